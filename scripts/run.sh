@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the simulator and starts it.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$ROOT/scripts/install-deps.sh"
+
+BUILD="$ROOT/build/release"
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFS_BUILD_TESTS=OFF -DFS_BUILD_BENCHMARKS=OFF
+cmake --build "$BUILD" --parallel
+
+SIM="$BUILD/simulator/simulator"
+if [ ! -x "$SIM" ]; then
+  echo "Built the libraries; the simulator program is not part of the build yet."
+  exit 0
+fi
+# The simulator keeps its storage volumes (internal/, external/) in its working directory.
+mkdir -p "$ROOT/run"
+cd "$ROOT/run"
+exec "$SIM" "$@"
