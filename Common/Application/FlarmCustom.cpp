@@ -1,0 +1,92 @@
+#include "Common/Application/FlarmCustom.h"
+
+#include "Common/Fat/File.h"
+#include "Common/Format.h"
+
+FlarmCustom::FlarmCustom() : m_acFileName() {
+    common::CopyString(m_acFileName, "0:/FLARM/USER.net", sizeof m_acFileName);
+    m_sFlarmNet.Clear();
+}
+
+bool FlarmCustom::Search(uint32_t id, sFlarmNet& out) {
+    if (id == 0) {
+        return false;  // 0 is no record
+    }
+    if (m_sFlarmNet.m_uiId == id) {
+        out = m_sFlarmNet;
+        return true;
+    }
+    fat::File f;
+    if (!f.Open(m_acFileName, file::aRead)) {
+        return false;
+    }
+    const uint32_t uiCount = f.GetSize() / sFlarmNet::c_uiSize;
+    bool bFound = false;
+    for (uint32_t i = 0; i < uiCount && !bFound; ++i) {
+        uint8_t abyRec[sFlarmNet::c_uiSize];
+        if (!f.Seek(i * sFlarmNet::c_uiSize) ||
+            f.Read(abyRec, sizeof abyRec) != static_cast<int32_t>(sizeof abyRec)) {
+            break;
+        }
+        m_sFlarmNet.Decode(abyRec);
+        if (m_sFlarmNet.m_uiId == id) {
+            out = m_sFlarmNet;
+            bFound = true;
+        }
+    }
+    f.Close();
+    return bFound;
+}
+
+bool FlarmCustom::Update(uint32_t id, sFlarmNet& rec) {
+    fat::File f;
+    if (!f.Open(m_acFileName, file::aReadWrite) && !f.Open(m_acFileName, file::aWriteNew)) {
+        return false;
+    }
+    const uint32_t uiCount = f.GetSize() / sFlarmNet::c_uiSize;
+    uint32_t uiPos = uiCount * sFlarmNet::c_uiSize;  // append behind the whole records
+    for (uint32_t i = 0; i < uiCount; ++i) {
+        uint8_t abyRec[sFlarmNet::c_uiSize];
+        if (!f.Seek(i * sFlarmNet::c_uiSize) ||
+            f.Read(abyRec, sizeof abyRec) != static_cast<int32_t>(sizeof abyRec)) {
+            break;
+        }
+        sFlarmNet r;
+        r.Decode(abyRec);
+        if (r.m_uiId == id) {
+            uiPos = i * sFlarmNet::c_uiSize;
+            break;
+        }
+    }
+    return WriteFlarmToFileAndClose(&f, static_cast<int>(uiPos), rec);
+}
+
+bool FlarmCustom::WriteFlarmToFileAndClose(fat::File* f, int pos, sFlarmNet& rec) {
+    if (f == nullptr) {
+        return false;
+    }
+    if (!f->IsOpen() || pos < 0) {
+        f->Close();
+        return false;
+    }
+    uint8_t abyRec[sFlarmNet::c_uiSize];
+    rec.Encode(abyRec);
+    const bool bOk = f->Seek(static_cast<uint32_t>(pos)) &&
+                     f->Write(abyRec, sizeof abyRec) == static_cast<int32_t>(sizeof abyRec);
+    const bool bClosed = f->Close();
+    if (!bOk || !bClosed) {
+        return false;
+    }
+    m_sFlarmNet.Decode(abyRec);
+    return true;
+}
+
+int FlarmCustom::GetNumberOfItemsInFile() {
+    fat::File f;
+    if (!f.Open(m_acFileName, file::aRead)) {
+        return -1;
+    }
+    const int iCount = static_cast<int>(f.GetSize() / sFlarmNet::c_uiSize);
+    f.Close();
+    return iCount;
+}

@@ -1,0 +1,93 @@
+#include "Common/Fat/Dir.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+
+#include "Common/Fat/HostPath.h"
+
+namespace fat {
+
+namespace {
+
+DIR* Handle(void* p) { return static_cast<DIR*>(p); }
+
+}  // namespace
+
+Dir::Dir() : m_fResult(FR_INVALID_OBJECT), m_dir(nullptr) {}
+
+Dir::Dir(const char* pcPath) : Dir() { Open(pcPath); }
+
+Dir::~Dir() { CloseDir(); }
+
+Dir::Dir(Dir&& other) noexcept : m_fResult(other.m_fResult), m_dir(other.m_dir) {
+    other.m_dir = nullptr;
+    other.m_fResult = FR_INVALID_OBJECT;
+}
+
+Dir& Dir::operator=(Dir&& other) noexcept {
+    if (this != &other) {
+        CloseDir();
+        m_fResult = other.m_fResult;
+        m_dir = other.m_dir;
+        other.m_dir = nullptr;
+        other.m_fResult = FR_INVALID_OBJECT;
+    }
+    return *this;
+}
+
+void Dir::CloseDir() {
+    if (m_dir != nullptr) {
+        ::closedir(Handle(m_dir));
+        m_dir = nullptr;
+    }
+}
+
+bool Dir::Open(const char* pcPath) {
+    CloseDir();
+    std::string sHost;
+    m_fResult = host::Map(pcPath, sHost);
+    if (m_fResult != FR_OK) {
+        return false;
+    }
+    m_dir = ::opendir(sHost.c_str());
+    m_fResult = m_dir != nullptr ? FR_OK : FR_NO_PATH;
+    return m_fResult == FR_OK;
+}
+
+bool Dir::GetNextInfo(FileInfo& i) {
+    i = FileInfo();
+    if (m_dir == nullptr) {
+        m_fResult = FR_INVALID_OBJECT;
+        return false;
+    }
+    const struct dirent* pEntry = ::readdir(Handle(m_dir));
+    if (pEntry == nullptr) {
+        m_fResult = FR_INVALID_NAME;  // no further entry
+        return false;
+    }
+    FILINFO& info = i.GetRaw();
+    std::strncpy(info.fname, pEntry->d_name, sizeof info.fname - 1);
+    info.fname[sizeof info.fname - 1] = '\0';
+    struct stat st;
+    if (::fstatat(::dirfd(Handle(m_dir)), pEntry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode)) {
+        info.fsize = st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : uint32_t(st.st_size);
+    }
+    m_fResult = FR_OK;
+    return !i.IsNull();
+}
+
+bool Dir::Rewind() {
+    if (m_dir == nullptr) {
+        m_fResult = FR_INVALID_OBJECT;
+        return false;
+    }
+    ::rewinddir(Handle(m_dir));
+    m_fResult = FR_OK;
+    return true;
+}
+
+}  // namespace fat

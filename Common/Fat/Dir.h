@@ -1,0 +1,34 @@
+// Listing of a folder on a storage volume.
+#pragma once
+
+#include "Common/Fat/FatTypes.h"
+#include "Common/Fat/FileInfo.h"
+
+namespace fat {
+
+class Dir {
+public:
+    Dir();
+    explicit Dir(const char* pcPath);
+    ~Dir();
+
+    Dir(const Dir&) = delete;
+    Dir& operator=(const Dir&) = delete;
+    Dir(Dir&& other) noexcept;
+    Dir& operator=(Dir&& other) noexcept;
+
+    bool Open(const char* pcPath);
+    // Next entry ("." and ".." included); false after the last one (result 6).
+    bool GetNextInfo(FileInfo& i);
+    bool Rewind();
+
+    FRESULT GetLastResult() const { return m_fResult; }
+
+private:
+    void CloseDir();
+
+    FRESULT m_fResult;
+    void* m_dir;  // host directory handle
+};
+
+}  // namespace fat

@@ -1,0 +1,175 @@
+#include "Common/Fat/Fat.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "Common/Fat/HostPath.h"
+
+namespace fat {
+
+namespace {
+
+const uint32_t c_uiCopyBlock = 512;
+
+bool SameObject(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Renames without ever replacing an existing destination.
+bool RenameNoReplace(const std::string& sOld, const std::string& sNew) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, sOld.c_str(), AT_FDCWD, sNew.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+#endif
+    // The host cannot refuse by itself: the caller has checked the destination.
+    return std::rename(sOld.c_str(), sNew.c_str()) == 0;
+}
+
+}  // namespace
+
+FRESULT MakePath(const char* pcPath) {
+    std::string sHost;
+    const FRESULT fr = host::Map(pcPath, sHost);
+    if (fr != FR_OK) {
+        return fr;
+    }
+    ::mkdir(sHost.c_str(), 0777);
+    struct stat st;
+    return (::stat(sHost.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? FR_OK : FR_DISK_ERR;
+}
+
+FRESULT Delete(const char* pcDirOrFile) {
+    std::string sHost;
+    const FRESULT fr = host::Map(pcDirOrFile, sHost);
+    if (fr != FR_OK) {
+        return fr;
+    }
+    // unlink never removes a folder.
+    return ::unlink(sHost.c_str()) == 0 ? FR_OK : FR_DISK_ERR;
+}
+
+FRESULT Rename(const char* pcOldName, const char* pcNewName) {
+    std::string sOld;
+    std::string sNew;
+    FRESULT fr = host::Map(pcOldName, sOld);
+    if (fr == FR_OK) {
+        fr = host::Map(pcNewName, sNew);
+    }
+    if (fr != FR_OK) {
+        return fr;
+    }
+    struct stat stOld;
+    struct stat stNew;
+    if (::lstat(sOld.c_str(), &stOld) != 0) {
+        return FR_DISK_ERR;
+    }
+    if (::lstat(sNew.c_str(), &stNew) == 0) {
+        if (!SameObject(stOld, stNew)) {
+            return FR_DISK_ERR;  // never replace an existing destination
+        }
+        // The same object under another case: take the name as given.
+        if (host::Map(pcNewName, sNew, true) != FR_OK) {
+            return FR_DISK_ERR;
+        }
+        return std::rename(sOld.c_str(), sNew.c_str()) == 0 ? FR_OK : FR_DISK_ERR;
+    }
+    return RenameNoReplace(sOld, sNew) ? FR_OK : FR_DISK_ERR;
+}
+
+FRESULT Copy(const char* pcSource, const char* pcDest) {
+    std::string sSource;
+    std::string sDest;
+    FRESULT fr = host::Map(pcSource, sSource);
+    if (fr == FR_OK) {
+        fr = host::Map(pcDest, sDest);
+    }
+    if (fr != FR_OK) {
+        return fr;
+    }
+    File source;
+    if (!source.Open(pcSource, file::aRead)) {
+        return source.GetLastResult();
+    }
+    struct stat stSource;
+    struct stat stDest;
+    if (::stat(sSource.c_str(), &stSource) == 0 && ::stat(sDest.c_str(), &stDest) == 0 && SameObject(stSource, stDest)) {
+        return FR_DISK_ERR;  // opening the destination would empty the source
+    }
+    File dest;
+    if (!dest.Open(pcDest, file::aWriteNew)) {
+        return dest.GetLastResult();
+    }
+    bool bFailed = false;
+    char achBlock[c_uiCopyBlock];
+    while (true) {
+        const int32_t iRead = source.Read(achBlock, c_uiCopyBlock);
+        if (iRead >= 1 && (dest.Write(achBlock, uint32_t(iRead)) != iRead || !dest.Sync())) {
+            bFailed = true;
+            break;
+        }
+        if (iRead != int32_t(c_uiCopyBlock)) {
+            break;
+        }
+    }
+    // A read that stopped before the end is an error, not the end of the source.
+    if (!bFailed && source.GetPos() != source.GetSize()) {
+        bFailed = true;
+    }
+    if (!dest.Close()) {
+        bFailed = true;
+    }
+    source.Close();
+    return bFailed ? FR_DISK_ERR : FR_OK;
+}
+
+FRESULT GetFileInfo(const char* /*pcFile*/, FileInfo& /*i*/) { return FR_OK; }
+
+void GetFilesInDir(const char* /*pcDir*/, const char* /*pcExt*/, bool /*bEraseExt*/, std::vector<std::string>& /*vList*/) {}
+
+int GetIndexForFileName(const char* /*pcDir*/, const char* /*pcRoot*/, const char* /*pcExt*/) { return 1; }
+
+uint32_t GetFreeMemory(const char* /*pcVol*/) { return 0; }
+
+void ReportLastError(FRESULT /*fr*/, bool /*bIgnoreSuccess*/) {}
+
+const char* GetBaseName(const char* pcPath) {
+    static char s_achBase[20];
+    s_achBase[0] = '\0';
+    if (pcPath == nullptr) {
+        return s_achBase;
+    }
+    const char* pcSlash = std::strrchr(pcPath, '/');
+    const char* pcName = pcSlash != nullptr ? pcSlash + 1 : pcPath;
+    const char* pcDot = std::strrchr(pcName, '.');
+    const size_t uiLen = pcDot != nullptr ? size_t(pcDot - pcName) : std::strlen(pcName);
+    if (uiLen >= 1 && uiLen < sizeof s_achBase) {
+        std::memcpy(s_achBase, pcName, uiLen);
+        s_achBase[uiLen] = '\0';
+    }
+    return s_achBase;
+}
+
+const char* GetExtension(const char* pcPath) {
+    static char s_achExt[10];
+    s_achExt[0] = '\0';
+    if (pcPath == nullptr) {
+        return s_achExt;
+    }
+    const char* pcDot = std::strrchr(pcPath, '.');
+    if (pcDot != nullptr) {
+        const size_t uiLen = std::strlen(pcDot);
+        if (uiLen >= 1 && uiLen < sizeof s_achExt) {
+            std::memcpy(s_achExt, pcDot, uiLen + 1);
+        }
+    }
+    return s_achExt;
+}
+
+}  // namespace fat

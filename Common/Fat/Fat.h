@@ -1,0 +1,38 @@
+// Path operations on the storage volumes. Device paths are "d:/path": drive
+// 0 is the internal memory (./internal), any other digit the external card
+// (./external); a path without a drive lies on the internal volume.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Common/Fat/Dir.h"
+#include "Common/Fat/FatTypes.h"
+#include "Common/Fat/File.h"
+#include "Common/Fat/FileInfo.h"
+
+namespace fat {
+
+// Creates one folder level; FR_OK when the folder exists afterwards.
+FRESULT MakePath(const char* pcPath);
+// Removes a file (never a folder); FR_DISK_ERR when nothing was removed.
+FRESULT Delete(const char* pcDirOrFile);
+// Renames or moves; refuses an existing destination.
+FRESULT Rename(const char* pcOldName, const char* pcNewName);
+// Replaces pcDest by a copy of pcSource.
+FRESULT Copy(const char* pcSource, const char* pcDest);
+
+FRESULT GetFileInfo(const char* pcFile, FileInfo& i);
+void GetFilesInDir(const char* pcDir, const char* pcExt, bool bEraseExt, std::vector<std::string>& vList);
+int GetIndexForFileName(const char* pcDir, const char* pcRoot, const char* pcExt);
+uint32_t GetFreeMemory(const char* pcVol);
+void ReportLastError(FRESULT fr, bool bIgnoreSuccess);
+
+// File name without folder and extension (1..19 characters, else empty);
+// static buffer, valid until the next call.
+const char* GetBaseName(const char* pcPath);
+// From the last '.' on (1..9 characters, else empty); static buffer.
+const char* GetExtension(const char* pcPath);
+
+}  // namespace fat

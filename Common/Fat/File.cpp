@@ -1,0 +1,250 @@
+#include "Common/Fat/File.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cassert>
+#include <string>
+
+#include "Common/Fat/HostPath.h"
+
+namespace fat {
+
+namespace {
+
+const uint32_t c_uiMaxTransfer = 0x7FFFFFFFu;
+const uint32_t c_uiReadAllBlock = 512;
+
+const char* ModeOf(file::Access eAccess) {
+    switch (eAccess) {
+        case file::aRead:
+            return "rb";
+        case file::aReadWrite:
+            return "r+b";
+        case file::aWrite:
+            return "a+b";
+        case file::aWriteNew:
+            return "wb";
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+File::File() : m_fResult(FR_INVALID_OBJECT), m_file(nullptr), m_bOpen(false), m_eLast(dNone) {}
+
+File::~File() { Close(); }
+
+File::File(File&& other) noexcept
+    : file::AbstractFile(other), m_fResult(other.m_fResult), m_file(other.m_file), m_bOpen(other.m_bOpen), m_eLast(other.m_eLast) {
+    other.m_file = nullptr;
+    other.m_bOpen = false;
+    other.m_fResult = FR_INVALID_OBJECT;
+    other.m_eLast = dNone;
+}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        Close();
+        m_fResult = other.m_fResult;
+        m_file = other.m_file;
+        m_bOpen = other.m_bOpen;
+        m_eLast = other.m_eLast;
+        other.m_file = nullptr;
+        other.m_bOpen = false;
+        other.m_fResult = FR_INVALID_OBJECT;
+        other.m_eLast = dNone;
+    }
+    return *this;
+}
+
+bool File::CheckOpen() {
+    if (!m_bOpen) {
+        m_fResult = FR_INVALID_OBJECT;
+        return false;
+    }
+    return true;
+}
+
+// C stdio needs a positioning call between reading and writing.
+void File::SetDirection(Direction eDir) {
+    if (m_eLast != dNone && m_eLast != eDir) {
+        std::fseek(m_file, 0, SEEK_CUR);
+    }
+    m_eLast = eDir;
+}
+
+bool File::Open(const char* pcFileName, file::Access eAccess) {
+    if (m_bOpen) {
+        Close();
+    }
+    std::string sHost;
+    const FRESULT fr = host::Map(pcFileName, sHost);
+    if (fr != FR_OK) {
+        m_fResult = fr;
+        return false;
+    }
+    m_fResult = FR_DISK_ERR;
+    const char* pcMode = ModeOf(eAccess);
+    if (pcMode == nullptr) {
+        return false;
+    }
+    struct stat st;
+    if (::stat(sHost.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        return false;  // folders and devices are not files
+    }
+    std::FILE* pFile = std::fopen(sHost.c_str(), pcMode);
+    if (pFile == nullptr) {
+        return false;
+    }
+    if (::fstat(::fileno(pFile), &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::fclose(pFile);
+        return false;
+    }
+    m_file = pFile;
+    m_bOpen = true;
+    m_eLast = dNone;
+    m_fResult = FR_OK;
+    return true;
+}
+
+bool File::Close() {
+    if (m_bOpen) {
+        m_fResult = std::fclose(m_file) == 0 ? FR_OK : FR_DISK_ERR;
+        m_file = nullptr;
+        m_bOpen = false;
+        m_eLast = dNone;
+    }
+    return m_fResult == FR_OK;
+}
+
+bool File::Sync() {
+    if (!CheckOpen()) {
+        return false;
+    }
+    m_fResult = std::fflush(m_file) == 0 ? FR_OK : FR_DISK_ERR;
+    return m_fResult == FR_OK;
+}
+
+int32_t File::Read(void* pData, uint32_t uiBytes) {
+    if (!CheckOpen()) {
+        return -1;
+    }
+    if (uiBytes > c_uiMaxTransfer) {
+        uiBytes = c_uiMaxTransfer;
+    }
+    assert(pData != nullptr || uiBytes == 0);
+    SetDirection(dRead);
+    const size_t uiRead = uiBytes > 0 ? std::fread(pData, 1, uiBytes, m_file) : 0;
+    if (uiRead < 1) {
+        m_fResult = FR_DISK_ERR;
+        return -1;
+    }
+    m_fResult = FR_OK;
+    return int32_t(uiRead);
+}
+
+int32_t File::Write(const void* pData, uint32_t uiBytes) {
+    if (!CheckOpen()) {
+        return -1;
+    }
+    if (uiBytes > c_uiMaxTransfer) {
+        m_fResult = FR_DISK_ERR;
+        return -1;
+    }
+    assert(pData != nullptr || uiBytes == 0);
+    SetDirection(dWrite);
+    const size_t uiWritten = uiBytes > 0 ? std::fwrite(pData, 1, uiBytes, m_file) : 0;
+    if (uiWritten != uiBytes) {
+        m_fResult = FR_DISK_ERR;
+        return -1;
+    }
+    m_fResult = FR_OK;
+    return int32_t(uiBytes);
+}
+
+bool File::Seek(uint32_t uiPos) {
+    if (!CheckOpen()) {
+        return false;
+    }
+    m_fResult = std::fseek(m_file, long(uiPos), SEEK_SET) == 0 ? FR_OK : FR_DISK_ERR;
+    m_eLast = dNone;
+    return m_fResult == FR_OK;
+}
+
+uint32_t File::GetPos() {
+    if (!m_bOpen) {
+        return 0;
+    }
+    const long lPos = std::ftell(m_file);
+    return lPos > 0 ? uint32_t(lPos) : 0;
+}
+
+uint32_t File::GetSize() {
+    if (!m_bOpen) {
+        return 0;
+    }
+    const long lPos = std::ftell(m_file);
+    long lSize = 0;
+    if (lPos >= 0 && std::fseek(m_file, 0, SEEK_END) == 0) {
+        lSize = std::ftell(m_file);
+        std::fseek(m_file, lPos, SEEK_SET);
+    }
+    m_eLast = dNone;
+    return lSize > 0 ? uint32_t(lSize) : 0;
+}
+
+bool File::Truncate() {
+    if (!CheckOpen()) {
+        return false;
+    }
+    m_fResult = FR_DISK_ERR;
+    if (std::fflush(m_file) != 0) {
+        return false;
+    }
+    const long lPos = std::ftell(m_file);
+    if (lPos < 0) {
+        return false;
+    }
+    const bool bCut = ::ftruncate(::fileno(m_file), off_t(lPos)) == 0;
+    // Drop whatever stdio still buffers from beyond the cut.
+    std::fseek(m_file, lPos, SEEK_SET);
+    m_eLast = dNone;
+    if (bCut) {
+        m_fResult = FR_OK;
+    }
+    return bCut;
+}
+
+char* File::ReadLine(char* pLineBuf, int iBufSize) {
+    if (pLineBuf == nullptr || iBufSize < 1) {
+        return nullptr;
+    }
+    pLineBuf[0] = '\0';
+    if (!CheckOpen()) {
+        return nullptr;
+    }
+    if (iBufSize < 2) {
+        return nullptr;  // no room for a character: never consume
+    }
+    SetDirection(dRead);
+    char* pcLine = std::fgets(pLineBuf, iBufSize, m_file);
+    m_fResult = pcLine != nullptr ? FR_OK : FR_DISK_ERR;
+    return pcLine;
+}
+
+bool File::ReadAll(std::string& ss) {
+    ss.clear();
+    if (!CheckOpen()) {
+        return false;
+    }
+    ss.reserve(size_t(GetSize()) + 3);
+    char achBlock[c_uiReadAllBlock];
+    int32_t iRead;
+    while ((iRead = Read(achBlock, c_uiReadAllBlock)) >= 1) {
+        ss.append(achBlock, size_t(iRead));
+    }
+    return !ss.empty();
+}
+
+}  // namespace fat

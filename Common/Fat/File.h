@@ -1,0 +1,57 @@
+// A file on a storage volume.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "Common/Fat/FatTypes.h"
+#include "Common/File/AbstractFile.h"
+
+namespace fat {
+
+class File : public file::AbstractFile {
+public:
+    File();
+    ~File() override;
+
+    // One owner per host file: movable, not copyable.
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+
+    bool Close() override;
+    bool Sync() override;
+    int32_t Read(void* pData, uint32_t uiBytes) override;
+    int32_t Write(const void* pData, uint32_t uiBytes) override;
+    bool Seek(uint32_t uiPos) override;
+    uint32_t GetPos() override;
+    // One line with its line end as read (at most iBufSize - 1 characters).
+    char* ReadLine(char* pLineBuf, int iBufSize) override;
+
+    bool Open(const char* pcFileName, file::Access eAccess);
+    // Cuts the file at the current position.
+    bool Truncate();
+    uint32_t GetSize();
+    // Appends the rest of the file to ss (emptied first); true when ss is not empty.
+    bool ReadAll(std::string& ss);
+
+    bool IsOpen() const { return m_bOpen; }
+    bool IsLastValid() const { return m_fResult == FR_OK; }
+    FRESULT GetLastResult() const { return m_fResult; }
+    void ClearError() {}
+
+private:
+    enum Direction { dNone, dRead, dWrite };
+
+    bool CheckOpen();
+    void SetDirection(Direction eDir);
+
+    FRESULT m_fResult;
+    std::FILE* m_file;
+    bool m_bOpen;
+    Direction m_eLast;  // last transfer; stdio needs a positioning call between read and write
+};
+
+}  // namespace fat

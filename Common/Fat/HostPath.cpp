@@ -1,0 +1,151 @@
+#include "Common/Fat/HostPath.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstring>
+#include <vector>
+
+namespace fat {
+namespace host {
+
+namespace {
+
+const char* const c_pcInternal = "./internal";
+const char* const c_pcExternal = "./external";
+
+bool IsSeparator(char ch) { return ch == '/' || ch == '\\'; }
+
+char FoldCase(char ch) { return (ch >= 'a' && ch <= 'z') ? char(ch - 'a' + 'A') : ch; }
+
+bool EqualNoCase(const char* pcA, const char* pcB) {
+    while (*pcA != '\0' && FoldCase(*pcA) == FoldCase(*pcB)) {
+        ++pcA;
+        ++pcB;
+    }
+    return *pcA == '\0' && *pcB == '\0';
+}
+
+// A rest that could leave the volume folder: a ".." segment, a host root or
+// drive, or a colon (never valid in a name on the device either).
+bool IsSafe(const std::string& sRest) {
+    if (!sRest.empty() && sRest[0] == '\\') {
+        return false;
+    }
+    if (sRest.find(':') != std::string::npos) {
+        return false;
+    }
+    size_t uiStart = 0;
+    while (uiStart <= sRest.size()) {
+        size_t uiEnd = uiStart;
+        while (uiEnd < sRest.size() && !IsSeparator(sRest[uiEnd])) {
+            ++uiEnd;
+        }
+        if (uiEnd - uiStart == 2 && sRest.compare(uiStart, 2, "..") == 0) {
+            return false;
+        }
+        uiStart = uiEnd + 1;
+    }
+    return true;
+}
+
+void EnsureVolumes() {
+    ::mkdir(c_pcInternal, 0777);
+    ::mkdir(c_pcExternal, 0777);
+}
+
+bool Exists(const std::string& sPath) {
+    struct stat st;
+    return ::lstat(sPath.c_str(), &st) == 0;
+}
+
+// The entry of sDir whose name equals sName without regard to case; the first
+// in byte order when several do. Empty when there is none.
+std::string FindNoCase(const std::string& sDir, const std::string& sName) {
+    std::string sBest;
+    DIR* pDir = ::opendir(sDir.c_str());
+    if (pDir == nullptr) {
+        return sBest;
+    }
+    while (const struct dirent* pEntry = ::readdir(pDir)) {
+        if (EqualNoCase(pEntry->d_name, sName.c_str()) && (sBest.empty() || std::strcmp(pEntry->d_name, sBest.c_str()) < 0)) {
+            sBest = pEntry->d_name;
+        }
+    }
+    ::closedir(pDir);
+    return sBest;
+}
+
+// Resolves every component of sRest below sVolume: the exact name when it
+// exists, else a name that differs in case only, else the name as given.
+std::string Resolve(const std::string& sVolume, const std::string& sRest, bool bKeepLastName) {
+    std::vector<std::string> vParts;
+    size_t uiStart = 0;
+    while (uiStart < sRest.size()) {
+        size_t uiEnd = sRest.find('/', uiStart);
+        if (uiEnd == std::string::npos) {
+            uiEnd = sRest.size();
+        }
+        if (uiEnd > uiStart) {
+            vParts.push_back(sRest.substr(uiStart, uiEnd - uiStart));
+        }
+        uiStart = uiEnd + 1;
+    }
+    std::string sPath = sVolume;
+    bool bResolving = true;
+    for (size_t i = 0; i < vParts.size(); ++i) {
+        const std::string& sPart = vParts[i];
+        const bool bLast = i + 1 == vParts.size();
+        if (bResolving && !(bLast && bKeepLastName) && !Exists(sPath + "/" + sPart)) {
+            const std::string sFound = FindNoCase(sPath, sPart);
+            if (!sFound.empty()) {
+                sPath += "/" + sFound;
+                continue;
+            }
+            bResolving = false;
+        }
+        sPath += "/" + sPart;
+    }
+    if (vParts.empty() || sRest.back() == '/') {
+        sPath += '/';
+    }
+    return sPath;
+}
+
+}  // namespace
+
+FRESULT Map(const char* pcDevicePath, std::string& sHostPath, bool bKeepLastName) {
+    sHostPath.clear();
+    if (pcDevicePath == nullptr) {
+        return FR_INVALID_NAME;
+    }
+    const char* pcVolume = c_pcInternal;
+    const char* pcRest = pcDevicePath;
+    if (pcDevicePath[0] >= '0' && pcDevicePath[0] <= '9' && pcDevicePath[1] == ':') {
+        pcVolume = pcDevicePath[0] == '0' ? c_pcInternal : c_pcExternal;
+        pcRest = pcDevicePath + 2;
+    }
+    while (*pcRest == '/') {
+        ++pcRest;  // the volume root, as on the device
+    }
+    const std::string sRest(pcRest);
+    if (!IsSafe(sRest)) {
+        return FR_INVALID_NAME;
+    }
+    const std::string sVolume(pcVolume);
+    if (sVolume.size() + 1 + sRest.size() > c_uiMaxHostPath) {
+        return FR_INVALID_NAME;
+    }
+    EnsureVolumes();
+    const std::string sExact = sVolume + "/" + sRest;
+    if (Exists(sExact)) {
+        sHostPath = sExact;
+    } else {
+        sHostPath = Resolve(sVolume, sRest, bKeepLastName);
+    }
+    return FR_OK;
+}
+
+}  // namespace host
+}  // namespace fat

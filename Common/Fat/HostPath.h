@@ -1,0 +1,22 @@
+// Mapping of device paths onto the host folders of the simulated volumes.
+#pragma once
+
+#include <string>
+
+#include "Common/Fat/FatTypes.h"
+
+namespace fat {
+namespace host {
+
+// Longest host path in characters.
+constexpr size_t c_uiMaxHostPath = 99;
+
+// Maps a device path to a host path below ./internal or ./external.
+// FR_INVALID_NAME, with nothing touched, for a path that would leave its
+// volume folder or that is too long. On success both volume folders exist;
+// a name that is missing is looked up without regard to case (with
+// bKeepLastName the last name keeps the case given).
+FRESULT Map(const char* pcDevicePath, std::string& sHostPath, bool bKeepLastName = false);
+
+}  // namespace host
+}  // namespace fat

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Common/Application/FlarmCustom.h"
+#include "Common/Fat/File.h"
+#include "support/TempWorkDir.h"
+
+namespace {
+
+const char* const c_pcFile = "0:/FLARM/USER.net";
+const char* const c_pcHostFile = "internal/FLARM/USER.net";
+
+sFlarmNet Rec(uint32_t uiId, const char* pcPilot, const char* pcReg, float fFreq) {
+    sFlarmNet r = {};
+    r.m_uiId = uiId;
+    strncpy(r.m_acPilot, pcPilot, sizeof r.m_acPilot - 1);
+    strncpy(r.m_acRegistration, pcReg, sizeof r.m_acRegistration - 1);
+    strcpy(r.m_acCallsign, "AB");
+    strcpy(r.m_acType, "Type");
+    r.m_fFrequency = fFreq;
+    return r;
+}
+
+std::vector<uint8_t> HostBytes() {
+    std::vector<uint8_t> v;
+    fat::File f;
+    if (f.Open(c_pcFile, file::aRead)) {
+        v.resize(f.GetSize());
+        if (!v.empty()) {
+            f.Read(v.data(), static_cast<uint32_t>(v.size()));
+        }
+        f.Close();
+    }
+    return v;
+}
+
+void WriteHost(const std::vector<uint8_t>& v) {
+    fat::File f;
+    ASSERT_TRUE(f.Open(c_pcFile, file::aWriteNew));
+    if (!v.empty()) {
+        f.Write(v.data(), static_cast<uint32_t>(v.size()));
+    }
+    f.Close();
+}
+
+class FlarmCustomTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::error_code ec;
+        std::filesystem::create_directories("internal/FLARM", ec);
+    }
+
+    testsupport::TempWorkDir m_dir;
+};
+
+TEST_F(FlarmCustomTest, MissingListIsCreatedByUpdate) {
+    FlarmCustom user;
+    sFlarmNet out = {};
+    EXPECT_FALSE(user.Search(0x123456, out));
+    EXPECT_EQ(user.GetNumberOfItemsInFile(), -1);
+
+    sFlarmNet r = Rec(0x123456, "Pilot", "D-1234", 123.45f);
+    ASSERT_TRUE(user.Update(0x123456, r));
+    EXPECT_EQ(std::filesystem::file_size(c_pcHostFile), 64u);
+    EXPECT_EQ(user.GetNumberOfItemsInFile(), 1);
+
+    // The stored record: little-endian at the fixed offsets.
+    const std::vector<uint8_t> v = HostBytes();
+    ASSERT_EQ(v.size(), 64u);
+    EXPECT_EQ(v[0], 0x56);
+    EXPECT_EQ(v[1], 0x34);
+    EXPECT_EQ(v[2], 0x12);
+    EXPECT_EQ(v[3], 0x00);
+    EXPECT_EQ(memcmp(v.data() + 4, "Pilot", 6), 0);
+    EXPECT_EQ(memcmp(v.data() + 26, "AB", 3), 0);
+    EXPECT_EQ(memcmp(v.data() + 30, "D-1234", 7), 0);
+    EXPECT_EQ(memcmp(v.data() + 38, "Type", 5), 0);
+    float f;
+    memcpy(&f, v.data() + 60, 4);
+    EXPECT_FLOAT_EQ(f, 123.45f);
+
+    FlarmCustom fresh;
+    ASSERT_TRUE(fresh.Search(0x123456, out));
+    EXPECT_STREQ(out.m_acPilot, "Pilot");
+    EXPECT_STREQ(out.m_acRegistration, "D-1234");
+    EXPECT_FLOAT_EQ(out.m_fFrequency, 123.45f);
+}
+
+TEST_F(FlarmCustomTest, UpdateInPlaceOrAppend) {
+    FlarmCustom user;
+    sFlarmNet a = Rec(0xA, "A", "D-A", 1.0f);
+    sFlarmNet b = Rec(0xB, "B", "D-B", 2.0f);
+    ASSERT_TRUE(user.Update(0xA, a));
+    ASSERT_TRUE(user.Update(0xB, b));
+    EXPECT_EQ(std::filesystem::file_size(c_pcHostFile), 128u);
+
+    sFlarmNet a2 = Rec(0xA, "A new", "D-A2", 3.0f);
+    ASSERT_TRUE(user.Update(0xA, a2));
+    EXPECT_EQ(std::filesystem::file_size(c_pcHostFile), 128u);
+
+    FlarmCustom fresh;
+    sFlarmNet out = {};
+    ASSERT_TRUE(fresh.Search(0xA, out));
+    EXPECT_STREQ(out.m_acPilot, "A new");
+    ASSERT_TRUE(fresh.Search(0xB, out));
+    EXPECT_STREQ(out.m_acPilot, "B");
+    EXPECT_FALSE(fresh.Search(0xC, out));
+}
+
+TEST_F(FlarmCustomTest, PartialTrailingRecord) {
+    sFlarmNet a = Rec(0xA, "A", "D-A", 1.0f);
+    uint8_t aby[64];
+    a.Encode(aby);
+    std::vector<uint8_t> v(aby, aby + 64);
+    v.resize(100, 0x11);  // a partial second record
+    WriteHost(v);
+
+    FlarmCustom user;
+    EXPECT_EQ(user.GetNumberOfItemsInFile(), 1);
+    sFlarmNet out = {};
+    EXPECT_TRUE(user.Search(0xA, out));
+    EXPECT_FALSE(user.Search(0x11111111, out));
+
+    sFlarmNet b = Rec(0xB, "B", "D-B", 2.0f);
+    ASSERT_TRUE(user.Update(0xB, b));  // appended over the partial record
+    EXPECT_EQ(std::filesystem::file_size(c_pcHostFile), 128u);
+    FlarmCustom fresh;
+    ASSERT_TRUE(fresh.Search(0xB, out));
+    EXPECT_STREQ(out.m_acPilot, "B");
+}
+
+TEST_F(FlarmCustomTest, FullWidthTextFieldsAreTerminated) {
+    std::vector<uint8_t> v(64, 'X');
+    v[0] = 0x21;
+    v[1] = 0x43;
+    v[2] = 0x65;
+    v[3] = 0x00;
+    WriteHost(v);
+    FlarmCustom user;
+    sFlarmNet out = {};
+    ASSERT_TRUE(user.Search(0x654321, out));
+    EXPECT_EQ(std::string(out.m_acPilot), std::string(21, 'X'));
+    EXPECT_EQ(std::string(out.m_acCallsign), std::string(3, 'X'));
+    EXPECT_EQ(std::string(out.m_acRegistration), std::string(7, 'X'));
+    EXPECT_EQ(std::string(out.m_acType), std::string(21, 'X'));
+}
+
+TEST_F(FlarmCustomTest, IdZeroIsNoRecord) {
+    FlarmCustom user;
+    sFlarmNet out = {};
+    out.m_uiId = 99;
+    EXPECT_FALSE(user.Search(0, out));
+    EXPECT_EQ(out.m_uiId, 99u);
+
+    std::vector<uint8_t> v(64, 0);  // a record with id 0 in the file
+    WriteHost(v);
+    EXPECT_FALSE(user.Search(0, out));
+}
+
+TEST_F(FlarmCustomTest, WriteFailures) {
+    FlarmCustom user;
+    sFlarmNet r = Rec(0xA, "A", "D-A", 1.0f);
+    EXPECT_FALSE(user.WriteFlarmToFileAndClose(nullptr, 0, r));
+    fat::File closed;
+    EXPECT_FALSE(user.WriteFlarmToFileAndClose(&closed, 0, r));
+
+    fat::File f;
+    ASSERT_TRUE(f.Open(c_pcFile, file::aWriteNew));
+    EXPECT_FALSE(user.WriteFlarmToFileAndClose(&f, -1, r));
+    EXPECT_FALSE(f.IsOpen());  // closed on the failure path too
+
+    // A file opened for reading only takes no record.
+    fat::File ro;
+    ASSERT_TRUE(ro.Open(c_pcFile, file::aRead));
+    EXPECT_FALSE(user.WriteFlarmToFileAndClose(&ro, 0, r));
+    EXPECT_FALSE(ro.IsOpen());
+    sFlarmNet out = {};
+    EXPECT_FALSE(user.Search(0xA, out));  // not cached either
+}
+
+}  // namespace

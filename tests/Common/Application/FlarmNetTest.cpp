@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Common/Application/FlarmNet.h"
+#include "Common/Fat/File.h"
+#include "support/TempWorkDir.h"
+
+namespace {
+
+const char* const c_pcFile = "0:/FLARM/FLARM.FLN";
+
+std::string ReadTestData(const char* pcRel) {
+    std::ifstream in(testsupport::TestData(pcRel), std::ios::binary);
+    EXPECT_TRUE(in.good()) << pcRel;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteVolumeFile(const char* pcName, const std::string& s) {
+    fat::File f;
+    ASSERT_TRUE(f.Open(pcName, file::aWriteNew)) << pcName;
+    if (!s.empty()) {
+        ASSERT_EQ(f.Write(s.data(), static_cast<uint32_t>(s.size())), static_cast<int32_t>(s.size()));
+    }
+    f.Close();
+}
+
+std::string Hex(const std::string& s) {
+    static const char c_acDigit[] = "0123456789ABCDEF";
+    std::string r;
+    for (unsigned char ch : s) {
+        r += c_acDigit[ch >> 4];
+        r += c_acDigit[ch & 15];
+    }
+    return r;
+}
+
+std::string Pad(const std::string& s, size_t n) {
+    std::string r = s.substr(0, n);
+    r.resize(n, ' ');
+    return r;
+}
+
+// One encoded line with its line feed.
+std::string Line(const std::string& sId, const std::string& sPilot, const std::string& sType,
+                 const std::string& sReg, const std::string& sCall, const std::string& sFreq) {
+    const std::string s = Pad(sId, 6) + Pad(sPilot, 21) + Pad("HOME", 21) + Pad(sType, 21) + Pad(sReg, 7) +
+                          Pad(sCall, 3) + Pad(sFreq, 7);
+    return Hex(s) + "\n";
+}
+
+std::string Trim(std::string s) {
+    while (!s.empty() && s.back() == ' ') {
+        s.pop_back();
+    }
+    return s;
+}
+
+struct Record {
+    uint32_t uiId;
+    std::string sPilot, sType, sReg, sCall;
+    float fFreq;
+};
+
+// The records of a database text, decoded here byte by byte.
+std::vector<Record> Records(const std::string& sFile) {
+    std::vector<Record> v;
+    for (size_t uiPos = 7; uiPos + 172 <= sFile.size(); uiPos += 173) {
+        std::string s;
+        for (size_t i = 0; i < 172; i += 2) {
+            s += static_cast<char>(std::stoi(sFile.substr(uiPos + i, 2), nullptr, 16));
+        }
+        Record r;
+        r.uiId = static_cast<uint32_t>(std::stoul(s.substr(0, 6), nullptr, 16));
+        r.sPilot = Trim(s.substr(6, 21));
+        r.sType = Trim(s.substr(48, 21));
+        r.sReg = Trim(s.substr(69, 7));
+        r.sCall = Trim(s.substr(76, 3));
+        r.fFreq = std::stof(s.substr(79, 7));
+        v.push_back(r);
+    }
+    return v;
+}
+
+class FlarmNetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::error_code ec;
+        std::filesystem::create_directories("internal/FLARM", ec);
+        std::filesystem::create_directories("external", ec);
+    }
+
+    testsupport::TempWorkDir m_dir;
+};
+
+// Counts the lines read from the file.
+class CountingFlarmNet : public FlarmNet {
+public:
+    void ReadItem(char* buf, uint32_t index) override {
+        ++m_iReads;
+        FlarmNet::ReadItem(buf, index);
+    }
+    int m_iReads = 0;
+};
+
+TEST_F(FlarmNetTest, EveryRecordOfTheRealFileIsFound) {
+    const std::string sFile = ReadTestData("flarmnet/data.fln");
+    WriteVolumeFile(c_pcFile, sFile);
+    const std::vector<Record> v = Records(sFile);
+    ASSERT_EQ(v.size(), 6u);
+
+    FlarmNet db;
+    for (const Record& r : v) {
+        sFlarmNet out = {};
+        ASSERT_TRUE(db.Search(r.uiId, out)) << std::hex << r.uiId;
+        EXPECT_EQ(out.m_uiId, r.uiId);
+        EXPECT_EQ(out.m_acPilot, r.sPilot);
+        EXPECT_EQ(out.m_acType, r.sType);
+        EXPECT_EQ(out.m_acRegistration, r.sReg);
+        EXPECT_EQ(out.m_acCallsign, r.sCall);
+        EXPECT_FLOAT_EQ(out.m_fFrequency, r.fFreq);
+    }
+    // Pilots beginning with hex letters: the id comes from six characters only.
+    sFlarmNet out = {};
+    ASSERT_TRUE(db.Search(0xDDA85A, out));
+    EXPECT_STREQ(out.m_acPilot, "ACvL");
+    ASSERT_TRUE(db.Search(0xDDA896, out));
+    EXPECT_STREQ(out.m_acPilot, "AeC Weiden");
+    EXPECT_STREQ(out.m_acRegistration, "D-5799");
+    EXPECT_STREQ(out.m_acCallsign, "TH");
+    EXPECT_STREQ(out.m_acType, "ASK-13");
+
+    // Ids that are not in it: below the first, between two, above the last, 0.
+    for (uint32_t uiId : {0x000001u, 0xDDA856u, 0xDDA858u, 0xDDA88Eu, 0xDDA897u, 0xFFFFFFu, 0u}) {
+        sFlarmNet miss = {};
+        miss.m_uiId = 77;
+        EXPECT_FALSE(db.Search(uiId, miss)) << std::hex << uiId;
+        EXPECT_EQ(miss.m_uiId, 77u);  // out unchanged
+    }
+}
+
+TEST_F(FlarmNetTest, SameIdTwiceReadsTheFileOnce) {
+    WriteVolumeFile(c_pcFile, ReadTestData("flarmnet/data.fln"));
+    CountingFlarmNet db;
+    sFlarmNet out = {};
+    ASSERT_TRUE(db.Search(0xDDA86A, out));
+    const int iReads = db.m_iReads;
+    EXPECT_GT(iReads, 0);
+    sFlarmNet again = {};
+    ASSERT_TRUE(db.Search(0xDDA86A, again));
+    EXPECT_EQ(db.m_iReads, iReads);
+    EXPECT_STREQ(again.m_acPilot, "Tobias Schmohl");
+    // A miss is cached the same way.
+    EXPECT_FALSE(db.Search(0x123456, out));
+    const int iAfterMiss = db.m_iReads;
+    EXPECT_FALSE(db.Search(0x123456, out));
+    EXPECT_EQ(db.m_iReads, iAfterMiss);
+}
+
+TEST_F(FlarmNetTest, SmallFiles) {
+    const std::string sHead = "000003\n";
+    const std::string sA = Line("100000", "Alpha", "LS-4", "D-1000", "A1", "123.500");
+    const std::string sB = Line("200000", "Bravo", "ASW-20", "D-2000", "B2", "");
+    const std::string sC = Line("300000", "Charlie", "DG-300", "D-3000", "C3", "122.100");
+
+    const struct {
+        std::string sFile;
+        std::vector<uint32_t> vFound, vMissing;
+    } aCase[] = {
+        {sHead, {}, {0x100000}},
+        {sHead + sA, {0x100000}, {0x0FFFFF, 0x100001}},
+        {sHead + sA.substr(0, 172), {0x100000}, {0x200000}},  // last line without line feed
+        {sHead + sA + sB, {0x100000, 0x200000}, {0x150000, 0x300000, 0x000001}},
+        {sHead + sA + sB + sC + Line("400000", "D", "T", "R", "C", "1") + Line("500000", "E", "T", "R", "C", "1") +
+             Line("600000", "F", "T", "R", "C", "1"),
+         {0x100000, 0x200000, 0x300000, 0x400000, 0x500000, 0x600000},
+         {0x0FFFFF, 0x250000, 0x600001}},
+        {"", {}, {0x100000}},
+    };
+    for (const auto& c : aCase) {
+        WriteVolumeFile(c_pcFile, c.sFile);
+        FlarmNet db;
+        for (uint32_t uiId : c.vFound) {
+            sFlarmNet out = {};
+            EXPECT_TRUE(db.Search(uiId, out)) << std::hex << uiId << " in " << c.sFile.size();
+            EXPECT_EQ(out.m_uiId, uiId);
+        }
+        for (uint32_t uiId : c.vMissing) {
+            sFlarmNet out = {};
+            EXPECT_FALSE(db.Search(uiId, out)) << std::hex << uiId << " in " << c.sFile.size();
+        }
+    }
+
+    // A blank frequency means unknown.
+    WriteVolumeFile(c_pcFile, sHead + sA + sB);
+    FlarmNet db;
+    sFlarmNet out = {};
+    ASSERT_TRUE(db.Search(0x200000, out));
+    EXPECT_FLOAT_EQ(out.m_fFrequency, 0.0f);
+    EXPECT_STREQ(out.m_acType, "ASW-20");
+}
+
+TEST_F(FlarmNetTest, MissingFile) {
+    FlarmNet db;
+    sFlarmNet out = {};
+    EXPECT_FALSE(db.Search(0xDDA857, out));
+    EXPECT_EQ(db.GetNumberOfItems(), static_cast<uint32_t>(-1));
+}
+
+TEST_F(FlarmNetTest, FileEndingMidLine) {
+    const std::string sFile = ReadTestData("flarmnet/data.fln");
+    const std::vector<Record> v = Records(sFile);
+    for (size_t uiLen = 0; uiLen <= sFile.size(); uiLen += 7) {
+        WriteVolumeFile(c_pcFile, sFile.substr(0, uiLen));
+        FlarmNet db;
+        for (size_t i = 0; i < v.size(); ++i) {
+            const bool bWhole = 7 + 173 * (i + 1) - 1 <= uiLen;  // the line's digits all present
+            sFlarmNet out = {};
+            const bool bFound = db.Search(v[i].uiId, out);
+            if (bWhole) {
+                EXPECT_TRUE(bFound) << uiLen << " " << i;
+                EXPECT_EQ(out.m_acRegistration, v[i].sReg);
+            } else if (bFound) {
+                // A cut last line may still carry its id; its texts stay within their fields.
+                EXPECT_EQ(out.m_uiId, v[i].uiId);
+                EXPECT_LT(strlen(out.m_acPilot), sizeof out.m_acPilot);
+                EXPECT_LT(strlen(out.m_acType), sizeof out.m_acType);
+            }
+        }
+    }
+}
+
+TEST_F(FlarmNetTest, ReadItemPastTheEnd) {
+    WriteVolumeFile(c_pcFile, ReadTestData("flarmnet/data.fln"));
+    FlarmNet db;
+    char acBuf[183];
+    memset(acBuf, 'x', sizeof acBuf);
+    db.ReadItem(acBuf, 6);
+    EXPECT_STREQ(acBuf, "");
+    db.ReadItem(acBuf, 1000000);
+    EXPECT_STREQ(acBuf, "");
+    db.ReadItem(acBuf, 5);
+    EXPECT_EQ(strlen(acBuf), 172u);  // the last line has no line feed
+    db.ReadItem(acBuf, 0);
+    EXPECT_EQ(strlen(acBuf), 173u);
+}
+
+TEST_F(FlarmNetTest, FoldingAndFieldWidths) {
+    // Pilot: A umlaut, n, n, a; type: a field of blanks; registration full width.
+    std::string s = Pad("ABCDEF", 6) + "\xC4nna" + std::string(17, ' ') + Pad("", 21) + std::string(21, ' ') +
+                    "D-KLMNO" + "X\x01Z" + Pad("123.45", 7);
+    s[6 + 4] = '\xDF';   // sharp s
+    s[6 + 5] = '\xE9';   // e acute
+    s[6 + 6] = '\xA0';   // another high byte
+    const std::string sFile = "000001\n" + Hex(s) + "\n";
+    WriteVolumeFile(c_pcFile, sFile);
+    FlarmNet db;
+    sFlarmNet out = {};
+    ASSERT_TRUE(db.Search(0xABCDEF, out));
+    EXPECT_STREQ(out.m_acPilot, "Annase?");
+    EXPECT_STREQ(out.m_acType, "");
+    EXPECT_STREQ(out.m_acRegistration, "D-KLMNO");
+    EXPECT_STREQ(out.m_acCallsign, "X Z");
+    EXPECT_FLOAT_EQ(out.m_fFrequency, 123.45f);
+}
+
+TEST_F(FlarmNetTest, LowerCaseHexDigits) {
+    std::string sLine = Line("00abcd", "Lower", "T", "R", "C", "1");
+    for (char& ch : sLine) {
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    WriteVolumeFile(c_pcFile, "000001\n" + sLine);
+    FlarmNet db;
+    sFlarmNet out = {};
+    ASSERT_TRUE(db.Search(0xABCD, out));
+    EXPECT_STREQ(out.m_acPilot, "Lower");
+}
+
+TEST_F(FlarmNetTest, ReplacedFileIsSearchedAfresh) {
+    const std::string sHead = "000001\n";
+    WriteVolumeFile(c_pcFile, sHead + Line("100000", "Old", "T", "R", "C", "1") +
+                                  Line("200000", "Old2", "T", "R", "C", "1") +
+                                  Line("300000", "Old3", "T", "R", "C", "1"));
+    FlarmNet db;
+    sFlarmNet out = {};
+    ASSERT_TRUE(db.Search(0x300000, out));
+    // The file shrinks and changes under the reader.
+    WriteVolumeFile(c_pcFile, sHead + Line("400000", "New", "T", "R", "C", "1"));
+    EXPECT_TRUE(db.Search(0x400000, out));
+    EXPECT_STREQ(out.m_acPilot, "New");
+    EXPECT_FALSE(db.Search(0x100000, out));
+
+    // Another file name clears the caches, also the cached id.
+    WriteVolumeFile("0:/FLARM/OTHER.FLN", sHead + Line("400000", "Other", "T", "R", "C", "1"));
+    db.SetFileNameSearch("0:/FLARM/OTHER.FLN");
+    ASSERT_TRUE(db.Search(0x400000, out));
+    EXPECT_STREQ(out.m_acPilot, "Other");
+    db.SetFileNameSearch("0:/FLARM/MISSING.FLN");
+    EXPECT_FALSE(db.Search(0x400000, out));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "Common/Fat/Dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "Common/Fat/Fat.h"
+#include "support/TempWorkDir.h"
+#include "tests/Common/Fat/VolumeFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Name -> size of every entry, in whatever order the host lists them.
+std::map<std::string, uint32_t> List(fat::Dir& d) {
+    std::map<std::string, uint32_t> m;
+    fat::FileInfo i;
+    while (d.GetNextInfo(i)) {
+        m[i.GetDosName()] = i.GetSize();
+    }
+    return m;
+}
+
+TEST(FatDir, ListsEveryEntryThenReportsTheEnd) {
+    testsupport::TempWorkDir dir;
+    volumetest::WriteHost(dir.Path() / "internal/USERS/0.user", std::string(2100, 'u'));
+    volumetest::WriteHost(dir.Path() / "internal/USERS/users.list", "abc");
+    fs::create_directory(dir.Path() / "internal/USERS/SUB");
+
+    fat::Dir d("0:/users");
+    EXPECT_EQ(d.GetLastResult(), FR_OK);
+    const std::map<std::string, uint32_t> mExpected = {{".", 0}, {"..", 0}, {"0.user", 2100}, {"users.list", 3}, {"SUB", 0}};
+    EXPECT_EQ(List(d), mExpected);
+    EXPECT_EQ(d.GetLastResult(), FR_INVALID_NAME);
+    fat::FileInfo i;
+    EXPECT_FALSE(d.GetNextInfo(i));
+    EXPECT_TRUE(i.IsNull());
+    EXPECT_EQ(d.GetLastResult(), FR_INVALID_NAME);
+
+    EXPECT_TRUE(d.Rewind());
+    EXPECT_EQ(List(d), mExpected);
+}
+
+TEST(FatDir, LongNamesAreCutTo32Characters) {
+    testsupport::TempWorkDir dir;
+    const std::string sName(40, 'n');
+    volumetest::WriteHost(dir.Path() / "external" / sName, "");
+    fat::Dir d;
+    ASSERT_TRUE(d.Open("1:"));
+    std::map<std::string, uint32_t> m = List(d);
+    EXPECT_EQ(m.count(sName.substr(0, 32)), 1u);
+}
+
+TEST(FatDir, OpenFailures) {
+    testsupport::TempWorkDir dir;
+    fat::Dir d;
+    EXPECT_EQ(d.GetLastResult(), FR_INVALID_OBJECT);
+    fat::FileInfo i;
+    EXPECT_FALSE(d.GetNextInfo(i));
+    EXPECT_FALSE(d.Rewind());
+
+    EXPECT_FALSE(d.Open("0:/NOPE"));
+    EXPECT_EQ(d.GetLastResult(), FR_NO_PATH);
+    volumetest::WriteHost(dir.Path() / "internal/file.txt", "x");
+    EXPECT_FALSE(d.Open("0:/file.txt"));
+    EXPECT_EQ(d.GetLastResult(), FR_NO_PATH);
+    EXPECT_FALSE(d.Open("0:/.."));
+    EXPECT_EQ(d.GetLastResult(), FR_INVALID_NAME);
+    EXPECT_FALSE(d.GetNextInfo(i));
+
+    // A failed open leaves no listing of an earlier folder behind.
+    ASSERT_TRUE(d.Open("0:"));
+    EXPECT_FALSE(d.Open("0:/NOPE"));
+    EXPECT_FALSE(d.GetNextInfo(i));
+}
+
+// The pattern of the profile and file code: delete while listing.
+TEST(FatDir, DeletingWhileListing) {
+    testsupport::TempWorkDir dir;
+    for (int k = 0; k < 5; ++k) {
+        volumetest::WriteHost(dir.Path() / ("internal/USERS/" + std::to_string(k) + ".user"), "x");
+    }
+    fs::create_directory(dir.Path() / "internal/USERS/KEEP");
+    fat::Dir d("0:/USERS");
+    fat::FileInfo i;
+    int iDeleted = 0;
+    int iRefused = 0;
+    while (d.GetNextInfo(i)) {
+        const std::string sPath = std::string("0:/USERS/") + i.GetDosName();
+        if (fat::Delete(sPath.c_str()) == FR_OK) {
+            ++iDeleted;
+        } else {
+            ++iRefused;
+        }
+        EXPECT_EQ(fat::Delete(sPath.c_str()), sPath == "0:/USERS/.." ? FR_INVALID_NAME : FR_DISK_ERR);
+    }
+    EXPECT_EQ(iDeleted, 5);
+    EXPECT_EQ(iRefused, 3);  // ".", ".." and the folder
+    EXPECT_EQ(volumetest::CountEntries(dir.Path() / "internal/USERS"), 1u);
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "internal/USERS/KEEP"));
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include "Common/Fat/Fat.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Common/Fat/Volume.h"
+#include "support/TempWorkDir.h"
+#include "tests/Common/Fat/VolumeFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using volumetest::HostExists;
+using volumetest::ReadHost;
+using volumetest::WriteHost;
+
+TEST(FatPath, MakePath) {
+    testsupport::TempWorkDir dir;
+    EXPECT_EQ(fat::MakePath("0:/FLIGHTS"), FR_OK);
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "internal/FLIGHTS"));
+    EXPECT_EQ(fat::MakePath("0:/FLIGHTS"), FR_OK);  // already there
+    EXPECT_EQ(fat::MakePath("0:/flights"), FR_OK);  // same folder on the device
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/flights"));
+    EXPECT_EQ(fat::MakePath("1:/TP/"), FR_OK);
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "external/TP"));
+    EXPECT_EQ(fat::MakePath("0:"), FR_OK);
+
+    EXPECT_EQ(fat::MakePath("0:/A/B"), FR_DISK_ERR);  // one level only
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/A"));
+    WriteHost(dir.Path() / "internal/plain", "x");
+    EXPECT_EQ(fat::MakePath("0:/plain"), FR_DISK_ERR);  // a file is in the way
+    EXPECT_EQ(fat::MakePath("0:/../outside"), FR_INVALID_NAME);
+    EXPECT_FALSE(HostExists(dir.Path() / "outside"));
+}
+
+TEST(FatPath, Delete) {
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "internal/SYSTEM/a.bin", "x");
+    EXPECT_EQ(fat::Delete("0:/system/A.BIN"), FR_OK);
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/SYSTEM/a.bin"));
+    EXPECT_EQ(fat::Delete("0:/SYSTEM/a.bin"), FR_DISK_ERR);  // gone
+    EXPECT_EQ(fat::Delete("0:/SYSTEM"), FR_DISK_ERR);        // folders stay
+    EXPECT_EQ(fat::Delete("0:/SYSTEM/."), FR_DISK_ERR);
+    EXPECT_EQ(fat::Delete("0:"), FR_DISK_ERR);
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "internal/SYSTEM"));
+    WriteHost(dir.Path() / "victim", "x");
+    EXPECT_EQ(fat::Delete("0:/../victim"), FR_INVALID_NAME);
+    EXPECT_EQ(fat::Delete("1:/A/../../victim"), FR_INVALID_NAME);
+    EXPECT_TRUE(HostExists(dir.Path() / "victim"));
+}
+
+TEST(FatPath, Rename) {
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "internal/a.txt", "A");
+    WriteHost(dir.Path() / "internal/b.txt", "B");
+    fs::create_directories(dir.Path() / "external/BACKUP");
+
+    EXPECT_EQ(fat::Rename("0:/a.txt", "0:/c.txt"), FR_OK);
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/a.txt"));
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/c.txt"), "A");
+
+    // Refused onto an existing file; both stay as they were.
+    EXPECT_EQ(fat::Rename("0:/c.txt", "0:/b.txt"), FR_DISK_ERR);
+    EXPECT_EQ(fat::Rename("0:/c.txt", "0:/B.TXT"), FR_DISK_ERR);
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/b.txt"), "B");
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/c.txt"), "A");
+
+    EXPECT_EQ(fat::Rename("0:/missing.txt", "0:/d.txt"), FR_DISK_ERR);
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/d.txt"));
+    EXPECT_EQ(fat::Rename("0:/c.txt", "0:/NOFOLDER/c.txt"), FR_DISK_ERR);
+
+    // Across the volumes, into a folder found by case.
+    EXPECT_EQ(fat::Rename("0:/C.TXT", "1:/backup/c.txt"), FR_OK);
+    EXPECT_EQ(ReadHost(dir.Path() / "external/BACKUP/c.txt"), "A");
+
+    // A change of case only.
+    EXPECT_EQ(fat::Rename("0:/b.txt", "0:/B.txt"), FR_OK);
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/B.txt"), "B");
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/b.txt"));
+
+    // Folders move too.
+    fs::create_directories(dir.Path() / "internal/OLD");
+    EXPECT_EQ(fat::Rename("0:/OLD", "0:/NEW"), FR_OK);
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "internal/NEW"));
+
+    EXPECT_EQ(fat::Rename("0:/B.txt", "0:/../stolen.txt"), FR_INVALID_NAME);
+    EXPECT_EQ(fat::Rename("0:/../x", "0:/y"), FR_INVALID_NAME);
+    EXPECT_FALSE(HostExists(dir.Path() / "stolen.txt"));
+    EXPECT_TRUE(HostExists(dir.Path() / "internal/B.txt"));
+}
+
+TEST(FatPath, CopyReplacesTheDestination) {
+    testsupport::TempWorkDir dir;
+    for (size_t n : {size_t(0), size_t(1), size_t(511), size_t(512), size_t(513), size_t(1024), size_t(1025), size_t(5000)}) {
+        const std::string sData = volumetest::Pattern(n);
+        WriteHost(dir.Path() / "internal/src.bin", sData);
+        WriteHost(dir.Path() / "external/dst.bin", std::string(7000, 'o'));  // longer than any source
+        EXPECT_EQ(fat::Copy("0:/src.bin", "1:/dst.bin"), FR_OK) << n;
+        EXPECT_EQ(ReadHost(dir.Path() / "external/dst.bin"), sData) << n;
+        // Again: still one copy, not two.
+        EXPECT_EQ(fat::Copy("0:/src.bin", "1:/dst.bin"), FR_OK) << n;
+        EXPECT_EQ(ReadHost(dir.Path() / "external/dst.bin").size(), n);
+    }
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/src.bin"), volumetest::Pattern(5000));
+}
+
+TEST(FatPath, CopyFailures) {
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "internal/src.bin", "source");
+    EXPECT_EQ(fat::Copy("0:/none.bin", "1:/d.bin"), FR_DISK_ERR);
+    EXPECT_FALSE(HostExists(dir.Path() / "external/d.bin"));
+    EXPECT_EQ(fat::Copy("0:/src.bin", "1:/NOFOLDER/d.bin"), FR_DISK_ERR);
+
+    // Onto itself, also by another case: refused, and the source is intact.
+    EXPECT_EQ(fat::Copy("0:/src.bin", "0:/src.bin"), FR_DISK_ERR);
+    EXPECT_EQ(fat::Copy("0:/src.bin", "0:/SRC.BIN"), FR_DISK_ERR);
+    EXPECT_EQ(fat::Copy("0:/src.bin", "src.bin"), FR_DISK_ERR);
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/src.bin"), "source");
+
+    // A folder is no source and no destination.
+    fs::create_directories(dir.Path() / "internal/FOLDER");
+    EXPECT_EQ(fat::Copy("0:/FOLDER", "1:/d.bin"), FR_DISK_ERR);
+    EXPECT_EQ(fat::Copy("0:/src.bin", "0:/FOLDER"), FR_DISK_ERR);
+
+    EXPECT_EQ(fat::Copy("0:/src.bin", "1:/../../leak.bin"), FR_INVALID_NAME);
+    EXPECT_EQ(fat::Copy("0:/../src.bin", "1:/x.bin"), FR_INVALID_NAME);
+    EXPECT_FALSE(HostExists(dir.Path() / "leak.bin"));
+    EXPECT_FALSE(HostExists(dir.Path() / "external/x.bin"));
+}
+
+// A host limit on the file size makes the writes of the copy fail.
+TEST(FatPath, CopyReportsAWriteFailure) {
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "internal/src.bin", volumetest::Pattern(3000));
+    struct rlimit old;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    void (*pOldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const FRESULT fr = fat::Copy("0:/src.bin", "1:/dst.bin");
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, pOldHandler);
+    EXPECT_EQ(fr, FR_DISK_ERR);
+    // A destination that is not a regular file is refused before writing.
+    if (HostExists("/dev/full")) {
+        fs::create_symlink("/dev/full", dir.Path() / "external/full.bin");
+        EXPECT_EQ(fat::Copy("0:/src.bin", "1:/full.bin"), FR_DISK_ERR);
+    }
+}
+
+// Make, write, list, copy, rename and delete as the persistence code does,
+// checking the results and the volume folders on disk.
+TEST(FatPath, WorkingWithBothVolumes) {
+    testsupport::TempWorkDir dir;
+    ASSERT_EQ(fat::MakePath("0:/USERS"), FR_OK);
+    ASSERT_EQ(fat::MakePath("1:/EXPORT"), FR_OK);
+    {
+        fat::File f;
+        ASSERT_TRUE(f.Open("0:/USERS/1.user", file::aWriteNew));
+        f << uint16_t(1) << std::string("Pilot One");
+        ASSERT_TRUE(f.Close());
+    }
+    EXPECT_EQ(fat::Copy("0:/USERS/1.user", "1:/EXPORT/one.morla"), FR_OK);
+    EXPECT_EQ(fat::Rename("1:/EXPORT/one.morla", "1:/EXPORT/pilot.morla"), FR_OK);
+
+    fat::Dir d("1:/EXPORT");
+    fat::FileInfo i;
+    std::vector<std::string> vNames;
+    while (d.GetNextInfo(i)) {
+        if (i.GetDosName()[0] != '.') {
+            vNames.push_back(i.GetDosName());
+            EXPECT_EQ(i.GetSize(), 2u + 2u + 9u);
+        }
+    }
+    EXPECT_EQ(d.GetLastResult(), FR_INVALID_NAME);
+    EXPECT_EQ(vNames, std::vector<std::string>{"pilot.morla"});
+
+    EXPECT_EQ(fat::Delete("0:/USERS/1.user"), FR_OK);
+    EXPECT_EQ(volumetest::CountEntries(dir.Path() / "internal"), 1u);  // the folder only
+    EXPECT_EQ(ReadHost(dir.Path() / "external/EXPORT/pilot.morla"), std::string("\x01\x00\x09\x00Pilot One", 13));
+    // Nothing outside the two volume folders.
+    EXPECT_EQ(volumetest::CountEntries(dir.Path()), 5u);
+}
+
+TEST(FatPath, BaseNameAndExtension) {
+    struct Case {
+        const char* pcPath;
+        const char* pcBase;
+        const char* pcExt;
+    };
+    const Case aCases[] = {
+        {"0:/USERS/pilot.bin", "pilot", ".bin"},
+        {"0:/TP/Alps.cup", "Alps", ".cup"},
+        {"0:/A.B/file", "file", ".B/file"},
+        {"name", "name", ""},
+        {"0:/x/archive.tar.gz", "archive.tar", ".gz"},
+        {"0:/x/.hidden", "", ".hidden"},
+        {"0:/x/", "", ""},
+        {"0:/x/abcdefghijklmnopqrs.txt", "abcdefghijklmnopqrs", ".txt"},  // 19 characters
+        {"0:/x/abcdefghijklmnopqrst.txt", "", ".txt"},                    // 20 characters
+        {"0:/x/a.123456789", "a", ""},                                    // 10 characters
+        {"0:/x/a.12345678", "a", ".12345678"},
+    };
+    for (const Case& c : aCases) {
+        EXPECT_STREQ(fat::GetBaseName(c.pcPath), c.pcBase) << c.pcPath;
+        EXPECT_STREQ(fat::GetExtension(c.pcPath), c.pcExt) << c.pcPath;
+    }
+    EXPECT_STREQ(fat::GetBaseName(nullptr), "");
+    EXPECT_STREQ(fat::GetExtension(nullptr), "");
+}
+
+TEST(FatPath, DeviceOnlyFunctionsAndVolume) {
+    testsupport::TempWorkDir dir;
+    fat::FileInfo i;
+    EXPECT_EQ(fat::GetFileInfo("0:/x", i), FR_OK);
+    EXPECT_TRUE(i.IsNull());
+    std::vector<std::string> v = {"keep"};
+    fat::GetFilesInDir("0:/", ".cup", true, v);
+    EXPECT_EQ(v, std::vector<std::string>{"keep"});
+    EXPECT_EQ(fat::GetIndexForFileName("0:/", "a", ".b"), 1);
+    EXPECT_EQ(fat::GetFreeMemory("0:"), 0u);
+    fat::ReportLastError(FR_DISK_ERR, true);
+
+    fat::Volume vol;
+    EXPECT_EQ(vol.Mount(1), FR_OK);
+    EXPECT_TRUE(vol.Format(0));
+    EXPECT_TRUE(vol.IsCardPresent());
+    fat::Volume card(1);
+    EXPECT_TRUE(card.IsCardPresent());
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "Common/Fat/HostPath.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/TempWorkDir.h"
+#include "tests/Common/Fat/VolumeFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Mapped(const char* pcPath, bool bKeepLastName = false) {
+    std::string sHost;
+    const FRESULT fr = fat::host::Map(pcPath, sHost, bKeepLastName);
+    return fr == FR_OK ? sHost : "error " + std::to_string(int(fr));
+}
+
+TEST(HostPath, DrivesAndRoots) {
+    testsupport::TempWorkDir dir;
+    struct Case {
+        const char* pcDevice;
+        const char* pcHost;
+    };
+    const Case aCases[] = {
+        {"0:/SYSTEM/a.bin", "./internal/SYSTEM/a.bin"},
+        {"1:/TP/x.cup", "./external/TP/x.cup"},
+        {"2:/x", "./external/x"},
+        {"9:/x", "./external/x"},
+        {"0:", "./internal/"},
+        {"1:", "./external/"},
+        {"0:/", "./internal/"},
+        {"0:x", "./internal/x"},
+        {"/TP/x.cup", "./internal/TP/x.cup"},
+        {"TP/x.cup", "./internal/TP/x.cup"},
+        {"0://x", "./internal/x"},
+        {"", "./internal/"},
+        {"0:/a/./b", "./internal/a/./b"},
+        {"0:/a..b/c..", "./internal/a..b/c.."},
+    };
+    for (const Case& c : aCases) {
+        EXPECT_EQ(Mapped(c.pcDevice), c.pcHost) << c.pcDevice;
+    }
+    // Both volume folders exist after the first operation.
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "internal"));
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "external"));
+}
+
+TEST(HostPath, EscapingPathsAreRefusedAndTouchNothing) {
+    testsupport::TempWorkDir dir;
+    const char* apcBad[] = {
+        "0:/../x", "1:/A/../../x", "0:/..", "..", "../x", "0:..", "0:/A/..", "0:/C:/x", "C:/x", "c:x",
+        "0:/\\x", "0:\\x", "1:/A\\..\\..\\x", "0:/A/..\\x", "0:/a:b",
+    };
+    for (const char* pc : apcBad) {
+        EXPECT_EQ(Mapped(pc), "error 6") << pc;
+    }
+    std::string sHost = "kept";
+    EXPECT_EQ(fat::host::Map(nullptr, sHost), FR_INVALID_NAME);
+    EXPECT_EQ(sHost, "");
+    // Not even the volume folders were made.
+    EXPECT_EQ(volumetest::CountEntries(dir.Path()), 0u);
+}
+
+TEST(HostPath, LongPathsFailInsteadOfBeingCut) {
+    testsupport::TempWorkDir dir;
+    // "./internal/" has 11 characters.
+    const std::string s88(88, 'n');
+    const std::string s89(89, 'n');
+    EXPECT_EQ(Mapped(("0:/" + s88).c_str()), "./internal/" + s88);
+    EXPECT_EQ(Mapped(("0:/" + s89).c_str()), "error 6");
+    EXPECT_EQ(Mapped(("1:/" + std::string(85, 'd') + "/a.bin").c_str()), "error 6");
+    EXPECT_EQ(Mapped(("0:/" + std::string(1000, 'x')).c_str()), "error 6");
+}
+
+TEST(HostPath, MissingNamesAreFoundWithoutRegardToCase) {
+    testsupport::TempWorkDir dir;
+    volumetest::WriteHost(dir.Path() / "external/TP/alps.CUP", "x");
+    EXPECT_EQ(Mapped("1:/TP/alps.cup"), "./external/TP/alps.CUP");
+    EXPECT_EQ(Mapped("1:/tp/ALPS.cup"), "./external/TP/alps.CUP");
+    EXPECT_EQ(Mapped("1:/Tp"), "./external/TP");
+    // A new name keeps the case given, below the folder that exists.
+    EXPECT_EQ(Mapped("1:/tp/New.Cup"), "./external/TP/New.Cup");
+    EXPECT_EQ(Mapped("1:/tp/NewDir/b.txt"), "./external/TP/NewDir/b.txt");
+    EXPECT_EQ(Mapped("1:/tp/alps.cup", true), "./external/TP/alps.cup");
+    // The volume folders themselves are never looked up by case.
+    volumetest::WriteHost(dir.Path() / "INTERNAL/q.txt", "x");
+    EXPECT_EQ(Mapped("0:/q.txt"), "./internal/q.txt");
+}
+
+TEST(HostPath, ExactNameWinsThenFirstInByteOrder) {
+    testsupport::TempWorkDir dir;
+    volumetest::WriteHost(dir.Path() / "internal/a.txt", "lower");
+    volumetest::WriteHost(dir.Path() / "internal/A.TXT", "upper");
+    volumetest::WriteHost(dir.Path() / "internal/A.txt", "mixed");
+    EXPECT_EQ(Mapped("0:/a.txt"), "./internal/a.txt");
+    EXPECT_EQ(Mapped("0:/A.TXT"), "./internal/A.TXT");
+    EXPECT_EQ(Mapped("0:/a.TXT"), "./internal/A.TXT");
+}
+
+}  // namespace
