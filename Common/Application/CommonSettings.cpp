@@ -1,0 +1,1142 @@
+#include "Common/Application/CommonSettings.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "Common/Application/SettingsImage.h"
+#include "Common/Gui/Color.h"
+
+namespace settings {
+
+namespace {
+
+const char c_acEmptyName[] = "EMPTY";
+
+// A text field of uiField bytes held in a buffer of uiField + 1.
+void ReadText(ImageReader& r, char* pField, size_t uiField) {
+    r.Bytes(pField, uiField);
+    pField[uiField] = '\0';
+}
+
+}  // namespace
+
+// --- Nmea ---------------------------------------------------------------------
+
+void Nmea::Initialize() {
+    *this = Nmea();
+    m_uiUserBaud = 38400;
+    m_uiFlarmBaud = 38400;
+    m_byIsGGA = 1;
+    m_byIsRMC = 1;
+    m_byIsRMB = 1;
+    m_byIsPMWP = 1;
+    m_byIsFlarm = 1;
+    m_uiRadio = 0;
+    m_byTransponder = 0;
+    m_byUserMode = 0;
+}
+
+void Nmea::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    w.U32(m_uiUserBaud);
+    w.U32(m_uiFlarmBaud);
+    w.U8(m_byIsGGA);
+    w.U8(m_byIsRMC);
+    w.U8(m_byIsRMB);
+    w.U8(m_byIsPMWP);
+    w.U8(m_byIsFlarm);
+    w.U8(m_uiRadio);
+    w.U8(m_byTransponder);
+    w.U8(m_byUserMode);
+    w.At(16);
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(c_uiSize);
+}
+
+void Nmea::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    m_uiUserBaud = r.U32();
+    m_uiFlarmBaud = r.U32();
+    m_byIsGGA = r.U8();
+    m_byIsRMC = r.U8();
+    m_byIsRMB = r.U8();
+    m_byIsPMWP = r.U8();
+    m_byIsFlarm = r.U8();
+    m_uiRadio = r.U8();
+    m_byTransponder = r.U8();
+    m_byUserMode = r.U8();
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.At(c_uiSize);
+}
+
+// --- Warnings -----------------------------------------------------------------
+
+void Warnings::Initialize() {
+    *this = Warnings();
+    m_fAltitude = 0.0f;
+    m_fStallSpeed = 19.444445f;
+    m_fVne = 80.55556f;
+    m_byFlarm = 1;
+    m_byAudio = 1;
+    m_byInputs = 0;
+    m_byAirspace = 1;
+    m_iMaxG = 0;
+    m_iMinG = 0;
+    m_uiASCloseButton = 0;
+}
+
+void Warnings::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    w.F32(m_fAltitude);
+    w.F32(m_fStallSpeed);
+    w.F32(m_fVne);
+    w.U8(m_byFlarm);
+    w.U8(m_byAudio);
+    w.U8(m_byInputs);
+    w.U8(m_byAirspace);
+    w.I8(m_iMaxG);
+    w.I8(m_iMinG);
+    w.U8(m_uiASCloseButton);
+    w.At(19);
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(51);
+    w.Bytes(m_abyGap51, sizeof m_abyGap51);
+    w.At(c_uiSize);
+}
+
+void Warnings::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    m_fAltitude = r.F32();
+    m_fStallSpeed = r.F32();
+    m_fVne = r.F32();
+    m_byFlarm = r.U8();
+    m_byAudio = r.U8();
+    m_byInputs = r.U8();
+    m_byAirspace = r.U8();
+    m_iMaxG = r.I8();
+    m_iMinG = r.I8();
+    m_uiASCloseButton = r.U8();
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.Bytes(m_abyGap51, sizeof m_abyGap51);
+    r.At(c_uiSize);
+}
+
+// --- Inputs -------------------------------------------------------------------
+
+void Inputs::Initialize() {
+    *this = Inputs();
+    static const uint8_t c_abyDefault[c_uiCount] = {1, 0, 0, 3, 0};
+    memcpy(m_byInput, c_abyDefault, sizeof m_byInput);
+}
+
+void Inputs::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    w.Bytes(m_byInput, sizeof m_byInput);
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(c_uiSize);
+}
+
+void Inputs::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    r.Bytes(m_byInput, sizeof m_byInput);
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.At(c_uiSize);
+}
+
+// --- Voice --------------------------------------------------------------------
+
+void Voice::Initialize() {
+    // No zero-fill: byte 3 and the traffic flag keep what they hold.
+    memset(m_abyFree, 0, sizeof m_abyFree);
+    m_byMix = 50;
+    m_byVolume = 50;
+    m_byLanguage = vlEnglish;
+    m_sVoiceFlags.Set(sVoiceFlags::bFlWarning, true);
+    m_sVoiceFlags.Set(sVoiceFlags::bFlObstacle, true);
+    m_sVoiceFlags.Set(sVoiceFlags::bFlHDist, true);
+    m_sVoiceFlags.Set(sVoiceFlags::bFlVDist, true);
+    m_sVoiceFlags.SetEmpty(0);
+}
+
+void Voice::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    w.U8(m_byMix);
+    w.U8(m_byVolume);
+    w.U8(m_byLanguage);
+    w.U8(empty);
+    w.U32(m_sVoiceFlags.GetWord());
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(c_uiSize);
+}
+
+void Voice::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    m_byMix = r.U8();
+    m_byVolume = r.U8();
+    m_byLanguage = r.U8();
+    empty = r.U8();
+    m_sVoiceFlags.SetWord(r.U32());
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.At(c_uiSize);
+}
+
+// --- Glider -------------------------------------------------------------------
+
+void Glider::Initialize() {
+    // Byte 51, the reserve and the trailer keep what they hold.
+    m_iPolarIndex = 0;
+    m_fUserA = 1.71f;
+    m_fUserB = -2.43f;
+    m_fUserC = 1.46f;
+    m_fUserEmpty = 300.0f;
+    m_fUserRef = 380.0f;
+    m_fUserMax = 450.0f;
+    m_fUserWing = 11.0f;
+    SetName("USER");
+}
+
+void Glider::SetName(const char* pcName) {
+    CopyText(m_acName, c_uiNameSize, pcName);
+    m_acName[c_uiNameSize] = '\0';
+}
+
+void Glider::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    w.I32(m_iPolarIndex);
+    w.F32(m_fUserA);
+    w.F32(m_fUserB);
+    w.F32(m_fUserC);
+    w.F32(m_fUserEmpty);
+    w.F32(m_fUserRef);
+    w.F32(m_fUserMax);
+    w.F32(m_fUserWing);
+    w.At(32);
+    w.Bytes(m_acName, c_uiNameSize);
+    w.At(51);
+    w.U8(empty);
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(80);
+    w.U32(m_uiCrc);
+    w.At(c_uiSize);
+}
+
+void Glider::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    m_iPolarIndex = r.I32();
+    m_fUserA = r.F32();
+    m_fUserB = r.F32();
+    m_fUserC = r.F32();
+    m_fUserEmpty = r.F32();
+    m_fUserRef = r.F32();
+    m_fUserMax = r.F32();
+    m_fUserWing = r.F32();
+    ReadText(r, m_acName, c_uiNameSize);
+    empty = r.U8();
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    m_uiCrc = r.U32();
+    r.At(c_uiSize);
+}
+
+// --- Event --------------------------------------------------------------------
+
+void Event::Initialize() {
+    *this = Event();
+    m_byInterval = 1;
+    m_byNrOfFixes = 30;
+}
+
+void Event::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    w.U8(m_byInterval);
+    w.U8(m_byNrOfFixes);
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(c_uiSize);
+}
+
+void Event::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    m_byInterval = r.U8();
+    m_byNrOfFixes = r.U8();
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.At(c_uiSize);
+}
+
+// --- Logger -------------------------------------------------------------------
+
+void Logger::Initialize() {
+    *this = Logger();
+    m_byInterval = 2;
+    m_event.Initialize();
+    m_uiStartSpeed = 50;
+}
+
+void Logger::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    m_event.Encode(w.Sub(Event::c_uiSize));
+    w.At(34);
+    w.U8(m_byInterval);
+    w.Bytes(m_abyGap35, sizeof m_abyGap35);
+    w.At(36);
+    w.U16(m_uiStartSpeed);
+    w.Bytes(byPad, sizeof byPad);
+    w.At(39);
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(71);
+    w.Bytes(m_abyGap71, sizeof m_abyGap71);
+    w.At(c_uiSize);
+}
+
+void Logger::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    m_event.Decode(r.Sub(Event::c_uiSize));
+    m_byInterval = r.U8();
+    r.Bytes(m_abyGap35, sizeof m_abyGap35);
+    m_uiStartSpeed = r.U16();
+    r.Bytes(byPad, sizeof byPad);
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.Bytes(m_abyGap71, sizeof m_abyGap71);
+    r.At(c_uiSize);
+}
+
+// --- Pilot --------------------------------------------------------------------
+
+void Pilot::Initialize() {
+    *this = Pilot();
+    SetName(c_acEmptyName);
+    SetSurname(c_acEmptyName);
+    m_mass.Initialize();
+}
+
+void Pilot::SetName(const char* pc) {
+    CopyText(m_acName, c_uiNameSize, pc);
+}
+
+void Pilot::SetSurname(const char* pc) {
+    CopyText(m_acSurname, c_uiNameSize, pc);
+}
+
+void Pilot::Set2ndName(const char* pc) {
+    CopyText(m_ac2ndName, c_uiNameSize, pc);
+}
+
+void Pilot::Set2ndSurname(const char* pc) {
+    CopyText(m_ac2ndSurname, c_uiNameSize, pc);
+}
+
+bool Pilot::IsEmpty() const {
+    return strcmp(m_acName, c_acEmptyName) == 0 && strcmp(m_acSurname, c_acEmptyName) == 0;
+}
+
+void Pilot::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    w.Bytes(m_acName, c_uiNameSize);
+    w.Bytes(m_acSurname, c_uiNameSize);
+    w.Bytes(m_ac2ndName, c_uiNameSize);
+    w.Bytes(m_ac2ndSurname, c_uiNameSize);
+    w.At(48);
+    w.F32(m_mass.GetEquipment());
+    w.F32(m_mass.GetPilot());
+    w.F32(m_mass.GetSecondPilot());
+    w.F32(m_mass.GetBallast());
+    w.At(64);
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(c_uiSize);
+}
+
+void Pilot::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    ReadText(r, m_acName, c_uiNameSize);
+    ReadText(r, m_acSurname, c_uiNameSize);
+    ReadText(r, m_ac2ndName, c_uiNameSize);
+    ReadText(r, m_ac2ndSurname, c_uiNameSize);
+    m_mass.SetEquipment(r.F32());
+    m_mass.SetPilot(r.F32());
+    m_mass.SetSecondPilot(r.F32());
+    m_mass.SetBallast(r.F32());
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.At(c_uiSize);
+}
+
+// --- Units --------------------------------------------------------------------
+
+void Units::Initialize() {
+    *this = Units();
+}
+
+void Units::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    w.U8(byVario);
+    w.U8(byAltitude);
+    w.U8(byDistance);
+    w.U8(bySpeed);
+    w.U8(byPressure);
+    w.U8(byTemperature);
+    w.U8(byWeight);
+    w.U8(byArea);
+    w.U8(byWind);
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(c_uiSize);
+}
+
+void Units::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    byVario = r.U8();
+    byAltitude = r.U8();
+    byDistance = r.U8();
+    bySpeed = r.U8();
+    byPressure = r.U8();
+    byTemperature = r.U8();
+    byWeight = r.U8();
+    byArea = r.U8();
+    byWind = r.U8();
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.At(c_uiSize);
+}
+
+// --- VarioSc ------------------------------------------------------------------
+
+void VarioSc::Initialize() {
+    *this = VarioSc();
+    m_fFilter = 1.5f;
+    m_byScMode = 0;
+    m_byRange = 50;
+    m_bTABeep = 0;
+    m_fScSpeeed = 33.333336f;
+    m_fScSilence = 1.5f;
+    m_uiIntTime = 20;
+    m_fVarioSilence = 0.0f;
+    m_fMaxScSpeed = 0.0f;
+    m_byAltSensor = asPTE;
+    m_byScServoPulse = 0;
+    InitFreq();
+}
+
+void VarioSc::InitFreq() {
+    m_byNegFreq = 20;
+    m_byPosFreq = 150;
+    m_byZeroFreq = 50;
+}
+
+void VarioSc::SetRange(float f) {
+    // Truncated to whole tenths and kept in one byte (wraps like the byte store).
+    const float fTenths = f * 10.0f;
+    int64_t i = 0;
+    if (std::isfinite(fTenths) && std::fabs(fTenths) < 9.0e18f) {
+        i = static_cast<int64_t>(fTenths);
+    }
+    m_byRange = static_cast<uint8_t>(i & 0xFF);
+}
+
+void VarioSc::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    w.F32(m_fFilter);
+    w.U8(m_byScMode);
+    w.U8(m_byRange);
+    w.U8(m_bTABeep);
+    w.U8(m_byZeroFreq);
+    w.F32(m_fScSpeeed);
+    w.F32(m_fScSilence);
+    w.U16(m_uiIntTime);
+    w.U8(m_byNegFreq);
+    w.U8(m_byPosFreq);
+    w.F32(m_fVarioSilence);
+    w.F32(m_fMaxScSpeed);
+    w.At(28);
+    w.U8(m_byAltSensor);
+    w.U8(m_byScServoPulse);
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(62);
+    w.Bytes(m_abyGap62, sizeof m_abyGap62);
+    w.At(c_uiSize);
+}
+
+void VarioSc::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    m_fFilter = r.F32();
+    m_byScMode = r.U8();
+    m_byRange = r.U8();
+    m_bTABeep = r.U8();
+    m_byZeroFreq = r.U8();
+    m_fScSpeeed = r.F32();
+    m_fScSilence = r.F32();
+    m_uiIntTime = r.U16();
+    m_byNegFreq = r.U8();
+    m_byPosFreq = r.U8();
+    m_fVarioSilence = r.F32();
+    m_fMaxScSpeed = r.F32();
+    m_byAltSensor = r.U8();
+    m_byScServoPulse = r.U8();
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.Bytes(m_abyGap62, sizeof m_abyGap62);
+    r.At(c_uiSize);
+}
+
+// --- ThermalAssistant ---------------------------------------------------------
+
+void ThermalAssistant::sTA::Clear() {
+    // uiLower 1, bAutoTA and bValid set, everything else 0.
+    m_uiWord = (1u << 8) | (1u << 17) | (1u << 31);
+}
+
+void ThermalAssistant::Initialize() {
+    *this = ThermalAssistant();
+    m_sTA.Clear();
+}
+
+void ThermalAssistant::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    w.U32(m_sTA.m_uiWord);
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(c_uiSize);
+}
+
+void ThermalAssistant::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    m_sTA.m_uiWord = r.U32();
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.At(c_uiSize);
+}
+
+// --- Locale -------------------------------------------------------------------
+
+void Locale::Initialize() {
+    *this = Locale();
+    m_language = English;
+    m_eAngleFormat = common::afDMS;
+    m_iUTCOffset = 0;
+    m_uiLocaleFlags = 0;
+}
+
+common::AngleFormat Locale::GetAngleFormat() const {
+    switch (m_eAngleFormat) {
+        case common::afD:
+            return common::afD;
+        case common::afDM:
+            return common::afDM;
+        default:
+            return common::afDMS;
+    }
+}
+
+void Locale::SetLocaleFlag(eLocaleFlags e, bool b) {
+    if (e >= 8) {
+        return;
+    }
+    const uint8_t uiBit = static_cast<uint8_t>(1u << e);
+    m_uiLocaleFlags = static_cast<uint8_t>(b ? (m_uiLocaleFlags | uiBit) : (m_uiLocaleFlags & ~uiBit));
+}
+
+void Locale::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    w.I32(m_language);
+    w.I32(m_eAngleFormat);
+    w.I32(m_iUTCOffset);
+    w.U8(m_uiLocaleFlags);
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(45);
+    w.Bytes(m_abyGap45, sizeof m_abyGap45);
+    w.At(c_uiSize);
+}
+
+void Locale::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    m_language = r.I32();
+    m_eAngleFormat = r.I32();
+    m_iUTCOffset = r.I32();
+    m_uiLocaleFlags = r.U8();
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.Bytes(m_abyGap45, sizeof m_abyGap45);
+    r.At(c_uiSize);
+}
+
+// --- Sync ---------------------------------------------------------------------
+
+void Sync::Initialize() {
+    *this = Sync();
+    m_uiSyncOnChange = 1;
+    m_uiSyncDB = 1;
+}
+
+void Sync::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    w.U8(m_uiSyncOnChange);
+    w.U8(m_uiSyncDB);
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(c_uiSize);
+}
+
+void Sync::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    m_uiSyncOnChange = r.U8();
+    m_uiSyncDB = r.U8();
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.At(c_uiSize);
+}
+
+// --- Speed --------------------------------------------------------------------
+
+void Speed::Initialize() {
+    // The reserve keeps what it holds.
+    m_fVS0 = 16.66667f;
+    m_fVS1 = 16.66667f;
+    m_fVFE = 25.0f;
+    m_fVNO = 45.0f;
+    m_fVNE = 66.66667f;
+    m_fVSW = 0.0f;
+    m_fVREF = 0.0f;
+}
+
+void Speed::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    w.F32(m_fVS0);
+    w.F32(m_fVS1);
+    w.F32(m_fVFE);
+    w.F32(m_fVNO);
+    w.F32(m_fVNE);
+    w.F32(m_fVSW);
+    w.F32(m_fVREF);
+    w.At(28);
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(c_uiSize);
+}
+
+void Speed::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    m_fVS0 = r.F32();
+    m_fVS1 = r.F32();
+    m_fVFE = r.F32();
+    m_fVNO = r.F32();
+    m_fVNE = r.F32();
+    m_fVSW = r.F32();
+    m_fVREF = r.F32();
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.At(c_uiSize);
+}
+
+// --- NavBoxes -----------------------------------------------------------------
+
+void NavBoxes::Initialize() {
+    using namespace data;
+    *this = NavBoxes();
+    // Items per page type and position; the nearest page differs by variant
+    // at positions 6 and 7.
+    struct PageDefault {
+        PageType ePage;
+        eIndVarSCBox aeItem[c_uiPositions];
+    };
+    static const PageDefault c_aDefault[] = {
+        {ptMain,
+         {indIntegrator, indAltitude, indIAS, indIAS, indFlightTime, indFlightLevel, indGforce, indVarioNetto}},
+        {ptThermalAssistant,
+         {indEmpty, indEmpty, indEmpty, indEmpty, indIntegrator, indThermalAverage, indThermalMax, indThermalGain}},
+        {ptTp, {indDistTPPage, indTRK, indBRGTp, indFGTPPage, indAltitude, indFlightLevel, indIAS, indTAS}},
+        {ptApt, {indDistAPTPage, indTRK, indBRGApt, indFGAPTPage, indAltitude, indFlightLevel, indIAS, indTAS}},
+        {ptTsk,
+         {indDistTSKPage, indTRK, indBRGTsk, indFGTSKPage, indAltitude, indFlightLevel, indFlightTime, indLegTime}},
+        {ptFlarm, {indEmpty, indEmpty, indEmpty, indEmpty, indFlarmId, indFlarmDist, indFlarmAlt, indFlarmClimb}},
+        {ptNearest,
+         {indDistNRSTPage, indTRK, indBRGNrst, indFGNRSTPage, indE, indE_Nrst, indAltitude, indFlightLevel}},
+    };
+    for (const PageDefault& d : c_aDefault) {
+        for (uint8_t uiPos = 0; uiPos < c_uiPositions; ++uiPos) {
+            SetNavBoxItem(d.ePage, d.aeItem[uiPos], uiPos, false);
+            SetNavBoxItem(d.ePage, d.aeItem[uiPos], uiPos, true);
+        }
+    }
+    SetNavBoxItem(ptNearest, indFlightTime, 6, true);
+    SetNavBoxItem(ptNearest, indLegTime, 7, true);
+    m_uiNumberOfNavBox = 2;
+}
+
+void NavBoxes::SetNavBoxItem(PageType ePage, uint8_t uiItem, uint8_t uiPos, bool bSC) {
+    if (ePage < 0 || ePage >= c_uiPages || uiPos >= c_uiPositions) {
+        return;
+    }
+    m_aNavBox[ePage][uiPos][bSC ? 1 : 0] = uiItem;
+}
+
+data::eIndVarSCBox NavBoxes::GetNavBox(PageType ePage, uint8_t uiPos, bool bSC) const {
+    if (ePage < 0 || ePage >= c_uiPages || uiPos >= c_uiPositions) {
+        return data::indEmpty;
+    }
+    const uint8_t uiItem = m_aNavBox[ePage][uiPos][bSC ? 1 : 0];
+    return uiItem <= data::indE_Nrst ? static_cast<data::eIndVarSCBox>(uiItem) : data::indEmpty;
+}
+
+void NavBoxes::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    w.Bytes(m_aNavBox, sizeof m_aNavBox);
+    w.At(176);
+    w.U8(m_uiNumberOfNavBox);
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(c_uiSize);
+}
+
+void NavBoxes::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    r.Bytes(m_aNavBox, sizeof m_aNavBox);
+    m_uiNumberOfNavBox = r.U8();
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.At(c_uiSize);
+}
+
+// --- Indicators ---------------------------------------------------------------
+
+void Indicators::Initialize() {
+    *this = Indicators();
+    m_uiNumberOfNavBox[0] = 2;
+    m_uiNumberOfNavBox[1] = 2;
+}
+
+data::eIndVarSCBox Indicators::GetNavBox(uint8_t uiPos, bool bSC) const {
+    const int iVariant = bSC ? 1 : 0;
+    if (uiPos >= c_uiPositions || uiPos >= m_uiNumberOfNavBox[iVariant]) {
+        return data::indEmpty;
+    }
+    const uint8_t uiItem = m_aNavBox[uiPos][iVariant];
+    return uiItem <= data::indE_Nrst ? static_cast<data::eIndVarSCBox>(uiItem) : data::indEmpty;
+}
+
+void Indicators::SetNavBoxItem(uint8_t uiItem, uint8_t uiPos, bool bSC) {
+    if (uiPos < c_uiPositions) {
+        m_aNavBox[uiPos][bSC ? 1 : 0] = uiItem;
+    }
+}
+
+void Indicators::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    w.U32(m_uiSerialNr);
+    w.Bytes(m_iNeedle, sizeof m_iNeedle);
+    w.At(6);
+    w.Bytes(m_aNavBox, sizeof m_aNavBox);
+    w.At(22);
+    w.Bytes(m_uiNumberOfNavBox, sizeof m_uiNumberOfNavBox);
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(c_uiSize);
+}
+
+void Indicators::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    m_uiSerialNr = r.U32();
+    r.Bytes(m_iNeedle, sizeof m_iNeedle);
+    r.Bytes(m_aNavBox, sizeof m_aNavBox);
+    r.Bytes(m_uiNumberOfNavBox, sizeof m_uiNumberOfNavBox);
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.At(c_uiSize);
+}
+
+// --- Pages --------------------------------------------------------------------
+
+void Pages::Initialize() {
+    // Word 0: bits 0-6 set, 7-12 clear, 13-31 kept. Word 1: bits 0-20
+    // cleared, 21-31 kept. The reserve keeps what it holds.
+    const uint32_t uiFields0 = (1u << 13) - 1u;
+    const uint32_t uiDefaults0 = (1u << 7) - 1u;
+    m_sPages.m_auiWord[0] = (m_sPages.m_auiWord[0] & ~uiFields0) | uiDefaults0;
+    const uint32_t uiEmpty1 = (1u << 21) - 1u;
+    m_sPages.m_auiWord[1] &= ~uiEmpty1;
+    InitMapper();
+}
+
+void Pages::InitMapper() {
+    for (uint8_t ui = 0; ui < c_uiMapperSize; ++ui) {
+        m_pageMapper[ui] = ui;
+    }
+    m_pageMapper[0] = c_uiMapperValid;
+}
+
+void Pages::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    w.U32(m_sPages.m_auiWord[0]);
+    w.U32(m_sPages.m_auiWord[1]);
+    w.Bytes(m_pageMapper, sizeof m_pageMapper);
+    w.At(24);
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(c_uiSize);
+}
+
+void Pages::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    m_sPages.m_auiWord[0] = r.U32();
+    m_sPages.m_auiWord[1] = r.U32();
+    r.Bytes(m_pageMapper, sizeof m_pageMapper);
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.At(c_uiSize);
+}
+
+// --- AirspaceFlags / SettingsAirspace -------------------------------------------
+
+void AirspaceFlags::Initialize() {
+    m_uiWord = 0;
+    Set(m_bAudio, true);
+    Set(m_bWarnAB, true);
+    Set(m_bWarnC, true);
+    Set(m_bWarnD, true);
+    Set(m_bWarnE, false);
+    Set(m_bWarnF, false);
+    Set(m_bWarnCTR, true);
+    Set(m_bWarnP, true);
+    Set(m_bWarnR, true);
+    Set(m_bWarnDanger, true);
+    Set(m_bWarnGlider, true);
+    Set(m_bWarnTMZ, false);
+    Set(m_bWarnAWY, true);
+    Set(m_bWarnMIL, false);
+    Set(m_bWarnOther, true);
+}
+
+void SettingsAirspace::Initialize() {
+    // The reserve keeps what it holds.
+    m_fHorDist = 2000.0f;
+    m_fVerDist = 100.0f;
+    m_iHideAbove = 0;
+    m_iWarningTimeout = 300;
+    m_fMaxInfoDistHor = 15000.0f;
+    m_fMaxInfoDistVer = 500.0f;
+    m_uiAirspaceFlags.Initialize();
+}
+
+namespace {
+
+// The flag a warning of a class reads, or -1 for none.
+int ClassFlag(cub::Class eClass) {
+    switch (eClass) {
+        case cub::acA:
+        case cub::acB:
+            return AirspaceFlags::m_bWarnAB;
+        case cub::acC:
+            return AirspaceFlags::m_bWarnC;
+        case cub::acD:
+            return AirspaceFlags::m_bWarnD;
+        case cub::acE:
+            return AirspaceFlags::m_bWarnE;
+        case cub::acF:
+            return AirspaceFlags::m_bWarnF;
+        default:
+            return -1;
+    }
+}
+
+// The flag a warning of a type reads; every type without its own flag reads Other.
+AirspaceFlags::eBit TypeFlag(cub::Type eType) {
+    switch (eType) {
+        case cub::atCTR:
+            return AirspaceFlags::m_bWarnCTR;
+        case cub::atR:
+            return AirspaceFlags::m_bWarnR;
+        case cub::atP:
+            return AirspaceFlags::m_bWarnP;
+        case cub::atD:
+            return AirspaceFlags::m_bWarnDanger;
+        case cub::atTRA:
+        case cub::atTMA:
+        case cub::atCTA:
+        case cub::atTMZ:
+            return AirspaceFlags::m_bWarnTMZ;
+        case cub::atAWY:
+            return AirspaceFlags::m_bWarnAWY;
+        case cub::atGliderSec:
+            return AirspaceFlags::m_bWarnGlider;
+        case cub::atMATZ:
+            return AirspaceFlags::m_bWarnMIL;
+        default:
+            return AirspaceFlags::m_bWarnOther;
+    }
+}
+
+}  // namespace
+
+bool SettingsAirspace::GetWarning(cub::Class eClass) const {
+    const int iFlag = ClassFlag(eClass);
+    return iFlag >= 0 && m_uiAirspaceFlags.Get(static_cast<AirspaceFlags::eBit>(iFlag));
+}
+
+bool SettingsAirspace::GetWarning(cub::Type eType) const {
+    return m_uiAirspaceFlags.Get(TypeFlag(eType));
+}
+
+void SettingsAirspace::SetWarning(cub::Class eClass, bool bWarn) {
+    const int iFlag = ClassFlag(eClass);
+    if (iFlag >= 0) {
+        m_uiAirspaceFlags.Set(static_cast<AirspaceFlags::eBit>(iFlag), bWarn);
+    }
+}
+
+void SettingsAirspace::SetWarning(cub::Type eType, bool bWarn) {
+    // Types 0..12; TIZ has no switch of its own.
+    if (eType > cub::atMATZ || eType == cub::atTIZ) {
+        return;
+    }
+    m_uiAirspaceFlags.Set(TypeFlag(eType), bWarn);
+}
+
+void SettingsAirspace::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    w.F32(m_fHorDist);
+    w.F32(m_fVerDist);
+    w.I32(m_iHideAbove);
+    w.I32(m_iWarningTimeout);
+    w.F32(m_fMaxInfoDistHor);
+    w.F32(m_fMaxInfoDistVer);
+    w.At(24);
+    w.U32(m_uiAirspaceFlags.GetWord());
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(c_uiSize);
+}
+
+void SettingsAirspace::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    m_fHorDist = r.F32();
+    m_fVerDist = r.F32();
+    m_iHideAbove = r.I32();
+    m_iWarningTimeout = r.I32();
+    m_fMaxInfoDistHor = r.F32();
+    m_fMaxInfoDistVer = r.F32();
+    m_uiAirspaceFlags.SetWord(r.U32());
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.At(c_uiSize);
+}
+
+// --- SettingsGraphic ----------------------------------------------------------
+
+void SettingsGraphic::Initialize() {
+    // The hide fields and the reserve keep what they hold.
+    struct GroupDefault {
+        Group e;
+        int32_t iShow;
+        uint32_t uiCol;
+        uint32_t uiFill;
+    };
+    static const GroupDefault c_aDefault[] = {
+        {gAB, 500000, 0xFFF80000u, 0x99F80000u},     {gC, 500000, 0xFFF800C0u, c_uiNoFill},
+        {gD, 200000, 0xFFF87C00u, c_uiNoFill},       {gE, 20000, 0xFF00FC00u, c_uiNoFill},
+        {gF, 20000, 0xFF00FCB8u, c_uiNoFill},        {gCTR, 500000, 0xE5F80000u, 0xB2F80000u},
+        {gP, 100000, 0xF0FF0000u, 0x64FF0000u},      {gDanger, 100000, 0xFFF80000u, 0x7FF800C0u},
+        {gR, 100000, 0xFFF80000u, 0x99F8BC00u},      {gGlider, 100000, 0xFF00FCB8u, c_uiNoFill},
+        {gTMZ, 50000, 0xFF3800F8u, c_uiNoFill},      {gAWY, 50000, 0xFF505450u, c_uiNoFill},
+        {gMIL, 50000, 0xFF505450u, c_uiNoFill},      {gOther, 100000, 0xFF00FC00u, c_uiNoFill},
+    };
+    for (const GroupDefault& d : c_aDefault) {
+        ShowOf(d.e) = d.iShow;
+        ColOf(d.e) = d.uiCol;
+        FillOf(d.e) = d.uiFill;
+    }
+    m_uiColSelected = 0xFFFFFF80u;
+    m_uiFillSelected = 0x808000FFu;
+}
+
+SettingsGraphic::Group SettingsGraphic::GroupOf(cub::Class eClass) {
+    switch (eClass) {
+        case cub::acA:
+        case cub::acB:
+            return gAB;
+        case cub::acC:
+            return gC;
+        case cub::acD:
+            return gD;
+        case cub::acE:
+            return gE;
+        case cub::acF:
+            return gF;
+        default:
+            return gNone;
+    }
+}
+
+SettingsGraphic::Group SettingsGraphic::GroupOf(cub::Type eType) {
+    switch (eType) {
+        case cub::atCTR:
+            return gCTR;
+        case cub::atR:
+            return gR;
+        case cub::atP:
+            return gP;
+        case cub::atD:
+            return gDanger;
+        case cub::atGliderSec:
+            return gGlider;
+        case cub::atMATZ:
+            return gMIL;
+        case cub::atAWY:
+            return gAWY;
+        case cub::atTRA:
+        case cub::atTMA:
+        case cub::atCTA:
+        case cub::atTMZ:
+            return gTMZ;
+        default:
+            return gOther;
+    }
+}
+
+int32_t& SettingsGraphic::ShowOf(Group e) {
+    switch (e) {
+        case gAB: return m_iShowAB;
+        case gC: return m_iShowC;
+        case gD: return m_iShowD;
+        case gE: return m_iShowE;
+        case gF: return m_iShowF;
+        case gCTR: return m_iShowCTR;
+        case gP: return m_iShowP;
+        case gDanger: return m_iShowDanger;
+        case gR: return m_iShowR;
+        case gGlider: return m_iShowGlider;
+        case gTMZ: return m_iShowTMZ;
+        case gAWY: return m_iShowAWY;
+        case gMIL: return m_iShowMIL;
+        default: return m_iShowOther;
+    }
+}
+
+uint32_t& SettingsGraphic::ColOf(Group e) {
+    switch (e) {
+        case gAB: return m_uiColAB;
+        case gC: return m_uiColC;
+        case gD: return m_uiColD;
+        case gE: return m_uiColE;
+        case gF: return m_uiColF;
+        case gCTR: return m_uiColCTR;
+        case gP: return m_uiColP;
+        case gDanger: return m_uiColDanger;
+        case gR: return m_uiColR;
+        case gGlider: return m_uiColGlider;
+        case gTMZ: return m_uiColTMZ;
+        case gAWY: return m_uiColAWY;
+        case gMIL: return m_uiColMIL;
+        default: return m_uiColOther;
+    }
+}
+
+uint32_t& SettingsGraphic::FillOf(Group e) {
+    switch (e) {
+        case gAB: return m_uiFillAB;
+        case gC: return m_uiFillC;
+        case gD: return m_uiFillD;
+        case gE: return m_uiFillE;
+        case gF: return m_uiFillF;
+        case gCTR: return m_uiFillCTR;
+        case gP: return m_uiFillP;
+        case gDanger: return m_uiFillDanger;
+        case gR: return m_uiFillR;
+        case gGlider: return m_uiFillGlider;
+        case gTMZ: return m_uiFillTMZ;
+        case gAWY: return m_uiFillAWY;
+        case gMIL: return m_uiFillMIL;
+        default: return m_uiFillOther;
+    }
+}
+
+int32_t SettingsGraphic::GetShowLimit(cub::Class eClass) const {
+    const Group e = GroupOf(eClass);
+    return e == gNone ? 0 : ShowOf(e);
+}
+
+int32_t SettingsGraphic::GetShowLimit(cub::Type eType) const {
+    return ShowOf(GroupOf(eType));
+}
+
+void SettingsGraphic::SetShowLimit(cub::Class eClass, int32_t iLimit) {
+    const Group e = GroupOf(eClass);
+    if (e != gNone) {
+        ShowOf(e) = iLimit;
+    }
+}
+
+void SettingsGraphic::SetShowLimit(cub::Type eType, int32_t iLimit) {
+    if (eType > cub::atMATZ || eType == cub::atTIZ) {
+        return;
+    }
+    ShowOf(GroupOf(eType)) = iLimit;
+}
+
+uint32_t SettingsGraphic::GetPenColor(cub::Class eClass) const {
+    const Group e = GroupOf(eClass);
+    return gui::ConvertColor(e == gNone ? m_uiColOther : ColOf(e));
+}
+
+uint32_t SettingsGraphic::GetPenColor(cub::Type eType) const {
+    return gui::ConvertColor(ColOf(GroupOf(eType)));
+}
+
+void SettingsGraphic::SetPenColor(cub::Class eClass, uint32_t uiColor) {
+    const Group e = GroupOf(eClass);
+    if (e != gNone) {
+        ColOf(e) = uiColor;
+    }
+}
+
+void SettingsGraphic::SetPenColor(cub::Type eType, uint32_t uiColor) {
+    ColOf(GroupOf(eType)) = uiColor;
+}
+
+uint32_t SettingsGraphic::GetBrushColor(cub::Class eClass) const {
+    const Group e = GroupOf(eClass);
+    return gui::ConvertColor(e == gNone ? m_uiFillOther : FillOf(e));
+}
+
+uint32_t SettingsGraphic::GetBrushColor(cub::Type eType) const {
+    return gui::ConvertColor(FillOf(GroupOf(eType)));
+}
+
+void SettingsGraphic::SetBrushColor(cub::Class eClass, uint32_t uiColor) {
+    const Group e = GroupOf(eClass);
+    if (e != gNone) {
+        FillOf(e) = uiColor;
+    }
+}
+
+void SettingsGraphic::SetBrushColor(cub::Type eType, uint32_t uiColor) {
+    FillOf(GroupOf(eType)) = uiColor;
+}
+
+uint32_t SettingsGraphic::GetZonePenColor(cub::Class eClass, cub::Type eType) const {
+    return eType != cub::atUnknown ? GetPenColor(eType) : GetPenColor(eClass);
+}
+
+uint32_t SettingsGraphic::GetZoneBrushColor(cub::Class eClass, cub::Type eType) const {
+    return eType != cub::atUnknown ? GetBrushColor(eType) : GetBrushColor(eClass);
+}
+
+void SettingsGraphic::Encode(uint8_t* pImage) const {
+    ImageWriter w(pImage, c_uiSize);
+    for (int i = gAB; i <= gOther; ++i) {
+        w.I32(ShowOf(static_cast<Group>(i)));
+    }
+    w.At(56);
+    for (int i = gAB; i <= gOther; ++i) {
+        w.U32(ColOf(static_cast<Group>(i)));
+    }
+    w.U32(m_uiColSelected);
+    w.At(116);
+    for (int i = gAB; i <= gOther; ++i) {
+        w.U32(FillOf(static_cast<Group>(i)));
+    }
+    w.U32(m_uiFillSelected);
+    w.At(176);
+    w.I32(m_iHideZonesAbove);
+    w.I32(m_iHideAboveQNH);
+    w.At(184);
+    w.Bytes(m_abyFree, sizeof m_abyFree);
+    w.At(c_uiSize);
+}
+
+void SettingsGraphic::Decode(const uint8_t* pImage) {
+    ImageReader r(pImage, c_uiSize);
+    for (int i = gAB; i <= gOther; ++i) {
+        ShowOf(static_cast<Group>(i)) = r.I32();
+    }
+    for (int i = gAB; i <= gOther; ++i) {
+        ColOf(static_cast<Group>(i)) = r.U32();
+    }
+    m_uiColSelected = r.U32();
+    for (int i = gAB; i <= gOther; ++i) {
+        FillOf(static_cast<Group>(i)) = r.U32();
+    }
+    m_uiFillSelected = r.U32();
+    m_iHideZonesAbove = r.I32();
+    m_iHideAboveQNH = r.I32();
+    r.Bytes(m_abyFree, sizeof m_abyFree);
+    r.At(c_uiSize);
+}
+
+}  // namespace settings

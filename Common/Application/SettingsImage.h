@@ -1,0 +1,148 @@
+// Little-endian encoding of the stored settings images: fixed offsets,
+// IEEE binary32 floats, fixed character fields.
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+namespace settings {
+
+static_assert(std::numeric_limits<float>::is_iec559, "stored images hold IEEE binary32 floats");
+static_assert(sizeof(float) == 4, "stored images hold 32-bit floats");
+
+// Fills a fixed character field: copies up to the source's terminator and
+// zero-fills the rest of the field (a full field keeps no terminator).
+inline void CopyText(char* pDst, size_t uiField, const char* pSrc) {
+    size_t ui = 0;
+    if (pSrc != nullptr) {
+        for (; ui < uiField && pSrc[ui] != '\0'; ++ui) {
+            pDst[ui] = pSrc[ui];
+        }
+    }
+    for (; ui < uiField; ++ui) {
+        pDst[ui] = '\0';
+    }
+}
+
+// Compares two fixed character fields of at most uiField bytes each.
+inline bool EqualText(const char* pA, const char* pB, size_t uiField) {
+    return strncmp(pA, pB, uiField) == 0;
+}
+
+// Writes fields one after another into an image of a known size.
+class ImageWriter {
+public:
+    ImageWriter(uint8_t* pImage, size_t uiSize) : m_pImage(pImage), m_uiSize(uiSize) {}
+
+    void U8(uint8_t ui) { *Take(1) = ui; }
+    void I8(int8_t i) { U8(static_cast<uint8_t>(i)); }
+    void U16(uint16_t ui) {
+        uint8_t* p = Take(2);
+        p[0] = static_cast<uint8_t>(ui);
+        p[1] = static_cast<uint8_t>(ui >> 8);
+    }
+    void I16(int16_t i) { U16(static_cast<uint16_t>(i)); }
+    void U32(uint32_t ui) {
+        uint8_t* p = Take(4);
+        p[0] = static_cast<uint8_t>(ui);
+        p[1] = static_cast<uint8_t>(ui >> 8);
+        p[2] = static_cast<uint8_t>(ui >> 16);
+        p[3] = static_cast<uint8_t>(ui >> 24);
+    }
+    void I32(int32_t i) { U32(static_cast<uint32_t>(i)); }
+    void F32(float f) {
+        uint32_t ui;
+        memcpy(&ui, &f, sizeof ui);
+        U32(ui);
+    }
+    void Bytes(const void* pSrc, size_t uiN) {
+        uint8_t* p = Take(uiN);
+        if (uiN != 0) {
+            memcpy(p, pSrc, uiN);
+        }
+    }
+    void Zero(size_t uiN) {
+        uint8_t* p = Take(uiN);
+        if (uiN != 0) {
+            memset(p, 0, uiN);
+        }
+    }
+    // Hands the next uiN bytes to an embedded record's own encoder.
+    uint8_t* Sub(size_t uiN) { return Take(uiN); }
+
+    size_t Pos() const { return m_uiPos; }
+    // The cursor must stand at the documented offset.
+    void At(size_t uiOffset) const {
+        assert(m_uiPos == uiOffset);
+        (void)uiOffset;
+    }
+
+private:
+    uint8_t* Take(size_t uiN) {
+        assert(m_uiPos + uiN <= m_uiSize);
+        uint8_t* p = m_pImage + m_uiPos;
+        m_uiPos += uiN;
+        return p;
+    }
+
+    uint8_t* m_pImage;
+    size_t m_uiSize;
+    size_t m_uiPos = 0;
+};
+
+// Reads fields one after another from an image of a known size.
+class ImageReader {
+public:
+    ImageReader(const uint8_t* pImage, size_t uiSize) : m_pImage(pImage), m_uiSize(uiSize) {}
+
+    uint8_t U8() { return *Take(1); }
+    int8_t I8() { return static_cast<int8_t>(U8()); }
+    uint16_t U16() {
+        const uint8_t* p = Take(2);
+        return static_cast<uint16_t>(p[0] | (p[1] << 8));
+    }
+    int16_t I16() { return static_cast<int16_t>(U16()); }
+    uint32_t U32() {
+        const uint8_t* p = Take(4);
+        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+               (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    }
+    int32_t I32() { return static_cast<int32_t>(U32()); }
+    float F32() {
+        uint32_t ui = U32();
+        float f;
+        memcpy(&f, &ui, sizeof f);
+        return f;
+    }
+    void Bytes(void* pDst, size_t uiN) {
+        const uint8_t* p = Take(uiN);
+        if (uiN != 0) {
+            memcpy(pDst, p, uiN);
+        }
+    }
+    void Skip(size_t uiN) { Take(uiN); }
+    const uint8_t* Sub(size_t uiN) { return Take(uiN); }
+
+    size_t Pos() const { return m_uiPos; }
+    void At(size_t uiOffset) const {
+        assert(m_uiPos == uiOffset);
+        (void)uiOffset;
+    }
+
+private:
+    const uint8_t* Take(size_t uiN) {
+        assert(m_uiPos + uiN <= m_uiSize);
+        const uint8_t* p = m_pImage + m_uiPos;
+        m_uiPos += uiN;
+        return p;
+    }
+
+    const uint8_t* m_pImage;
+    size_t m_uiSize;
+    size_t m_uiPos = 0;
+};
+
+}  // namespace settings

@@ -1,0 +1,12 @@
+# Settings records and aggregates.
+fs_sources(settings
+  Common/Application/CommonSettings.cpp
+  Common/Application/AbstractSettings.cpp
+)
+
+fs_test(settings_tests
+  SOURCES
+    tests/Common/Application/CommonSettingsTest.cpp
+    tests/Common/Application/AbstractSettingsTest.cpp
+  LIBS settings
+)
