@@ -1,0 +1,3 @@
+#include "Common/Application/AbstractGPS.h"
+
+AbstractGPS::~AbstractGPS() = default;
