@@ -1,0 +1,232 @@
+#include "Common/Application/Logbook.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Common/Application/ReplaceFile.h"
+#include "Common/Fat/Fat.h"
+#include "Common/Format.h"
+
+namespace igclogger {
+
+const char* const Logbook::c_pcLoggerFolder = "0:/LOGGER";
+const char* const Logbook::c_pcFlightsFolder = "0:/FLIGHTS";
+const char* const Logbook::c_pcLogbookFile = "0:/LOGGER/logbookList.qkb";
+const char* const Logbook::c_pcStateFile = "0:/LOGGER/logger.qkb";
+const char* const Logbook::c_pcTempFile = "0:/LOGGER/tmpLB.qkb";
+
+namespace {
+
+const uint32_t c_uiEntry = FlightInfo::c_uiSize;
+const uint32_t c_uiMaxEntries = 0xFFFFu;
+
+bool WriteEntry(fat::File& rFile, const FlightInfo& rInfo) {
+    uint8_t abyImage[FlightInfo::c_uiSize];
+    rInfo.Encode(abyImage);
+    return rFile.Write(abyImage, sizeof abyImage) == int32_t(sizeof abyImage);
+}
+
+// Extension after the last point equals "IGC" in any case.
+bool IsIgcName(const char* pcName) {
+    const char* pcDot = std::strrchr(pcName, '.');
+    return pcDot != nullptr && pcDot != pcName && common::StrCaseCmp(pcDot + 1, "IGC") == 0 && std::strlen(pcDot + 1) == 3;
+}
+
+}  // namespace
+
+Logbook::Logbook() : m_bInfoOpen(false) {}
+
+uint16_t Logbook::GetNumberOfFlights() {
+    fat::File file;
+    if (!file.Open(c_pcLogbookFile, file::aRead)) {
+        return 0;
+    }
+    const uint32_t uiCount = file.GetSize() / c_uiEntry;
+    file.Close();
+    return static_cast<uint16_t>(uiCount > c_uiMaxEntries ? c_uiMaxEntries : uiCount);
+}
+
+bool Logbook::OpenInfoFile() {
+    CloseInfoFile();
+    m_bInfoOpen = m_infoFile.Open(c_pcLogbookFile, file::aRead);
+    return m_bInfoOpen;
+}
+
+void Logbook::CloseInfoFile() {
+    if (m_bInfoOpen) {
+        m_infoFile.Close();
+        m_bInfoOpen = false;
+    }
+}
+
+bool Logbook::ReadEntry(fat::File& rFile, uint16_t uiID, FlightInfo& rInfo) {
+    uint8_t abyImage[FlightInfo::c_uiSize];
+    if (!rFile.Seek(uint32_t(uiID) * c_uiEntry) || rFile.Read(abyImage, sizeof abyImage) != int32_t(sizeof abyImage)) {
+        return false;
+    }
+    rInfo.Decode(abyImage);
+    return true;
+}
+
+bool Logbook::GetFlightInfo(uint16_t uiID, bool bOpenCloseFile, FlightInfo& rInfo) {
+    if (!bOpenCloseFile) {
+        return m_bInfoOpen && ReadEntry(m_infoFile, uiID, rInfo);
+    }
+    fat::File file;
+    if (!file.Open(c_pcLogbookFile, file::aRead)) {
+        return false;
+    }
+    const bool bRead = ReadEntry(file, uiID, rInfo);
+    file.Close();
+    return bRead;
+}
+
+bool Logbook::AddFlight(FlightInfo& rInfo) {
+    if (fat::MakePath(c_pcLoggerFolder) != FR_OK) {
+        return false;
+    }
+    fat::File file;
+    // Appending mode creates a missing logbook without emptying an existing one.
+    if (!file.Open(c_pcLogbookFile, file::aWrite) || !file.Close() || !file.Open(c_pcLogbookFile, file::aReadWrite)) {
+        return false;
+    }
+    const uint32_t uiCount = file.GetSize() / c_uiEntry;
+    if (uiCount >= c_uiMaxEntries) {
+        file.Close();
+        return false;
+    }
+    rInfo.uiFlightID = static_cast<uint16_t>(uiCount);
+    // The entry starts on a record boundary, whatever a torn earlier write left.
+    const uint32_t uiPos = uiCount * c_uiEntry;
+    if (file.Seek(uiPos) && WriteEntry(file, rInfo) && file.Sync() && file.Close()) {
+        return true;
+    }
+    // Cut off whatever part of the entry reached the file.
+    file.Close();
+    if (file.Open(c_pcLogbookFile, file::aReadWrite) && file.GetSize() > uiPos && file.Seek(uiPos)) {
+        file.Truncate();
+    }
+    file.Close();
+    return false;
+}
+
+bool Logbook::EndFlight(const FlightInfo& rFlight) {
+    const uint16_t uiCount = GetNumberOfFlights();
+    if (uiCount == 0) {
+        return false;
+    }
+    fat::File file;
+    if (!file.Open(c_pcLogbookFile, file::aReadWrite)) {
+        return false;
+    }
+    const uint16_t uiLast = static_cast<uint16_t>(uiCount - 1);
+    FlightInfo entry;
+    if (!ReadEntry(file, uiLast, entry) ||
+        std::strncmp(entry.acIGCFileName, rFlight.acIGCFileName, sizeof entry.acIGCFileName) != 0 ||
+        entry.uiDate != rFlight.uiDate || entry.uiTakeOff != rFlight.uiTakeOff) {
+        file.Close();
+        return false;  // the last entry belongs to another flight
+    }
+    entry.uiLanding = rFlight.uiLanding;
+    entry.iMinGforce = rFlight.iMinGforce;
+    entry.iMaxGforce = rFlight.iMaxGforce;
+    entry.uiMaxALT = rFlight.uiMaxALT;
+    entry.uiMaxIAS = rFlight.uiMaxIAS;
+    const bool bWritten = file.Seek(uint32_t(uiLast) * c_uiEntry) && WriteEntry(file, entry) && file.Sync();
+    return file.Close() && bWritten;
+}
+
+bool Logbook::RemoveFlight(uint16_t uiFlightId) {
+    CloseInfoFile();  // the logbook is replaced below
+    const uint16_t uiCount = GetNumberOfFlights();
+    if (uiFlightId >= uiCount) {
+        return false;
+    }
+    fat::File source;
+    if (!source.Open(c_pcLogbookFile, file::aRead)) {
+        return false;
+    }
+    FlightInfo removed;
+    if (!ReadEntry(source, uiFlightId, removed) || !IsPlainFileName(removed.acIGCFileName, sizeof removed.acIGCFileName)) {
+        source.Close();
+        return false;
+    }
+    char acIgc[64];
+    std::snprintf(acIgc, sizeof acIgc, "%s/%s.IGC", c_pcFlightsFolder, removed.acIGCFileName);
+
+    fat::File temp;
+    if (!temp.Open(c_pcTempFile, file::aWriteNew)) {
+        source.Close();
+        return false;
+    }
+    bool bCopied = source.Seek(0);
+    for (uint16_t ui = 0; bCopied && ui < uiCount; ++ui) {
+        uint8_t abyImage[FlightInfo::c_uiSize];
+        bCopied = source.Read(abyImage, sizeof abyImage) == int32_t(sizeof abyImage) &&
+                  (ui == uiFlightId || temp.Write(abyImage, sizeof abyImage) == int32_t(sizeof abyImage));
+    }
+    bCopied = bCopied && temp.Sync();
+    source.Close();
+    if (!temp.Close() || !bCopied || core::ReplaceFile(c_pcTempFile, c_pcLogbookFile) != FR_OK) {
+        fat::Delete(c_pcTempFile);
+        return false;
+    }
+    // The entry is gone; its flight file goes last (it may be missing already).
+    fat::Delete(acIgc);
+    return true;
+}
+
+bool Logbook::EmptyLogbook() {
+    CloseInfoFile();
+    fat::Delete(c_pcLogbookFile);
+    fat::Delete(c_pcStateFile);
+    fat::Dir dir;
+    if (dir.Open(c_pcFlightsFolder)) {
+        fat::FileInfo info;
+        char acPath[64];
+        while (dir.GetNextInfo(info)) {
+            const char* pcName = info.GetDosName();
+            // A name that fills the entry field may have been cut.
+            if (std::strlen(pcName) + 1 >= sizeof info.GetRaw().fname || !IsIgcName(pcName)) {
+                continue;
+            }
+            std::snprintf(acPath, sizeof acPath, "%s/%s", c_pcFlightsFolder, pcName);
+            fat::Delete(acPath);
+        }
+    }
+    return true;
+}
+
+bool Logbook::ReadLoggerInfo(LoggerInfo& rInfo) {
+    rInfo.Clear();
+    fat::File file;
+    if (!file.Open(c_pcStateFile, file::aRead)) {
+        return false;
+    }
+    uint8_t abyImage[LoggerInfo::c_uiSize];
+    const bool bRead = file.Read(abyImage, sizeof abyImage) == int32_t(sizeof abyImage);
+    file.Close();
+    if (!bRead) {
+        return false;
+    }
+    rInfo.Decode(abyImage);
+    if (!rInfo.IsCrcValid()) {
+        rInfo.Clear();
+        return false;
+    }
+    return true;
+}
+
+bool Logbook::WriteLoggerInfo(LoggerInfo& rInfo) {
+    rInfo.uiCrc = rInfo.ComputeCrc();
+    uint8_t abyImage[LoggerInfo::c_uiSize];
+    rInfo.Encode(abyImage);
+    fat::File file;
+    if (!file.Open(c_pcStateFile, file::aWriteNew)) {
+        return false;
+    }
+    const bool bWritten = file.Write(abyImage, sizeof abyImage) == int32_t(sizeof abyImage) && file.Sync();
+    return file.Close() && bWritten;
+}
+
+}  // namespace igclogger

@@ -1,0 +1,904 @@
+#include "Common/Application/Settings.h"
+
+#include <sys/stat.h>
+
+#include <cassert>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Common/Application/GliderSimpleDataCon.h"
+#include "Common/Application/ReplaceFile.h"
+#include "Common/Fat/Fat.h"
+#include "Common/Fat/HostPath.h"
+
+namespace set {
+
+namespace {
+
+const char* const c_pcSystemFile = "0:/SYSTEM/system.set";
+const char* const c_pcGliderFile = "0:/SYSTEM/glider.set";
+const char* const c_pcNavFile = "0:/SYSTEM/nav.set";
+const char* const c_pcAdminSystemFile = "0:/SYSTEM/admin_system.set";
+const char* const c_pcAdminGliderFile = "0:/SYSTEM/admin_glider.set";
+const char* const c_pcAdminNavFile = "0:/SYSTEM/admin_nav.set";
+const char* const c_pcAdminUserFile = "0:/USERS/admin.user";
+const char* const c_pcUserFolder = "0:/USERS";
+const char* const c_pcUserList = "0:/USERS/users.list";
+const char* const c_pcGliderFolder = "0:/GLIDERS";
+const char* const c_pcGliderList = "0:/GLIDERS/glider.lis";
+const char* const c_pcCorrupted = "0:/CORRUPTED";
+const char* const c_pcTpCache = "0:/TP/alpha.qkb";
+
+// Room for every path this store forms, with the suffixes of backups and
+// temporary files.
+const size_t c_uiPath = 64;
+// Draws for a CORRUPTED name that is not taken yet.
+const int c_iCorruptedTries = 8;
+const char* const c_pcTempSuffix = ".tmp";
+const char* const c_pcEmpty = "EMPTY";
+
+// The largest record image.
+const uint16_t c_uiMaxImage = User::c_uiSize;
+static_assert(System::c_uiSize <= c_uiMaxImage && Navigation::c_uiSize <= c_uiMaxImage &&
+                  settings::Glider::c_uiSize <= c_uiMaxImage,
+              "the user image is the largest");
+
+uint32_t DefaultRandom() {
+    static std::mt19937 s_rng(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    return static_cast<uint32_t>(s_rng());
+}
+
+uint32_t ReadTrailer(const uint8_t* pImage, size_t uiSize) {
+    const uint8_t* p = pImage + uiSize - 4;
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+void StoreTrailer(uint8_t* pImage, size_t uiSize) {
+    const uint32_t uiCrc = CalcImageCrc(pImage, uiSize);
+    uint8_t* p = pImage + uiSize - 4;
+    p[0] = uint8_t(uiCrc);
+    p[1] = uint8_t(uiCrc >> 8);
+    p[2] = uint8_t(uiCrc >> 16);
+    p[3] = uint8_t(uiCrc >> 24);
+}
+
+// Formats into a path buffer; false when the path would not fit.
+template <typename... Args>
+bool FormatPath(char (&acPath)[c_uiPath], const char* pcFormat, Args... args) {
+    const int iLen = std::snprintf(acPath, sizeof acPath, pcFormat, args...);
+    if (iLen < 0 || size_t(iLen) >= sizeof acPath) {
+        acPath[0] = '\0';
+        return false;
+    }
+    return true;
+}
+
+bool BackupName(char (&acBackup)[c_uiPath], const char* pcFile) {
+    return FormatPath(acBackup, "%sb", pcFile);
+}
+
+const char* LastComponent(const char* pcPath) {
+    const char* pcSlash = std::strrchr(pcPath, '/');
+    return pcSlash != nullptr ? pcSlash + 1 : pcPath;
+}
+
+bool Exists(const char* pcPath) {
+    std::string sHost;
+    struct stat st;
+    return fat::host::Map(pcPath, sHost) == FR_OK && ::lstat(sHost.c_str(), &st) == 0;
+}
+
+bool IsRegularFile(const char* pcPath) {
+    std::string sHost;
+    struct stat st;
+    return fat::host::Map(pcPath, sHost) == FR_OK && ::stat(sHost.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The names of the plain files of a folder ("." and ".." and folders left out).
+std::vector<std::string> ListFiles(const char* pcFolder) {
+    std::vector<std::string> vNames;
+    fat::Dir dir;
+    if (!dir.Open(pcFolder)) {
+        return vNames;
+    }
+    fat::FileInfo info;
+    while (dir.GetNextInfo(info)) {
+        const char* pcName = info.GetDosName();
+        if (std::strcmp(pcName, ".") == 0 || std::strcmp(pcName, "..") == 0) {
+            continue;
+        }
+        char acPath[c_uiPath];
+        if (FormatPath(acPath, "%s/%s", pcFolder, pcName) && IsRegularFile(acPath)) {
+            vNames.emplace_back(pcName);
+        }
+    }
+    return vNames;
+}
+
+bool IsSafeNameChar(char ch) {
+    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '_';
+}
+
+}  // namespace
+
+Settings::Settings() : AbstractSettings(), m_pfnRandom(&DefaultRandom), m_bFactoryReset(false) {}
+
+Settings::~Settings() = default;
+
+void Settings::SetRandomSource(RandomFn pfnRandom) {
+    m_pfnRandom = pfnRandom != nullptr ? pfnRandom : &DefaultRandom;
+}
+
+bool Settings::IsImageValid(const uint8_t* pImage, size_t uiSize) {
+    assert(pImage != nullptr && uiSize > 4);
+    bool bAllZero = true;
+    for (size_t ui = 0; ui < uiSize && bAllZero; ++ui) {
+        bAllZero = pImage[ui] == 0;
+    }
+    // An all-zero block is what a lost write leaves, not a record.
+    if (bAllZero) {
+        return false;
+    }
+    const uint32_t uiTrailer = ReadTrailer(pImage, uiSize);
+    return uiTrailer == 0 || uiTrailer == CalcImageCrc(pImage, uiSize);
+}
+
+// --- Record files ----------------------------------------------------------------
+
+bool Settings::CheckAndMakeFolder(const char* pcPath) {
+    fat::Dir dir;
+    if (dir.Open(pcPath)) {
+        return true;
+    }
+    if (fat::MakePath(pcPath) != FR_OK) {
+        return false;
+    }
+    return dir.Open(pcPath);
+}
+
+bool Settings::ReadImage(const char* pcFile, uint8_t* pImage, uint16_t uiSize) {
+    fat::File file;
+    if (!file.Open(pcFile, file::aRead)) {
+        return false;
+    }
+    return file.GetSize() == uiSize && file.Read(pImage, uiSize) == int32_t(uiSize);
+}
+
+bool Settings::ReplaceFile(const char* pcTarget, const uint8_t* pData, uint16_t uiSize) {
+    assert(uiSize <= c_uiMaxImage);
+    char acTemp[c_uiPath];
+    if (!FormatPath(acTemp, "%s%s", pcTarget, c_pcTempSuffix)) {
+        return false;
+    }
+    fat::File file;
+    if (!file.Open(acTemp, file::aWriteNew)) {
+        return false;
+    }
+    bool bOk = file.Write(pData, uiSize) == int32_t(uiSize);
+    bOk = bOk && file.Sync();
+    bOk = file.Close() && bOk;
+    if (!bOk || core::ReplaceFile(acTemp, pcTarget) != FR_OK) {
+        fat::Delete(acTemp);
+        return false;
+    }
+    uint8_t abyCheck[c_uiMaxImage];
+    return ReadImage(pcTarget, abyCheck, uiSize) && std::memcmp(abyCheck, pData, uiSize) == 0;
+}
+
+bool Settings::WriteDataToFile(const char* acFileName, uint8_t* pSettingData, uint16_t uiSettingSize, bool bBackup) {
+    assert(acFileName != nullptr && pSettingData != nullptr && uiSettingSize > 4);
+    StoreTrailer(pSettingData, uiSettingSize);
+    // The backup keeps the previous record until the new primary is verified.
+    if (!ReplaceFile(acFileName, pSettingData, uiSettingSize)) {
+        return false;
+    }
+    if (bBackup) {
+        char acBackup[c_uiPath];
+        if (!BackupName(acBackup, acFileName) || !ReplaceFile(acBackup, pSettingData, uiSettingSize)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Settings::CopyToCorrupted(const char* pcFile) {
+    if (!CheckAndMakeFolder(c_pcCorrupted)) {
+        return;
+    }
+    const char* pcName = LastComponent(pcFile);
+    char acDest[c_uiPath];
+    // Keep earlier copies: draw again while the name is taken.
+    for (int i = 0; i < c_iCorruptedTries; ++i) {
+        const unsigned uiNumber = unsigned(m_pfnRandom() & 0xFFFFu);
+        if (!FormatPath(acDest, "%s/%u_%s", c_pcCorrupted, uiNumber, pcName)) {
+            return;
+        }
+        if (!Exists(acDest)) {
+            break;
+        }
+    }
+    fat::Copy(pcFile, acDest);  // best effort
+}
+
+bool Settings::ReadAndCheckFile(const char* acFileName, uint8_t* pSettingData, uint16_t uiSettingSize,
+                                InitType iT) {
+    assert(acFileName != nullptr && pSettingData != nullptr && uiSettingSize > 4);
+    char acBackup[c_uiPath];
+    if (!BackupName(acBackup, acFileName)) {
+        return false;
+    }
+
+    // 1. The file itself; a damaged one is kept in CORRUPTED.
+    bool bPrimaryExists = false;
+    bool bPrimaryKept = false;
+    {
+        fat::File file;
+        if (file.Open(acFileName, file::aRead)) {
+            bPrimaryExists = true;
+            if (file.GetSize() == uiSettingSize) {
+                if (file.Read(pSettingData, uiSettingSize) == int32_t(uiSettingSize) &&
+                    IsImageValid(pSettingData, uiSettingSize)) {
+                    return true;
+                }
+                file.Close();
+                CopyToCorrupted(acFileName);
+                bPrimaryKept = true;
+            }
+        }
+    }
+
+    // 2. The backup, which then restores the file.
+    bool bBackupExists = false;
+    {
+        fat::File file;
+        if (file.Open(acBackup, file::aRead)) {
+            bBackupExists = true;
+            if (file.GetSize() == uiSettingSize && file.Read(pSettingData, uiSettingSize) == int32_t(uiSettingSize) &&
+                IsImageValid(pSettingData, uiSettingSize)) {
+                file.Close();
+                ReplaceFile(acFileName, pSettingData, uiSettingSize);  // best effort
+                return true;
+            }
+        }
+    }
+
+    // 3. The defaults, written to both; what they replace is kept first.
+    if (bPrimaryExists && !bPrimaryKept) {
+        CopyToCorrupted(acFileName);
+    }
+    if (bBackupExists) {
+        CopyToCorrupted(acBackup);
+    }
+    InitRecord(iT);
+    EncodeRecord(iT, pSettingData);
+    return WriteDataToFile(acFileName, pSettingData, uiSettingSize, true);
+}
+
+void Settings::InitUser() {
+    m_user.Initialize();
+}
+
+void Settings::InitSystem() {
+    m_system.Initialize();
+}
+
+void Settings::InitNavigation() {
+    m_navigation.Initialize();
+}
+
+void Settings::InitGlider() {
+    m_glider.Initialize();
+}
+
+void Settings::InitRecord(InitType iT) {
+    switch (iT) {
+        case itUser:
+            InitUser();
+            break;
+        case itSystem:
+            InitSystem();
+            break;
+        case itNavigation:
+            InitNavigation();
+            break;
+        case itGlider:
+            InitGlider();
+            break;
+        case itUnknown:
+            assert(1 == 0);
+            break;
+    }
+}
+
+void Settings::EncodeRecord(InitType iT, uint8_t* pImage) const {
+    switch (iT) {
+        case itUser:
+            m_user.Encode(pImage);
+            break;
+        case itSystem:
+            m_system.Encode(pImage);
+            break;
+        case itNavigation:
+            m_navigation.Encode(pImage);
+            break;
+        case itGlider:
+            m_glider.Encode(pImage);
+            break;
+        case itUnknown:
+            assert(1 == 0);
+            break;
+    }
+}
+
+void Settings::DecodeRecord(InitType iT, const uint8_t* pImage) {
+    switch (iT) {
+        case itUser:
+            m_user.Decode(pImage);
+            break;
+        case itSystem:
+            m_system.Decode(pImage);
+            break;
+        case itNavigation:
+            m_navigation.Decode(pImage);
+            break;
+        case itGlider:
+            m_glider.Decode(pImage);
+            break;
+        case itUnknown:
+            assert(1 == 0);
+            break;
+    }
+}
+
+// Writes one record with its backup; the record takes the fresh trailer.
+bool Settings::WriteRecord(const char* pcFile, InitType iT) {
+    uint8_t abyImage[c_uiMaxImage];
+    uint16_t uiSize = 0;
+    switch (iT) {
+        case itSystem:
+            uiSize = System::c_uiSize;
+            break;
+        case itNavigation:
+            uiSize = Navigation::c_uiSize;
+            break;
+        case itGlider:
+            uiSize = settings::Glider::c_uiSize;
+            break;
+        case itUser:
+        case itUnknown:
+            assert(1 == 0);
+            return false;
+    }
+    EncodeRecord(iT, abyImage);
+    const bool bOk = WriteDataToFile(pcFile, abyImage, uiSize, true);
+    const uint32_t uiCrc = ReadTrailer(abyImage, uiSize);
+    switch (iT) {
+        case itSystem:
+            m_system.SetCrc(uiCrc);
+            break;
+        case itNavigation:
+            m_navigation.SetCrc(uiCrc);
+            break;
+        case itGlider:
+            m_glider.SetCrc(uiCrc);
+            break;
+        case itUser:
+        case itUnknown:
+            break;
+    }
+    return bOk;
+}
+
+// --- System files ----------------------------------------------------------------
+
+bool Settings::ReadSystem(bool bIgnoreAdmin) {
+    m_bGliderSettingsOK = false;
+    static const char* const s_apcFolders[] = {c_pcCorrupted, "0:/AS", "0:/TP", "0:/APT", "0:/SYSTEM"};
+    for (const char* pcFolder : s_apcFolders) {
+        if (!CheckAndMakeFolder(pcFolder)) {
+            return false;
+        }
+    }
+
+    uint8_t abyImage[c_uiMaxImage];
+    bool bOk = ReadAndCheckFile(c_pcSystemFile, abyImage, System::c_uiSize, itSystem);
+    DecodeRecord(itSystem, abyImage);
+    if (!bOk) {
+        return false;
+    }
+    const bool bClub = !bIgnoreAdmin && m_system.GetClubPassword() != 0;
+    if (bClub) {
+        bOk = ReadAndCheckFile(c_pcAdminSystemFile, abyImage, System::c_uiSize, itSystem);
+        DecodeRecord(itSystem, abyImage);
+        if (!bOk) {
+            return false;
+        }
+    }
+
+    bOk = ReadAndCheckFile(bClub ? c_pcAdminGliderFile : c_pcGliderFile, abyImage, settings::Glider::c_uiSize,
+                           itGlider);
+    DecodeRecord(itGlider, abyImage);
+    if (!bOk) {
+        return false;
+    }
+    UpdatePolar(false);
+
+    bOk = ReadAndCheckFile(bClub ? c_pcAdminNavFile : c_pcNavFile, abyImage, Navigation::c_uiSize, itNavigation);
+    DecodeRecord(itNavigation, abyImage);
+    m_bGliderSettingsOK = bOk;
+    return bOk;
+}
+
+bool Settings::WriteSystem(bool /*bForce*/, bool bAdminSave) {
+    // Records never read hold defaults, which must not replace the files.
+    if (!m_bGliderSettingsOK && !m_bFactoryReset) {
+        return false;
+    }
+    if (!CheckAndMakeFolder("0:/SYSTEM")) {
+        return false;
+    }
+    return WriteRecord(bAdminSave ? c_pcAdminGliderFile : c_pcGliderFile, itGlider) &&
+           WriteRecord(bAdminSave ? c_pcAdminSystemFile : c_pcSystemFile, itSystem) &&
+           WriteRecord(bAdminSave ? c_pcAdminNavFile : c_pcNavFile, itNavigation);
+}
+
+bool Settings::InitToFactory() {
+    for (const std::string& sName : ListFiles(c_pcUserFolder)) {
+        char acPath[c_uiPath];
+        if (FormatPath(acPath, "%s/%s", c_pcUserFolder, sName.c_str())) {
+            fat::Delete(acPath);
+        }
+    }
+    m_bFactoryReset = true;
+    const bool bUser = ReadUser(0, false, nullptr, false);
+
+    fat::Delete(c_pcGliderFile);
+    fat::Delete(c_pcNavFile);
+    fat::Delete(c_pcSystemFile);
+    fat::Delete(c_pcTpCache);
+
+    InitGlider();
+    m_gliderExtended.Initialize();
+    InitSystem();
+    InitNavigation();
+    InitUser();
+    UpdatePolar(false);
+
+    const bool bSystem = WriteSystem(false, false);
+    m_bFactoryReset = false;
+    if (bSystem) {
+        m_bGliderSettingsOK = true;  // the files now hold what memory holds
+    }
+    return bUser && bSystem;
+}
+
+bool Settings::CopyCorrupted() {
+    if (!CheckAndMakeFolder("1:/CORRUPTED")) {
+        return false;
+    }
+    bool bOk = true;
+    for (const std::string& sName : ListFiles(c_pcCorrupted)) {
+        char acSource[c_uiPath];
+        char acDest[c_uiPath];
+        if (!FormatPath(acSource, "%s/%s", c_pcCorrupted, sName.c_str()) ||
+            !FormatPath(acDest, "1:/CORRUPTED/%s", sName.c_str()) || fat::Copy(acSource, acDest) != FR_OK) {
+            bOk = false;
+        }
+    }
+    return bOk;
+}
+
+bool Settings::DeleteTpFile() {
+    return fat::Delete(c_pcTpCache) == FR_OK;
+}
+
+bool Settings::DeleteNavFile() {
+    fat::Delete(c_pcNavFile);
+    InitNavigation();
+    return WriteSystem(false, false);
+}
+
+// --- User profiles ---------------------------------------------------------------
+
+void Settings::RepairUser() {
+    settings::VarioSc& vario = m_user.GetVarioSc();
+    if (vario.GetZeroVarioFrequency() == 0 || vario.GetNegativeVarioFrequency() == 0 ||
+        vario.GetPositiveVarioFrequency() == 0) {
+        vario.InitFreq();
+    }
+    if (m_user.GetPages().GetMappedPageIndex(0) != settings::Pages::c_uiMapperValid) {
+        m_user.GetPages().InitMapper();
+    }
+}
+
+bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, bool bIgnoreAdmin) {
+    if (byUser >= c_uiMaxUsers) {
+        return false;
+    }
+    m_system.SetActiveUserIndex(byUser);
+    uint8_t abyImage[User::c_uiSize];
+    char acPath[c_uiPath];
+
+    if (bExternal) {
+        // An import changes nothing unless the whole profile is sound.
+        if (pFileName == nullptr || !FormatPath(acPath, "1:/%s.morla", pFileName) ||
+            !ReadImage(acPath, abyImage, User::c_uiSize) || !IsImageValid(abyImage, User::c_uiSize)) {
+            return false;
+        }
+        m_user.Decode(abyImage);
+        RepairUser();
+        m_bUserSettingsOK = true;
+        return true;
+    }
+
+    m_bUserSettingsOK = false;
+    if (!CheckAndMakeFolder(c_pcUserFolder) || !FormatPath(acPath, "%s/%u.user", c_pcUserFolder, unsigned(byUser))) {
+        return false;
+    }
+    const bool bClub = !bIgnoreAdmin && m_system.GetClubPassword() != 0;
+    bool bOk = ReadAndCheckFile(acPath, abyImage, User::c_uiSize, itUser);
+    if (!bClub) {
+        m_user.Decode(abyImage);
+    } else if (bOk) {
+        // The administrator's profile with the pilot of the slot.
+        User own;
+        own.Decode(abyImage);
+        bOk = ReadAndCheckFile(c_pcAdminUserFile, abyImage, User::c_uiSize, itUser);
+        m_user.Decode(abyImage);
+        if (bOk) {
+            m_user.GetPilot() = own.GetPilot();
+        }
+    }
+    if (!bOk) {
+        return false;
+    }
+    RefreshUserList();
+    RepairUser();
+    m_bUserSettingsOK = true;
+    return true;
+}
+
+bool Settings::WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) {
+    if (byUser >= c_uiMaxUsers) {
+        return false;
+    }
+    char acPath[c_uiPath];
+    if (bExport) {
+        GetExportUserFilename(acPath);
+    } else {
+        // A profile never read holds defaults, which must not replace the pilot's.
+        if (!m_bUserSettingsOK && !m_bFactoryReset) {
+            return false;
+        }
+        if (!CheckAndMakeFolder(c_pcUserFolder)) {
+            return false;
+        }
+        const bool bPath = bAdminSave ? FormatPath(acPath, "%s", c_pcAdminUserFile)
+                                      : FormatPath(acPath, "%s/%u.user", c_pcUserFolder, unsigned(byUser));
+        if (!bPath) {
+            return false;
+        }
+    }
+
+    User copy = m_user;
+    if (bExport && m_bIsSecondary) {
+        settings::Pilot& pilot = copy.GetPilot();
+        pilot.SetName(m_user.GetPilot().Get2ndName());
+        pilot.SetSurname(m_user.GetPilot().Get2ndSurname());
+        pilot.GetMass().SetPilot(m_user.GetPilot().GetMass().GetSecondPilot());
+    }
+    uint8_t abyImage[User::c_uiSize];
+    copy.Encode(abyImage);
+    if (!WriteDataToFile(acPath, abyImage, User::c_uiSize, !bExport)) {
+        return false;
+    }
+    if (!(bExport && m_bIsSecondary)) {
+        m_user.SetCrc(ReadTrailer(abyImage, User::c_uiSize));
+    }
+    UpdateUser(&m_user.GetPilot(), byUser);
+    return true;
+}
+
+void Settings::GetExportUserFilename(char* acFilename) {
+    assert(acFilename != nullptr);
+    const settings::Pilot& pilot = m_user.GetPilot();
+    const char* pcName = m_bIsSecondary ? pilot.Get2ndName() : pilot.GetName();
+    const char* pcSurname = m_bIsSecondary ? pilot.Get2ndSurname() : pilot.GetSurname();
+
+    char acName[18] = {};
+    if (pcSurname[0] != '\0') {
+        std::snprintf(acName, sizeof acName, "%s_", pcSurname);
+    }
+    if (pcName[0] != '\0') {
+        const size_t uiLen = std::strlen(acName);
+        std::snprintf(acName + uiLen, sizeof acName - uiLen, "%s", pcName);
+    }
+    // Only letters, digits, '-' and '_': the name stays one plain file name.
+    for (char* pc = acName; *pc != '\0'; ++pc) {
+        if (!IsSafeNameChar(*pc)) {
+            *pc = '_';
+        }
+    }
+    if (acName[0] == '\0') {
+        std::snprintf(acFilename, c_uiPathSize, "%i:/user.morla", 1);
+    } else {
+        std::snprintf(acFilename, c_uiPathSize, "%i:/%s.morla", 1, acName);
+    }
+}
+
+void Settings::SetListEntry(MorlaUserName& entry, const settings::Pilot& pilot) const {
+    entry.SetName(m_bIsSecondary ? pilot.Get2ndName() : pilot.GetName());
+    entry.SetSurname(m_bIsSecondary ? pilot.Get2ndSurname() : pilot.GetSurname());
+}
+
+bool Settings::RefreshUserList() {
+    fat::Delete(c_pcUserList);
+    fat::File list;
+    if (!list.Open(c_pcUserList, file::aWriteNew)) {
+        return false;
+    }
+    uint8_t abyEntry[MorlaUserName::c_uiSize];
+    uint8_t abyImage[User::c_uiSize];
+    for (unsigned ui = 0; ui < c_uiMaxUsers; ++ui) {
+        char acPath[c_uiPath];
+        char acBackup[c_uiPath];
+        if (!FormatPath(acPath, "%s/%u.user", c_pcUserFolder, ui) || !BackupName(acBackup, acPath)) {
+            break;
+        }
+        bool bHave = ReadImage(acPath, abyImage, User::c_uiSize);
+        if (!bHave && ReadImage(acBackup, abyImage, User::c_uiSize) && IsImageValid(abyImage, User::c_uiSize)) {
+            ReplaceFile(acPath, abyImage, User::c_uiSize);  // best effort
+            bHave = true;
+        }
+        MorlaUserName entry;
+        if (!bHave) {
+            // A free slot: keep what is there, then give the slot the defaults.
+            entry.SetName("");
+            entry.SetSurname(c_pcEmpty);
+            entry.Encode(abyEntry);
+            list.Write(abyEntry, sizeof abyEntry);
+            list.Close();
+            if (Exists(acPath)) {
+                CopyToCorrupted(acPath);
+            }
+            if (Exists(acBackup)) {
+                CopyToCorrupted(acBackup);
+            }
+            User def;
+            def.Initialize();
+            def.Encode(abyImage);
+            WriteDataToFile(acPath, abyImage, User::c_uiSize, true);
+            return false;
+        }
+        User user;
+        user.Decode(abyImage);
+        SetListEntry(entry, user.GetPilot());
+        entry.Encode(abyEntry);
+        list.Write(abyEntry, sizeof abyEntry);
+        if (user.IsCurrentUserEmpty()) {
+            break;
+        }
+    }
+    list.Close();
+    return true;
+}
+
+uint8_t Settings::GetUsersCount() {
+    fat::File list;
+    if (!list.Open(c_pcUserList, file::aRead)) {
+        return 0;
+    }
+    const uint32_t uiCount = list.GetSize() / MorlaUserName::c_uiSize;
+    return uint8_t(uiCount < 255 ? uiCount : 255);
+}
+
+MorlaUserName* Settings::GetMorlaUser(uint8_t uiUser) {
+    fat::File list;
+    if (!list.Open(c_pcUserList, file::aRead)) {
+        m_morlaUser.SetName("xxx");
+        m_morlaUser.SetSurname("yyy");
+        return &m_morlaUser;
+    }
+    uint8_t abyEntry[MorlaUserName::c_uiSize];
+    if (!list.Seek(uint32_t(uiUser) * MorlaUserName::c_uiSize) ||
+        list.Read(abyEntry, sizeof abyEntry) != int32_t(sizeof abyEntry)) {
+        m_morlaUser.SetName("");
+        m_morlaUser.SetSurname(c_pcEmpty);
+        return &m_morlaUser;
+    }
+    m_morlaUser.Decode(abyEntry);
+    if (std::strcmp(m_morlaUser.GetName(), c_pcEmpty) == 0 && std::strcmp(m_morlaUser.GetSurname(), c_pcEmpty) == 0) {
+        m_morlaUser.SetName("");
+    }
+    if (m_morlaUser.GetName()[0] == '\0' && m_morlaUser.GetSurname()[0] == '\0') {
+        m_morlaUser.SetSurname(c_pcEmpty);
+    }
+    return &m_morlaUser;
+}
+
+void Settings::UpdateUser(settings::Pilot* pPilot, uint8_t uiUser, bool /*bIsSecondary*/) {
+    if (pPilot == nullptr) {
+        return;
+    }
+    fat::File list;
+    if (!list.Open(c_pcUserList, file::aReadWrite)) {
+        return;
+    }
+    MorlaUserName entry;
+    SetListEntry(entry, *pPilot);
+    uint8_t abyEntry[MorlaUserName::c_uiSize];
+    entry.Encode(abyEntry);
+    if (list.Seek(uint32_t(uiUser) * MorlaUserName::c_uiSize)) {
+        list.Write(abyEntry, sizeof abyEntry);
+        list.Sync();
+    }
+    list.Close();
+}
+
+void Settings::UpdateUser(settings::Pilot* pPilot, uint8_t uiUser) {
+    UpdateUser(pPilot, uiUser, false);
+}
+
+void Settings::DeleteUser(uint8_t uiUser) {
+    uint32_t uiSlots = 0;
+    {
+        fat::File list;
+        if (!list.Open(c_pcUserList, file::aRead)) {
+            return;
+        }
+        uiSlots = list.GetSize() / MorlaUserName::c_uiSize;
+    }
+    for (uint32_t ui = uiUser; ui < uiSlots; ++ui) {
+        char acPath[c_uiPath];
+        char acBackup[c_uiPath];
+        if (!FormatPath(acPath, "%s/%u.user", c_pcUserFolder, unsigned(ui)) || !BackupName(acBackup, acPath)) {
+            break;
+        }
+        if (ui == uiUser) {
+            fat::Delete(acPath);
+            fat::Delete(acBackup);
+        } else {
+            // Slot ui - 1 was freed just before: the renames never replace.
+            char acLower[c_uiPath];
+            char acLowerBackup[c_uiPath];
+            if (!FormatPath(acLower, "%s/%u.user", c_pcUserFolder, unsigned(ui - 1)) ||
+                !BackupName(acLowerBackup, acLower)) {
+                break;
+            }
+            fat::Rename(acPath, acLower);
+            fat::Rename(acBackup, acLowerBackup);
+        }
+    }
+    RefreshUserList();
+
+    if (uiUser < uiSlots) {
+        // The profile in memory belongs to the pilot it was read from.
+        const uint8_t byActive = m_system.GetActiveUserIndex();
+        if (uiUser < byActive) {
+            m_system.SetActiveUserIndex(uint8_t(byActive - 1));
+        } else if (uiUser == byActive) {
+            LoadUser(0);
+        }
+    }
+}
+
+// --- Glider list -----------------------------------------------------------------
+
+uint16_t Settings::GetSelectableGliderCount() {
+    fat::File list;
+    if (!list.Open(c_pcGliderList, file::aRead)) {
+        return 0;
+    }
+    return uint16_t(list.GetSize() / GliderExtended::c_uiSize);
+}
+
+bool Settings::GetSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGliderData) {
+    if (uiGliderSerial >= c_uiMaxGliders) {
+        return false;
+    }
+    if (!CheckAndMakeFolder(c_pcGliderFolder)) {
+        return false;
+    }
+    GliderExtended* pTarget = pGliderData != nullptr ? pGliderData : &m_gliderExtended;
+    fat::File list;
+    if (!list.Open(c_pcGliderList, file::aRead)) {
+        pTarget->Initialize();
+        AddNewSelectableGlider(pTarget);
+        return true;
+    }
+    uint8_t abyImage[GliderExtended::c_uiSize];
+    if (list.Seek(uint32_t(uiGliderSerial) * GliderExtended::c_uiSize) &&
+        list.Read(abyImage, sizeof abyImage) == int32_t(sizeof abyImage)) {
+        pTarget->Decode(abyImage);
+    }
+    return true;
+}
+
+void Settings::SaveSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGliderData, bool /*bAddNew*/) {
+    if (uiGliderSerial >= c_uiMaxGliders || !CheckAndMakeFolder(c_pcGliderFolder)) {
+        return;
+    }
+    fat::File list;
+    if (!list.Open(c_pcGliderList, file::aReadWrite) && !list.Open(c_pcGliderList, file::aWriteNew)) {
+        return;
+    }
+    if (pGliderData != nullptr) {
+        uint8_t abyImage[GliderExtended::c_uiSize];
+        pGliderData->Encode(abyImage);
+        if (list.Seek(uint32_t(uiGliderSerial) * GliderExtended::c_uiSize)) {
+            list.Write(abyImage, sizeof abyImage);
+        }
+    }
+    list.Close();
+}
+
+uint8_t Settings::AddNewSelectableGlider(GliderExtended* pGliderData) {
+    const uint16_t uiCount = GetSelectableGliderCount();
+    if (uiCount >= c_uiMaxGliders) {
+        return c_uiMaxGliders;
+    }
+    SaveSelectableGlider(uint8_t(uiCount), pGliderData, true);
+    return uint8_t(uiCount);
+}
+
+void Settings::DeleteSelectableGlider(uint8_t uiGliderSerial) {
+    const uint8_t byActive = m_system.GetActiveGliderIndex();
+    bool bDeleted = false;
+    {
+        fat::File list;
+        if (!list.Open(c_pcGliderList, file::aReadWrite)) {
+            return;
+        }
+        const uint32_t uiCount = list.GetSize() / GliderExtended::c_uiSize;
+        if (uiCount != 0 && uiGliderSerial < uiCount) {
+            bool bOk = true;
+            uint8_t abyImage[GliderExtended::c_uiSize];
+            for (uint32_t j = uint32_t(uiGliderSerial) + 1; j < uiCount && bOk; ++j) {
+                bOk = list.Seek(j * GliderExtended::c_uiSize) &&
+                      list.Read(abyImage, sizeof abyImage) == int32_t(sizeof abyImage) &&
+                      list.Seek((j - 1) * GliderExtended::c_uiSize) &&
+                      list.Write(abyImage, sizeof abyImage) == int32_t(sizeof abyImage);
+            }
+            bDeleted = bOk && list.Seek((uiCount - 1) * GliderExtended::c_uiSize) && list.Truncate();
+        }
+        list.Close();
+    }
+    if (!bDeleted) {
+        return;
+    }
+    if (uiGliderSerial < byActive) {
+        m_system.SetActiveGliderIndex(uint8_t(byActive - 1));
+    } else if (uiGliderSerial == byActive) {
+        m_system.SetActiveGliderIndex(0);
+        GliderExtended entry;
+        entry.Initialize();
+        if (GetSelectableGlider(0, &entry)) {
+            CopySelectedGliderData(&entry);
+            m_gliderExtended = entry;
+        }
+    }
+}
+
+void Settings::CopySelectedGliderData(GliderExtended* pGliderData) {
+    if (pGliderData == nullptr) {
+        return;
+    }
+    m_glider = pGliderData->GetGlider();
+    // The list has no checksum: an index the table does not have means entry 0.
+    const int32_t iIndex = m_glider.GetPolarIndex();
+    const glider::GliderSimpleDataCon con;
+    if (iIndex != -1 && (iIndex < 0 || iIndex >= con.GetCount())) {
+        m_glider.SetPolarIndex(0);
+    }
+    // A user polar that cannot fly keeps the active polar.
+    UpdatePolar(false);
+    m_system.SetRegNr(pGliderData->GetRegNo());
+    m_system.SetCompId(pGliderData->GetCompId());
+    m_system.SetClass(pGliderData->GetClass());
+}
+
+}  // namespace set

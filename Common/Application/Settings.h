@@ -1,0 +1,101 @@
+// The settings store: keeps the system, glider and navigation settings, the
+// pilot profiles, the user list and the selectable glider list in files on
+// the internal volume.
+//
+// A record file is the record's bare image with a CRC-32 trailer in its last
+// four bytes, beside a backup twin (path with "b" appended). Damaged files
+// are copied to "0:/CORRUPTED" before the backup or the defaults replace
+// them. Every write goes to a temporary file that replaces its target only
+// when complete; the backup is replaced only after the new primary has been
+// read back, so at any moment one valid copy of the previous record remains.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Common/Application/AbstractSettings.h"
+
+namespace set {
+
+class Settings : public AbstractSettings {
+public:
+    enum InitType : uint32_t { itUnknown = 0, itUser = 1, itSystem = 2, itNavigation = 3, itGlider = 4 };
+
+    static constexpr uint8_t c_uiMaxUsers = 200;
+    static constexpr uint8_t c_uiMaxGliders = 12;
+    // Buffer size GetExportUserFilename needs.
+    static constexpr size_t c_uiPathSize = 45;
+
+    // Source of the numbers in the names of CORRUPTED copies.
+    typedef uint32_t (*RandomFn)();
+
+    Settings();
+    ~Settings() override;
+
+    bool DeleteTpFile() override;
+    bool DeleteNavFile() override;
+    bool InitToFactory() override;
+    bool CopyCorrupted() override;
+    uint8_t GetUsersCount() override;
+    MorlaUserName* GetMorlaUser(uint8_t uiUser) override;
+    bool RefreshUserList() override;
+    void UpdateUser(settings::Pilot* pPilot, uint8_t uiUser, bool bIsSecondary) override;
+    void UpdateUser(settings::Pilot* pPilot, uint8_t uiUser) override;
+    void DeleteUser(uint8_t uiUser) override;
+    uint16_t GetSelectableGliderCount() override;
+    void DeleteSelectableGlider(uint8_t uiGliderSerial) override;
+    void SaveSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGliderData, bool bAddNew) override;
+    uint8_t AddNewSelectableGlider(GliderExtended* pGliderData) override;
+    bool GetSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGliderData) override;
+    void CopySelectedGliderData(GliderExtended* pGliderData) override;
+    // Makes the folders and reads system, glider and navigation files.
+    bool ReadSystem(bool bIgnoreAdmin) override;
+    // Writes glider, system and navigation files with their backups; refused
+    // until ReadSystem has succeeded (or a factory reset wrote the defaults).
+    bool WriteSystem(bool bForce, bool bAdminSave) override;
+    bool ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, bool bIgnoreAdmin) override;
+    // Writes the active profile to its slot (refused until a profile was
+    // read) or exports it to the external volume.
+    bool WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) override;
+
+    // Fills pSettingData with a sound image of the file: the file itself, its
+    // backup, or the record's defaults (written to both). false only when
+    // the defaults could not be written.
+    bool ReadAndCheckFile(const char* acFileName, uint8_t* pSettingData, uint16_t uiSettingSize, InitType iT);
+    // Stores a fresh trailer in the image and writes it (and the backup).
+    bool WriteDataToFile(const char* acFileName, uint8_t* pSettingData, uint16_t uiSettingSize, bool bBackup);
+    bool CheckAndMakeFolder(const char* pcPath);
+    void InitUser();
+    void InitSystem();
+    void InitNavigation();
+    void InitGlider();
+    // The export path of the active profile, "1:/<name>.morla"; the buffer
+    // holds at least c_uiPathSize characters.
+    void GetExportUserFilename(char* acFilename);
+
+    void SetRandomSource(RandomFn pfnRandom);
+
+    // Trailer 0 or the CRC-32 of the bytes before it, and not all zero.
+    static bool IsImageValid(const uint8_t* pImage, size_t uiSize);
+
+protected:
+    // Writes the bytes to a temporary file beside pcTarget and moves it over
+    // the target; true when the target then reads back the same bytes.
+    virtual bool ReplaceFile(const char* pcTarget, const uint8_t* pData, uint16_t uiSize);
+
+private:
+    bool ReadImage(const char* pcFile, uint8_t* pImage, uint16_t uiSize);
+    void CopyToCorrupted(const char* pcFile);
+    void InitRecord(InitType iT);
+    void EncodeRecord(InitType iT, uint8_t* pImage) const;
+    void DecodeRecord(InitType iT, const uint8_t* pImage);
+    bool WriteRecord(const char* pcFile, InitType iT);
+    void SetListEntry(MorlaUserName& entry, const settings::Pilot& pilot) const;
+    void RepairUser();
+
+    RandomFn m_pfnRandom;
+    // A factory reset may write before anything was read.
+    bool m_bFactoryReset;
+};
+
+}  // namespace set

@@ -1,0 +1,263 @@
+#include "Common/Application/UpdatePackage.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Common/Application/ReplaceFile.h"
+#include "Common/Fat/Fat.h"
+
+namespace update {
+
+namespace {
+
+// Write attempts of one batch before the unpacking ends.
+const int c_iWriteAttempts = 3;
+
+const char* const c_pcTempSuffix = ".tmp";
+
+bool IsForbidden(unsigned char uch) { return uch < 0x20 || uch == 0x7F || uch == ':' || uch == '\\'; }
+
+// Every component between slashes is a plain name: not empty, not "." or "..".
+bool HasPlainComponents(const char* pcRest) {
+    const char* pcStart = pcRest;
+    while (true) {
+        const char* pcEnd = std::strchr(pcStart, '/');
+        const size_t uiLen = pcEnd != nullptr ? size_t(pcEnd - pcStart) : std::strlen(pcStart);
+        if (uiLen == 0 || (uiLen == 1 && pcStart[0] == '.') || (uiLen == 2 && pcStart[0] == '.' && pcStart[1] == '.')) {
+            return false;
+        }
+        if (pcEnd == nullptr) {
+            return true;
+        }
+        pcStart = pcEnd + 1;
+    }
+}
+
+}  // namespace
+
+UpdatePackage::UpdatePackage()
+    : m_eState(sIdle),
+      m_bOutputOpen(false),
+      m_uiUpdateFileSize(0),
+      m_uiNextFileIndicator(0),
+      m_uiFileCopyTotalCnt(0),
+      m_uiSizeOfFile(0),
+      m_uiAlreadyCopied(0),
+      m_acOutputFile(),
+      m_acTempFile(),
+      m_dataBuf() {
+    m_updateHeader.Clear();
+    m_fileHeader.Clear();
+}
+
+UpdatePackage::~UpdatePackage() {
+    if (m_eState == sUnpacking) {
+        Fail();  // never leave a temporary file behind
+    }
+}
+
+bool UpdatePackage::MakeDestinationPath(const FileHeader& rHeader, char (&acPath)[c_uiPathSize]) {
+    acPath[0] = '\0';
+    const char* pcName = rHeader.acFileName;
+    if (std::memchr(pcName, '\0', FileHeader::c_uiNameSize) == nullptr) {
+        return false;
+    }
+    for (const char* pc = pcName; *pc != '\0'; ++pc) {
+        if (IsForbidden(static_cast<unsigned char>(*pc))) {
+            return false;
+        }
+    }
+    // One leading slash is the volume root.
+    const bool bRooted = pcName[0] == '/';
+    if (!HasPlainComponents(bRooted ? pcName + 1 : pcName)) {
+        return false;
+    }
+    const int iLen = std::snprintf(acPath, c_uiPathSize, bRooted ? "0:%s" : "0:/%s", pcName);
+    if (iLen < 0 || size_t(iLen) >= c_uiPathSize) {
+        acPath[0] = '\0';
+        return false;  // never cut into another name
+    }
+    return true;
+}
+
+bool UpdatePackage::Start(const char* pFileName) {
+    if (m_eState == sUnpacking) {
+        return false;
+    }
+    m_eState = sIdle;
+    m_updateHeader.Clear();
+    m_fileHeader.Clear();
+    m_updateHelper.SetUpdateHeader(nullptr);
+    m_updateHelper.ResetDecodePointer();
+    m_uiUpdateFileSize = 0;
+    m_uiNextFileIndicator = 0;
+    m_uiFileCopyTotalCnt = 0;
+    m_uiSizeOfFile = 0;
+    m_uiAlreadyCopied = 0;
+    m_acOutputFile[0] = '\0';
+    m_acTempFile[0] = '\0';
+
+    if (pFileName == nullptr || !m_fileInput.Open(pFileName, file::aRead)) {
+        return false;
+    }
+    uint8_t abyImage[UpdateHeader::c_uiSize];
+    if (m_fileInput.Read(abyImage, sizeof abyImage) != int32_t(sizeof abyImage)) {
+        m_fileInput.Close();
+        return false;
+    }
+    m_updateHeader.Decode(abyImage);
+    if (!m_updateHeader.IsValid()) {
+        m_updateHeader.Clear();
+        m_fileInput.Close();
+        return false;
+    }
+    m_updateHelper.SetUpdateHeader(&m_updateHeader);
+    m_uiUpdateFileSize = m_fileInput.GetSize();
+    m_uiNextFileIndicator = UpdateHeader::c_uiSize;
+    m_uiFileCopyTotalCnt = m_uiNextFileIndicator;
+    m_eState = sUnpacking;
+    if (m_uiNextFileIndicator >= m_uiUpdateFileSize) {
+        m_fileInput.Close();
+        m_eState = sDone;  // a package without files
+        return true;
+    }
+    if (!OpenNextFile()) {
+        Fail();
+        return false;
+    }
+    return true;
+}
+
+UpdatePackage::State UpdatePackage::Step() {
+    if (m_eState != sUnpacking) {
+        return m_eState;
+    }
+    if (m_uiAlreadyCopied >= m_uiSizeOfFile) {
+        if (!FinishFile()) {
+            Fail();
+            return m_eState;
+        }
+        m_uiNextFileIndicator += m_uiSizeOfFile;  // bounded by the package size when the file was opened
+        if (m_uiNextFileIndicator >= m_uiUpdateFileSize) {
+            m_fileInput.Close();
+            m_eState = sDone;
+        } else if (!OpenNextFile()) {
+            Fail();
+        }
+        return m_eState;
+    }
+    uint32_t uiBytes = m_uiSizeOfFile - m_uiAlreadyCopied;
+    if (uiBytes > c_uiBatchSize) {
+        uiBytes = c_uiBatchSize;
+    }
+    // The size was checked against the package: a short read means the
+    // package changed or cannot be read, and retrying would not end.
+    if (m_fileInput.Read(m_dataBuf, uiBytes) != int32_t(uiBytes)) {
+        Fail();
+        return m_eState;
+    }
+    m_updateHelper.DecodeArray(m_dataBuf, uiBytes);
+    m_uiFileCopyTotalCnt += uiBytes;
+    if (!WriteBatch(uiBytes)) {
+        Fail();
+        return m_eState;
+    }
+    m_uiAlreadyCopied += uiBytes;
+    return m_eState;
+}
+
+uint8_t UpdatePackage::GetProgressPercentage() const {
+    if (m_uiUpdateFileSize == 0) {
+        return 0;
+    }
+    const uint64_t uiPercent = uint64_t(m_uiFileCopyTotalCnt) * 100u / m_uiUpdateFileSize;
+    return static_cast<uint8_t>(uiPercent > 100u ? 100u : uiPercent);
+}
+
+bool UpdatePackage::OpenNextFile() {
+    m_uiSizeOfFile = 0;
+    m_uiAlreadyCopied = 0;
+    const uint64_t uiLeft = uint64_t(m_uiUpdateFileSize) - m_uiNextFileIndicator;
+    if (uiLeft < FileHeader::c_uiSize) {
+        return false;  // the package ends inside a file header
+    }
+    uint8_t abyImage[FileHeader::c_uiSize];
+    if (!m_fileInput.Seek(m_uiNextFileIndicator) ||
+        m_fileInput.Read(abyImage, sizeof abyImage) != int32_t(sizeof abyImage)) {
+        return false;
+    }
+    m_updateHelper.ResetDecodePointer();
+    m_updateHelper.DecodeArray(abyImage, sizeof abyImage);
+    m_fileHeader.Decode(abyImage);
+    m_uiNextFileIndicator += FileHeader::c_uiSize;
+    m_uiFileCopyTotalCnt = m_uiNextFileIndicator;
+
+    if (uint64_t(FileHeader::c_uiSize) + m_fileHeader.uiFileSize > uiLeft) {
+        return false;  // the file would reach beyond the package
+    }
+    if (!MakeDestinationPath(m_fileHeader, m_acOutputFile)) {
+        return false;
+    }
+    std::snprintf(m_acTempFile, sizeof m_acTempFile, "%s%s", m_acOutputFile, c_pcTempSuffix);
+    if (m_fileHeader.acFileName[0] == '/') {
+        MakeFolders(m_fileHeader.acFileName);
+    }
+    if (!m_fileOutput.Open(m_acTempFile, file::aWriteNew)) {
+        m_acTempFile[0] = '\0';
+        return false;
+    }
+    m_bOutputOpen = true;
+    m_uiSizeOfFile = m_fileHeader.uiFileSize;
+    return true;
+}
+
+// Makes "0:" followed by the name up to each further slash; errors show when
+// the file is created.
+void UpdatePackage::MakeFolders(const char* pcName) {
+    char acFolder[c_uiPathSize];
+    for (const char* pc = std::strchr(pcName + 1, '/'); pc != nullptr; pc = std::strchr(pc + 1, '/')) {
+        std::snprintf(acFolder, sizeof acFolder, "0:%.*s", int(pc - pcName), pcName);
+        fat::MakePath(acFolder);
+    }
+}
+
+bool UpdatePackage::WriteBatch(uint32_t uiBytes) {
+    for (int iAttempt = 0; iAttempt < c_iWriteAttempts; ++iAttempt) {
+        // A failed attempt may have written part of the batch: start it again
+        // where the last good batch ended.
+        if (iAttempt > 0 && !m_fileOutput.Seek(m_uiAlreadyCopied)) {
+            continue;
+        }
+        if (m_fileOutput.Write(m_dataBuf, uiBytes) == int32_t(uiBytes) && m_fileOutput.Sync()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UpdatePackage::FinishFile() {
+    m_bOutputOpen = false;
+    if (!m_fileOutput.Close()) {
+        return false;
+    }
+    if (core::ReplaceFile(m_acTempFile, m_acOutputFile) != FR_OK) {
+        return false;
+    }
+    m_acTempFile[0] = '\0';
+    return true;
+}
+
+void UpdatePackage::Fail() {
+    m_fileInput.Close();
+    if (m_bOutputOpen) {
+        m_fileOutput.Close();
+        m_bOutputOpen = false;
+    }
+    if (m_acTempFile[0] != '\0') {
+        fat::Delete(m_acTempFile);
+        m_acTempFile[0] = '\0';
+    }
+    m_eState = sFailed;
+}
+
+}  // namespace update

@@ -1,0 +1,79 @@
+// Unpacks an update package onto the internal volume in bounded steps.
+//
+// Every contained file is written under a temporary name beside its
+// destination and moved into place only when complete, so a damaged or
+// hostile package never leaves a working file emptied or half written.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Common/Application/UpdateHelper.h"
+#include "Common/Fat/File.h"
+
+namespace update {
+
+class UpdatePackage {
+public:
+    enum State {
+        sIdle,       // nothing started, or the package was refused
+        sUnpacking,  // Step() moves the next batch
+        sDone,       // every contained file is in place
+        sFailed      // ended by an error; files unpacked before it stay
+    };
+
+    static constexpr uint32_t c_uiBatchSize = 512;
+    // A destination path fits a 50-byte field with its terminator.
+    static constexpr size_t c_uiPathSize = 50;
+
+    UpdatePackage();
+    ~UpdatePackage();
+
+    UpdatePackage(const UpdatePackage&) = delete;
+    UpdatePackage& operator=(const UpdatePackage&) = delete;
+
+    // Opens the package, checks its header and starts the first contained
+    // file. false when refused while unpacking or for a bad package (state
+    // sIdle, nothing written), or when the first file cannot be started
+    // (state sFailed).
+    bool Start(const char* pFileName);
+    // One bounded step: one batch of at most 512 bytes, or completing one
+    // contained file and starting the next.
+    State Step();
+
+    State GetState() const { return m_eState; }
+    bool IsRunning() const { return m_eState == sUnpacking; }
+    // Package bytes processed (file headers and data) in percent, 0..100.
+    uint8_t GetProgressPercentage() const;
+    const UpdateHeader& GetUpdateHeader() const { return m_updateHeader; }
+
+    // Destination "0:/..." of a contained file; false for a name that is not
+    // terminated within its field, empty, too long, or that holds an empty,
+    // "." or ".." component, a drive colon, a backslash or a control character.
+    static bool MakeDestinationPath(const FileHeader& rHeader, char (&acPath)[c_uiPathSize]);
+
+private:
+    bool OpenNextFile();
+    bool FinishFile();
+    bool WriteBatch(uint32_t uiBytes);
+    void MakeFolders(const char* pcName);
+    void Fail();
+
+    State m_eState;
+    fat::File m_fileInput;
+    fat::File m_fileOutput;  // the temporary file of the current destination
+    bool m_bOutputOpen;
+    UpdateHelper m_updateHelper;
+    UpdateHeader m_updateHeader;
+    FileHeader m_fileHeader;
+    uint32_t m_uiUpdateFileSize;     // bytes of the package
+    uint32_t m_uiNextFileIndicator;  // position of the current file's data, then of the next header
+    uint32_t m_uiFileCopyTotalCnt;   // package bytes processed
+    uint32_t m_uiSizeOfFile;         // data bytes of the current file
+    uint32_t m_uiAlreadyCopied;      // of them written
+    char m_acOutputFile[c_uiPathSize];
+    char m_acTempFile[c_uiPathSize + 8];
+    uint8_t m_dataBuf[c_uiBatchSize];
+};
+
+}  // namespace update

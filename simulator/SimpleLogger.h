@@ -1,0 +1,64 @@
+// The simulator's own logbook: the take-off of the current flight and the
+// last 50 flights, kept as one 892-byte record with a CRC-32 in
+// "0:/logData.dat".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// One flight of the simulator's logbook (16 bytes stored).
+struct SimpleLogbookItem {
+    static constexpr size_t c_uiSize = 16;
+
+    uint32_t uiFlightIndex;  // written as 0
+    int32_t iTakeoffDate;    // Julian day
+    uint32_t uiTakeoffTime;  // UTC seconds of the day
+    uint32_t uiDuration;     // seconds
+};
+
+namespace model {
+
+class SimpleLogger {
+public:
+    static constexpr size_t c_uiItems = 50;
+    static constexpr size_t c_uiFree = 66;
+    static constexpr size_t c_uiItemsOffset = 88;
+    static constexpr size_t c_uiCrcOffset = c_uiItemsOffset + c_uiItems * SimpleLogbookItem::c_uiSize;
+    static constexpr size_t c_uiSize = c_uiCrcOffset + 4;
+    static_assert(c_uiCrcOffset == 888 && c_uiSize == 892, "stored layout of the logbook record");
+
+    static const char* const c_pcFile;      // "0:/logData.dat"
+    static const char* const c_pcTempFile;  // written first, then moved over c_pcFile
+
+    SimpleLogger();
+
+    // Loads the record; a missing, short or damaged file gives an all-zero
+    // record. bIsValid is 1 after a good read.
+    void ReadData();
+    // Sets the checksum and stores the whole record; on failure the previous
+    // file stays.
+    bool Burn();
+    // Inserts a flight at the front (the oldest of 50 is dropped) and stores.
+    void AddNewFlightToLogbook(int iJd, uint32_t uiTakeoffTime, uint32_t uiDuration);
+    // Clears the 50 flights and stores.
+    void DeleteLogbook();
+
+    void Clear();
+    void Encode(uint8_t (&abyImage)[c_uiSize]) const;
+    void Decode(const uint8_t (&abyImage)[c_uiSize]);
+    // CRC-32 of the encoded bytes 0..887.
+    uint32_t ComputeCrc() const;
+
+    float fTakeoffLatitude;   // rad
+    float fTakeoffLongitude;  // rad
+    float fTakeoffAltitude;   // m
+    uint32_t iTakeoffJD;      // Julian day
+    uint32_t uiTakeoffTime;   // UTC seconds of the day
+    uint8_t bIsFlying;
+    uint8_t bIsValid;
+    uint8_t byFree[c_uiFree];
+    SimpleLogbookItem alogbookItem[c_uiItems];  // newest first
+    uint32_t uiCrc;
+};
+
+}  // namespace model

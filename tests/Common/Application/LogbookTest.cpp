@@ -1,0 +1,241 @@
+#include "Common/Application/Logbook.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "support/TempWorkDir.h"
+#include "tests/Common/Application/StorageFaults.h"
+#include "tests/Common/Fat/VolumeFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using volumetest::HostExists;
+using volumetest::ReadHost;
+using volumetest::WriteHost;
+
+const char* const c_pcLogbook = "internal/LOGGER/logbookList.qkb";
+
+igclogger::FlightInfo Flight(const char* pcIgc, uint32_t uiTakeOff, const char* pcName = "Anna") {
+    igclogger::FlightInfo f;
+    f.Clear();
+    std::strncpy(f.acIGCFileName, pcIgc, sizeof f.acIGCFileName);
+    std::strncpy(f.acName, pcName, sizeof f.acName);
+    std::strncpy(f.acSurname, "Berg", sizeof f.acSurname);
+    f.uiDate = 2457024;
+    f.uiTakeOff = uiTakeOff;
+    f.uiFlightID = 999;  // set by the logbook
+    return f;
+}
+
+// Three flights with their IGC files, as the recorder leaves them.
+void AddThree(const fs::path& root, igclogger::Logbook& book) {
+    const char* const apc[] = {"51HQ0001", "51HQ0002", "51HQ0003"};
+    for (int i = 0; i < 3; ++i) {
+        igclogger::FlightInfo f = Flight(apc[i], 36000u + uint32_t(i) * 100u);
+        ASSERT_TRUE(book.AddFlight(f));
+        EXPECT_EQ(f.uiFlightID, i);
+        WriteHost(root / "internal/FLIGHTS" / (std::string(apc[i]) + ".igc"), std::string("B flight ") + apc[i]);
+    }
+}
+
+TEST(Logbook, EmptyOrMissingLogbookHasNoFlights) {
+    testsupport::TempWorkDir dir;
+    igclogger::Logbook book;
+    igclogger::FlightInfo f;
+    EXPECT_EQ(book.GetNumberOfFlights(), 0);
+    EXPECT_FALSE(book.GetFlightInfo(0, true, f));
+    EXPECT_FALSE(book.OpenInfoFile());
+    WriteHost(dir.Path() / c_pcLogbook, "");
+    EXPECT_EQ(book.GetNumberOfFlights(), 0);
+    EXPECT_FALSE(book.GetFlightInfo(0, true, f));
+    EXPECT_FALSE(book.RemoveFlight(0));
+    EXPECT_FALSE(book.EndFlight(Flight("x", 1)));
+}
+
+TEST(Logbook, AppendsAndReadsEntries) {
+    testsupport::TempWorkDir dir;
+    igclogger::Logbook book;
+    AddThree(dir.Path(), book);
+    igclogger::FlightInfo percent = Flight("51HQ0004", 50000, "100% Anna");
+    ASSERT_TRUE(book.AddFlight(percent));
+    EXPECT_EQ(book.GetNumberOfFlights(), 4);
+    EXPECT_EQ(fs::file_size(dir.Path() / c_pcLogbook), 4u * 108u);
+
+    igclogger::FlightInfo f;
+    ASSERT_TRUE(book.GetFlightInfo(3, true, f));
+    EXPECT_EQ(f.uiFlightID, 3);
+    EXPECT_STREQ(f.acName, "100% Anna");
+    EXPECT_FALSE(book.GetFlightInfo(4, true, f));
+
+    // A series of reads on the open info file.
+    EXPECT_FALSE(book.GetFlightInfo(0, false, f));
+    ASSERT_TRUE(book.OpenInfoFile());
+    for (uint16_t ui = 0; ui < 3; ++ui) {
+        ASSERT_TRUE(book.GetFlightInfo(ui, false, f));
+        EXPECT_EQ(f.uiFlightID, ui);
+        EXPECT_EQ(f.uiTakeOff, 36000u + ui * 100u);
+    }
+    book.CloseInfoFile();
+    EXPECT_FALSE(book.IsInfoFileOpen());
+    EXPECT_FALSE(book.GetFlightInfo(0, false, f));
+}
+
+TEST(Logbook, FailedAppendLeavesTheLogbookAsItWas) {
+    testsupport::TempWorkDir dir;
+    igclogger::Logbook book;
+    AddThree(dir.Path(), book);
+    const std::string sBefore = ReadHost(dir.Path() / c_pcLogbook);
+    {
+        storagetest::FileSizeLimit limit(3 * 108 + 50);
+        igclogger::FlightInfo f = Flight("51HQ0004", 1);
+        EXPECT_FALSE(book.AddFlight(f));
+    }
+    EXPECT_EQ(ReadHost(dir.Path() / c_pcLogbook), sBefore);
+
+    // A torn tail from elsewhere is overwritten by the next entry.
+    WriteHost(dir.Path() / c_pcLogbook, sBefore + "torn");
+    igclogger::FlightInfo f = Flight("51HQ0004", 2);
+    ASSERT_TRUE(book.AddFlight(f));
+    EXPECT_EQ(f.uiFlightID, 3);
+    EXPECT_EQ(fs::file_size(dir.Path() / c_pcLogbook), 4u * 108u);
+}
+
+TEST(Logbook, EndFlightCompletesOnlyTheCurrentFlight) {
+    testsupport::TempWorkDir dir;
+    igclogger::Logbook book;
+    AddThree(dir.Path(), book);
+    const std::string sBefore = ReadHost(dir.Path() / c_pcLogbook);
+
+    igclogger::FlightInfo other = Flight("51HQ0002", 36100);  // an earlier flight
+    other.uiLanding = 40000;
+    EXPECT_FALSE(book.EndFlight(other));
+    igclogger::FlightInfo wrongTime = Flight("51HQ0003", 36201);
+    EXPECT_FALSE(book.EndFlight(wrongTime));
+    EXPECT_EQ(ReadHost(dir.Path() / c_pcLogbook), sBefore);
+
+    igclogger::FlightInfo current = Flight("51HQ0003", 36200, "ignored");
+    current.uiLanding = 41000;
+    current.iMinGforce = -5;
+    current.iMaxGforce = 27;
+    current.uiMaxALT = 1500;
+    current.uiMaxIAS = 160;
+    ASSERT_TRUE(book.EndFlight(current));
+    igclogger::FlightInfo f;
+    ASSERT_TRUE(book.GetFlightInfo(2, true, f));
+    EXPECT_EQ(f.uiLanding, 41000u);
+    EXPECT_EQ(f.iMinGforce, -5);
+    EXPECT_EQ(f.iMaxGforce, 27);
+    EXPECT_EQ(f.uiMaxALT, 1500);
+    EXPECT_EQ(f.uiMaxIAS, 160);
+    EXPECT_EQ(f.uiFlightID, 2);
+    EXPECT_STREQ(f.acName, "Anna");
+    EXPECT_EQ(book.GetNumberOfFlights(), 3);
+}
+
+TEST(Logbook, RemovingAnEntryKeepsTheOthersAndDeletesItsFlight) {
+    testsupport::TempWorkDir dir;
+    igclogger::Logbook book;
+    AddThree(dir.Path(), book);
+    EXPECT_FALSE(book.RemoveFlight(3));
+    ASSERT_TRUE(book.OpenInfoFile());
+    ASSERT_TRUE(book.RemoveFlight(1));
+    EXPECT_FALSE(book.IsInfoFileOpen());
+
+    EXPECT_EQ(book.GetNumberOfFlights(), 2);
+    igclogger::FlightInfo f;
+    ASSERT_TRUE(book.GetFlightInfo(0, true, f));
+    EXPECT_EQ(f.uiFlightID, 0);
+    ASSERT_TRUE(book.GetFlightInfo(1, true, f));
+    EXPECT_EQ(f.uiFlightID, 2);
+    EXPECT_STREQ(f.acIGCFileName, "51HQ0003");
+    // The ".IGC" path finds the recorder's ".igc" file.
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/FLIGHTS/51HQ0002.igc"));
+    EXPECT_TRUE(HostExists(dir.Path() / "internal/FLIGHTS/51HQ0001.igc"));
+    EXPECT_TRUE(HostExists(dir.Path() / "internal/FLIGHTS/51HQ0003.igc"));
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/LOGGER/tmpLB.qkb"));
+}
+
+TEST(Logbook, RemovalRefusesNamesOutsideTheFlightsFolder) {
+    testsupport::TempWorkDir dir;
+    igclogger::Logbook book;
+    WriteHost(dir.Path() / "internal/victim.IGC", "keep");
+    igclogger::FlightInfo f = Flight("../victim", 1);
+    ASSERT_TRUE(book.AddFlight(f));
+    igclogger::FlightInfo full = Flight("", 2);
+    std::memset(full.acIGCFileName, 'A', sizeof full.acIGCFileName);  // no terminator
+    ASSERT_TRUE(book.AddFlight(full));
+    const std::string sBefore = ReadHost(dir.Path() / c_pcLogbook);
+    EXPECT_FALSE(book.RemoveFlight(0));
+    EXPECT_FALSE(book.RemoveFlight(1));
+    EXPECT_EQ(ReadHost(dir.Path() / c_pcLogbook), sBefore);
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/victim.IGC"), "keep");
+}
+
+TEST(Logbook, FailedRemovalKeepsLogbookAndFlight) {
+    testsupport::TempWorkDir dir;
+    igclogger::Logbook book;
+    AddThree(dir.Path(), book);
+    const std::string sBefore = ReadHost(dir.Path() / c_pcLogbook);
+    {
+        storagetest::FileSizeLimit limit(108 + 20);  // the temporary copy cannot take two entries
+        EXPECT_FALSE(book.RemoveFlight(2));
+    }
+    EXPECT_EQ(ReadHost(dir.Path() / c_pcLogbook), sBefore);
+    EXPECT_TRUE(HostExists(dir.Path() / "internal/FLIGHTS/51HQ0003.igc"));
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/LOGGER/tmpLB.qkb"));
+}
+
+TEST(Logbook, EmptyLogbookDeletesEveryFlightFile) {
+    testsupport::TempWorkDir dir;
+    igclogger::Logbook book;
+    AddThree(dir.Path(), book);
+    igclogger::LoggerInfo state;
+    state.Clear();
+    ASSERT_TRUE(book.WriteLoggerInfo(state));
+    WriteHost(dir.Path() / "internal/FLIGHTS/OLD.IGC", "x");
+    WriteHost(dir.Path() / "internal/FLIGHTS/Mixed.Igc", "x");
+    WriteHost(dir.Path() / "internal/FLIGHTS/notes.txt", "keep");
+    WriteHost(dir.Path() / "internal/FLIGHTS/igc", "keep");
+
+    EXPECT_TRUE(book.EmptyLogbook());
+    EXPECT_EQ(book.GetNumberOfFlights(), 0);
+    EXPECT_FALSE(HostExists(dir.Path() / c_pcLogbook));
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/LOGGER/logger.qkb"));
+    EXPECT_EQ(volumetest::CountEntries(dir.Path() / "internal/FLIGHTS"), 2u);
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/FLIGHTS/notes.txt"), "keep");
+}
+
+TEST(Logbook, StateFileRoundTripAndDamage) {
+    testsupport::TempWorkDir dir;
+    igclogger::Logbook book;
+    igclogger::LoggerInfo state;
+    EXPECT_FALSE(book.ReadLoggerInfo(state));
+    fs::create_directories(dir.Path() / "internal/LOGGER");
+
+    state.Clear();
+    state.jdLastLogFileDate = 2457024;
+    state.uiTakeoffTime = 36000;
+    state.byIsFlying = 1;
+    state.byDailyFlightNr = 2;
+    ASSERT_TRUE(book.WriteLoggerInfo(state));
+    EXPECT_EQ(fs::file_size(dir.Path() / "internal/LOGGER/logger.qkb"), 12u);
+    igclogger::LoggerInfo back;
+    ASSERT_TRUE(book.ReadLoggerInfo(back));
+    EXPECT_EQ(back.jdLastLogFileDate, 2457024u);
+    EXPECT_EQ(back.byIsFlying, 1);
+    EXPECT_EQ(back.byDailyFlightNr, 2);
+
+    std::string sFile = ReadHost(dir.Path() / "internal/LOGGER/logger.qkb");
+    sFile[4] ^= 1;
+    WriteHost(dir.Path() / "internal/LOGGER/logger.qkb", sFile);
+    EXPECT_FALSE(book.ReadLoggerInfo(back));
+    EXPECT_EQ(back.byIsFlying, 0);
+    WriteHost(dir.Path() / "internal/LOGGER/logger.qkb", sFile.substr(0, 11));
+    EXPECT_FALSE(book.ReadLoggerInfo(back));
+}
+
+}  // namespace

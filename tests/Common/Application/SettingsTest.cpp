@@ -1,0 +1,472 @@
+#include "Common/Application/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Common/Application/StoreTestFiles.h"
+#include "support/TempWorkDir.h"
+
+using namespace storetest;
+
+namespace {
+
+const std::string c_sSystem = "internal/SYSTEM/system.set";
+const std::string c_sGlider = "internal/SYSTEM/glider.set";
+const std::string c_sNav = "internal/SYSTEM/nav.set";
+const std::string c_sCorrupted = "internal/CORRUPTED";
+
+Bytes SystemImage(const set::System& r) {
+    Bytes b(set::System::c_uiSize);
+    r.Encode(b.data());
+    return b;
+}
+Bytes GliderImage(const settings::Glider& r) {
+    Bytes b(settings::Glider::c_uiSize);
+    r.Encode(b.data());
+    return b;
+}
+Bytes NavImage(const set::Navigation& r) {
+    Bytes b(set::Navigation::c_uiSize);
+    r.Encode(b.data());
+    return b;
+}
+Bytes UserImage(const set::User& r) {
+    Bytes b(set::User::c_uiSize);
+    r.Encode(b.data());
+    return b;
+}
+
+bool Valid(const Bytes& b, size_t uiSize) {
+    return b.size() == uiSize && set::Settings::IsImageValid(b.data(), b.size());
+}
+
+// Numbers for the CORRUPTED names: 7, 7, 9, 9, 11, ...
+uint32_t s_uiNext = 0;
+uint32_t PairedRandom() {
+    const uint32_t ui = 7 + 2 * (s_uiNext / 2);
+    ++s_uiNext;
+    return ui;
+}
+
+class SettingsFiles : public ::testing::Test {
+protected:
+    // Files holding a known state A: QNH 1020, glider type 5, task time 1234.
+    void WriteStateA() {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+        s.GetSystem().SetQnh(1020.0f);
+        s.GetGlider().SetPolarIndex(5);
+        s.GetNavigation().SetTaskTime(1234);
+        s.GetUser().SetReserve(321.0f);
+        ASSERT_TRUE(s.SaveSettings(false, false));
+        m_system = ReadBytes(c_sSystem);
+        m_glider = ReadBytes(c_sGlider);
+        m_nav = ReadBytes(c_sNav);
+    }
+    // Changes every system record to a state B.
+    static void ChangeToStateB(set::Settings& s) {
+        s.GetSystem().SetQnh(1030.0f);
+        s.GetGlider().SetPolarIndex(7);
+        s.GetNavigation().SetTaskTime(99);
+    }
+
+    testsupport::TempWorkDir m_dir;
+    Bytes m_system;
+    Bytes m_glider;
+    Bytes m_nav;
+};
+
+TEST_F(SettingsFiles, FirstReadCreatesFoldersAndDefaultFilesWithBackups) {
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    for (const char* pcFolder : {"CORRUPTED", "AS", "TP", "APT", "SYSTEM"}) {
+        EXPECT_TRUE(std::filesystem::is_directory(std::string("internal/") + pcFolder)) << pcFolder;
+    }
+    const std::pair<std::string, size_t> aFiles[] = {{c_sSystem, 1292}, {c_sGlider, 84}, {c_sNav, 1944}};
+    for (const auto& f : aFiles) {
+        const Bytes primary = ReadBytes(f.first);
+        EXPECT_TRUE(Valid(primary, f.second)) << f.first;
+        EXPECT_EQ(primary, ReadBytes(f.first + "b")) << f.first;
+    }
+    EXPECT_TRUE(ListDir(c_sCorrupted).empty());
+    EXPECT_FLOAT_EQ(s.GetSystem().GetQnh(), 1013.25f);
+    // The trailer in memory is the one in the file.
+    EXPECT_EQ(SystemImage(s.GetSystem()), ReadBytes(c_sSystem));
+}
+
+TEST_F(SettingsFiles, SettingsSurviveARestart) {
+    Bytes system;
+    Bytes glider;
+    Bytes nav;
+    Bytes user;
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+        s.GetSystem().SetQnh(1002.5f);
+        s.GetSystem().SetRegNr("D-1234");
+        s.GetGlider().SetPolarIndex(12);
+        s.GetGlider().SetUserEmpty(333.0f);
+        s.GetNavigation().SetTaskTime(5400);
+        s.GetUser().SetReserve(150.0f);
+        s.GetUser().GetPilot().SetName("Anna");
+        s.GetUser().GetPilot().SetSurname("Berg");
+        ASSERT_TRUE(s.SaveSettings(false, false));
+        system = SystemImage(s.GetSystem());
+        glider = GliderImage(s.GetGlider());
+        nav = NavImage(s.GetNavigation());
+        user = UserImage(s.GetUser());
+    }
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+    EXPECT_EQ(SystemImage(s.GetSystem()), system);
+    EXPECT_EQ(GliderImage(s.GetGlider()), glider);
+    EXPECT_EQ(NavImage(s.GetNavigation()), nav);
+    EXPECT_EQ(UserImage(s.GetUser()), user);
+    EXPECT_STREQ(s.GetUser().GetPilot().GetSurname(), "Berg");
+    EXPECT_FLOAT_EQ(s.GetPolar().GetEmptyMass(), 333.0f);
+    EXPECT_TRUE(ListDir(c_sCorrupted).empty());
+}
+
+TEST_F(SettingsFiles, WritingTwiceGivesIdenticalFiles) {
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    s.GetSystem().SetQnh(999.0f);
+    ASSERT_TRUE(s.WriteSystem(false, false));
+    const Bytes first = ReadBytes(c_sSystem);
+    ASSERT_TRUE(s.WriteSystem(false, false));
+    EXPECT_EQ(ReadBytes(c_sSystem), first);
+    EXPECT_EQ(ReadBytes(c_sSystem + "b"), first);
+    EXPECT_TRUE(FindSuffix("internal", ".tmp").empty());
+}
+
+TEST_F(SettingsFiles, DamagedPrimaryIsKeptInCorruptedAndReplacedByItsBackup) {
+    WriteStateA();
+    Bytes damaged = m_system;
+    damaged[100] ^= 0x55;
+    WriteBytes(c_sSystem, damaged);
+
+    set::Settings s;
+    s.SetRandomSource(&PairedRandom);
+    s_uiNext = 0;
+    ASSERT_TRUE(s.ReadSystem(true));
+    EXPECT_FLOAT_EQ(s.GetSystem().GetQnh(), 1020.0f);
+    EXPECT_EQ(ReadBytes(c_sSystem), m_system);
+    EXPECT_EQ(ListDir(c_sCorrupted), std::vector<std::string>{"7_system.set"});
+    EXPECT_EQ(ReadBytes(c_sCorrupted + "/7_system.set"), damaged);
+}
+
+TEST_F(SettingsFiles, BothCopiesDamagedGiveDefaultsAndBothAreKept) {
+    WriteStateA();
+    Bytes damaged = m_system;
+    damaged[10] ^= 1;
+    WriteBytes(c_sSystem, damaged);
+    WriteBytes(c_sSystem + "b", Bytes(m_system.begin(), m_system.begin() + 100));  // wrong size
+
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    EXPECT_FLOAT_EQ(s.GetSystem().GetQnh(), 1013.25f);
+    EXPECT_TRUE(Valid(ReadBytes(c_sSystem), 1292));
+    EXPECT_EQ(ReadBytes(c_sSystem), ReadBytes(c_sSystem + "b"));
+    // The other records are untouched.
+    EXPECT_EQ(s.GetGlider().GetPolarIndex(), 5);
+    std::vector<std::string> kept = ListDir(c_sCorrupted);
+    ASSERT_EQ(kept.size(), 2u);
+    std::vector<size_t> sizes;
+    for (const std::string& sName : kept) {
+        sizes.push_back(ReadBytes(c_sCorrupted + "/" + sName).size());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<size_t>{100, 1292}));
+}
+
+TEST_F(SettingsFiles, TrailerZeroIsAcceptedButAnAllZeroImageIsDamaged) {
+    WriteStateA();
+    set::System changed;
+    changed.Decode(m_system.data());
+    changed.SetQnh(1111.0f);
+    changed.SetCrc(0);
+    WriteBytes(c_sSystem, SystemImage(changed));
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        EXPECT_FLOAT_EQ(s.GetSystem().GetQnh(), 1111.0f);
+        EXPECT_TRUE(ListDir(c_sCorrupted).empty());
+    }
+    WriteBytes(c_sNav, Bytes(1944, 0));
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    EXPECT_EQ(s.GetNavigation().GetTaskTime(), 1234u);
+    EXPECT_EQ(ReadBytes(c_sNav), m_nav);
+    EXPECT_EQ(ListDir(c_sCorrupted).size(), 1u);
+}
+
+TEST_F(SettingsFiles, ShortFilesAndMissingFilesEndInADefinedState) {
+    WriteStateA();
+    // One byte short with a sound backup: the backup, no copy.
+    WriteBytes(c_sNav, Bytes(m_nav.begin(), m_nav.end() - 1));
+    // Zero length without a backup: kept, then defaults.
+    WriteBytes(c_sGlider, Bytes());
+    std::filesystem::remove(c_sGlider + "b");
+    // Missing with its backup missing too: defaults, nothing to keep.
+    std::filesystem::remove(c_sSystem);
+    std::filesystem::remove(c_sSystem + "b");
+
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    EXPECT_EQ(ReadBytes(c_sNav), m_nav);
+    EXPECT_EQ(s.GetNavigation().GetTaskTime(), 1234u);
+    EXPECT_EQ(s.GetGlider().GetPolarIndex(), 0);
+    EXPECT_STREQ(s.GetGlider().GetName(), "USER");
+    EXPECT_TRUE(Valid(ReadBytes(c_sGlider), 84));
+    EXPECT_TRUE(Valid(ReadBytes(c_sSystem), 1292));
+    std::vector<std::string> kept = ListDir(c_sCorrupted);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(kept[0].find("_glider.set"), std::string::npos);
+    EXPECT_TRUE(ReadBytes(c_sCorrupted + "/" + kept[0]).empty());
+}
+
+TEST_F(SettingsFiles, GliderWithWrongTrailerAndNoBackupGetsDefaultsAndTheReadGoesOn) {
+    WriteStateA();
+    Bytes damaged = m_glider;
+    damaged[80] ^= 0xFF;  // the trailer
+    WriteBytes(c_sGlider, damaged);
+    std::filesystem::remove(c_sGlider + "b");
+
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    EXPECT_EQ(s.GetGlider().GetPolarIndex(), 0);
+    EXPECT_STREQ(s.GetGlider().GetName(), "USER");
+    EXPECT_EQ(ReadBytes(c_sGlider), ReadBytes(c_sGlider + "b"));
+    EXPECT_EQ(s.GetNavigation().GetTaskTime(), 1234u);
+    std::vector<std::string> kept = ListDir(c_sCorrupted);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(c_sCorrupted + "/" + kept[0]), damaged);
+}
+
+TEST_F(SettingsFiles, RepeatedDamageKeepsEveryCopy) {
+    WriteStateA();
+    s_uiNext = 0;
+    for (int i = 0; i < 3; ++i) {
+        Bytes damaged = m_system;
+        damaged[20] = uint8_t(damaged[20] ^ (i + 1));
+        WriteBytes(c_sSystem, damaged);
+        set::Settings s;
+        s.SetRandomSource(&PairedRandom);
+        ASSERT_TRUE(s.ReadSystem(true));
+    }
+    // The second and third draws hit taken names and are drawn again.
+    std::vector<std::string> kept = ListDir(c_sCorrupted);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"11_system.set", "7_system.set", "9_system.set"}));
+}
+
+TEST_F(SettingsFiles, AFileInPlaceOfAFolderFailsTheReadWithoutHarm) {
+    WriteText("internal/SYSTEM", "not a folder");
+    {
+        set::Settings s;
+        EXPECT_FALSE(s.ReadSystem(true));
+        EXPECT_FALSE(s.WriteSystem(false, false));
+    }
+    std::filesystem::remove("internal/SYSTEM");
+    std::filesystem::remove_all("internal/CORRUPTED");
+    WriteText("internal/CORRUPTED", "not a folder");
+    {
+        set::Settings s;
+        EXPECT_FALSE(s.ReadSystem(true));
+        EXPECT_FALSE(Exists(c_sSystem));
+    }
+    std::filesystem::remove("internal/CORRUPTED");
+    set::Settings s;
+    EXPECT_TRUE(s.ReadSystem(true));
+}
+
+TEST_F(SettingsFiles, NothingIsWrittenBeforeTheFirstRead) {
+    WriteStateA();
+    const Bytes user = ReadBytes("internal/USERS/0.user");
+    set::Settings s;
+    EXPECT_FALSE(s.WriteSystem(false, false));
+    EXPECT_FALSE(s.WriteUser(0, false, false));
+    EXPECT_FALSE(s.SaveSettings(false, false));
+    EXPECT_EQ(ReadBytes(c_sSystem), m_system);
+    EXPECT_EQ(ReadBytes(c_sSystem + "b"), m_system);
+    EXPECT_EQ(ReadBytes(c_sGlider), m_glider);
+    EXPECT_EQ(ReadBytes("internal/USERS/0.user"), user);
+    EXPECT_EQ(ReadBytes("internal/USERS/0.userb"), user);
+}
+
+// Fails the replacement of the n-th file of a save.
+class FaultySettings : public set::Settings {
+public:
+    int m_iFailAt = -1;
+    int m_iCalls = 0;
+
+protected:
+    bool ReplaceFile(const char* pcTarget, const uint8_t* pData, uint16_t uiSize) override {
+        if (m_iCalls++ == m_iFailAt) {
+            return false;
+        }
+        return set::Settings::ReplaceFile(pcTarget, pData, uiSize);
+    }
+};
+
+TEST_F(SettingsFiles, AFailureAtAnyStepOfASaveLeavesAValidPreviousCopyAndIsReported) {
+    WriteStateA();
+    const Bytes* apPrevious[] = {&m_glider, &m_system, &m_nav};
+    const std::string asFile[] = {c_sGlider, c_sSystem, c_sNav};
+    const size_t auiSize[] = {84, 1292, 1944};
+    // Glider, system and navigation files, each primary then backup.
+    for (int iFailAt = 0; iFailAt < 6; ++iFailAt) {
+        SCOPED_TRACE(iFailAt);
+        for (int i = 0; i < 3; ++i) {
+            WriteBytes(asFile[i], *apPrevious[i]);
+            WriteBytes(asFile[i] + "b", *apPrevious[i]);
+        }
+        FaultySettings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        ChangeToStateB(s);
+        s.m_iFailAt = iFailAt;
+        EXPECT_FALSE(s.WriteSystem(false, false));
+        for (int i = 0; i < 3; ++i) {
+            const Bytes primary = ReadBytes(asFile[i]);
+            const Bytes backup = ReadBytes(asFile[i] + "b");
+            EXPECT_TRUE(Valid(primary, auiSize[i])) << asFile[i];
+            EXPECT_TRUE(Valid(backup, auiSize[i])) << asFile[i];
+            if (i >= iFailAt / 2) {
+                // The record being written, and those after it, keep the previous image.
+                EXPECT_TRUE(primary == *apPrevious[i] || backup == *apPrevious[i]) << asFile[i];
+            }
+        }
+    }
+    EXPECT_TRUE(FindSuffix("internal", ".tmp").empty());
+}
+
+TEST_F(SettingsFiles, AFullDiskFailsTheSaveAndKeepsThePreviousFiles) {
+    WriteStateA();
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ChangeToStateB(s);
+    {
+        // Room for the glider file, not for the system file.
+        FileSizeLimit limit(1000);
+        EXPECT_FALSE(s.WriteSystem(false, false));
+    }
+    EXPECT_EQ(ReadBytes(c_sSystem), m_system);
+    EXPECT_EQ(ReadBytes(c_sSystem + "b"), m_system);
+    EXPECT_EQ(ReadBytes(c_sNav), m_nav);
+    EXPECT_TRUE(Valid(ReadBytes(c_sGlider), 84));
+    EXPECT_TRUE(FindSuffix("internal", ".tmp").empty());
+    {
+        FileSizeLimit limit(10);
+        EXPECT_FALSE(s.WriteSystem(false, false));
+        EXPECT_FALSE(s.SaveSettings(false, false));
+    }
+    EXPECT_EQ(ReadBytes(c_sSystem), m_system);
+    EXPECT_TRUE(FindSuffix("internal", ".tmp").empty());
+    // With room again the save goes through.
+    EXPECT_TRUE(s.WriteSystem(false, false));
+    EXPECT_EQ(ReadBytes(c_sSystem), SystemImage(s.GetSystem()));
+}
+
+TEST_F(SettingsFiles, ABlockedBackupFailsTheSaveAfterTheVerifiedPrimary) {
+    WriteStateA();
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ChangeToStateB(s);
+    std::filesystem::create_directory(c_sSystem + "b.tmp");
+    EXPECT_FALSE(s.WriteSystem(false, false));
+    EXPECT_EQ(ReadBytes(c_sSystem), SystemImage(s.GetSystem()));
+    EXPECT_EQ(ReadBytes(c_sSystem + "b"), m_system);
+    // The navigation file comes after the system file and was not touched.
+    EXPECT_EQ(ReadBytes(c_sNav), m_nav);
+}
+
+TEST_F(SettingsFiles, FactoryResetLeavesDefaultsAndOneUser) {
+    WriteStateA();
+    WriteBytes("internal/USERS/1.user", Bytes(2100, 1));
+    WriteText("internal/TP/alpha.qkb", "cache");
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ASSERT_TRUE(s.InitToFactory());
+
+    std::vector<std::string> users = ListDir("internal/USERS");
+    std::sort(users.begin(), users.end());
+    EXPECT_EQ(users, (std::vector<std::string>{"0.user", "0.userb", "users.list"}));
+    set::User user;
+    const Bytes userImage = ReadBytes("internal/USERS/0.user");
+    ASSERT_TRUE(Valid(userImage, 2100));
+    user.Decode(userImage.data());
+    EXPECT_TRUE(user.IsCurrentUserEmpty());
+    EXPECT_TRUE(Valid(ReadBytes(c_sSystem), 1292));
+    EXPECT_TRUE(Valid(ReadBytes(c_sGlider), 84));
+    EXPECT_TRUE(Valid(ReadBytes(c_sNav), 1944));
+    EXPECT_EQ(ReadBytes(c_sSystem), ReadBytes(c_sSystem + "b"));
+    EXPECT_FALSE(Exists("internal/TP/alpha.qkb"));
+
+    set::Settings fresh;
+    ASSERT_TRUE(fresh.ReadSystem(true));
+    EXPECT_FLOAT_EQ(fresh.GetSystem().GetQnh(), 1013.25f);
+    EXPECT_EQ(fresh.GetGlider().GetPolarIndex(), 0);
+}
+
+TEST_F(SettingsFiles, CopyCorruptedCopiesEveryFileAndReportsFailures) {
+    WriteBytes(c_sCorrupted + "/1_system.set", Bytes(10, 3));
+    WriteBytes(c_sCorrupted + "/2_nav.set", Bytes(20, 4));
+    std::filesystem::create_directory(c_sCorrupted + "/folder");
+    set::Settings s;
+    EXPECT_TRUE(s.CopyCorrupted());
+    std::vector<std::string> copied = ListDir("external/CORRUPTED");
+    std::sort(copied.begin(), copied.end());
+    EXPECT_EQ(copied, (std::vector<std::string>{"1_system.set", "2_nav.set"}));
+    EXPECT_EQ(ReadBytes("external/CORRUPTED/2_nav.set"), Bytes(20, 4));
+
+    // A destination that cannot be written is reported.
+    std::filesystem::remove("external/CORRUPTED/1_system.set");
+    std::filesystem::create_directory("external/CORRUPTED/1_system.set");
+    EXPECT_FALSE(s.CopyCorrupted());
+    std::filesystem::remove_all("external/CORRUPTED");
+    WriteText("external/CORRUPTED", "not a folder");
+    EXPECT_FALSE(s.CopyCorrupted());
+}
+
+TEST_F(SettingsFiles, DeleteNavFileWritesDefaultNavigation) {
+    WriteStateA();
+    WriteText("internal/TP/alpha.qkb", "cache");
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    EXPECT_TRUE(s.DeleteTpFile());
+    EXPECT_FALSE(s.DeleteTpFile());
+    EXPECT_TRUE(s.DeleteNavFile());
+    EXPECT_EQ(s.GetNavigation().GetTaskTime(), 1234u);  // the task time is kept by the initialisation
+    EXPECT_EQ(ReadBytes(c_sNav), NavImage(s.GetNavigation()));
+    EXPECT_EQ(ReadBytes(c_sSystem), m_system);
+}
+
+TEST_F(SettingsFiles, ClubModeReadsTheAdministratorFiles) {
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        s.GetSystem().SetClubPassword(1234);
+        s.GetGlider().SetPolarIndex(3);
+        ASSERT_TRUE(s.WriteSystem(false, true));
+        s.GetGlider().SetPolarIndex(5);
+        ASSERT_TRUE(s.WriteSystem(false, false));
+    }
+    EXPECT_TRUE(Valid(ReadBytes("internal/SYSTEM/admin_glider.set"), 84));
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(false));
+        EXPECT_EQ(s.GetGlider().GetPolarIndex(), 3);
+    }
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    EXPECT_EQ(s.GetGlider().GetPolarIndex(), 5);
+}
+
+}  // namespace

@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Common/Application/GliderSimpleDataCon.h"
+#include "Common/Application/Settings.h"
+#include "Common/Application/StoreTestFiles.h"
+#include "support/TempWorkDir.h"
+
+using namespace storetest;
+
+namespace {
+
+std::string UserFile(unsigned uiSlot) {
+    return "internal/USERS/" + std::to_string(uiSlot) + ".user";
+}
+
+Bytes ProfileImage(const char* pcName, const char* pcSurname) {
+    set::User user;
+    user.Initialize();
+    user.GetPilot().SetName(pcName);
+    user.GetPilot().SetSurname(pcSurname);
+    Bytes b(set::User::c_uiSize);
+    user.EncodeWithCrc(b.data());
+    return b;
+}
+
+// A profile file with its backup.
+void MakeProfile(unsigned uiSlot, const char* pcName, const char* pcSurname) {
+    const Bytes b = ProfileImage(pcName, pcSurname);
+    WriteBytes(UserFile(uiSlot), b);
+    WriteBytes(UserFile(uiSlot) + "b", b);
+}
+
+std::string ListEntry(set::Settings& s, uint8_t ui) {
+    const set::MorlaUserName* p = s.GetMorlaUser(ui);
+    return std::string(p->GetName()) + "|" + p->GetSurname();
+}
+
+Bytes UserImage(const set::User& r) {
+    Bytes b(set::User::c_uiSize);
+    r.Encode(b.data());
+    return b;
+}
+
+class UserProfiles : public ::testing::Test {
+protected:
+    testsupport::TempWorkDir m_dir;
+};
+
+TEST_F(UserProfiles, TheListEndsWithTheFirstFreeSlot) {
+    MakeProfile(0, "Anna", "Berg");
+    MakeProfile(1, "Carl", "Dorn");
+    MakeProfile(2, "Eva", "Fink");
+    MakeProfile(5, "Not", "Listed");
+    set::Settings s;
+    EXPECT_EQ(ListEntry(s, 0), "xxx|yyy");  // no list yet
+    EXPECT_FALSE(s.RefreshUserList());      // slot 3 was missing
+    EXPECT_EQ(s.GetUsersCount(), 4);
+    EXPECT_EQ(ListEntry(s, 1), "Carl|Dorn");
+    EXPECT_EQ(ListEntry(s, 3), "|EMPTY");
+    EXPECT_EQ(ListEntry(s, 9), "|EMPTY");  // beyond the list
+    EXPECT_TRUE(set::Settings::IsImageValid(ReadBytes(UserFile(3)).data(), set::User::c_uiSize));
+    // Now slot 3 is a free profile, which ends the list.
+    EXPECT_TRUE(s.RefreshUserList());
+    EXPECT_EQ(s.GetUsersCount(), 4);
+}
+
+TEST_F(UserProfiles, AMissingSlotIsRestoredFromItsBackupAndAnUnusableOneIsKept) {
+    MakeProfile(0, "Anna", "Berg");
+    MakeProfile(1, "Carl", "Dorn");
+    std::filesystem::remove(UserFile(1));
+    MakeProfile(2, "Eva", "Fink");
+    WriteBytes(UserFile(3), Bytes(50, 7));  // wrong size, no backup
+    MakeProfile(4, "Not", "Listed");
+
+    set::Settings s;
+    EXPECT_FALSE(s.RefreshUserList());
+    EXPECT_EQ(s.GetUsersCount(), 4);
+    EXPECT_EQ(ListEntry(s, 1), "Carl|Dorn");
+    EXPECT_EQ(ReadBytes(UserFile(1)), ProfileImage("Carl", "Dorn"));
+    std::vector<std::string> kept = ListDir("internal/CORRUPTED");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes("internal/CORRUPTED/" + kept[0]), Bytes(50, 7));
+    EXPECT_EQ(ReadBytes(UserFile(3)).size(), set::User::c_uiSize);
+}
+
+TEST_F(UserProfiles, ReadUserChecksTheSlotAndRepairsTheProfile) {
+    set::Settings s;
+    s.GetSystem().SetActiveUserIndex(4);
+    EXPECT_FALSE(s.ReadUser(200, false, nullptr, true));
+    EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), 4);
+
+    // A profile whose vario tones and page mapper were never set.
+    set::User blank;
+    blank.ZeroFill();
+    blank.GetPilot().SetName("Zed");
+    Bytes image(set::User::c_uiSize);
+    blank.EncodeWithCrc(image.data());
+    WriteBytes(UserFile(2), image);
+    ASSERT_TRUE(s.ReadUser(2, false, nullptr, true));
+    EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), 2);
+    EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Zed");
+    EXPECT_NE(s.GetUser().GetVarioSc().GetZeroVarioFrequency(), 0);
+    EXPECT_EQ(s.GetUser().GetPages().GetMappedPageIndex(0), 100);
+}
+
+TEST_F(UserProfiles, DeleteUserMovesTheLaterSlotsDown) {
+    MakeProfile(0, "Anna", "Berg");
+    MakeProfile(1, "Carl", "Dorn");
+    MakeProfile(2, "Eva", "Fink");
+    MakeProfile(3, "Gus", "Hahn");
+    set::Settings s;
+    s.RefreshUserList();  // adds the free slot 4
+    ASSERT_EQ(s.GetUsersCount(), 5);
+    s.GetSystem().SetActiveUserIndex(3);
+
+    s.DeleteUser(1);
+    EXPECT_EQ(s.GetUsersCount(), 4);
+    EXPECT_EQ(ListEntry(s, 1), "Eva|Fink");
+    EXPECT_EQ(ListEntry(s, 2), "Gus|Hahn");
+    EXPECT_EQ(ListEntry(s, 3), "|EMPTY");
+    EXPECT_EQ(ReadBytes(UserFile(1)), ProfileImage("Eva", "Fink"));
+    EXPECT_EQ(ReadBytes(UserFile(1) + "b"), ProfileImage("Eva", "Fink"));
+    EXPECT_FALSE(Exists(UserFile(4)));
+    // The active pilot moved down with the slot.
+    EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), 2);
+
+    // Deleting the active pilot makes slot 0 active and loads it.
+    s.GetUser().GetPilot().SetName("Stale");
+    s.DeleteUser(2);
+    EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), 0);
+    EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Anna");
+    EXPECT_EQ(s.GetUsersCount(), 3);
+}
+
+TEST_F(UserProfiles, DeleteUserWorksAboveSlot127) {
+    for (unsigned ui = 0; ui < 131; ++ui) {
+        MakeProfile(ui, ("N" + std::to_string(ui)).c_str(), "S");
+    }
+    set::Settings s;
+    s.RefreshUserList();
+    ASSERT_EQ(s.GetUsersCount(), 132);
+    s.DeleteUser(129);
+    EXPECT_EQ(s.GetUsersCount(), 131);
+    EXPECT_EQ(ListEntry(s, 128), "N128|S");
+    EXPECT_EQ(ListEntry(s, 129), "N130|S");
+    EXPECT_EQ(ListEntry(s, 130), "|EMPTY");
+}
+
+TEST_F(UserProfiles, ClubModeCombinesTheAdministratorProfileWithThePilot) {
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        s.GetSystem().SetClubPassword(7);
+        ASSERT_TRUE(s.WriteSystem(false, false));
+        ASSERT_TRUE(s.WriteSystem(false, true));
+    }
+    set::User own;
+    own.Initialize();
+    own.GetPilot().SetName("Pia");
+    own.GetPilot().SetSurname("Own");
+    own.SetReserve(111.0f);
+    Bytes image(set::User::c_uiSize);
+    own.EncodeWithCrc(image.data());
+    WriteBytes(UserFile(0), image);
+    set::User admin = own;
+    admin.GetPilot().SetName("Boss");
+    admin.SetReserve(999.0f);
+    admin.EncodeWithCrc(image.data());
+    WriteBytes("internal/USERS/admin.user", image);
+
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(false));
+    ASSERT_TRUE(s.ReadUser(0, false, nullptr, false));
+    EXPECT_FLOAT_EQ(s.GetUser().GetReserve(), 999.0f);
+    EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Pia");
+    ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+    EXPECT_FLOAT_EQ(s.GetUser().GetReserve(), 111.0f);
+}
+
+struct ExportCase {
+    const char* pcName;
+    const char* pcSurname;
+    const char* pcFile;
+};
+
+TEST_F(UserProfiles, ExportNamesAreSafeFileNames) {
+    const ExportCase aCases[] = {
+        {"", "Smith", "1:/Smith_.morla"},
+        {"", "", "1:/user.morla"},
+        {"Alexander", "Montgomery", "1:/Montgomery_Alexan.morla"},
+        {"Jo", "", "1:/Jo.morla"},
+        {"a/b", "..<x", "1:/___x_a_b.morla"},
+        {"\xF6l", "C:\\", "1:/C____l.morla"},
+    };
+    for (const ExportCase& c : aCases) {
+        set::Settings s;
+        s.GetUser().GetPilot().SetName(c.pcName);
+        s.GetUser().GetPilot().SetSurname(c.pcSurname);
+        char acFile[set::Settings::c_uiPathSize];
+        s.GetExportUserFilename(acFile);
+        EXPECT_STREQ(acFile, c.pcFile) << c.pcName << " " << c.pcSurname;
+    }
+}
+
+TEST_F(UserProfiles, AProfileExportsAndImportsBackInsideTheExternalVolume) {
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+    s.GetUser().GetPilot().SetName("../..");
+    s.GetUser().GetPilot().SetSurname("/etc<");
+    s.GetUser().SetReserve(250.0f);
+    ASSERT_TRUE(s.ExportUser());
+    const Bytes exported = UserImage(s.GetUser());
+
+    EXPECT_EQ(ListDir("external"), std::vector<std::string>{"_etc_______.morla"});
+    std::vector<std::string> root = ListDir(".");
+    std::sort(root.begin(), root.end());
+    EXPECT_EQ(root, (std::vector<std::string>{"external", "internal"}));
+    // An export has no backup.
+    EXPECT_FALSE(Exists("external/_etc_______.morlab"));
+
+    s.GetUser().SetReserve(1.0f);
+    s.GetUser().GetPilot().SetName("Other");
+    ASSERT_TRUE(s.ImportUser("_etc_______"));
+    EXPECT_EQ(UserImage(s.GetUser()), exported);
+    EXPECT_EQ(ListEntry(s, 0), "../..|/etc<");
+}
+
+TEST_F(UserProfiles, AFailedImportChangesNothing) {
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+    s.GetUser().GetPilot().SetName("Keep");
+    const Bytes before = UserImage(s.GetUser());
+
+    Bytes bad = ProfileImage("Bad", "Trailer");
+    bad[2099] ^= 1;
+    WriteBytes("external/bad.morla", bad);
+    Bytes good = ProfileImage("Good", "One");
+    WriteBytes("external/short.morla", Bytes(good.begin(), good.end() - 1));
+    WriteBytes("internal/USERS/inside.morla", good);
+    const char* apcNames[] = {"missing", "bad", "short", "../internal/USERS/inside", "/etc/passwd", nullptr};
+    for (const char* pcName : apcNames) {
+        EXPECT_FALSE(s.ReadUser(0, true, pcName, false)) << (pcName ? pcName : "null");
+        EXPECT_EQ(UserImage(s.GetUser()), before);
+    }
+}
+
+TEST_F(UserProfiles, AnImportedProfileIsRepairedLikeARead) {
+    set::User blank;
+    blank.ZeroFill();
+    blank.GetPilot().SetSurname("Zero");
+    blank.SetCrc(0);  // accepted without a checksum
+    Bytes image(set::User::c_uiSize);
+    blank.Encode(image.data());
+    WriteBytes("external/zero.morla", image);
+
+    set::Settings s;
+    ASSERT_TRUE(s.ImportUser("zero"));
+    EXPECT_STREQ(s.GetUser().GetPilot().GetSurname(), "Zero");
+    EXPECT_NE(s.GetUser().GetVarioSc().GetPositiveVarioFrequency(), 0);
+    EXPECT_EQ(s.GetUser().GetPages().GetMappedPageIndex(0), 100);
+    // The imported profile may be stored in its slot.
+    EXPECT_TRUE(s.WriteUser(0, false, false));
+}
+
+// --- Glider list -----------------------------------------------------------------
+
+const std::string c_sGliderList = "internal/GLIDERS/glider.lis";
+
+set::GliderExtended Entry(int32_t iPolar, const char* pcReg) {
+    set::GliderExtended g;
+    g.Initialize();
+    g.GetGlider().SetPolarIndex(iPolar);
+    g.GetGlider().SetUserEmpty(250.0f + iPolar);
+    g.SetRegNo(pcReg);
+    g.SetCompId("C");
+    g.SetClass("Std");
+    return g;
+}
+
+class GliderList : public ::testing::Test {
+protected:
+    testsupport::TempWorkDir m_dir;
+};
+
+TEST_F(GliderList, AMissingListIsCreatedWithTheDefaultGlider) {
+    set::Settings s;
+    EXPECT_EQ(s.GetSelectableGliderCount(), 0);
+    set::GliderExtended g;
+    EXPECT_FALSE(s.GetSelectableGlider(12, &g));
+    ASSERT_TRUE(s.GetSelectableGlider(0, &g));
+    EXPECT_EQ(s.GetSelectableGliderCount(), 1);
+    EXPECT_EQ(ReadBytes(c_sGliderList).size(), 144u);
+    EXPECT_STREQ(g.GetGlider().GetName(), "USER");
+    // An index beyond the list leaves the target as it was.
+    set::GliderExtended other = Entry(9, "X");
+    ASSERT_TRUE(s.GetSelectableGlider(5, &other));
+    EXPECT_STREQ(other.GetRegNo(), "X");
+}
+
+TEST_F(GliderList, TheListHoldsAtMostTwelveEntries) {
+    set::Settings s;
+    for (int i = 0; i < 12; ++i) {
+        set::GliderExtended g = Entry(i, ("R" + std::to_string(i)).c_str());
+        EXPECT_EQ(s.AddNewSelectableGlider(&g), i);
+    }
+    set::GliderExtended extra = Entry(1, "Extra");
+    EXPECT_EQ(s.AddNewSelectableGlider(&extra), 12);
+    EXPECT_EQ(ReadBytes(c_sGliderList).size(), 12u * 144u);
+    set::GliderExtended g;
+    ASSERT_TRUE(s.GetSelectableGlider(11, &g));
+    EXPECT_STREQ(g.GetRegNo(), "R11");
+    // An entry rewritten in place.
+    set::GliderExtended changed = Entry(3, "New");
+    s.SaveSelectableGlider(4, &changed, false);
+    ASSERT_TRUE(s.GetSelectableGlider(4, &g));
+    EXPECT_STREQ(g.GetRegNo(), "New");
+    EXPECT_EQ(s.GetSelectableGliderCount(), 12);
+}
+
+TEST_F(GliderList, DeletingShortensTheListAndKeepsTheActiveEntry) {
+    set::Settings s;
+    for (int i = 0; i < 4; ++i) {
+        set::GliderExtended g = Entry(10 + i, ("R" + std::to_string(i)).c_str());
+        s.AddNewSelectableGlider(&g);
+    }
+    s.GetSystem().SetActiveGliderIndex(2);
+    s.DeleteSelectableGlider(0);
+    EXPECT_EQ(ReadBytes(c_sGliderList).size(), 3u * 144u);
+    EXPECT_EQ(s.GetSystem().GetActiveGliderIndex(), 1);
+    set::GliderExtended g;
+    ASSERT_TRUE(s.GetSelectableGlider(1, &g));
+    EXPECT_STREQ(g.GetRegNo(), "R2");
+
+    // Deleting the active entry makes entry 0 active and copies it.
+    s.DeleteSelectableGlider(1);
+    EXPECT_EQ(s.GetSelectableGliderCount(), 2);
+    EXPECT_EQ(s.GetSystem().GetActiveGliderIndex(), 0);
+    EXPECT_EQ(s.GetGlider().GetPolarIndex(), 11);
+    EXPECT_STREQ(s.GetSystem().GetRegNr(), "R1");
+    EXPECT_FLOAT_EQ(s.GetPolar().GetEmptyMass(), 261.0f);
+    const glider::GliderSimpleDataCon table;
+    EXPECT_STREQ(s.GetPolar().GetName(), table.GetData(11)->GetAsGliderSimple().GetName());
+
+    // An index beyond the list deletes nothing.
+    s.DeleteSelectableGlider(5);
+    EXPECT_EQ(s.GetSelectableGliderCount(), 2);
+}
+
+TEST_F(GliderList, ListEntriesCannotSetAnUnusablePolar) {
+    set::Settings s;
+    const glider::GliderSimpleDataCon table;
+    for (int32_t iIndex : {table.GetCount(), 500, -5}) {
+        set::GliderExtended g = Entry(iIndex, "Bad");
+        s.CopySelectedGliderData(&g);
+        EXPECT_EQ(s.GetGlider().GetPolarIndex(), 0) << iIndex;
+        EXPECT_STREQ(s.GetPolar().GetName(), table.GetData(0)->GetAsGliderSimple().GetName());
+    }
+    set::GliderExtended user = Entry(-1, "Own");
+    user.GetGlider().SetName("MyPolar");
+    s.CopySelectedGliderData(&user);
+    EXPECT_STREQ(s.GetPolar().GetName(), "MyPolar");
+    EXPECT_STREQ(s.GetSystem().GetRegNr(), "Own");
+
+    // A user polar that cannot fly keeps the active polar.
+    set::GliderExtended broken = Entry(-1, "Broken");
+    broken.GetGlider().SetName("Broken");
+    broken.GetGlider().SetUserA(0.0f);
+    s.CopySelectedGliderData(&broken);
+    EXPECT_STREQ(s.GetPolar().GetName(), "MyPolar");
+    broken.GetGlider().SetUserA(1.5f);
+    broken.GetGlider().SetUserWing(-2.0f);
+    s.CopySelectedGliderData(&broken);
+    EXPECT_STREQ(s.GetPolar().GetName(), "MyPolar");
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// Host-side file helpers for the settings store and file manager tests; paths
+// are relative to the temporary working directory.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace storetest {
+
+typedef std::vector<uint8_t> Bytes;
+
+inline bool Exists(const std::string& sPath) {
+    return std::filesystem::exists(sPath);
+}
+
+inline Bytes ReadBytes(const std::string& sPath) {
+    std::ifstream in(sPath, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::string& sPath, const Bytes& data) {
+    std::filesystem::create_directories(std::filesystem::path(sPath).parent_path());
+    std::ofstream out(sPath, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+}
+
+inline void WriteText(const std::string& sPath, const std::string& sText) {
+    WriteBytes(sPath, Bytes(sText.begin(), sText.end()));
+}
+
+// Names of the entries of a folder; empty when it does not exist.
+inline std::vector<std::string> ListDir(const std::string& sPath) {
+    std::vector<std::string> v;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(sPath, ec)) {
+        v.push_back(entry.path().filename().string());
+    }
+    return v;
+}
+
+// Entries of the whole tree below sPath whose name ends in sSuffix.
+inline std::vector<std::string> FindSuffix(const std::string& sPath, const std::string& sSuffix) {
+    std::vector<std::string> v;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sPath, ec)) {
+        const std::string sName = entry.path().filename().string();
+        if (sName.size() >= sSuffix.size() && sName.compare(sName.size() - sSuffix.size(), sSuffix.size(), sSuffix) == 0) {
+            v.push_back(entry.path().string());
+        }
+    }
+    return v;
+}
+
+// Lowers the largest file size a write may reach (a full disk for this
+// process) while in scope; the signal that would end the process is ignored.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t uiBytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit lim = m_old;
+        lim.rlim_cur = uiBytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    struct rlimit m_old;
+    void (*m_oldHandler)(int);
+};
+
+}  // namespace storetest

@@ -1,0 +1,310 @@
+#include "Common/Application/UpdatePackage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/TempWorkDir.h"
+#include "tests/Common/Application/StorageFaults.h"
+#include "tests/Common/Fat/VolumeFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using volumetest::HostExists;
+using volumetest::Pattern;
+using volumetest::ReadHost;
+using volumetest::WriteHost;
+
+struct Entry {
+    std::string sName;  // up to 50 bytes, copied without terminator when full
+    std::string sData;
+    int64_t iSizeField = -1;  // the stored size, when it should differ from the data
+};
+
+update::UpdateHeader MakeHeader() {
+    update::UpdateHeader h;
+    h.Clear();
+    std::strcpy(h.achHeaderName, "TEST PACKAGE");
+    h.uiHeaderSize = 144;
+    h.uiHeaderVersion = 10;
+    h.uiUpdateVersion = 7;
+    h.uiRandNr = 12345;
+    for (int i = 0; i < 64; ++i) {
+        h.abySeed[i] = static_cast<uint8_t>(i * 37 + 11);
+    }
+    h.ComputeHash(h.abyHash);
+    return h;
+}
+
+std::string BuildPackage(const std::vector<Entry>& vEntries, update::UpdateHeader h = MakeHeader()) {
+    uint8_t abyHeader[144];
+    h.Encode(abyHeader);
+    std::string s(reinterpret_cast<const char*>(abyHeader), sizeof abyHeader);
+    update::UpdateHelper helper;
+    helper.SetUpdateHeader(&h);
+    for (const Entry& e : vEntries) {
+        update::FileHeader fh;
+        fh.Clear();
+        fh.uiFileSize = e.iSizeField >= 0 ? uint32_t(e.iSizeField) : uint32_t(e.sData.size());
+        std::memcpy(fh.acFileName, e.sName.data(), std::min(e.sName.size(), sizeof fh.acFileName));
+        uint8_t abyFile[56];
+        fh.Encode(abyFile);
+        std::vector<uint8_t> v(abyFile, abyFile + 56);
+        v.insert(v.end(), e.sData.begin(), e.sData.end());
+        helper.EncodeArray(v.data(), uint32_t(v.size()));
+        s.append(reinterpret_cast<const char*>(v.data()), v.size());
+    }
+    return s;
+}
+
+// Runs the unpacking to its end; at most iMaxSteps steps.
+update::UpdatePackage::State RunToEnd(update::UpdatePackage& pkg, int iMaxSteps, std::vector<int>* pProgress = nullptr) {
+    for (int i = 0; i < iMaxSteps && pkg.IsRunning(); ++i) {
+        pkg.Step();
+        if (pProgress != nullptr) {
+            pProgress->push_back(pkg.GetProgressPercentage());
+        }
+    }
+    return pkg.GetState();
+}
+
+TEST(UpdatePackage, UnpacksEveryFileInBoundedStepsWithProgress) {
+    testsupport::TempWorkDir dir;
+    const std::string sA = Pattern(1300);
+    const std::string sB = "8 bytes!";
+    const std::string sD = Pattern(513);
+    const std::string sPkg = BuildPackage({{"/SYSTEM/NEW/a.bin", sA}, {"b.txt", sB}, {"/c.dat", ""}, {"/SYSTEM/d.bin", sD}});
+    WriteHost(dir.Path() / "external/update.bin", sPkg);
+    WriteHost(dir.Path() / "internal/b.txt", "an older file that is replaced");
+
+    update::UpdatePackage pkg;
+    ASSERT_TRUE(pkg.Start("1:/update.bin"));
+    EXPECT_EQ(pkg.GetState(), update::UpdatePackage::sUnpacking);
+    EXPECT_EQ(pkg.GetProgressPercentage(), (144 + 56) * 100 / sPkg.size());
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "internal/SYSTEM/NEW"));
+    // Nothing is in place before it is complete.
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/SYSTEM/NEW/a.bin"));
+
+    std::vector<int> vProgress;
+    EXPECT_EQ(RunToEnd(pkg, 100, &vProgress), update::UpdatePackage::sDone);
+    // a.bin 3 batches, b.txt 1, d.bin 2, and one step to complete each file.
+    EXPECT_EQ(vProgress.size(), 3u + 1u + 0u + 2u + 4u);
+    for (size_t i = 1; i < vProgress.size(); ++i) {
+        EXPECT_LE(vProgress[i - 1], vProgress[i]);
+    }
+    EXPECT_EQ(vProgress.back(), 100);
+    EXPECT_EQ(pkg.Step(), update::UpdatePackage::sDone);
+
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/SYSTEM/NEW/a.bin"), sA);
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/b.txt"), sB);
+    EXPECT_TRUE(HostExists(dir.Path() / "internal/c.dat"));
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/c.dat"), "");
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/SYSTEM/d.bin"), sD);
+    EXPECT_EQ(storagetest::CountWithSuffix(dir.Path(), ".tmp"), 0u);
+}
+
+TEST(UpdatePackage, PackageWithoutFilesIsDoneAtOnce) {
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "internal/empty.pkg", BuildPackage({}));
+    update::UpdatePackage pkg;
+    EXPECT_TRUE(pkg.Start("0:/empty.pkg"));
+    EXPECT_EQ(pkg.GetState(), update::UpdatePackage::sDone);
+    EXPECT_EQ(pkg.GetProgressPercentage(), 100);
+}
+
+TEST(UpdatePackage, BadHeadersAreRefusedBeforeAnythingIsWritten) {
+    testsupport::TempWorkDir dir;
+    const std::string sGood = BuildPackage({{"/SYSTEM/a.bin", "data"}});
+    update::UpdateHeader wrongVersion = MakeHeader();
+    wrongVersion.uiHeaderVersion = 9;
+    wrongVersion.ComputeHash(wrongVersion.abyHash);
+    std::string sChanged = sGood;
+    sChanged[5] ^= 0x20;  // inside the hashed bytes
+
+    const struct {
+        const char* pcCase;
+        std::string sPackage;
+    } aCases[] = {
+        {"changed name byte", sChanged},
+        {"wrong version", BuildPackage({{"/SYSTEM/a.bin", "data"}}, wrongVersion)},
+        {"short header", sGood.substr(0, 143)},
+        {"empty file", ""},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        WriteHost(dir.Path() / "internal/update.bin", c.sPackage);
+        const auto before = storagetest::Snapshot(dir.Path());
+        update::UpdatePackage pkg;
+        EXPECT_FALSE(pkg.Start("0:/update.bin"));
+        EXPECT_EQ(pkg.GetState(), update::UpdatePackage::sIdle);
+        EXPECT_EQ(pkg.GetProgressPercentage(), 0);
+        EXPECT_EQ(storagetest::Snapshot(dir.Path()), before);
+        EXPECT_FALSE(HostExists(dir.Path() / "internal/SYSTEM"));
+    }
+    update::UpdatePackage pkg;
+    EXPECT_FALSE(pkg.Start("0:/missing.bin"));
+    EXPECT_FALSE(pkg.Start(nullptr));
+    EXPECT_EQ(pkg.GetState(), update::UpdatePackage::sIdle);
+}
+
+TEST(UpdatePackage, HostileNamesEndTheUnpackingAndTouchNothingOutside) {
+    const std::string sFull(50, 'n');      // no terminator within the field
+    const std::string sLong(47, 'l');      // "0:/" + 47 characters does not fit 49
+    const std::string sLongest(46, 'k');   // fits exactly
+    const char* const apcHostile[] = {
+        "/../victim.txt", "../victim.txt", "/SYSTEM/../../victim.txt", "SYSTEM/..", "/./a.bin", "//victim.txt",
+        "/SYSTEM//a.bin", "a.bin/", "/", "", "C:/victim.txt", "0:/victim.txt", "\\victim.txt", "SYS\\a.bin",
+        "bell\x07.bin",
+    };
+    std::vector<std::string> vNames(std::begin(apcHostile), std::end(apcHostile));
+    vNames.push_back(sFull);
+    vNames.push_back(sLong);
+
+    for (const std::string& sName : vNames) {
+        SCOPED_TRACE("name \"" + sName + "\"");
+        testsupport::TempWorkDir dir;
+        WriteHost(dir.Path() / "victim.txt", "outside the volume");
+        WriteHost(dir.Path() / "internal/after.bin", "old after");
+        WriteHost(dir.Path() / "external/update.bin",
+                  BuildPackage({{"good.bin", "first"}, {sName, "hostile content"}, {"after.bin", "new after"}}));
+        fs::create_directories(dir.Path() / "internal/SYSTEM");
+        const auto before = storagetest::Snapshot(dir.Path());
+
+        update::UpdatePackage pkg;
+        ASSERT_TRUE(pkg.Start("1:/update.bin"));
+        EXPECT_EQ(RunToEnd(pkg, 20), update::UpdatePackage::sFailed);
+
+        // The file before the hostile one stays; nothing else changed.
+        auto after = storagetest::Snapshot(dir.Path());
+        EXPECT_EQ(after["internal/good.bin"], "first");
+        after.erase("internal/good.bin");
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(volumetest::CountEntries(dir.Path() / "internal"), 3u);  // SYSTEM, after.bin, good.bin
+    }
+
+    // A rooted name stays on the volume; the longest name that fits is taken.
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "internal/update.bin", BuildPackage({{"/etc/victim.txt", "inside"}, {sLongest, "longest"}}));
+    update::UpdatePackage pkg;
+    ASSERT_TRUE(pkg.Start("0:/update.bin"));
+    EXPECT_EQ(RunToEnd(pkg, 20), update::UpdatePackage::sDone);
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/etc/victim.txt"), "inside");
+    EXPECT_EQ(ReadHost(dir.Path() / "internal" / sLongest), "longest");
+}
+
+TEST(UpdatePackage, DestinationPaths) {
+    const struct {
+        const char* pcName;
+        const char* pcPath;
+    } aCases[] = {
+        {"/SYSTEM/NEW/a.bin", "0:/SYSTEM/NEW/a.bin"},
+        {"a.bin", "0:/a.bin"},
+        {"/a.bin", "0:/a.bin"},
+        {"SUB/a.bin", "0:/SUB/a.bin"},
+        {"a..b", "0:/a..b"},
+        {"/x/..", ""},
+        {"/x/.", ""},
+    };
+    for (const auto& c : aCases) {
+        update::FileHeader fh;
+        fh.Clear();
+        std::strcpy(fh.acFileName, c.pcName);
+        char acPath[update::UpdatePackage::c_uiPathSize];
+        EXPECT_EQ(update::UpdatePackage::MakeDestinationPath(fh, acPath), c.pcPath[0] != '\0') << c.pcName;
+        EXPECT_STREQ(acPath, c.pcPath);
+    }
+}
+
+TEST(UpdatePackage, NameWithoutLeadingSlashMakesNoFolders) {
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "internal/update.bin", BuildPackage({{"SUB/a.bin", "data"}}));
+    update::UpdatePackage pkg;
+    EXPECT_FALSE(pkg.Start("0:/update.bin"));
+    EXPECT_EQ(pkg.GetState(), update::UpdatePackage::sFailed);
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/SUB"));
+
+    // With the folder present the same package unpacks.
+    fs::create_directories(dir.Path() / "internal/SUB");
+    ASSERT_TRUE(pkg.Start("0:/update.bin"));
+    EXPECT_EQ(RunToEnd(pkg, 10), update::UpdatePackage::sDone);
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/SUB/a.bin"), "data");
+}
+
+TEST(UpdatePackage, SizesBeyondThePackageAndTruncationEndWithAnError) {
+    const std::string sFull = BuildPackage({{"/one.bin", Pattern(700)}, {"/two.bin", Pattern(900)}});
+    const size_t uiSecond = 144 + 56 + 700;  // where the second file header starts
+    const struct {
+        const char* pcCase;
+        std::string sPackage;
+        bool bFirstDone;
+    } aCases[] = {
+        {"size field beyond the end", BuildPackage({{"/one.bin", "tiny", 1000000}}), false},
+        {"size field wraps", BuildPackage({{"/one.bin", "tiny", 0xFFFFFFF0}}), false},
+        {"cut inside the first header", sFull.substr(0, 144 + 30), false},
+        {"cut inside the first data", sFull.substr(0, 144 + 56 + 300), false},
+        {"cut inside the second header", sFull.substr(0, uiSecond + 55), true},
+        {"cut inside the second data", sFull.substr(0, uiSecond + 56 + 899), true},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        testsupport::TempWorkDir dir;
+        WriteHost(dir.Path() / "internal/one.bin", "old one");
+        WriteHost(dir.Path() / "internal/two.bin", "old two");
+        WriteHost(dir.Path() / "external/update.bin", c.sPackage);
+        update::UpdatePackage pkg;
+        pkg.Start("1:/update.bin");
+        EXPECT_EQ(RunToEnd(pkg, 20), update::UpdatePackage::sFailed);
+        EXPECT_EQ(ReadHost(dir.Path() / "internal/one.bin"), c.bFirstDone ? Pattern(700) : "old one");
+        EXPECT_EQ(ReadHost(dir.Path() / "internal/two.bin"), "old two");
+        EXPECT_EQ(storagetest::CountWithSuffix(dir.Path(), ".tmp"), 0u);
+    }
+}
+
+TEST(UpdatePackage, PackageShrinkingDuringUnpackingFailsWithoutHalfFile) {
+    testsupport::TempWorkDir dir;
+    const std::string sPkg = BuildPackage({{"/big.bin", Pattern(20000)}});
+    WriteHost(dir.Path() / "internal/big.bin", "old");
+    WriteHost(dir.Path() / "external/update.bin", sPkg);
+    update::UpdatePackage pkg;
+    ASSERT_TRUE(pkg.Start("1:/update.bin"));
+    pkg.Step();
+    EXPECT_EQ(storagetest::CountWithSuffix(dir.Path(), ".tmp"), 1u);
+    fs::resize_file(dir.Path() / "external/update.bin", 144 + 56 + 1000);
+    EXPECT_EQ(RunToEnd(pkg, 100), update::UpdatePackage::sFailed);
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/big.bin"), "old");
+    EXPECT_EQ(storagetest::CountWithSuffix(dir.Path(), ".tmp"), 0u);
+}
+
+TEST(UpdatePackage, FailedWritesKeepTheOldFile) {
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "internal/big.bin", "old");
+    WriteHost(dir.Path() / "external/update.bin", BuildPackage({{"/big.bin", Pattern(3000)}}));
+    update::UpdatePackage pkg;
+    {
+        storagetest::FileSizeLimit limit(1000);
+        ASSERT_TRUE(pkg.Start("1:/update.bin"));
+        EXPECT_EQ(RunToEnd(pkg, 20), update::UpdatePackage::sFailed);
+    }
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/big.bin"), "old");
+    EXPECT_EQ(storagetest::CountWithSuffix(dir.Path(), ".tmp"), 0u);
+}
+
+TEST(UpdatePackage, StartIsRefusedWhileUnpackingAndDestructionCleansUp) {
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "internal/update.bin", BuildPackage({{"/a.bin", Pattern(2000)}}));
+    {
+        update::UpdatePackage pkg;
+        ASSERT_TRUE(pkg.Start("0:/update.bin"));
+        pkg.Step();
+        EXPECT_FALSE(pkg.Start("0:/update.bin"));
+        EXPECT_EQ(pkg.GetState(), update::UpdatePackage::sUnpacking);
+    }
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/a.bin"));
+    EXPECT_EQ(storagetest::CountWithSuffix(dir.Path(), ".tmp"), 0u);
+}
+
+}  // namespace

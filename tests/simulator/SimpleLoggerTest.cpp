@@ -1,0 +1,169 @@
+#include "simulator/SimpleLogger.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "Common/CRC/CRC32.h"
+#include "support/TempWorkDir.h"
+#include "tests/Common/Application/StorageFaults.h"
+#include "tests/Common/Fat/VolumeFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using volumetest::HostExists;
+using volumetest::ReadHost;
+using volumetest::WriteHost;
+
+const char* const c_pcHostFile = "internal/logData.dat";
+
+uint32_t U32At(const std::string& s, size_t uiPos) {
+    return uint32_t(uint8_t(s[uiPos])) | (uint32_t(uint8_t(s[uiPos + 1])) << 8) |
+           (uint32_t(uint8_t(s[uiPos + 2])) << 16) | (uint32_t(uint8_t(s[uiPos + 3])) << 24);
+}
+
+void FillTakeoff(model::SimpleLogger& log) {
+    log.fTakeoffLatitude = 0.807151f;
+    log.fTakeoffLongitude = 0.265722f;
+    log.fTakeoffAltitude = 244.5f;
+    log.iTakeoffJD = 2457024;
+    log.uiTakeoffTime = 36000;
+    log.bIsFlying = 1;
+}
+
+TEST(SimpleLogger, StoresItsFieldsAtTheirOffsets) {
+    model::SimpleLogger log;
+    FillTakeoff(log);
+    log.alogbookItem[0] = {0, 2457024, 36000, 3600};
+    log.alogbookItem[49] = {0, 2457000, 1, 2};
+    log.uiCrc = 0xAABBCCDD;
+    uint8_t aby[892];
+    log.Encode(aby);
+    float f;
+    std::memcpy(&f, aby + 8, 4);
+    EXPECT_EQ(f, 244.5f);
+    EXPECT_EQ(aby[12] | (aby[13] << 8) | (aby[14] << 16), 2457024);
+    EXPECT_EQ(aby[16] | (aby[17] << 8), 36000);
+    EXPECT_EQ(aby[20], 1);
+    EXPECT_EQ(aby[21], 0);
+    EXPECT_EQ(aby[88 + 4] | (aby[89 + 4] << 8) | (aby[90 + 4] << 16), 2457024);
+    EXPECT_EQ(aby[88 + 12] | (aby[89 + 12] << 8), 3600);
+    EXPECT_EQ(aby[88 + 49 * 16 + 8], 1);
+    EXPECT_EQ(aby[888], 0xDD);
+    EXPECT_EQ(aby[891], 0xAA);
+}
+
+TEST(SimpleLogger, SurvivesARestartWithItsChecksum) {
+    testsupport::TempWorkDir dir;
+    {
+        model::SimpleLogger log;
+        FillTakeoff(log);
+        ASSERT_TRUE(log.Burn());
+        log.AddNewFlightToLogbook(2457024, 36000, 4000);
+        log.AddNewFlightToLogbook(2457025, 40000, 5000);
+    }
+    const std::string sFile = ReadHost(dir.Path() / c_pcHostFile);
+    ASSERT_EQ(sFile.size(), 892u);
+    EXPECT_EQ(U32At(sFile, 888), common::CRC32::Calc(sFile.data(), 888));
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/logData.tmp"));
+
+    model::SimpleLogger log;
+    log.ReadData();
+    EXPECT_EQ(log.bIsValid, 1);
+    EXPECT_EQ(log.fTakeoffLatitude, 0.807151f);
+    EXPECT_EQ(log.fTakeoffAltitude, 244.5f);
+    EXPECT_EQ(log.iTakeoffJD, 2457024u);
+    EXPECT_EQ(log.bIsFlying, 1);
+    EXPECT_EQ(log.alogbookItem[0].iTakeoffDate, 2457025);
+    EXPECT_EQ(log.alogbookItem[0].uiDuration, 5000u);
+    EXPECT_EQ(log.alogbookItem[1].uiTakeoffTime, 36000u);
+    EXPECT_EQ(log.alogbookItem[2].iTakeoffDate, 0);
+
+    // The record is written with its current bIsValid, under the checksum.
+    ASSERT_TRUE(log.Burn());
+    const std::string sAgain = ReadHost(dir.Path() / c_pcHostFile);
+    EXPECT_EQ(sAgain[21], 1);
+    EXPECT_EQ(U32At(sAgain, 888), common::CRC32::Calc(sAgain.data(), 888));
+    model::SimpleLogger again;
+    again.ReadData();
+    EXPECT_EQ(again.bIsValid, 1);
+    EXPECT_EQ(again.alogbookItem[1].uiDuration, 4000u);
+}
+
+TEST(SimpleLogger, DamagedMissingOrShortFileGivesAnEmptyRecord) {
+    testsupport::TempWorkDir dir;
+    model::SimpleLogger log;
+    FillTakeoff(log);
+    log.AddNewFlightToLogbook(2457024, 36000, 4000);
+    const std::string sGood = ReadHost(dir.Path() / c_pcHostFile);
+
+    auto expectEmpty = [](const char* pcCase) {
+        model::SimpleLogger read;
+        read.fTakeoffAltitude = 99.0f;  // must be cleared
+        read.ReadData();
+        uint8_t aby[892];
+        read.Encode(aby);
+        uint8_t abyZero[892] = {};
+        EXPECT_EQ(std::memcmp(aby, abyZero, sizeof aby), 0) << pcCase;
+    };
+    for (size_t uiPos : {0u, 20u, 21u, 87u, 88u, 500u, 887u, 888u, 891u}) {
+        std::string sBad = sGood;
+        sBad[uiPos] = char(sBad[uiPos] ^ 0x04);
+        WriteHost(dir.Path() / c_pcHostFile, sBad);
+        expectEmpty(("byte " + std::to_string(uiPos)).c_str());
+    }
+    WriteHost(dir.Path() / c_pcHostFile, sGood.substr(0, 891));
+    expectEmpty("short");
+    WriteHost(dir.Path() / c_pcHostFile, "");
+    expectEmpty("empty");
+    fs::remove(dir.Path() / c_pcHostFile);
+    expectEmpty("missing");
+}
+
+TEST(SimpleLogger, FiftyFlightsNewestFirst) {
+    testsupport::TempWorkDir dir;
+    model::SimpleLogger log;
+    for (int i = 1; i <= 51; ++i) {
+        log.AddNewFlightToLogbook(2457000 + i, uint32_t(i), uint32_t(i * 10));
+    }
+    EXPECT_EQ(log.alogbookItem[0].iTakeoffDate, 2457051);
+    EXPECT_EQ(log.alogbookItem[49].iTakeoffDate, 2457002);  // flight 1 was pushed out
+    for (const SimpleLogbookItem& item : log.alogbookItem) {
+        EXPECT_EQ(item.uiFlightIndex, 0u);
+    }
+    model::SimpleLogger read;
+    read.ReadData();
+    EXPECT_EQ(read.alogbookItem[49].uiDuration, 20u);
+
+    FillTakeoff(log);
+    log.DeleteLogbook();
+    read.ReadData();
+    EXPECT_EQ(read.bIsValid, 1);
+    EXPECT_EQ(read.alogbookItem[0].iTakeoffDate, 0);
+    EXPECT_EQ(read.alogbookItem[49].iTakeoffDate, 0);
+    EXPECT_EQ(read.iTakeoffJD, 2457024u);  // the take-off stays
+}
+
+TEST(SimpleLogger, FailedWriteKeepsThePreviousFile) {
+    testsupport::TempWorkDir dir;
+    model::SimpleLogger log;
+    log.AddNewFlightToLogbook(2457024, 36000, 4000);
+    const std::string sGood = ReadHost(dir.Path() / c_pcHostFile);
+    {
+        storagetest::FileSizeLimit limit(500);
+        EXPECT_FALSE(log.Burn());
+        log.AddNewFlightToLogbook(2457025, 1, 2);
+    }
+    EXPECT_EQ(ReadHost(dir.Path() / c_pcHostFile), sGood);
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/logData.tmp"));
+
+    // A folder in the temporary file's place: no write, old file kept.
+    fs::create_directories(dir.Path() / "internal/logData.tmp");
+    EXPECT_FALSE(log.Burn());
+    EXPECT_EQ(ReadHost(dir.Path() / c_pcHostFile), sGood);
+}
+
+}  // namespace
