@@ -1,0 +1,81 @@
+# GUI kit layer (namespace touchgfx): drawables, widgets, fonts, texts, application and drivers.
+find_package(SDL2 REQUIRED)
+find_package(SDL2_image REQUIRED)
+find_package(PNG REQUIRED)
+
+fs_sources(touchgfx
+  touchgfx/src/AbstractShape.cpp
+  touchgfx/src/Application.cpp
+  touchgfx/src/Bitmap.cpp
+  touchgfx/src/Box.cpp
+  touchgfx/src/CanvasWidget.cpp
+  touchgfx/src/Circle.cpp
+  touchgfx/src/Container.cpp
+  touchgfx/src/DisplayBuffer.cpp
+  touchgfx/src/Drawable.cpp
+  touchgfx/src/Font.cpp
+  touchgfx/src/FontManager.cpp
+  touchgfx/src/HAL.cpp
+  touchgfx/src/HALHeadless.cpp
+  touchgfx/src/HALSDL2.cpp
+  touchgfx/src/Image.cpp
+  touchgfx/src/InternalFlashFont.cpp
+  touchgfx/src/Line.cpp
+  touchgfx/src/MVPApplication.cpp
+  touchgfx/src/Outline.cpp
+  touchgfx/src/Rasterizer.cpp
+  touchgfx/src/Screen.cpp
+  touchgfx/src/TextArea.cpp
+  touchgfx/src/TextureMapper.cpp
+  touchgfx/src/TypedText.cpp
+  touchgfx/src/Unicode.cpp
+)
+target_include_directories(touchgfx PUBLIC ${PROJECT_SOURCE_DIR}/touchgfx/include)
+target_link_libraries(touchgfx PRIVATE SDL2::SDL2 SDL2_image::SDL2_image PNG::PNG)
+
+# Tests of the kit (with the generated fonts) and the redraw benchmark.
+set(FS_KIT_TEST_SUPPORT
+  tests/touchgfx/support/DemoScreen.cpp
+  tests/touchgfx/support/TestBitmaps.cpp
+  tests/touchgfx/support/TestCatalogue.cpp
+)
+fs_test(kit_tests
+  SOURCES
+    tests/touchgfx/CallbackTest.cpp
+    tests/touchgfx/CanvasTest.cpp
+    tests/touchgfx/ContainerTest.cpp
+    tests/touchgfx/DemoScreenTest.cpp
+    tests/touchgfx/HALSDL2Test.cpp
+    tests/touchgfx/MVPApplicationTest.cpp
+    tests/touchgfx/TextAreaTest.cpp
+    tests/touchgfx/UnicodeTest.cpp
+    ${FS_KIT_TEST_SUPPORT}
+  LIBS touchgfx fonts_generated
+)
+if(TARGET kit_tests)
+  target_link_libraries(kit_tests PRIVATE PNG::PNG)
+  # The demo screen is written here as PNG, for looking at.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/kit)
+  target_compile_definitions(kit_tests PRIVATE FS_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/kit")
+endif()
+if(TARGET fonts_tests)
+  target_sources(fonts_tests PRIVATE tests/touchgfx/support/TestCatalogue.cpp)
+endif()
+
+# The window driver end to end, under a virtual X server when one is installed.
+find_program(FS_XVFB_RUN xvfb-run)
+if(FS_BUILD_TESTS AND FS_XVFB_RUN)
+  add_executable(kit_sdl_window_test tests/touchgfx/HALSDL2WindowTest.cpp)
+  target_link_libraries(kit_sdl_window_test PRIVATE touchgfx SDL2::SDL2 PNG::PNG GTest::gtest GTest::gtest_main)
+  target_include_directories(kit_sdl_window_test PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  add_test(NAME kit_sdl_window
+           COMMAND ${FS_XVFB_RUN} -a -s "-screen 0 640x480x24" $<TARGET_FILE:kit_sdl_window_test>)
+  # The system's D-Bus and X libraries loaded by SDL keep blocks until exit (some from
+  # libraries already unloaded, so they cannot be suppressed by name): no leak check here.
+  set_tests_properties(kit_sdl_window PROPERTIES TIMEOUT 120 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()
+
+fs_benchmark(kit_benchmark
+  SOURCES tests/touchgfx/DemoScreenBenchmark.cpp ${FS_KIT_TEST_SUPPORT}
+  LIBS touchgfx fonts_generated
+)

@@ -1,0 +1,208 @@
+#include <fonts/ApplicationFontProvider.hpp>
+#include <fonts/FontGetters.hpp>
+#include <touchgfx/FontManager.hpp>
+#include <touchgfx/lcd/DisplayBuffer.hpp>
+#include <touchgfx/widgets/TextArea.hpp>
+
+#include <gtest/gtest.h>
+
+#include "touchgfx/support/TestCatalogue.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+using touchgfx::Font;
+using touchgfx::GlyphNode;
+using touchgfx::InternalFlashFont;
+
+namespace
+{
+typedef InternalFlashFont& (*Getter)();
+
+struct Expected
+{
+    Getter getter;
+    int height;
+    int below;
+    int maxLeft;
+    int maxRight;
+    int glyphs;
+};
+
+// The font table of the system, by font id.
+const Expected kFonts[26] = {
+    {getFont_BarlowCondensedSemiBold_otf_72_4bpp, 72, 16, 4, 1, 88},
+    {getFont_BarlowCondensedSemiBold_otf_26_4bpp, 26, 5, 2, 1, 88},
+    {getFont_BarlowCondensedSemiBoldItalic_otf_16_4bpp, 16, 3, 2, 2, 88},
+    {getFont_BarlowCondensedSemiBold_otf_14_4bpp, 14, 3, 1, 1, 88},
+    {getFont_BarlowCondensed_Regular_otf_11_4bpp, 11, 2, 1, 1, 88},
+    {getFont_BarlowCondensed_Regular_otf_16_4bpp, 16, 3, 1, 1, 88},
+    {getFont_BarlowCondensed_Regular_otf_18_4bpp, 18, 3, 1, 1, 88},
+    {getFont_BarlowCondensed_Regular_otf_24_4bpp, 24, 5, 1, 1, 89},
+    {getFont_BarlowCondensedRegular_mod_otf_32_4bpp, 32, 6, 1, 1, 88 + 17},
+    {getFont_BarlowCondensed_Medium_otf_64_4bpp, 64, 5, 0, 0, 17},
+    {getFont_BarlowSemiCondensed_Medium_otf_30_4bpp, 30, 7, 2, 1, 88},
+    {getFont_BarlowCondensedSemiBoldItalic_otf_52_4bpp, 52, 0, 0, 2, 1},
+    {getFont_BarlowCondensed_Medium_otf_13_4bpp, 13, 3, 1, 1, 88},
+    {getFont_BarlowCondensed_Medium_otf_11_4bpp, 11, 2, 1, 1, 88},
+    {getFont_BarlowSemiCondensed_Medium_otf_12_4bpp, 12, 2, 1, 1, 88},
+    {getFont_BarlowSemiCondensed_Medium_otf_14_4bpp, 14, 3, 1, 1, 88},
+    {getFont_BarlowSemiCondensed_Medium_otf_18_4bpp, 18, 3, 1, 1, 88},
+    {getFont_BarlowSemiCondensed_Medium_otf_24_4bpp, 24, 5, 1, 1, 88},
+    {getFont_BarlowSemiCondensed_Medium_otf_96_4bpp, 96, 20, 4, 1, 88},
+    {getFont_BarlowCondensed_Medium_otf_45_4bpp, 45, 9, 2, 1, 88},
+    {getFont_BarlowCondensed_Medium_otf_19_4bpp, 19, 4, 1, 1, 88},
+    {getFont_BarlowCondensed_Medium_otf_25_4bpp, 25, 5, 1, 1, 88},
+    {getFont_BarlowCondensed_Medium_otf_54_4bpp, 54, 11, 3, 0, 88},
+    {getFont_BarlowCondensed_Regular_otf_28_4bpp, 28, 6, 1, 1, 88},
+    {getFont_BarlowCondensed_Medium_otf_18_4bpp, 18, 1, 0, 1, 14},
+    {getFont_BarlowCondensed_Medium_otf_32_4bpp, 32, 7, 2, 1, 88},
+};
+
+TEST(FontsTest, ProviderAndGettersGiveOneObjectPerFont)
+{
+    ApplicationFontProvider provider;
+    for (touchgfx::FontId id = 0; id < 26; ++id)
+    {
+        InternalFlashFont& a = kFonts[id].getter();
+        InternalFlashFont& b = kFonts[id].getter();
+        EXPECT_EQ(&a, &b) << id;
+        EXPECT_EQ(&a, provider.getFont(id)) << id;
+    }
+    EXPECT_EQ(nullptr, provider.getFont(26));
+    EXPECT_EQ(nullptr, provider.getFont(0xFFFF));
+    touchgfx::FontManager::setFontProvider(&provider);
+    EXPECT_EQ(provider.getFont(3), touchgfx::FontManager::getFont(3));
+    EXPECT_EQ(nullptr, touchgfx::FontManager::getFont(26));
+    touchgfx::FontManager::setFontProvider(nullptr);
+}
+
+TEST(FontsTest, MetricsAndGlyphSetsFollowTheTable)
+{
+    for (int id = 0; id < 26; ++id)
+    {
+        const InternalFlashFont& f = kFonts[id].getter();
+        EXPECT_EQ(kFonts[id].height, f.getFontHeight()) << id;
+        EXPECT_EQ(kFonts[id].below, f.getPixelsBelowBaseline()) << id;
+        EXPECT_EQ(kFonts[id].height - kFonts[id].below, f.getBaseline()) << id;
+        EXPECT_EQ(kFonts[id].maxLeft, f.getMaxPixelsLeft()) << id;
+        EXPECT_EQ(kFonts[id].maxRight, f.getMaxPixelsRight()) << id;
+        EXPECT_EQ(4, f.getBitsPerPixel()) << id;
+        EXPECT_EQ('?', f.getFallbackChar()) << id;
+        EXPECT_EQ(kFonts[id].glyphs, f.getNumberOfGlyphs()) << id;
+        ASSERT_NE(nullptr, f.find('?')) << id;
+        // Every glyph, the space included, advances the pen; the table is sorted.
+        uint32_t previous = 0;
+        for (uint32_t c = 0; c <= 0xFFFF; ++c)
+        {
+            const GlyphNode* g = f.find(static_cast<touchgfx::UnicodeChar>(c));
+            if (!g)
+            {
+                continue;
+            }
+            EXPECT_GT(g->advance, 0) << id << " " << c;
+            EXPECT_GE(c, previous);
+            previous = c;
+            EXPECT_EQ(0, f.getKerning('A', g));
+        }
+    }
+}
+
+TEST(FontsTest, GlyphSetsOfTheDigitFontsAndTheUnitGlyphs)
+{
+    const InternalFlashFont& digits = getFont_BarlowCondensed_Medium_otf_64_4bpp();
+    EXPECT_EQ(nullptr, digits.find('A'));
+    EXPECT_EQ(digits.find('?'), digits.getGlyph('A'));
+    EXPECT_EQ(digits.getCharWidth('?'), digits.getCharWidth('A'));
+    for (char c : std::string(" +,-.0123456789:?"))
+    {
+        EXPECT_NE(nullptr, digits.find(static_cast<unsigned char>(c))) << c;
+    }
+    const InternalFlashFont& small = getFont_BarlowCondensed_Medium_otf_18_4bpp();
+    EXPECT_EQ(nullptr, small.find(' '));
+    EXPECT_NE(nullptr, small.find(','));
+    const InternalFlashFont& question = getFont_BarlowCondensedSemiBoldItalic_otf_52_4bpp();
+    EXPECT_EQ(question.find('?'), question.getGlyph('0'));
+    EXPECT_NE(nullptr, getFont_BarlowCondensed_Regular_otf_24_4bpp().find('!'));
+    EXPECT_EQ(nullptr, getFont_BarlowCondensed_Regular_otf_18_4bpp().find('!'));
+
+    // Set A holds the German letters and the typographic quotes.
+    const InternalFlashFont& a = getFont_BarlowCondensed_Regular_otf_16_4bpp();
+    for (touchgfx::UnicodeChar c : {0x00B0, 0x00C4, 0x00D6, 0x00DC, 0x00E4, 0x00F6, 0x00FC, 0x2019, 0x201D, 0x005F, 0x0022})
+    {
+        EXPECT_NE(nullptr, a.find(c)) << c;
+    }
+
+    // The unit glyphs of the "_mod" cut: one per unit code; codes that name no unit stay absent.
+    const InternalFlashFont& mod = getFont_BarlowCondensedRegular_mod_otf_32_4bpp();
+    const touchgfx::UnicodeChar units[] = {0x2601, 0x2604, 0x2611, 0x2613, 0x260E, 0x2614, 0x260F, 0x2616, 0x2617,
+                                           0x2610, 0x261A, 0x261B, 0x261C, 0x2622, 0x2621, 0x261D, 0x261E};
+    std::set<int> widths;
+    for (touchgfx::UnicodeChar u : units)
+    {
+        const GlyphNode* g = mod.find(u);
+        ASSERT_NE(nullptr, g) << u;
+        EXPECT_GE(g->top - g->height, -mod.getPixelsBelowBaseline()) << u; // inside the line box
+        EXPECT_LT(g->top, mod.find('A')->top) << u; // reduced size
+        EXPECT_GE(g->advance, g->left + g->width) << u; // advance = drawn width
+        widths.insert(g->advance);
+    }
+    EXPECT_EQ(0, mod.find(0x2613)->top - mod.find(0x2613)->height); // "m" stands on the baseline
+    EXPECT_GT(mod.getCharWidth(0x2601), mod.getCharWidth(0x2613)); // "km/h" wider than "m"
+    for (touchgfx::UnicodeChar u : {0x2609, 0x2615, 0x2619})
+    {
+        EXPECT_EQ(nullptr, mod.find(u));
+    }
+    EXPECT_EQ(nullptr, getFont_BarlowCondensed_Regular_otf_28_4bpp().find(0x2601));
+}
+
+TEST(FontsTest, CapitalAInkLiesBetweenCapHeightAndBaseline)
+{
+    for (int id = 0; id < 26; ++id)
+    {
+        const InternalFlashFont& f = kFonts[id].getter();
+        const GlyphNode* g = f.find('A');
+        if (!g)
+        {
+            continue;
+        }
+        EXPECT_GE(g->top - g->height, 0) << id;        // nothing below the baseline
+        EXPECT_LE(g->top, f.getBaseline()) << id;      // top inside the line box
+        EXPECT_GE(g->top, f.getFontHeight() * 6 / 10 - 1) << id; // about the cap height of the size
+    }
+}
+
+TEST(FontsTest, ALetterInTheDigitFontDrawsTheQuestionMark)
+{
+    static const touchgfx::Font* fonts[26];
+    for (int i = 0; i < 26; ++i)
+    {
+        fonts[i] = &kFonts[i].getter();
+    }
+    testsupport::ClearCatalogue();
+    testsupport::SetText(0, "A", 9, touchgfx::LEFT);
+    testsupport::SetText(1, "?", 9, touchgfx::LEFT);
+    testsupport::RegisterCatalogue(fonts);
+
+    std::vector<uint16_t> letter(100 * 70, 0);
+    std::vector<uint16_t> question(100 * 70, 0);
+    touchgfx::TextArea t;
+    t.setColor(0xFFFFFF);
+    t.setPosition(0, 0, 100, 70);
+    t.setTypedText(touchgfx::TypedText(0));
+    touchgfx::DisplayBuffer::set(letter.data(), 100, 70);
+    t.draw(t.getRect());
+    t.setTypedText(touchgfx::TypedText(1));
+    touchgfx::DisplayBuffer::set(question.data(), 100, 70);
+    t.draw(t.getRect());
+    touchgfx::DisplayBuffer::set(nullptr, 0, 0);
+    EXPECT_TRUE(letter == question);
+    int ink = 0;
+    for (uint16_t p : question)
+    {
+        ink += p != 0;
+    }
+    EXPECT_GT(ink, 100);
+}
+} // namespace

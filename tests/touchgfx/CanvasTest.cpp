@@ -1,0 +1,305 @@
+#include <touchgfx/lcd/DisplayBuffer.hpp>
+#include <touchgfx/widgets/canvas/CanvasWidgetRenderer.hpp>
+#include <touchgfx/widgets/canvas/Circle.hpp>
+#include <touchgfx/widgets/canvas/Line.hpp>
+#include <touchgfx/widgets/canvas/PainterRGB565.hpp>
+#include <touchgfx/widgets/canvas/PainterRGB888.hpp>
+#include <touchgfx/widgets/canvas/Shape.hpp>
+
+#include <gtest/gtest.h>
+
+#include <math.h>
+
+#include <vector>
+
+using namespace touchgfx;
+
+namespace
+{
+// Canvas widgets drawn alone (no parent) into a black 64 x 64 buffer in white; the green
+// channel gives the coverage.
+class CanvasTest : public ::testing::Test
+{
+protected:
+    CanvasTest() : pixels(64 * 64, 0), white(0xFFFFFF) { DisplayBuffer::set(pixels.data(), 64, 64); }
+    ~CanvasTest() override { DisplayBuffer::set(nullptr, 0, 0); }
+
+    void draw(const Drawable& d)
+    {
+        std::fill(pixels.begin(), pixels.end(), 0);
+        d.draw(Rect(0, 0, d.getWidth(), d.getHeight()));
+    }
+    /** Coverage 0..1 of pixel (x, y). */
+    double cov(int x, int y) const { return ((pixels[y * 64 + x] >> 5) & 0x3F) / 63.0; }
+    double total() const
+    {
+        double sum = 0;
+        for (int y = 0; y < 64; ++y)
+        {
+            for (int x = 0; x < 64; ++x)
+            {
+                sum += cov(x, y);
+            }
+        }
+        return sum;
+    }
+
+    std::vector<uint16_t> pixels;
+    PainterRGB565 white;
+};
+
+TEST_F(CanvasTest, NothingWithoutPainter)
+{
+    Circle c;
+    c.setPosition(0, 0, 64, 64);
+    c.setCenter(32, 32);
+    c.setRadius(10);
+    draw(c);
+    EXPECT_EQ(0.0, total());
+}
+
+TEST_F(CanvasTest, DiscOfRadius18FillsItsBox)
+{
+    Circle disc;
+    disc.setPosition(0, 0, 36, 36);
+    disc.setCenter(18, 18);
+    disc.setRadius(18);
+    disc.setPainter(white);
+    draw(disc);
+    EXPECT_NEAR(M_PI * 18 * 18, total(), 4.0);
+    EXPECT_GT(cov(18, 0), 0.9);  // top row at the centre
+    EXPECT_GT(cov(0, 17), 0.9);  // left column at the centre
+    EXPECT_GT(cov(35, 18), 0.9); // right column
+    EXPECT_EQ(0.0, cov(0, 0));          // corners stay empty
+    EXPECT_EQ(0.0, cov(36, 18));        // nothing outside the box
+    // Anti-aliased edge: a pixel cut by the circle is partly covered.
+    const double edge = cov(5, 5);
+    EXPECT_GT(edge, 0.05);
+    EXPECT_LT(edge, 0.95);
+}
+
+TEST_F(CanvasTest, RingIsCentredOnTheRadius)
+{
+    Circle ring;
+    ring.setPosition(0, 0, 64, 64);
+    ring.setCenter(32, 32);
+    ring.setRadius(20);
+    ring.setLineWidth(2);
+    ring.setPainter(white);
+    draw(ring);
+    // Along the vertical through the centre: covered for y in [11, 13) and [51, 53).
+    EXPECT_EQ(0.0, cov(32, 10));
+    EXPECT_GT(cov(31, 11), 0.9);
+    EXPECT_GT(cov(31, 12), 0.9);
+    EXPECT_EQ(0.0, cov(31, 14));
+    EXPECT_EQ(0.0, cov(32, 32));
+    EXPECT_NEAR(2 * M_PI * 20 * 2, total(), 3.0);
+}
+
+TEST_F(CanvasTest, ArcsRunClockwiseFromTwelveWithRoundCaps)
+{
+    Circle arc;
+    arc.setPosition(0, 0, 64, 64);
+    arc.setCenter(32, 32);
+    arc.setRadius(20);
+    arc.setLineWidth(6);
+    arc.setPainter(white);
+    arc.setArc(0, 90); // 12 o'clock to 3 o'clock
+    draw(arc);
+    EXPECT_DOUBLE_EQ(1.0, cov(45, 17)); // upper right quadrant, on the ring
+    EXPECT_EQ(0.0, cov(18, 17));        // upper left: not in the arc
+    EXPECT_EQ(0.0, cov(45, 46));        // lower right: not in the arc
+    const double noCaps = total();
+    EXPECT_NEAR(2 * M_PI * 20 * 6 / 4, noCaps, 3.0);
+
+    arc.setCapPrecision(18);
+    draw(arc);
+    // Two half discs of diameter 6 are added.
+    EXPECT_NEAR(noCaps + M_PI * 9, total(), 2.0);
+    EXPECT_GT(cov(29, 11), 0.5); // the cap before 12 o'clock
+
+    // Negative angles and start > end (swapped).
+    arc.setCapPrecision(0);
+    arc.setArc(0, -90);
+    draw(arc);
+    EXPECT_DOUBLE_EQ(1.0, cov(18, 17)); // upper left now
+    EXPECT_EQ(0.0, cov(45, 17));
+
+    // |end - start| >= 360 is the full ring.
+    arc.setArc(-226, 134);
+    draw(arc);
+    EXPECT_NEAR(2 * M_PI * 20 * 6, total(), 3.0);
+}
+
+TEST_F(CanvasTest, ZeroLengthArcIsADotWithCapsAndNothingWithout)
+{
+    Circle arc;
+    arc.setPosition(0, 0, 64, 64);
+    arc.setCenter(32, 32);
+    arc.setRadius(20);
+    arc.setLineWidth(6);
+    arc.setPainter(white);
+    arc.setArc(-90, -90);
+    draw(arc);
+    EXPECT_EQ(0.0, total());
+    arc.setCapPrecision(18);
+    draw(arc);
+    EXPECT_NEAR(M_PI * 9, total(), 1.0);
+    EXPECT_DOUBLE_EQ(1.0, cov(12, 31)); // dot at 9 o'clock, (12, 32)
+    EXPECT_DOUBLE_EQ(1.0, cov(11, 32));
+}
+
+TEST_F(CanvasTest, LineEndingsAndZeroLength)
+{
+    Line line;
+    line.setPosition(0, 0, 64, 64);
+    line.setPainter(white);
+    line.setLineWidth(4);
+    line.setLine(10, 20, 50, 20);
+    draw(line);
+    EXPECT_DOUBLE_EQ(1.0, cov(10, 18));
+    EXPECT_DOUBLE_EQ(1.0, cov(49, 21));
+    EXPECT_EQ(0.0, cov(9, 20)); // butt: stops at the end point
+    EXPECT_EQ(0.0, cov(50, 20));
+    EXPECT_EQ(0.0, cov(30, 22));
+    EXPECT_NEAR(160.0, total(), 1.0);
+
+    line.setLineEndingStyle(Line::SQUARE_CAP_ENDING);
+    draw(line);
+    EXPECT_NEAR(160.0 + 16.0, total(), 1.0);
+    EXPECT_DOUBLE_EQ(1.0, cov(8, 19));
+
+    line.setLineEndingStyle(Line::ROUND_CAP_ENDING);
+    draw(line);
+    EXPECT_NEAR(160.0 + M_PI * 4, total(), 1.0);
+
+    // Zero length: a dot for round ends (the progress bar at its minimum), nothing for butt.
+    line.setLineWidth(7);
+    line.setLine(10, 10, 10, 10);
+    draw(line);
+    EXPECT_NEAR(M_PI * 3.5 * 3.5, total(), 1.0);
+    EXPECT_DOUBLE_EQ(1.0, cov(9, 9));
+    line.setLineEndingStyle(1);
+    EXPECT_EQ(Line::ROUND_CAP_ENDING, line.getLineEndingStyle());
+    line.setLineEndingStyle(Line::BUTT_CAP_ENDING);
+    draw(line);
+    EXPECT_EQ(0.0, total());
+}
+
+TEST_F(CanvasTest, DiagonalLineIsAntiAliased)
+{
+    Line line;
+    line.setPosition(0, 0, 64, 64);
+    line.setPainter(white);
+    line.setLineWidth(3);
+    line.setLine(5, 5, 55, 40);
+    draw(line);
+    const double length = sqrt(50.0 * 50 + 35 * 35);
+    EXPECT_NEAR(length * 3, total(), 1.5);
+    int partial = 0;
+    for (int y = 0; y < 64; ++y)
+    {
+        for (int x = 0; x < 64; ++x)
+        {
+            partial += cov(x, y) > 0.05 && cov(x, y) < 0.95;
+        }
+    }
+    EXPECT_GT(partial, 50);
+}
+
+TEST_F(CanvasTest, ShapeRotatesClockwiseAboutItsOrigin)
+{
+    // The needle: narrow end at -x.
+    const ShapePoint<float> points[4] = {{-14, -1}, {14, -6}, {14, 6}, {-14, 1}};
+    Shape<4> needle;
+    needle.setShape(points);
+    needle.setOrigin(14, 14);
+    needle.setPosition(0, 0, 28, 28);
+    needle.setPainter(white);
+    draw(needle);
+    EXPECT_DOUBLE_EQ(1.0, cov(25, 14)); // wide end on the right
+    EXPECT_EQ(0.0, cov(25, 21));
+    EXPECT_NEAR(28 * 7, total(), 1.0);
+
+    needle.setAngle(90); // wide end down
+    draw(needle);
+    EXPECT_DOUBLE_EQ(1.0, cov(13, 25));
+    EXPECT_EQ(0.0, cov(25, 14));
+
+    needle.setAngle(-90); // wide end up
+    draw(needle);
+    EXPECT_DOUBLE_EQ(1.0, cov(13, 2));
+    EXPECT_EQ(0.0, cov(20, 25));
+
+    // Every change takes effect at the next draw; corners can be set one by one.
+    needle.setAngle(0);
+    needle.setCorner(0, -14, -6);
+    needle.setCorner(3, -14, 6);
+    draw(needle);
+    EXPECT_NEAR(28 * 12, total(), 1.0);
+}
+
+TEST_F(CanvasTest, ConcaveShapeWithScale)
+{
+    const ShapePoint<float> arrow[7] = {{-5, 6}, {-5, 4}, {-1, -8}, {0, -8}, {5, 4}, {5, 6}, {0, 1}};
+    Shape<7> shape;
+    shape.setShape(arrow);
+    shape.setOrigin(16, 16);
+    shape.setPosition(0, 0, 40, 40);
+    shape.setPainter(white);
+    draw(shape);
+    const double unscaled = total();
+    shape.setScale(2);
+    draw(shape);
+    EXPECT_NEAR(4 * unscaled, total(), 2.0);
+    EXPECT_DOUBLE_EQ(1.0, cov(12, 12)); // body of the arrow
+    EXPECT_EQ(0.0, cov(16, 22));        // inside the notch: outside the shape
+}
+
+TEST_F(CanvasTest, AlphaIsCoverageTimesPainterTimesWidget)
+{
+    Circle disc;
+    disc.setPosition(0, 0, 64, 64);
+    disc.setCenter(32, 32);
+    disc.setRadius(10);
+    disc.setPainter(white);
+    disc.setAlpha(175);
+    draw(disc);
+    // Full coverage: white at 175 over black.
+    EXPECT_EQ(DisplayBuffer::toRGB565(175, 175, 175), pixels[32 * 64 + 32]);
+    white.setAlpha(128);
+    draw(disc);
+    // (175 * 128 + 127) / 255 = 88
+    EXPECT_EQ(DisplayBuffer::toRGB565(88, 88, 88), pixels[32 * 64 + 32]);
+    disc.setAlpha(0);
+    draw(disc);
+    EXPECT_EQ(0.0, total());
+
+    PainterRGB888 other(0x00FF00, 255);
+    EXPECT_EQ(0x00FF00u, static_cast<uint32_t>(other.getColor()));
+}
+
+TEST_F(CanvasTest, ClippedToTheWidgetAndTheInvalidatedArea)
+{
+    Circle disc;
+    disc.setPosition(10, 10, 20, 20); // the disc is larger than the widget
+    disc.setCenter(10, 10);
+    disc.setRadius(15);
+    disc.setPainter(white);
+    std::fill(pixels.begin(), pixels.end(), 0);
+    disc.draw(Rect(0, 0, 10, 20)); // left half only
+    EXPECT_DOUBLE_EQ(1.0, cov(15, 20));
+    EXPECT_EQ(0.0, cov(25, 20));
+    EXPECT_EQ(0.0, cov(9, 20));
+    EXPECT_EQ(0.0, cov(15, 9));
+}
+
+TEST(CanvasWidgetRendererTest, BufferIsAcceptedAndNotNeeded)
+{
+    static uint8_t buffer[16];
+    CanvasWidgetRenderer::setupBuffer(buffer, sizeof(buffer));
+    EXPECT_TRUE(CanvasWidgetRenderer::hasBuffer());
+    EXPECT_EQ(16u, CanvasWidgetRenderer::getBufferSize());
+    CanvasWidgetRenderer::resetBuffer();
+}
+} // namespace

@@ -1,0 +1,263 @@
+#include <touchgfx/containers/Container.hpp>
+#include <touchgfx/widgets/Box.hpp>
+#include <touchgfx/widgets/Image.hpp>
+
+#include <gtest/gtest.h>
+
+#include "touchgfx/support/TestApp.h"
+#include "touchgfx/support/TestBitmaps.h"
+
+using namespace touchgfx;
+using testsupport::Rgb;
+
+namespace
+{
+struct Recorded
+{
+    const Drawable* source;
+    Rect area;
+};
+
+void Record(const Drawable* source, const Rect& area, void* context)
+{
+    static_cast<std::vector<Recorded>*>(context)->push_back(Recorded{source, area});
+}
+
+class ContainerTest : public ::testing::Test
+{
+protected:
+    ContainerTest() : hal(320, 320)
+    {
+        testsupport::RegisterTestBitmaps();
+        hal.setListener(&app);
+        background.setPosition(0, 0, 320, 320);
+        background.setColor(0x000000);
+        screen.add(background);
+        app.show(&screen);
+        hal.setInvalidationHook(&Record, &recorded);
+    }
+    // Destructors never walk links, so widgets of a test may die while still linked.
+
+    void redraw() { hal.redraw(); }
+    uint16_t px(int x, int y) const { return hal.pixel(x, y); }
+
+    HALHeadless hal;
+    testsupport::TestApp app;
+    Screen screen;
+    Box background;
+    std::vector<Recorded> recorded;
+};
+
+TEST_F(ContainerTest, AddRemoveAndLinks)
+{
+    Container c;
+    Box a;
+    Box b;
+    c.add(a);
+    c.add(b);
+    EXPECT_EQ(&a, c.getFirstChild());
+    EXPECT_EQ(&b, a.getNextSibling());
+    EXPECT_EQ(&c, b.getParent());
+    EXPECT_TRUE(c.contains(b));
+
+    Box stranger;
+    c.remove(stranger); // not a child: nothing
+    EXPECT_TRUE(c.contains(a));
+
+    c.remove(a);
+    EXPECT_EQ(nullptr, a.getParent());
+    EXPECT_EQ(&b, c.getFirstChild());
+    c.add(a); // re-added as last
+    EXPECT_EQ(&a, b.getNextSibling());
+
+    c.removeAll();
+    EXPECT_EQ(nullptr, c.getFirstChild());
+    EXPECT_EQ(nullptr, a.getParent());
+    EXPECT_EQ(nullptr, b.getParent());
+    EXPECT_EQ(nullptr, a.getNextSibling());
+}
+
+#ifndef NDEBUG
+TEST(ContainerDeathTest, AddingADrawableThatHasAParentAsserts)
+{
+    Container c1;
+    Container c2;
+    Box b;
+    c1.add(b);
+    EXPECT_DEATH(c2.add(b), "already has a parent");
+    c1.remove(b);
+}
+#endif
+
+TEST_F(ContainerTest, LaterChildrenDrawOnTopAndInvisibleParentsHideTheirSubtree)
+{
+    Box first;
+    Box second;
+    first.setPosition(10, 10, 20, 20);
+    first.setColor(0xFF0000);
+    second.setPosition(20, 20, 20, 20);
+    second.setColor(0x0000FF);
+    Container group;
+    group.setPosition(0, 0, 100, 100);
+    group.add(first);
+    group.add(second);
+    screen.add(group);
+    redraw();
+    EXPECT_EQ(Rgb(255, 0, 0), px(15, 15));
+    EXPECT_EQ(Rgb(0, 0, 255), px(25, 25)); // overlap: the later child
+
+    group.setVisible(false);
+    redraw();
+    EXPECT_EQ(0, px(15, 15));
+    EXPECT_EQ(0, px(25, 25));
+}
+
+TEST_F(ContainerTest, ChildrenAreClippedToEveryAncestor)
+{
+    Container outer;
+    outer.setPosition(100, 100, 60, 60);
+    Container inner;
+    inner.setPosition(-10, 20, 200, 20); // wider than outer, starts left of it
+    Box child;
+    child.setPosition(-5, -5, 500, 500);
+    child.setColor(0x00FF00);
+    inner.add(child);
+    outer.add(inner);
+    screen.add(outer);
+    redraw();
+    // inner covers display x 90..290 and y 120..140, clipped by outer to x 100..160.
+    EXPECT_EQ(Rgb(0, 255, 0), px(100, 120));
+    EXPECT_EQ(Rgb(0, 255, 0), px(159, 139));
+    EXPECT_EQ(0, px(99, 130));
+    EXPECT_EQ(0, px(160, 130));
+    EXPECT_EQ(0, px(130, 119));
+    EXPECT_EQ(0, px(130, 140));
+}
+
+TEST_F(ContainerTest, InvalidateReportsDisplayRectClippedByAncestors)
+{
+    Container outer;
+    outer.setPosition(300, 10, 50, 50); // sticks out of the display
+    Box b;
+    b.setPosition(-10, 5, 40, 10);
+    outer.add(b);
+    screen.add(outer);
+    recorded.clear();
+    b.invalidate();
+    ASSERT_EQ(1u, recorded.size());
+    EXPECT_EQ(&b, recorded[0].source);
+    EXPECT_EQ(Rect(300, 15, 20, 10), recorded[0].area);
+    EXPECT_EQ(Rect(300, 15, 20, 10), hal.getDirtyRegion());
+
+    // Hidden drawables still invalidate their area.
+    b.setVisible(false);
+    recorded.clear();
+    b.invalidate();
+    EXPECT_EQ(1u, recorded.size());
+    screen.remove(outer);
+    outer.remove(b);
+}
+
+TEST_F(ContainerTest, InvalidateOffTheCurrentScreenIsHarmless)
+{
+    Box detached;
+    detached.setPosition(0, 0, 10, 10);
+    recorded.clear();
+    detached.invalidate();
+    Container other;
+    other.add(detached);
+    detached.invalidate();
+    EXPECT_TRUE(recorded.empty());
+    other.remove(detached);
+}
+
+TEST_F(ContainerTest, HiddenThenInvalidatedAreaIsRedrawnWithoutIt)
+{
+    Box box;
+    box.setPosition(50, 50, 10, 10);
+    box.setColor(0xFFFFFF);
+    screen.add(box);
+    screen.getRootContainer().invalidate();
+    hal.step(1);
+    EXPECT_EQ(Rgb(255, 255, 255), px(55, 55));
+    box.setVisible(false);
+    box.invalidate();
+    hal.step(1);
+    EXPECT_EQ(Rect(50, 50, 10, 10), hal.getLastRedrawnRegion());
+    EXPECT_EQ(0, px(55, 55));
+    // Nothing invalidated: the next frame redraws nothing.
+    hal.step(1);
+    EXPECT_TRUE(hal.getLastRedrawnRegion().isEmpty());
+    screen.remove(box);
+}
+
+TEST_F(ContainerTest, BoxAlphaBlendsByTheFormula)
+{
+    background.setColor(0x1F333E); // (31, 51, 62)
+    Box red;
+    red.setPosition(0, 0, 10, 10);
+    red.setColor(0xFF0000);
+    red.setAlpha(128);
+    screen.add(red);
+    redraw();
+    // Background widened: (24, 51, 57); (255*128 + 24*127 + 127) / 255 = 140 etc.
+    const testsupport::Channels c = testsupport::Split(px(5, 5));
+    EXPECT_EQ(140 >> 3, c.r);
+    EXPECT_EQ(25 >> 2, c.g);
+    EXPECT_EQ(28 >> 3, c.b);
+    red.setAlpha(0);
+    redraw();
+    EXPECT_EQ(Rgb(31, 51, 62), px(5, 5));
+    screen.remove(red);
+}
+
+TEST_F(ContainerTest, ImagesDrawUnscaledAtTopLeftWithAlpha)
+{
+    EXPECT_EQ(0, Bitmap(BITMAP_INVALID).getWidth());
+    EXPECT_EQ(0, Bitmap(77).getHeight());
+    EXPECT_FALSE(Bitmap::cache(testsupport::BMP_RAMP));
+
+    Image icon;
+    icon.setBitmap(Bitmap(testsupport::BMP_GRADIENT));
+    EXPECT_EQ(40, icon.getWidth());
+    EXPECT_EQ(30, icon.getHeight());
+    icon.setPosition(10, 10, 64, 64); // larger box: bitmap at its top-left
+    screen.add(icon);
+
+    Image ramp(Bitmap(testsupport::BMP_RAMP));
+    ramp.setXY(100, 10);
+    screen.add(ramp);
+
+    Image faded(Bitmap(testsupport::BMP_GRADIENT), 150);
+    faded.setXY(150, 10);
+    screen.add(faded);
+
+    Container logo;
+    logo.setPosition(200, 10, 30, 30);
+    Image shifted(Bitmap(testsupport::BMP_GRADIENT));
+    shifted.setXY(-25, 0);
+    logo.add(shifted);
+    screen.add(logo);
+
+    Image invalid;
+    invalid.setPosition(250, 10, 20, 20);
+    screen.add(invalid);
+    redraw();
+
+    EXPECT_EQ(Rgb(30, 24, 128), px(15, 13));
+    EXPECT_EQ(0, px(10 + 45, 10 + 5)); // inside the box, outside the bitmap
+    // Ramp: yellow at alpha 8x over black.
+    EXPECT_EQ(0, px(100, 20));
+    EXPECT_EQ(Rgb((255 * 80 + 127) / 255, (255 * 80 + 127) / 255, 0), px(110, 20));
+    EXPECT_EQ(Rgb((255 * 248 + 127) / 255, (255 * 248 + 127) / 255, 0), px(131, 20));
+    // Widget alpha 150 on the source pixel (0, 0, 132 after widening) over black.
+    EXPECT_EQ(Rgb(0, 0, (132 * 150 + 127) / 255), px(150, 10));
+    // Only the right part of the shifted bitmap shows.
+    EXPECT_EQ(Rgb(6 * 25, 0, 128), px(200, 10));
+    EXPECT_EQ(0, px(250, 15)); // an invalid bitmap draws nothing
+
+    screen.getRootContainer().removeAll();
+    screen.add(background);
+    logo.removeAll();
+}
+} // namespace

@@ -1,0 +1,180 @@
+// Runs under a virtual X server (xvfb-run): the window driver end to end.
+#include <touchgfx/Application.hpp>
+#include <touchgfx/Screen.hpp>
+#include <touchgfx/hal/HALHeadless.hpp>
+#include <touchgfx/hal/HALSDL2.hpp>
+#include <touchgfx/widgets/Box.hpp>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <dirent.h>
+
+#include <string>
+#include <vector>
+
+using namespace touchgfx;
+
+namespace
+{
+void PushKey(Uint32 type, SDL_Keycode key)
+{
+    SDL_Event e = {};
+    e.type = type;
+    e.key.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+// Scripted user: keys at chosen ticks, F3, then Escape pressed and (later) released.
+class ScriptedApp : public Application
+{
+public:
+    void show(Screen* s) { currentScreen = s; }
+    void handleKeyEvent(uint8_t key) override { keys.push_back(key); }
+    void handleTickEvent() override
+    {
+        ++ticks;
+        if (ticks == 2)
+        {
+            firstTickMs = SDL_GetTicks();
+            SDL_Window* w = static_cast<HALSDL2*>(HAL::getInstance())->getWindow();
+            title = SDL_GetWindowTitle(w);
+            SDL_GetWindowSize(w, &windowW, &windowH);
+        }
+        if (ticks == 12)
+        {
+            tenFramesMs = SDL_GetTicks() - firstTickMs;
+        }
+        if (ticks == 3)
+        {
+            PushKey(SDL_KEYDOWN, SDLK_w);
+            PushKey(SDL_KEYUP, SDLK_w);
+            PushKey(SDL_KEYDOWN, SDLK_RIGHT);
+            PushKey(SDL_KEYDOWN, SDLK_RSHIFT);
+        }
+        if (ticks == 8)
+        {
+            PushKey(SDL_KEYDOWN, SDLK_F3);
+            PushKey(SDL_KEYUP, SDLK_F3);
+        }
+        if (ticks == 14)
+        {
+            PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+        }
+        if (ticks == 18)
+        {
+            escapeReleasedAtTick = ticks;
+            PushKey(SDL_KEYUP, SDLK_ESCAPE);
+        }
+        Application::handleTickEvent();
+    }
+    void endOfRun() override { ended = true; }
+
+    std::vector<uint8_t> keys;
+    int ticks = 0;
+    Uint32 firstTickMs = 0;
+    Uint32 tenFramesMs = 0;
+    std::string title;
+    int windowW = 0;
+    int windowH = 0;
+    int escapeReleasedAtTick = 0;
+    bool ended = false;
+};
+
+std::vector<std::string> Files(const std::string& dir)
+{
+    std::vector<std::string> out;
+    DIR* d = opendir(dir.c_str());
+    if (!d)
+    {
+        return out;
+    }
+    while (dirent* e = readdir(d))
+    {
+        if (e->d_name[0] != '.')
+        {
+            out.push_back(e->d_name);
+        }
+    }
+    closedir(d);
+    return out;
+}
+
+TEST(HALSDL2WindowTest, WindowWithSkinFramesKeysScreenshotAndEscape)
+{
+    char dirTemplate[] = "/tmp/kit-sdl-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(dirTemplate));
+    const std::string dir = dirTemplate;
+    ASSERT_EQ(0, chdir(dir.c_str()));
+
+    // A 370 x 368 skin (PNG content under the driver's file name).
+    std::vector<uint16_t> skin(370 * 368, 0x4208);
+    ASSERT_TRUE(writePngRGB565((dir + "/l.dat").c_str(), skin.data(), 370, 368));
+
+    NoDMA dma;
+    LCD16bpp lcd;
+    SDL2TouchController tc;
+    HALSDL2 hal(dma, lcd, tc, 320, 320);
+    ScriptedApp app;
+    hal.setListener(&app);
+    Screen screen;
+    Box box;
+    box.setPosition(0, 0, 320, 320);
+    box.setColor(0x1F333E);
+    Box marker;
+    marker.setPosition(10, 10, 20, 20);
+    marker.setColor(0xFF0000);
+    screen.add(box);
+    screen.add(marker);
+    app.show(&screen);
+    screen.getRootContainer().invalidate();
+
+    hal.setWindowTitle("MorlaS");
+    hal.setVsyncInterval(16.0f);
+    const std::string program = dir + "/simulator";
+    std::vector<char> arg0(program.begin(), program.end());
+    arg0.push_back(0);
+    char* argv[] = {arg0.data(), nullptr};
+    ASSERT_TRUE(hal.sdl_init(1, argv));
+    ASSERT_TRUE(hal.loadSkin(ORIENTATION_LANDSCAPE, 25, 24));
+
+    hal.taskEntry(); // returns on Escape released
+
+    EXPECT_TRUE(app.ended);
+    EXPECT_EQ("MorlaS", app.title);
+    EXPECT_EQ(370, app.windowW);
+    EXPECT_EQ(368, app.windowH);
+    EXPECT_GE(app.ticks, 18); // Escape pressed at 14 did not end the loop
+    EXPECT_LE(app.ticks, 20);
+    EXPECT_GE(app.tenFramesMs, 150u); // frames paced by the 16 ms interval
+    const std::vector<uint8_t> expectedStart = {'w', 9, 159};
+    ASSERT_GE(app.keys.size(), 3u);
+    EXPECT_EQ(expectedStart, std::vector<uint8_t>(app.keys.begin(), app.keys.begin() + 3));
+    EXPECT_NE(app.keys.end(), std::find(app.keys.begin(), app.keys.end(), 27)); // Escape down is a key too
+
+    // One screenshot, showing the display.
+    const std::vector<std::string> shots = Files(dir + "/screenshots");
+    ASSERT_EQ(1u, shots.size());
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, (dir + "/screenshots/" + shots[0]).c_str()));
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+    EXPECT_EQ(320u, image.width);
+    EXPECT_EQ(320u, image.height);
+    const size_t marked = (15 * 320 + 15) * 3;
+    EXPECT_GT(rgb[marked], 240);
+    EXPECT_LT(rgb[marked + 1], 10);
+    const size_t background = (100 * 320 + 100) * 3;
+    EXPECT_NEAR(31, rgb[background], 8);
+
+    screen.getRootContainer().removeAll();
+    EXPECT_EQ(0, chdir("/"));
+}
+} // namespace

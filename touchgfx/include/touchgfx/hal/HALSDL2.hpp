@@ -1,0 +1,72 @@
+#ifndef TOUCHGFX_HAL_HALSDL2_HPP
+#define TOUCHGFX_HAL_HALSDL2_HPP
+
+#include <touchgfx/hal/HAL.hpp>
+
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace touchgfx
+{
+/**
+ * The desktop window driver over SDL2: one frame whenever the frame interval has passed,
+ * keyboard keys as key bytes, the display drawn inside an optional skin image.
+ * Escape released or the window closed ends the loop; F3 released saves a PNG screenshot
+ * of the display into the folder "screenshots" of the working directory.
+ */
+class HALSDL2 : public HAL
+{
+public:
+    HALSDL2(NoDMA&, LCD16bpp&, SDL2TouchController&, int16_t width, int16_t height);
+    ~HALSDL2() override;
+
+    void setWindowTitle(const char* title) { windowTitle = title ? title : ""; }
+    const char* getWindowTitle() const { return windowTitle.c_str(); }
+
+    /** The frame interval in milliseconds. */
+    void setVsyncInterval(float ms) { frameInterval = ms; }
+    float getVsyncInterval() const { return frameInterval; }
+
+    /** Opens the window; prints the reason and returns false when SDL video cannot start. */
+    bool sdl_init(int argc, char** argv);
+
+    /**
+     * Loads "l.dat" (landscape) or "p.dat" (portrait) from the program's folder; the display
+     * is drawn at (x, y) inside it and the window takes its size. Without it the window shows
+     * the display alone.
+     */
+    bool loadSkin(DisplayOrientation orientation, int x, int y);
+
+    void taskEntry() override;
+
+    /** Saves the display into "screenshots" (numbered file names); returns the path or "" on failure. */
+    std::string saveScreenshot();
+
+    SDL_Window* getWindow() const { return window; }
+    const std::string& getProgramFolder() const { return programFolder; }
+
+protected:
+    void present() override;
+
+private:
+    void shutdown();
+
+    std::string windowTitle;
+    float frameInterval;
+    std::string programFolder;
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+    SDL_Texture* displayTexture;
+    SDL_Texture* skinTexture;
+    int skinX;
+    int skinY;
+    int windowWidth;
+    int windowHeight;
+    bool sdlStarted;
+};
+} // namespace touchgfx
+
+#endif

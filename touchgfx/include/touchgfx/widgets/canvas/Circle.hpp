@@ -1,0 +1,61 @@
+#ifndef TOUCHGFX_WIDGETS_CANVAS_CIRCLE_HPP
+#define TOUCHGFX_WIDGETS_CANVAS_CIRCLE_HPP
+
+#include <touchgfx/widgets/canvas/CanvasWidget.hpp>
+
+namespace touchgfx
+{
+/**
+ * A disc (line width 0) or a ring centred on the radius (line width w: radius - w/2 to
+ * radius + w/2), optionally limited to an arc. Arc angles are degrees, 0 at 12 o'clock,
+ * clockwise; the default arc is the full circle. With cap precision above 0 a partial ring
+ * gets round caps (half discs of diameter w) at both ends, and a zero-length arc draws one
+ * dot of diameter w; without caps a zero-length arc draws nothing.
+ */
+class Circle : public CanvasWidget
+{
+public:
+    Circle() : cx(0), cy(0), radius(0), lineWidth(0), arcStart(0), arcEnd(360), capPrecision(0) {}
+
+    void setCenter(float x, float y)
+    {
+        cx = x;
+        cy = y;
+    }
+    void setRadius(float r) { radius = r; }
+    void setLineWidth(float w) { lineWidth = w; }
+    void setArc(float startAngle, float endAngle)
+    {
+        arcStart = startAngle;
+        arcEnd = endAngle;
+    }
+    void setCircle(float x, float y, float r)
+    {
+        setCenter(x, y);
+        setRadius(r);
+    }
+    void setCapPrecision(int precision) { capPrecision = precision; }
+
+    float getCenterX() const { return cx; }
+    float getCenterY() const { return cy; }
+    float getRadius() const { return radius; }
+    float getLineWidth() const { return lineWidth; }
+    float getArcStart() const { return arcStart; }
+    float getArcEnd() const { return arcEnd; }
+    int getCapPrecision() const { return capPrecision; }
+
+protected:
+    void buildOutline(Outline& outline) const override;
+
+private:
+    float cx;
+    float cy;
+    float radius;
+    float lineWidth;
+    float arcStart;
+    float arcEnd;
+    int capPrecision;
+};
+} // namespace touchgfx
+
+#endif

@@ -1,0 +1,105 @@
+#include <touchgfx/hal/HALHeadless.hpp>
+
+#include <png.h>
+#include <stdio.h>
+
+#include <vector>
+
+namespace touchgfx
+{
+namespace
+{
+HALHeadless* liveHeadless = nullptr;
+} // namespace
+
+HALHeadless::HALHeadless(int16_t width, int16_t height)
+    : HAL(width, height), clockMs(0), stopRequested(false), frameLimit(0)
+{
+    liveHeadless = this;
+}
+
+HALHeadless::HALHeadless(NoDMA&, LCD16bpp&, SDL2TouchController&, int16_t width, int16_t height)
+    : HALHeadless(width, height)
+{
+}
+
+HALHeadless::~HALHeadless()
+{
+    if (liveHeadless == this)
+    {
+        liveHeadless = nullptr;
+    }
+}
+
+uint32_t HALHeadless::currentTimeSeconds()
+{
+    return liveHeadless ? liveHeadless->getTimeSeconds() : 0;
+}
+
+void HALHeadless::step(uint32_t n)
+{
+    for (uint32_t i = 0; i < n; ++i)
+    {
+        clockMs += FRAME_MS;
+        frame();
+    }
+}
+
+void HALHeadless::taskEntry()
+{
+    stopRequested = false;
+    uint32_t frames = 0;
+    while (!stopRequested && (frameLimit == 0 || frames < frameLimit))
+    {
+        step(1);
+        ++frames;
+    }
+    endOfRun();
+}
+
+uint16_t HALHeadless::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= getDisplayWidth() || y >= getDisplayHeight())
+    {
+        return 0;
+    }
+    return getFrameBuffer()[y * getDisplayWidth() + x];
+}
+
+bool HALHeadless::savePng(const char* path) const
+{
+    return writePngRGB565(path, getFrameBuffer(), getDisplayWidth(), getDisplayHeight());
+}
+
+bool writePngRGB565(const char* path, const uint16_t* pixels, int width, int height)
+{
+    if (!path || !pixels || width <= 0 || height <= 0)
+    {
+        return false;
+    }
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i)
+    {
+        const uint16_t p = pixels[i];
+        const unsigned r = (p >> 11) & 0x1F;
+        const unsigned g = (p >> 5) & 0x3F;
+        const unsigned b = p & 0x1F;
+        rgb[3 * i] = static_cast<uint8_t>((r << 3) | (r >> 2));
+        rgb[3 * i + 1] = static_cast<uint8_t>((g << 2) | (g >> 4));
+        rgb[3 * i + 2] = static_cast<uint8_t>((b << 3) | (b >> 2));
+    }
+    const int ok = png_image_write_to_file(&image, path, 0, rgb.data(), width * 3, nullptr);
+    if (!ok)
+    {
+        fprintf(stderr, "Unable to write %s: %s\n", path, image.message);
+        png_image_free(&image);
+        return false;
+    }
+    return true;
+}
+} // namespace touchgfx

@@ -1,0 +1,266 @@
+#include <touchgfx/hal/HALSDL2.hpp>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <stdio.h>
+#include <sys/stat.h>
+
+namespace touchgfx
+{
+HALSDL2::HALSDL2(NoDMA&, LCD16bpp&, SDL2TouchController&, int16_t width, int16_t height)
+    : HAL(width, height), windowTitle("TouchGFX simulator"), frameInterval(16.0f), programFolder("."), window(nullptr),
+      renderer(nullptr), displayTexture(nullptr), skinTexture(nullptr), skinX(0), skinY(0), windowWidth(width),
+      windowHeight(height), sdlStarted(false)
+{
+}
+
+HALSDL2::~HALSDL2()
+{
+    shutdown();
+}
+
+bool HALSDL2::sdl_init(int argc, char** argv)
+{
+    if (argc > 0 && argv && argv[0])
+    {
+        const std::string program(argv[0]);
+        const std::string::size_type slash = program.find_last_of('/');
+        if (slash != std::string::npos)
+        {
+            programFolder = slash == 0 ? "/" : program.substr(0, slash);
+        }
+        else
+        {
+            programFolder.clear();
+        }
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    {
+        fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
+        return false;
+    }
+    sdlStarted = true;
+    if (programFolder.empty())
+    {
+        char* base = SDL_GetBasePath();
+        programFolder = base ? base : ".";
+        SDL_free(base);
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+    {
+        fprintf(stderr, "IMG_Init failed: %s\n", IMG_GetError());
+        shutdown();
+        return false;
+    }
+    window = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight,
+                              SDL_WINDOW_SHOWN);
+    if (!window)
+    {
+        fprintf(stderr, "SDL_CreateWindow failed: %s\n", SDL_GetError());
+        shutdown();
+        return false;
+    }
+    renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer)
+    {
+        fprintf(stderr, "SDL_CreateRenderer failed: %s\n", SDL_GetError());
+        shutdown();
+        return false;
+    }
+    displayTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, getDisplayWidth(),
+                                       getDisplayHeight());
+    if (!displayTexture)
+    {
+        fprintf(stderr, "SDL_CreateTexture failed: %s\n", SDL_GetError());
+        shutdown();
+        return false;
+    }
+    return true;
+}
+
+bool HALSDL2::loadSkin(DisplayOrientation orientation, int x, int y)
+{
+    const std::string path = programFolder + (programFolder.empty() || programFolder.back() == '/' ? "" : "/") +
+                             (orientation == ORIENTATION_PORTRAIT ? "p.dat" : "l.dat");
+    SDL_Surface* surface = renderer ? IMG_Load(path.c_str()) : nullptr;
+    if (!surface)
+    {
+        printf("Unable to load skin image from %s\n", path.c_str());
+        fflush(stdout);
+        return false;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    const int w = surface->w;
+    const int h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture)
+    {
+        printf("Unable to load skin image from %s\n", path.c_str());
+        fflush(stdout);
+        return false;
+    }
+    if (skinTexture)
+    {
+        SDL_DestroyTexture(skinTexture);
+    }
+    skinTexture = texture;
+    skinX = x;
+    skinY = y;
+    windowWidth = w;
+    windowHeight = h;
+    SDL_SetWindowSize(window, w, h);
+    return true;
+}
+
+void HALSDL2::taskEntry()
+{
+    if (!window)
+    {
+        endOfRun();
+        return;
+    }
+    bool running = true;
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    uint64_t lastFrame = SDL_GetPerformanceCounter();
+    bool firstFrame = true;
+    while (running)
+    {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+        {
+            switch (event.type)
+            {
+            case SDL_QUIT:
+                running = false;
+                break;
+            case SDL_KEYDOWN:
+                queueKey(keyByte(event.key.keysym.sym));
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                {
+                    present();
+                }
+                break;
+            case SDL_KEYUP:
+                if (event.key.keysym.sym == SDLK_ESCAPE)
+                {
+                    running = false;
+                }
+                else if (event.key.keysym.sym == SDLK_F3)
+                {
+                    saveScreenshot();
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        if (!running)
+        {
+            break;
+        }
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const double elapsedMs = static_cast<double>(now - lastFrame) * 1000.0 / static_cast<double>(frequency);
+        if (firstFrame || elapsedMs >= frameInterval)
+        {
+            firstFrame = false;
+            lastFrame = now;
+            frame();
+        }
+        SDL_Delay(1);
+    }
+    endOfRun();
+    shutdown();
+}
+
+void HALSDL2::present()
+{
+    if (!renderer || !displayTexture)
+    {
+        return;
+    }
+    SDL_UpdateTexture(displayTexture, nullptr, getFrameBuffer(), getDisplayWidth() * static_cast<int>(sizeof(uint16_t)));
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (skinTexture)
+    {
+        SDL_RenderCopy(renderer, skinTexture, nullptr, nullptr);
+    }
+    SDL_Rect dst = {skinTexture ? skinX : 0, skinTexture ? skinY : 0, getDisplayWidth(), getDisplayHeight()};
+    SDL_RenderCopy(renderer, displayTexture, nullptr, &dst);
+    SDL_RenderPresent(renderer);
+}
+
+std::string HALSDL2::saveScreenshot()
+{
+    mkdir("screenshots", 0755);
+    std::string path;
+    for (int n = 1; n < 100000; ++n)
+    {
+        char name[64];
+        snprintf(name, sizeof(name), "screenshots/img_%04d.png", n);
+        struct stat st;
+        if (stat(name, &st) != 0)
+        {
+            path = name;
+            break;
+        }
+    }
+    if (path.empty())
+    {
+        return path;
+    }
+    SDL_Surface* display = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint16_t*>(getFrameBuffer()), getDisplayWidth(),
+                                                              getDisplayHeight(), 16, getDisplayWidth() * 2,
+                                                              SDL_PIXELFORMAT_RGB565);
+    if (!display)
+    {
+        return std::string();
+    }
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(display, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(display);
+    if (!rgb)
+    {
+        return std::string();
+    }
+    const int result = IMG_SavePNG(rgb, path.c_str());
+    SDL_FreeSurface(rgb);
+    if (result != 0)
+    {
+        fprintf(stderr, "Unable to save screenshot %s: %s\n", path.c_str(), IMG_GetError());
+        return std::string();
+    }
+    return path;
+}
+
+void HALSDL2::shutdown()
+{
+    if (skinTexture)
+    {
+        SDL_DestroyTexture(skinTexture);
+        skinTexture = nullptr;
+    }
+    if (displayTexture)
+    {
+        SDL_DestroyTexture(displayTexture);
+        displayTexture = nullptr;
+    }
+    if (renderer)
+    {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    if (window)
+    {
+        SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+    if (sdlStarted)
+    {
+        IMG_Quit();
+        SDL_Quit();
+        sdlStarted = false;
+    }
+}
+} // namespace touchgfx

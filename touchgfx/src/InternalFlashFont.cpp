@@ -1,0 +1,64 @@
+#include <touchgfx/InternalFlashFont.hpp>
+
+namespace touchgfx
+{
+InternalFlashFont::InternalFlashFont(const GlyphNode* list, uint16_t size, uint16_t height, uint8_t pixBelowBase,
+                                     uint8_t bitsPerPixel, uint8_t maxLeft, uint8_t maxRight, const uint8_t* glyphDataPointer,
+                                     const KerningNode* kerningList, Unicode::UnicodeChar fallbackChar)
+    : Font(height, pixBelowBase, bitsPerPixel, maxLeft, maxRight, size, fallbackChar), glyphList(list),
+      glyphData(glyphDataPointer), kerningData(kerningList)
+{
+}
+
+const GlyphNode* InternalFlashFont::find(Unicode::UnicodeChar unicode) const
+{
+    int lo = 0;
+    int hi = static_cast<int>(numberOfGlyphs) - 1;
+    while (lo <= hi)
+    {
+        const int mid = (lo + hi) / 2;
+        const Unicode::UnicodeChar c = glyphList[mid].unicode;
+        if (c == unicode)
+        {
+            return &glyphList[mid];
+        }
+        if (c < unicode)
+        {
+            lo = mid + 1;
+        }
+        else
+        {
+            hi = mid - 1;
+        }
+    }
+    return nullptr;
+}
+
+const GlyphNode* InternalFlashFont::getGlyph(Unicode::UnicodeChar unicode) const
+{
+    const GlyphNode* g = find(unicode);
+    return g ? g : find(fallbackChar);
+}
+
+const uint8_t* InternalFlashFont::getPixelData(const GlyphNode* glyph) const
+{
+    return glyph ? glyphData + glyph->dataOffset : nullptr;
+}
+
+int8_t InternalFlashFont::getKerning(Unicode::UnicodeChar prevChar, const GlyphNode* glyph) const
+{
+    if (!glyph || !kerningData || prevChar == 0)
+    {
+        return 0;
+    }
+    const KerningNode* k = kerningData + glyph->kerningTablePos;
+    for (uint8_t i = 0; i < glyph->kerningTableSize; ++i)
+    {
+        if (k[i].unicodePrevChar == prevChar)
+        {
+            return k[i].distance;
+        }
+    }
+    return 0;
+}
+} // namespace touchgfx
