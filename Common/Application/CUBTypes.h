@@ -35,4 +35,15 @@ enum Class : uint8_t {
     acEnd = 8
 };
 
+// Kind of an airspace limit (floor in the low four bits of an item's limit byte,
+// ceiling in the high four).
+enum AltAttr : uint8_t {
+    aaUnknown = 0,
+    aaAGL = 1,
+    aaMSL = 2,
+    aaFL = 3,
+    aaUnlimited = 4,
+    aaNotam = 5
+};
+
 }  // namespace cub

@@ -1,0 +1,99 @@
+// Base of every menu and select box. A menu hands out its rows by index:
+//
+//   0            the title
+//   1            an empty row
+//   2 .. n+1     the n items
+//   n+2          the exit row
+//   n+3, n+4     two empty rows            GetCount() = n + 5
+//
+// The current row stays within 2 .. GetCount() - 3 and is normally shown in the middle
+// of the five visible rows, so the exit row can reach the centre. A row a menu does not
+// fill gives its empty item or null; null counts as an empty row everywhere.
+#pragma once
+
+#include <cstdint>
+
+#include "Common/Gui/menu/AbstractItem.h"
+
+namespace menu {
+
+class AbstractMenu {
+public:
+    static constexpr int16_t c_iVisibleCount = 5;
+
+    AbstractMenu();
+    virtual ~AbstractMenu();
+
+    AbstractMenu(const AbstractMenu&) = delete;
+    AbstractMenu& operator=(const AbstractMenu&) = delete;
+
+    // Loads the values (from the settings) when the menu is opened.
+    virtual void Init();
+    // true: row 0 is the title and stays in the first visible row.
+    virtual bool HasTitle() const;
+    // The menu was opened from an item of its parent.
+    virtual void HandleEnter();
+    // Top row 0, current row the first selectable item (else row 2).
+    virtual void Reset();
+    virtual int16_t GetCurrentIndex() const;
+    // Sets the current row and brings it into view (FixTop).
+    virtual void SetCurrentIndex(int16_t i);
+    virtual int16_t GetCount() const;
+    // The item of a row, or null.
+    virtual AbstractItem* GetItem(int16_t iIndex) = 0;
+    // Hooks: after a value changed, on OK on a plain item, when the menu is left, and
+    // when a sub-menu returns to this menu.
+    virtual void UpdateOnEdited();
+    virtual void UpdateOnSelected();
+    virtual void UpdateOnExit();
+    virtual void UpdateOnExitFromChild();
+    // true asks the dialog to leave this menu after the action.
+    virtual bool NeedsExit() const;
+    // One knob step (iM = +1 or -1) over the rows that can be selected; the top row
+    // follows by one. No wrap-around.
+    virtual void MoveCurrentItem(int16_t iM);
+    virtual void FixTop();
+    // false for select boxes.
+    virtual bool IsMenuMode() const;
+    // First row below the five visible rows counted from the top row (double-size items
+    // take two), or GetCount().
+    virtual int16_t GetBottom();
+    virtual bool IsItemSelectable(int16_t iItemIndex);
+
+    int16_t GetTopIndex() const { return m_iTop; }
+    int16_t GetVisibleCount() const { return c_iVisibleCount; }
+    AbstractItem* GetCurrentItem() { return GetItem(m_iCurrent); }
+    // Menu to which Cancel and Exit return; null for a top-level menu (not owned).
+    void SetParent(AbstractMenu* pParent) { m_pModelParent = pParent; }
+    AbstractMenu* GetParent() const { return m_pModelParent; }
+    void FixTopMenu();
+    void FixTopSelectBox();
+
+    // One enable bit per item id 0..31 (id & 31).
+    void EnableAllItems(bool bEnable);
+    bool IsItemEnabled(int iId) const;
+    void EnableItem(int iId, bool bEnable);
+
+protected:
+    int16_t m_iTop;
+    int16_t m_iCurrent;
+    TitleItem m_itemTitle;
+    EmptyItem m_itemEmpty;
+    ExitItem m_itemExit;
+    AbstractMenu* m_pModelParent;
+    uint32_t m_uiItemsEnabled;
+};
+
+// A menu whose rows are the entries of a choice list; the value of a SelectBoxItem.
+class AbstractSelectBox : public AbstractMenu {
+public:
+    AbstractSelectBox();
+    ~AbstractSelectBox() override;
+
+    bool IsMenuMode() const override;
+    // The text of the entry in menu row iIndex (row 2 is list entry 0). A row without an
+    // entry answers an empty text, never null.
+    virtual const char* GetItemText(int16_t iIndex) = 0;
+};
+
+}  // namespace menu
