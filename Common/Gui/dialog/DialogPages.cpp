@@ -1,0 +1,105 @@
+#include "Common/Gui/dialog/DialogPages.h"
+
+#include <images/BitmapDatabase.hpp>
+#include <texts/TextKeysAndLanguages.hpp>
+
+#include "Common/Application/AbstractSettings.h"
+#include "Common/Gui/dialog/SetupValue.h"
+
+namespace dialog {
+
+DialogPages::DialogPages() : m_aItemCB() {
+    m_itemTitle.Set(T_D_SETUP_PAGES, BITMAP_D_ICON_PAGES_21_ID);
+    m_itemExit.Set(T_D_SETUP_EXIT, BITMAP_D_ICON_CANCEL_32_ID);
+    struct Row {
+        ItemType eRow;
+        touchgfx::TypedTextId uiText;
+        bool bDefault;
+    };
+    const Row aRows[] = {
+        {itThermalAssistant, T_S_PAGES_THERMAL_ASSIST, true},
+        {itFlarm, T_S_PAGES_FLARM, true},
+        {itNearest, T_S_PAGES_NRST, true},
+        {itTP, T_S_PAGES_TP, true},
+        {itAPT, T_S_PAGES_APT, true},
+        {itTask, T_S_PAGES_TSK, true},
+        {itAirspace, T_S_PAGES_AS, false},
+        {itGPSInfo, T_S_PAGES_GPS, true},
+    };
+    for (const Row& r : aRows) {
+        m_aItemCB[r.eRow].Set(r.uiText, -1);
+        m_aItemCB[r.eRow].SetChecked(r.bDefault);
+    }
+    EnableAllItems(true);
+    Reset();
+}
+
+DialogPages::~DialogPages() = default;
+
+int16_t DialogPages::GetCount() const {
+    int16_t iCount = 0;
+    for (int i = 0; i < itLast; ++i) {
+        iCount = static_cast<int16_t>(iCount + (IsItemEnabled(i) ? 1 : 0));
+    }
+    return iCount;
+}
+
+DialogPages::ItemType DialogPages::GetItemType(int16_t iIndex) const {
+    int iRow = 0;
+    for (int i = 0; i < itLast; ++i) {
+        if (!IsItemEnabled(i)) {
+            continue;
+        }
+        if (iRow == iIndex) {
+            return static_cast<ItemType>(i);
+        }
+        ++iRow;
+    }
+    return itEmpty;
+}
+
+menu::AbstractItem* DialogPages::GetItem(int16_t iIndex) {
+    if (iIndex < 0 || iIndex >= GetCount()) {
+        return nullptr;
+    }
+    const ItemType eRow = GetItemType(iIndex);
+    switch (eRow) {
+        case itTitle:
+            return &m_itemTitle;
+        case itExit:
+            return &m_itemExit;
+        case itEmpty:
+        case itEmpty1:
+        case itEmpty2:
+        case itLast:
+            return &m_itemEmpty;
+        default:
+            return &m_aItemCB[eRow];
+    }
+}
+
+void DialogPages::Init() {
+    const settings::Pages& rPages = SetupSettings().GetUser().GetPages();
+    m_aItemCB[itThermalAssistant].SetChecked(rPages.IsTA());
+    m_aItemCB[itFlarm].SetChecked(rPages.IsFlarm());
+    m_aItemCB[itNearest].SetChecked(rPages.IsNRST());
+    m_aItemCB[itTP].SetChecked(rPages.IsTP());
+    m_aItemCB[itAPT].SetChecked(rPages.IsAPT());
+    m_aItemCB[itTask].SetChecked(rPages.IsTSK());
+    m_aItemCB[itAirspace].SetChecked(rPages.IsAirspace());
+    m_aItemCB[itGPSInfo].SetChecked(rPages.IsGpsInfo());
+}
+
+void DialogPages::UpdateOnExit() {
+    settings::Pages& rPages = SetupSettings().GetUser().GetPages();
+    rPages.SetTA(m_aItemCB[itThermalAssistant].IsChecked() ? 1 : 0);
+    rPages.SetFlarm(m_aItemCB[itFlarm].IsChecked() ? 1 : 0);
+    rPages.SetNRST(m_aItemCB[itNearest].IsChecked() ? 1 : 0);
+    rPages.SetTP(m_aItemCB[itTP].IsChecked() ? 1 : 0);
+    rPages.SetAPT(m_aItemCB[itAPT].IsChecked() ? 1 : 0);
+    rPages.SetTSK(m_aItemCB[itTask].IsChecked() ? 1 : 0);
+    rPages.SetAirspace(m_aItemCB[itAirspace].IsChecked() ? 1 : 0);
+    rPages.SetGpsInfo(m_aItemCB[itGPSInfo].IsChecked() ? 1 : 0);
+}
+
+}  // namespace dialog

@@ -1,0 +1,259 @@
+#include "Common/Gui/dialog/DialogPilot.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <images/BitmapDatabase.hpp>
+#include <texts/TextKeysAndLanguages.hpp>
+
+#include "Common/Application/AbstractModel.h"
+#include "Common/Application/AbstractSettings.h"
+#include "Common/Gui/dialog/SetupValue.h"
+
+namespace dialog {
+
+namespace {
+
+const int8_t c_iNameLen = 12;
+const char* const c_pcEmptyName = "EMPTY";
+
+// Copies at most iMax characters of pcSrc to pcDst (which holds iMax + 1).
+void CopyBounded(char* pcDst, const char* pcSrc, size_t uiMax) {
+    size_t ui = 0;
+    if (pcSrc != nullptr) {
+        for (; ui < uiMax && pcSrc[ui] != '\0'; ++ui) {
+            pcDst[ui] = pcSrc[ui];
+        }
+    }
+    pcDst[ui] = '\0';
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// SelectBoxPilots
+
+SelectBoxPilots::SelectBoxPilots() : m_itemPilot(), m_ach() {
+    m_itemTitle.Set(T_S_PILOT_ACTIVE, BITMAP_D_ICON_PILOT_21_ID);
+}
+
+SelectBoxPilots::~SelectBoxPilots() = default;
+
+void SelectBoxPilots::Init() {
+    SetupSettings().SaveSettings(true, false);
+}
+
+int16_t SelectBoxPilots::GetCount() const {
+    // The count comes from the store, which answers through a non-const interface.
+    return static_cast<int16_t>(SetupSettings().GetUsersCount() + 4);
+}
+
+menu::AbstractItem* SelectBoxPilots::GetItem(int16_t iIndex) {
+    if (iIndex == 0) {
+        return &m_itemTitle;
+    }
+    if (iIndex >= 2 && iIndex < GetCount() - 2) {
+        m_itemPilot.SetCharText(GetItemText(iIndex));
+        return &m_itemPilot;
+    }
+    return &m_itemEmpty;
+}
+
+const char* SelectBoxPilots::GetItemText(int16_t iIndex) {
+    m_ach[0] = '\0';
+    set::AbstractSettings& rSettings = SetupSettings();
+    const int iCount = rSettings.GetUsersCount();
+    if (iIndex < 2 || iIndex >= iCount + 2) {
+        return m_ach;
+    }
+    const set::MorlaUserName* pUser = rSettings.GetMorlaUser(static_cast<uint8_t>(iIndex - 2));
+    if (pUser == nullptr) {
+        return m_ach;
+    }
+    char acSurname[14];
+    char acName[14];
+    CopyBounded(acSurname, pUser->GetSurname(), 13);
+    CopyBounded(acName, pUser->GetName(), 13);
+    std::snprintf(m_ach, sizeof m_ach, "%s%s%s", acSurname, acSurname[0] != '\0' ? " " : "", acName);
+    if (std::strlen(m_ach) > static_cast<size_t>(c_iListTextLen)) {
+        m_ach[c_iListTextLen] = '.';
+        m_ach[c_iListTextLen + 1] = '\0';
+    }
+    return m_ach;
+}
+
+// ---------------------------------------------------------------------------
+// DialogPilot
+
+DialogPilot::DialogPilot()
+    : m_itemSelectBox(),
+      m_itemEditName(),
+      m_itemEditLastName(),
+      m_itemWeight(),
+      m_itemReserve(),
+      m_itemFgMc(),
+      m_sbPilots(),
+      m_valueMass(),
+      m_valueReserve(),
+      m_valueFgMc() {
+    m_itemTitle.Set(T_D_SETUP_PILOT, BITMAP_D_ICON_PILOT_21_ID);
+    m_itemExit.Set(T_D_SETUP_EXIT, BITMAP_D_ICON_CANCEL_32_ID);
+
+    m_itemSelectBox.Set(T_S_PILOT_ACTIVE, BITMAP_D_ICON_PILOT_21_ID);
+    m_itemSelectBox.SetMenu(&m_sbPilots);
+    m_sbPilots.SetParent(this);
+
+    m_itemEditName[0].Set(T_S_PILOT_NAME, -1);
+    m_itemEditName[1].Set(T_S_PILOT_COPILOT_NAME, -1);
+    m_itemEditLastName[0].Set(T_S_PILOT_SURNAME, -1);
+    m_itemEditLastName[1].Set(T_S_PILOT_COPILOT_SURNAME, -1);
+    for (int i = 0; i < 2; ++i) {
+        m_itemEditName[i].SetMaxLen(c_iNameLen);
+        m_itemEditLastName[i].SetMaxLen(c_iNameLen);
+        m_itemWeight[i].SetUnitCategory(model::ucMass);
+    }
+    m_itemWeight[0].Set(T_S_PILOT_WEIGHT, -1);
+    m_itemWeight[1].Set(T_S_PILOT_COPILOT_WEIGHT, -1);
+
+    m_itemReserve.Set(T_S_PILOT_RESERVE, -1);
+    m_itemReserve.SetUnitCategory(model::ucAltitude);
+
+    m_itemFgMc.Set(T_S_PILOT_FG_MC, -1);
+    m_itemFgMc.SetDecimals(1);
+    m_itemFgMc.SetStep(0, 1.0f);
+    m_itemFgMc.SetStep(1, 0.1f);
+    m_itemFgMc.SetUnitCategory(model::ucVario);
+
+    Reset();
+}
+
+DialogPilot::~DialogPilot() = default;
+
+bool DialogPilot::IsSecondary() const {
+    return SetupModel().IsSecondary();
+}
+
+int16_t DialogPilot::GetCount() const {
+    return static_cast<int16_t>(IsSecondary() ? static_cast<int>(it2Last) : static_cast<int>(itLast));
+}
+
+menu::AbstractItem* DialogPilot::GetItem(int16_t iIndex) {
+    if (IsSecondary()) {
+        switch (iIndex) {
+            case it2Title:
+                return &m_itemTitle;
+            case it2ActivePilot:
+                return &m_itemSelectBox;
+            case it2LastName:
+                return &m_itemEditLastName[0];
+            case it2Name:
+                return &m_itemEditName[0];
+            case it2Weight:
+                return &m_itemWeight[0];
+            case it2Reserve:
+                return &m_itemReserve;
+            case it2Exit:
+                return &m_itemExit;
+            default:
+                return &m_itemEmpty;
+        }
+    }
+    switch (iIndex) {
+        case itTitle:
+            return &m_itemTitle;
+        case itWeight:
+            return &m_itemWeight[0];
+        case itReserve:
+            return &m_itemReserve;
+        case itExit:
+            return &m_itemExit;
+        default:
+            return &m_itemEmpty;
+    }
+}
+
+void DialogPilot::Init() {
+    for (int i = 0; i < 2; ++i) {
+        m_itemWeight[i].SetRange(UserLimit(40.0f, model::ucMass), UserLimit(200.0f, model::ucMass));
+    }
+    m_itemReserve.SetRange(UserLimit(0.0f, model::ucAltitude), UserLimit(1000.0f, model::ucAltitude));
+    m_itemFgMc.SetRange(SetupModel().Convert(0.0f, model::ucVario, true),
+                        SetupModel().Convert(5.0f, model::ucVario, true));
+
+    // Reloading the profile would drop what the other setup menus changed in memory.
+    set::AbstractSettings& rSettings = SetupSettings();
+    rSettings.SaveSettings(true, false);
+    const uint8_t uiActive = rSettings.GetSystem().GetActiveUserIndex();
+    rSettings.LoadUser(uiActive);
+
+    UpdatePilotData();
+
+    m_sbPilots.SetCurrentIndex(static_cast<int16_t>(uiActive + 1));
+    m_itemSelectBox.SetCurrentItem(uiActive);
+}
+
+void DialogPilot::UpdatePilotData() {
+    set::AbstractSettings& rSettings = SetupSettings();
+    set::User& rUser = rSettings.GetUser();
+    const settings::Pilot& rPilot = rUser.GetPilot();
+    const uint8_t uiActive = rSettings.GetSystem().GetActiveUserIndex();
+
+    m_itemEditName[1].SetValue(rPilot.Get2ndName());
+    m_itemEditLastName[1].SetValue(rPilot.Get2ndSurname());
+
+    const set::MorlaUserName* pUser = rSettings.GetMorlaUser(uiActive);
+    if (pUser != nullptr) {
+        m_itemEditName[0].SetValue(pUser->GetName());
+        m_itemEditLastName[0].SetValue(pUser->GetSurname());
+    }
+
+    m_valueMass[0].Load(m_itemWeight[0], rPilot.GetMass().GetPilot(), model::ucMass);
+    m_valueMass[1].Load(m_itemWeight[1], rPilot.GetMass().GetSecondPilot(), model::ucMass);
+    m_valueReserve.Load(m_itemReserve, rUser.GetReserve(), model::ucAltitude);
+    m_valueFgMc.Load(m_itemFgMc, rUser.GetFgMc(), model::ucVario);
+
+    if (IsSecondary()) {
+        // A second-seat unit shows the record's own names.
+        m_itemEditName[0].SetValue(rPilot.GetName());
+        m_itemEditLastName[0].SetValue(rPilot.GetSurname());
+    } else {
+        m_itemEditName[1].SetValue(rPilot.Get2ndName());
+        m_itemEditLastName[1].SetValue(rPilot.Get2ndSurname());
+    }
+}
+
+void DialogPilot::UpdateFullName() {
+    set::AbstractSettings& rSettings = SetupSettings();
+    settings::Pilot& rPilot = rSettings.GetUser().GetPilot();
+    const char* pcName = m_itemEditName[0].GetValue();
+    rPilot.SetName(pcName[0] != '\0' ? pcName : c_pcEmptyName);
+    rPilot.SetSurname(m_itemEditLastName[0].GetValue());
+    rPilot.Set2ndName(m_itemEditName[1].GetValue());
+    rPilot.Set2ndSurname(m_itemEditLastName[1].GetValue());
+
+    const uint8_t uiActive = rSettings.GetSystem().GetActiveUserIndex();
+    rSettings.UpdateUser(&rPilot, uiActive);
+    rSettings.RefreshUserList();
+    m_itemSelectBox.SetCurrentItem(m_itemSelectBox.GetCurrentItem());
+}
+
+void DialogPilot::UpdateOnExit() {
+    set::AbstractSettings& rSettings = SetupSettings();
+    set::User& rUser = rSettings.GetUser();
+    glider::VariableMass& rMass = rUser.GetPilot().GetMass();
+
+    // Whole units of the rows are written back; a stored value the row could not show
+    // stays until the row is changed.
+    rMass.SetPilot(m_valueMass[0].Store(m_itemWeight[0], false));
+    rMass.SetSecondPilot(m_valueMass[1].Store(m_itemWeight[1], false));
+
+    UpdateFullName();
+
+    rUser.SetReserve(m_valueReserve.Store(m_itemReserve, false));
+    // Never a row: comes back as it was stored.
+    rUser.SetFgMc(m_valueFgMc.Store(m_itemFgMc, true));
+
+    rSettings.SaveSettings(true, false);
+}
+
+}  // namespace dialog

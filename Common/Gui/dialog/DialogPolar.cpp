@@ -1,0 +1,287 @@
+#include "Common/Gui/dialog/DialogPolar.h"
+
+#include <cassert>
+#include <cstring>
+
+#include <images/BitmapDatabase.hpp>
+#include <texts/TextKeysAndLanguages.hpp>
+
+#include "Common/Application/AbstractModel.h"
+#include "Common/Application/AbstractSettings.h"
+#include "Common/MathEx.h"
+
+namespace dialog {
+
+namespace {
+
+const char* const c_pcUserPolar = "User polar";
+const int16_t c_iFirstTypeRow = 3;
+
+// A coefficient with two decimals, rounded (never truncated, or it loses 0.01 per visit).
+float Hundredths(float f) {
+    return static_cast<float>(common::Round(f * 100.0f)) / 100.0f;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// SelectBoxPolar
+
+const glider::GliderSimpleDataCon SelectBoxPolar::s_conGSD;
+
+const glider::GliderSimpleDataCon& SelectBoxPolar::GetGliderSimpleDataCon() {
+    return s_conGSD;
+}
+
+SelectBoxPolar::SelectBoxPolar() : m_itemPolar(), m_ach() {
+    m_itemTitle.Set(T_S_POLAR_SELECT_GLIDER, BITMAP_D_ICON_POLAR_21_ID);
+    Reset();
+}
+
+SelectBoxPolar::~SelectBoxPolar() = default;
+
+int16_t SelectBoxPolar::GetCount() const {
+    return static_cast<int16_t>(s_conGSD.GetCount() + 5);
+}
+
+menu::AbstractItem* SelectBoxPolar::GetItem(int16_t iIndex) {
+    if (iIndex == 0) {
+        return &m_itemTitle;
+    }
+    if (iIndex == 1) {
+        return &m_itemEmpty;
+    }
+    if (iIndex >= 2 && iIndex < s_conGSD.GetCount() + c_iFirstTypeRow) {
+        m_itemPolar.SetCharText(GetItemText(iIndex));
+        return &m_itemPolar;
+    }
+    return nullptr;
+}
+
+const char* SelectBoxPolar::GetItemText(int16_t iIndex) {
+    m_ach[0] = '\0';
+    if (iIndex == 2) {
+        std::strncpy(m_ach, c_pcUserPolar, sizeof m_ach - 1);
+    } else if (iIndex >= c_iFirstTypeRow) {
+        const glider::GliderSimpleData* pData = s_conGSD.GetData(iIndex - c_iFirstTypeRow);
+        if (pData != nullptr) {
+            std::strncpy(m_ach, pData->GetName(), sizeof m_ach - 1);
+        }
+    }
+    m_ach[sizeof m_ach - 1] = '\0';
+    return m_ach;
+}
+
+// ---------------------------------------------------------------------------
+// DialogPolar
+
+DialogPolar::DialogPolar()
+    : m_itemSBPolar(),
+      m_itemCoef(),
+      m_itemEmptyMass(),
+      m_itemReference(),
+      m_itemMax(),
+      m_itemWingArea(),
+      m_sbPolars(),
+      m_itemBallastDumpRate(),
+      m_gliderUser(),
+      m_bUserPolar(false),
+      m_bIsNewPolar(false),
+      m_iShownSel(2),
+      m_iOpenSel(2),
+      m_iStoredIndex(-1) {
+    m_itemTitle.Set(T_D_SETUP_GLIDER, BITMAP_D_ICON_POLAR_21_ID);
+    m_itemExit.Set(T_D_SETUP_EXIT, BITMAP_D_ICON_CANCEL_32_ID);
+
+    m_itemSBPolar.Set(T_S_POLAR_SELECT_GLIDER, -1);
+    m_itemSBPolar.SetMenu(&m_sbPolars);
+    m_sbPolars.SetParent(this);
+
+    const touchgfx::TypedTextId auiCoef[3] = {T_S_POLAR_POLAR_A, T_S_POLAR_POLAR_B, T_S_POLAR_POLAR_C};
+    for (int i = 0; i < 3; ++i) {
+        m_itemCoef[i].Set(auiCoef[i], -1);
+        m_itemCoef[i].SetDecimals(2);
+        m_itemCoef[i].SetUnitCategory(model::ucNoUnit);
+    }
+    m_itemEmptyMass.Set(T_S_POLAR_EMPTY_MASS, -1);
+    m_itemReference.Set(T_S_POLAR_REF_MASS, -1);
+    m_itemMax.Set(T_S_POLAR_MAX_MASS, -1);
+    m_itemEmptyMass.SetUnitCategory(model::ucMass);
+    m_itemReference.SetUnitCategory(model::ucMass);
+    m_itemMax.SetUnitCategory(model::ucMass);
+    m_itemWingArea.Set(T_S_POLAR_WING_AREA, -1);
+    m_itemWingArea.SetDecimals(2);
+    m_itemWingArea.SetUnitCategory(model::ucArea);
+    m_itemBallastDumpRate.Set(T_S_POLAR_DUMP_RATE, -1);
+    m_itemBallastDumpRate.SetRange(0, 20);
+    m_itemBallastDumpRate.SetUnitCategory(model::ucBallastDumpRate);
+
+    m_gliderUser.Init();
+    SelectStoredPolar();
+    Reset();
+}
+
+DialogPolar::~DialogPolar() = default;
+
+int16_t DialogPolar::GetCount() const {
+    return itLast;
+}
+
+menu::AbstractItem* DialogPolar::GetItem(int16_t iIndex) {
+    switch (iIndex) {
+        case itTitle:
+            return &m_itemTitle;
+        case itPolar:
+            return &m_itemSBPolar;
+        case itA:
+        case itB:
+        case itC:
+            return &m_itemCoef[iIndex - itA];
+        case itEmpty:
+            return &m_itemEmptyMass;
+        case itReference:
+            return &m_itemReference;
+        case itMax:
+            return &m_itemMax;
+        case itWing:
+            return &m_itemWingArea;
+        case itExit:
+            return &m_itemExit;
+        default:
+            return &m_itemEmpty;
+    }
+}
+
+void DialogPolar::SelectStoredPolar() {
+    const set::AbstractSettings& rSettings = SetupSettings();
+    m_iStoredIndex = rSettings.GetGlider().GetPolarIndex();
+    // Any negative index is the user polar; one beyond the list the first type, as the
+    // active polar takes it.
+    int32_t iIndex = m_iStoredIndex;
+    if (iIndex < 0) {
+        iIndex = -1;
+    } else if (iIndex >= SelectBoxPolar::GetGliderSimpleDataCon().GetCount()) {
+        iIndex = 0;
+    }
+    m_sbPolars.SetCurrentIndex(static_cast<int16_t>(iIndex + c_iFirstTypeRow));
+    m_itemSBPolar.SetCurrentItem(static_cast<int16_t>(iIndex + 1));
+    m_iShownSel = m_itemSBPolar.GetSelectedIndex();
+    m_iOpenSel = m_iShownSel;
+}
+
+int32_t DialogPolar::GetChosenIndex() const {
+    return m_itemSBPolar.GetSelectedIndex() - c_iFirstTypeRow;
+}
+
+void DialogPolar::Init() {
+    SelectStoredPolar();
+    m_bIsNewPolar = false;
+    Init(false);
+}
+
+void DialogPolar::Init(bool bNewPolar) {
+    for (int i = 0; i < 3; ++i) {
+        m_itemCoef[i].SetRange(-10.0f, 10.0f);
+    }
+    const int32_t iMassMin = UserLimit(100.0f, model::ucMass);
+    const int32_t iMassMax = UserLimit(999.0f, model::ucMass);
+    m_itemEmptyMass.SetRange(iMassMin, iMassMax);
+    m_itemReference.SetRange(iMassMin, iMassMax);
+    m_itemMax.SetRange(iMassMin, iMassMax);
+    m_itemWingArea.SetRange(0.0f, SetupModel().Convert(50.0f, model::ucArea, true));
+
+    const set::AbstractSettings& rSettings = SetupSettings();
+    const settings::Glider& rGlider = rSettings.GetGlider();
+    const int32_t iIndex = GetChosenIndex();
+    const glider::GliderSimpleData* pEntry = nullptr;
+    if (iIndex < 0) {
+        m_gliderUser.Init();
+        m_gliderUser.m_pcName = rGlider.GetName();
+        m_gliderUser.m_iA = common::Round(100.0f * rGlider.GetUserA());
+        m_gliderUser.m_iB = common::Round(100.0f * rGlider.GetUserB());
+        m_gliderUser.m_iC = common::Round(100.0f * rGlider.GetUserC());
+        m_gliderUser.m_iEmptyMass = static_cast<int16_t>(common::Round(rGlider.GetUserEmpty()));
+        m_gliderUser.m_iRefMass = static_cast<int16_t>(common::Round(rGlider.GetUserRef()));
+        m_gliderUser.m_iMaxMass = static_cast<int16_t>(common::Round(rGlider.GetUserMax()));
+        m_gliderUser.m_fWingArea = rGlider.GetUserWing();
+        m_bUserPolar = true;
+        pEntry = &m_gliderUser;
+    } else {
+        pEntry = SelectBoxPolar::GetGliderSimpleDataCon().GetData(iIndex);
+        if (pEntry == nullptr) {
+            pEntry = SelectBoxPolar::GetGliderSimpleDataCon().GetData(0);
+        }
+        m_bUserPolar = false;
+    }
+    assert(pEntry != nullptr);
+
+    const glider::GliderSimple& rPolar = pEntry->GetAsGliderSimple();
+    m_valueCoef[0].Load(m_itemCoef[0], rPolar.GetNormalizedA(), model::ucNoUnit);
+    m_valueCoef[1].Load(m_itemCoef[1], rPolar.GetNormalizedB(), model::ucNoUnit);
+    m_valueCoef[2].Load(m_itemCoef[2], rPolar.GetNormalizedC(), model::ucNoUnit);
+
+    m_valueEmpty.Load(m_itemEmptyMass, bNewPolar ? pEntry->GetEmptyMass() : rGlider.GetUserEmpty(), model::ucMass);
+    m_valueReference.Load(m_itemReference, pEntry->GetReferenceMass(), model::ucMass);
+    m_valueMax.Load(m_itemMax, pEntry->GetMaxMass(), model::ucMass);
+    m_valueWing.Load(m_itemWingArea, pEntry->GetWingArea(), model::ucArea);
+
+    for (int i = 0; i < 3; ++i) {
+        m_itemCoef[i].SetEnabled(m_bUserPolar);
+    }
+    m_itemReference.SetEnabled(m_bUserPolar);
+    m_itemMax.SetEnabled(m_bUserPolar);
+    m_itemWingArea.SetEnabled(m_bUserPolar);
+    m_itemEmptyMass.SetEnabled(true);
+
+    m_valueDumpRate.Load(m_itemBallastDumpRate, rSettings.GetSystem().GetBallastDumpFlow(), model::ucNoUnit);
+    m_iShownSel = m_itemSBPolar.GetSelectedIndex();
+}
+
+void DialogPolar::UpdateOnEdited() {
+    if (GetCurrentIndex() == itPolar) {
+        // Leaving the list without a choice is no edit.
+        if (m_itemSBPolar.GetSelectedIndex() != m_iShownSel) {
+            m_bIsNewPolar = true;
+            Init(true);
+            Reset();
+        }
+        return;
+    }
+    m_bIsNewPolar = false;
+}
+
+void DialogPolar::UpdateOnExit() {
+    set::AbstractSettings& rSettings = SetupSettings();
+    settings::Glider& rGlider = rSettings.GetGlider();
+    const int32_t iIndex = GetChosenIndex();
+
+    rGlider.SetUserEmpty(m_valueEmpty.Store(m_itemEmptyMass, false));
+    // Never a row: comes back as it was stored.
+    rSettings.GetSystem().SetBallastDumpFlow(m_valueDumpRate.Store(m_itemBallastDumpRate, true));
+
+    const bool bUnchanged = m_itemSBPolar.GetSelectedIndex() == m_iOpenSel;
+    if (iIndex < 0) {
+        const float fA = Hundredths(m_valueCoef[0].Store(m_itemCoef[0], false));
+        const float fB = Hundredths(m_valueCoef[1].Store(m_itemCoef[1], false));
+        const float fC = Hundredths(m_valueCoef[2].Store(m_itemCoef[2], false));
+        const float fWing = m_valueWing.Store(m_itemWingArea, true);
+        const float fRef = m_valueReference.Store(m_itemReference, false);
+        const float fMax = m_valueMax.Store(m_itemMax, false);
+        // A polar that cannot fly is not taken: the glider settings keep their polar.
+        if (fA > 0.0f && fWing > 0.0f && fRef > 0.0f) {
+            rGlider.SetPolarIndex(bUnchanged && m_iStoredIndex < 0 ? m_iStoredIndex : -1);
+            rGlider.SetUserA(fA);
+            rGlider.SetUserB(fB);
+            rGlider.SetUserC(fC);
+            rGlider.SetUserWing(fWing);
+            rGlider.SetUserMax(fMax);
+            rGlider.SetUserRef(fRef);
+        }
+    } else {
+        // A stored index the list cannot show stays until another glider is chosen.
+        rGlider.SetPolarIndex(bUnchanged ? m_iStoredIndex : iIndex);
+    }
+    rSettings.UpdatePolar(m_bIsNewPolar);
+}
+
+}  // namespace dialog

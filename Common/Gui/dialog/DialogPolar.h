@@ -1,0 +1,97 @@
+// The glider menu of the setup tree: the glider type from the built-in list or the user
+// polar, with its coefficients, masses and wing area (editable for the user polar only).
+// The glider settings are written and the active polar rebuilt when the menu is left.
+#pragma once
+
+#include <cstdint>
+
+#include "Common/Application/GliderSimpleData.h"
+#include "Common/Application/GliderSimpleDataCon.h"
+#include "Common/Gui/dialog/SetupValue.h"
+#include "Common/Gui/menu/AbstractMenu.h"
+#include "Common/Gui/menu/EditIntItem.h"
+
+namespace dialog {
+
+// "User polar" in row 2, then the built-in glider types (row = polar index + 3).
+class SelectBoxPolar : public menu::AbstractSelectBox {
+public:
+    SelectBoxPolar();
+    ~SelectBoxPolar() override;
+
+    int16_t GetCount() const override;
+    menu::AbstractItem* GetItem(int16_t iIndex) override;
+    const char* GetItemText(int16_t iIndex) override;
+
+    // The built-in list, shared by every select box.
+    static const glider::GliderSimpleDataCon& GetGliderSimpleDataCon();
+
+private:
+    static const glider::GliderSimpleDataCon s_conGSD;
+
+    menu::UserTextItem m_itemPolar;
+    char m_ach[20];
+};
+
+class DialogPolar : public menu::AbstractMenu {
+public:
+    enum ItemType {
+        itTitle = 0,
+        itEmpty1,
+        itPolar,
+        itA,
+        itB,
+        itC,
+        itEmpty,
+        itReference,
+        itMax,
+        itWing,
+        itExit,
+        itEmpty2,
+        itEmpty3,
+        itLast
+    };
+
+    DialogPolar();
+    ~DialogPolar() override;
+
+    void Init() override;
+    // Loads the rows for the chosen entry; bNewPolar takes the entry's own empty mass.
+    void Init(bool bNewPolar);
+    int16_t GetCount() const override;
+    menu::AbstractItem* GetItem(int16_t iIndex) override;
+    void UpdateOnEdited() override;
+    void UpdateOnExit() override;
+
+private:
+    // Positions the select box and the select item on the stored polar index.
+    void SelectStoredPolar();
+    // Polar index of the chosen entry (-1: user polar).
+    int32_t GetChosenIndex() const;
+
+    menu::SelectBoxItem m_itemSBPolar;
+    menu::EditFloatItem m_itemCoef[3];
+    menu::EditIntItem m_itemEmptyMass;
+    menu::EditIntItem m_itemReference;
+    menu::EditIntItem m_itemMax;
+    menu::EditFloatItem m_itemWingArea;
+    SelectBoxPolar m_sbPolars;
+    menu::EditIntItem m_itemBallastDumpRate;
+    glider::GliderSimpleData m_gliderUser;
+    bool m_bUserPolar;
+    bool m_bIsNewPolar;
+
+    // Select row of the entry the rows show, the one shown when the menu was opened, and
+    // the stored polar index it came from.
+    int16_t m_iShownSel;
+    int16_t m_iOpenSel;
+    int32_t m_iStoredIndex;
+    SetupValue m_valueCoef[3];
+    SetupValue m_valueEmpty;
+    SetupValue m_valueReference;
+    SetupValue m_valueMax;
+    SetupValue m_valueWing;
+    SetupValue m_valueDumpRate;
+};
+
+}  // namespace dialog

@@ -1,0 +1,191 @@
+#include "Common/Gui/dialog/DialogPilot.h"
+
+#include <gtest/gtest.h>
+
+#include <texts/TextKeysAndLanguages.hpp>
+
+#include "gui/src/dialog/DialogSetup.h"
+#include "gui/src/dialog/support/SetupTestSupport.h"
+
+namespace {
+
+using setuptest::Frame;
+using setuptest::Hub;
+using setuptest::Store;
+
+class DialogPilotTest : public setuptest::SetupTest {
+protected:
+    settings::Pilot& Pilot() { return Store().GetUser().GetPilot(); }
+    void SetMasses(float fPilot, float fCopilot) {
+        Pilot().GetMass().SetPilot(fPilot);
+        Pilot().GetMass().SetSecondPilot(fCopilot);
+    }
+    // Opens the pilot menu from the setup menu.
+    void OpenPilot() {
+        Open(m_setup);
+        Keys("C");
+        ASSERT_EQ(T_D_SETUP_PILOT, Frame().GetDialog()->GetItem(0)->GetTextID());
+    }
+    // Leaves the pilot menu by its exit row and the setup menu by its own; the settings are saved.
+    void LeaveAll(int iExitRow) {
+        menu::AbstractMenu* pMenu = Frame().GetDialog();
+        while (pMenu->GetCurrentIndex() < iExitRow) {
+            Keys("S");
+        }
+        Keys("C");
+        ASSERT_EQ(&m_setup, Frame().GetDialog());
+        Keys("10SC");
+        ASSERT_EQ(1, ExitCount());
+    }
+
+    dialog::DialogSetup m_setup;
+};
+
+TEST_F(DialogPilotTest, MainUnitEditsWeightAndReserveAndStoresThemInSI) {
+    SetMasses(80.0f, 70.0f);
+    Store().GetUser().SetReserve(300.0f);
+    WriteAndReload();
+
+    OpenPilot();
+    EXPECT_EQ(7, Frame().GetDialog()->GetCount());
+    Keys("C5SC");  // weight 80 -> 85 kg
+    Keys("SC3SC");  // reserve 300 -> 303 m
+    Save("pilot_main");
+    LeaveAll(dialog::DialogPilot::itExit);
+
+    setuptest::StoredSettings stored;
+    EXPECT_FLOAT_EQ(85.0f, stored->GetUser().GetPilot().GetMass().GetPilot());
+    EXPECT_FLOAT_EQ(70.0f, stored->GetUser().GetPilot().GetMass().GetSecondPilot());
+    EXPECT_FLOAT_EQ(303.0f, stored->GetUser().GetReserve());
+    // A main unit writes the names of the user list back.
+    EXPECT_STREQ("JOHN", stored->GetUser().GetPilot().GetName());
+    EXPECT_STREQ("DOE", stored->GetUser().GetPilot().GetSurname());
+}
+
+TEST_F(DialogPilotTest, PoundsRangeAndConversion) {
+    Store().GetSystem().GetUnits().SetWeight(1);
+    SetMasses(90.0f, 70.0f);
+    WriteAndReload();
+
+    OpenPilot();
+    dialog::DialogPilot* pPilot = static_cast<dialog::DialogPilot*>(Frame().GetDialog());
+    menu::EditIntItem* pWeight = static_cast<menu::EditIntItem*>(pPilot->GetItem(dialog::DialogPilot::itWeight));
+    EXPECT_EQ(88, pWeight->GetMin());
+    EXPECT_EQ(440, pWeight->GetMax());
+    EXPECT_EQ(198, pWeight->GetValue());
+    Keys("C2SC");  // 200 lb
+    EXPECT_EQ("200lb", RowValue(2));
+    LeaveAll(dialog::DialogPilot::itExit);
+
+    setuptest::StoredSettings stored;
+    EXPECT_NEAR(90.72f, stored->GetUser().GetPilot().GetMass().GetPilot(), 0.01f);
+}
+
+TEST_F(DialogPilotTest, UntouchedValuesSettleOnWholeUnitsAndThenStay) {
+    Store().GetSystem().GetUnits().SetWeight(1);
+    SetMasses(80.3f, 75.4f);
+    WriteAndReload();
+
+    float afAfter[3];
+    for (float& f : afAfter) {
+        OpenPilot();
+        Keys("S");
+        LeaveAll(dialog::DialogPilot::itExit);
+        setuptest::StoredSettings stored;
+        f = stored->GetUser().GetPilot().GetMass().GetSecondPilot();
+        m_iExits = 0;
+    }
+    // The copilot mass is rewritten as a whole number of pounds (166 lb), then no more drift.
+    EXPECT_NEAR(75.30f, afAfter[0], 0.01f);
+    EXPECT_FLOAT_EQ(afAfter[0], afAfter[1]);
+    EXPECT_FLOAT_EQ(afAfter[1], afAfter[2]);
+}
+
+TEST_F(DialogPilotTest, AMassOutsideTheRangeIsShownClampedAndKeptUntilEdited) {
+    SetMasses(300.0f, 70.0f);
+    Store().GetUser().SetReserve(5000.0f);
+    WriteAndReload();
+
+    OpenPilot();
+    EXPECT_EQ("200kg", RowValue(2));
+    LeaveAll(dialog::DialogPilot::itExit);
+    {
+        setuptest::StoredSettings stored;
+        EXPECT_FLOAT_EQ(300.0f, stored->GetUser().GetPilot().GetMass().GetPilot());
+        EXPECT_FLOAT_EQ(5000.0f, stored->GetUser().GetReserve());
+    }
+
+    m_iExits = 0;
+    OpenPilot();
+    Keys("C1WC");  // 200 -> 199 kg
+    LeaveAll(dialog::DialogPilot::itExit);
+    setuptest::StoredSettings stored;
+    EXPECT_FLOAT_EQ(199.0f, stored->GetUser().GetPilot().GetMass().GetPilot());
+    EXPECT_FLOAT_EQ(5000.0f, stored->GetUser().GetReserve());
+}
+
+TEST_F(DialogPilotTest, SecondaryUnitEditsTheNamesAndListsThePilots) {
+    Hub().m_bSecondary = true;
+    OpenPilot();
+    EXPECT_EQ(10, Frame().GetDialog()->GetCount());
+    // The active pilot's list entry: surname, a blank, name.
+    Keys("C");
+    EXPECT_EQ("DOE JOHN", RowValue(2));
+    Save("pilot_list");
+    Keys("X");
+
+    Keys("SC");  // surname
+    ASSERT_TRUE(Keyboard().isVisible());
+    Type("SMITH");
+    Keys("C");
+    EXPECT_FALSE(Keyboard().isVisible());
+    Save("pilot_secondary");
+    EXPECT_EQ("SMITH", RowValue(2));
+    LeaveAll(dialog::DialogPilot::it2Exit);
+
+    setuptest::StoredSettings stored;
+    EXPECT_STREQ("SMITH", stored->GetUser().GetPilot().GetSurname());
+    EXPECT_STREQ("JOHN", stored->GetUser().GetPilot().GetName());
+    EXPECT_STREQ("SMITH", stored->GetMorlaUser(0)->GetSurname());
+}
+
+TEST_F(DialogPilotTest, ListTextsAreCutToElevenCharactersAndAPoint) {
+    Pilot().SetName("ALEXANDER");
+    Pilot().SetSurname("MULLER");
+    WriteAndReload();
+    Hub().m_bSecondary = true;
+    OpenPilot();
+    Keys("C");
+    EXPECT_EQ("MULLER ALEX.", RowValue(2));
+}
+
+TEST_F(DialogPilotTest, AnEmptyNameIsStoredAsEmpty) {
+    Hub().m_bSecondary = true;
+    OpenPilot();
+    Keys("2SC");  // name
+    Type("$");  // clear
+    Keys("C");
+    LeaveAll(dialog::DialogPilot::it2Exit);
+    setuptest::StoredSettings stored;
+    EXPECT_STREQ("EMPTY", stored->GetUser().GetPilot().GetName());
+}
+
+TEST_F(DialogPilotTest, AVarioChangeMadeBeforeOpeningPilotSurvives) {
+    Store().GetSystem().SetTelevel(100.0f);
+    Store().GetUser().GetVarioSc().SetIntTime(20);
+    WriteAndReload();
+
+    Open(m_setup);
+    Keys("2SC");  // Vario/SC
+    Keys("10SC3SC");  // integration time 20 -> 23 s
+    EXPECT_EQ(23, Store().GetUser().GetVarioSc().GetIntTime());
+    Keys("X");
+    Keys("2WC");  // Pilot
+    ASSERT_EQ(T_D_SETUP_PILOT, Frame().GetDialog()->GetItem(0)->GetTextID());
+    EXPECT_EQ(23, Store().GetUser().GetVarioSc().GetIntTime());
+    LeaveAll(dialog::DialogPilot::itExit);
+    setuptest::StoredSettings stored;
+    EXPECT_EQ(23, stored->GetUser().GetVarioSc().GetIntTime());
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// Support for the dialog and editor tests: a model hub with settings and no files, the one
+// dialog frame, both installed in the application objects; the generated resources; and a
+// headless front end that holds the frame and the character wheel on one screen and routes
+// key bytes the way the screen host does (knob and OK to the wheel while it is open).
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include <touchgfx/Application.hpp>
+#include <touchgfx/Screen.hpp>
+#include <touchgfx/hal/HALHeadless.hpp>
+
+#include "Common/Application/AbstractModel.h"
+#include "Common/Application/AbstractSettings.h"
+#include "Common/Gui/editor/KeyboardHost.h"
+#include "Common/Gui/menu/AbstractMenu.h"
+#include "Common/Gui/menu/EditIntItem.h"
+#include "Common/Gui/menu/TextParameterItem.h"
+#include "Common/Gui/widget/WidgetKeyboard.h"
+#include "gui/src/dialog/Dialog.h"
+
+namespace dialogtest {
+
+class TestSettings : public set::AbstractSettings {
+public:
+    bool DeleteTpFile() override { return true; }
+    bool DeleteNavFile() override { return true; }
+    bool InitToFactory() override { return true; }
+    uint8_t GetUsersCount() override { return 0; }
+    uint16_t GetSelectableGliderCount() override { return 0; }
+    bool ReadSystem(bool) override { return true; }
+    bool WriteSystem(bool, bool) override { return true; }
+    bool ReadUser(uint8_t, bool, const char*, bool) override { return true; }
+    bool WriteUser(uint8_t, bool, bool) override { return true; }
+};
+
+class TestHub : public model::AbstractModel {
+public:
+    explicit TestHub(set::AbstractSettings* pSettings) { m_pSettings = pSettings; }
+};
+
+// The settings, hub and dialog frame of the test program, installed in the application
+// objects on first use.
+TestSettings& Settings();
+TestHub& Hub();
+dialog::Dialog& Frame();
+// Metric units again.
+void ResetUnits();
+
+// Registers the generated bitmaps, fonts and texts (English) with the kit, once.
+void RegisterResources();
+
+// RGB565 of a 24-bit colour, as the display stores it.
+uint16_t Rgb(uint8_t r, uint8_t g, uint8_t b);
+
+// Key bytes of the simulator keyboard the harness understands, plus two of its own for the
+// handlers no simulator key reaches.
+const uint8_t KEY_CCW = 'W';
+const uint8_t KEY_CW = 'S';
+const uint8_t KEY_OK = 'C';
+const uint8_t KEY_LONG_OK = 'V';
+const uint8_t KEY_CANCEL = 'X';
+const uint8_t KEY_KNOB2_CW = 'K';
+
+// What the hooks of a test menu saw.
+struct HookCounts {
+    int iEdited = 0;
+    int iSelected = 0;
+    int iExit = 0;
+    int iExitFromChild = 0;
+    int iEnter = 0;
+};
+
+// A choice list shown as a select box: rows 2 .. n + 1 are the entries (at most 8).
+class ChoiceBox : public menu::AbstractSelectBox {
+public:
+    static const int c_iMaxEntries = 8;
+
+    ChoiceBox(std::initializer_list<const char*> entries);
+
+    int16_t GetCount() const override { return static_cast<int16_t>(m_iEntries + 5); }
+    menu::AbstractItem* GetItem(int16_t iIndex) override;
+    const char* GetItemText(int16_t iIndex) override;
+    void UpdateOnEdited() override { ++m_hooks.iEdited; }
+    void UpdateOnExit() override { ++m_hooks.iExit; }
+
+    HookCounts m_hooks;
+
+private:
+    int m_iEntries;
+    const char* m_apchEntries[c_iMaxEntries];
+    menu::UserTextItem m_aItems[c_iMaxEntries];
+};
+
+// A menu of n plain text items (at most 10), optionally without a title row; every item
+// may be made unselectable, and NeedsExit answers what it is told.
+class ListMenu : public menu::AbstractMenu {
+public:
+    static const int c_iMaxItems = 10;
+
+    explicit ListMenu(int iItems);
+
+    int16_t GetCount() const override { return static_cast<int16_t>(m_iItems + 5); }
+    menu::AbstractItem* GetItem(int16_t iIndex) override;
+    bool IsItemSelectable(int16_t iIndex) override;
+    bool NeedsExit() const override { return m_bNeedsExit; }
+    void UpdateOnEdited() override { ++m_hooks.iEdited; }
+    void UpdateOnSelected() override { ++m_hooks.iSelected; }
+    void UpdateOnExit() override { ++m_hooks.iExit; }
+    void UpdateOnExitFromChild() override { ++m_hooks.iExitFromChild; }
+    void HandleEnter() override { ++m_hooks.iEnter; }
+
+    menu::TextItem& Item(int i) { return m_aItems[i]; }
+    void SetSelectable(int16_t iIndex, bool bSelectable);
+
+    HookCounts m_hooks;
+    bool m_bNeedsExit = false;
+
+private:
+    int m_iItems;
+    menu::TextItem m_aItems[c_iMaxItems];
+    uint32_t m_uiUnselectable = 0;
+};
+
+// A menu that hands out no rows at all.
+class NullMenu : public menu::AbstractMenu {
+public:
+    int16_t GetCount() const override { return 0; }
+    menu::AbstractItem* GetItem(int16_t) override { return nullptr; }
+};
+
+// A sub-menu with a long text (21 characters at most) and a plain item.
+class SubMenu : public menu::AbstractMenu {
+public:
+    enum Row : int16_t { rType = 2, rPlain = 3, rExit = 4 };
+
+    SubMenu();
+
+    int16_t GetCount() const override { return 7; }
+    menu::AbstractItem* GetItem(int16_t iIndex) override;
+    void UpdateOnEdited() override { ++m_hooks.iEdited; }
+    void UpdateOnExit() override { ++m_hooks.iExit; }
+    void HandleEnter() override { ++m_hooks.iEnter; }
+
+    menu::EditTextItem m_itemType;
+    menu::TextItem m_itemPlain;
+    HookCounts m_hooks;
+};
+
+// The menu of the key-driven tests, one item of every kind the dialog edits. The altitude
+// is kept in SI (metres) and shown in the user's unit; every edit stores it back.
+class TestMenu : public menu::AbstractMenu {
+public:
+    enum Row : int16_t { rNumber = 2, rText, rSelect, rCheck, rSub, rAltitude, rMc, rExit };
+
+    TestMenu();
+
+    int16_t GetCount() const override { return 12; }
+    menu::AbstractItem* GetItem(int16_t iIndex) override;
+    void Init() override;
+    void UpdateOnEdited() override;
+    void UpdateOnSelected() override { ++m_hooks.iSelected; }
+    void UpdateOnExit() override { ++m_hooks.iExit; }
+    void UpdateOnExitFromChild() override { ++m_hooks.iExitFromChild; }
+
+    menu::EditIntItem m_itemNumber;      // 0..500 in steps of 10, stepped with the knob
+    menu::EditTextItem m_itemText;       // typed, at most 10 characters
+    menu::SelectBoxItem m_itemSelect;    // a choice of three
+    menu::CheckBoxItem m_itemCheck;
+    menu::TextItem m_itemSub;            // opens the sub-menu
+    menu::EditIntItem m_itemAltitude;    // typed, five digits, altitude unit
+    menu::EditFloatItem m_itemMc;        // 0.0..5.0, two digit groups, vario unit
+    ChoiceBox m_choice;
+    SubMenu m_sub;
+    HookCounts m_hooks;
+    float m_fAltitudeSi = 1000.0f;
+};
+
+// The front end of the tests: one screen holding the dialog frame (320 x 320 at 0, 0,
+// visible) and the character wheel. Long OK leaves the menu as a page does (three exits).
+class Harness : public touchgfx::Application, public edit::KeyboardHost {
+public:
+    Harness();
+    ~Harness() override;
+
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    void ActivateKeyboard(edit::AbstractLineEditor* pEditor) override;
+    void DeactivateKeyboard() override;
+    void handleKeyEvent(uint8_t uiKey) override;
+
+    // Feeds the key bytes one frame each, then redraws.
+    void Keys(const char* pchKeys);
+    void Key(uint8_t uiKey);
+
+    dialog::Dialog& Frame() { return dialogtest::Frame(); }
+    widget::WidgetKeyboard& Keyboard() { return m_keyboard; }
+    // Keys the screen did not consume.
+    int Unconsumed() const { return m_iUnconsumed; }
+    int ExitCount() const { return m_iExits; }
+    touchgfx::GenericCallback<void, void>* ExitHandler() { return &m_callbackExit; }
+
+    // Further drawables on the screen, above the frame.
+    void Add(touchgfx::Drawable& rD) { m_screen.add(rD); }
+    void Remove(touchgfx::Drawable& rD) { m_screen.remove(rD); }
+
+    void Redraw();
+    uint16_t Pixel(int x, int y) const { return m_hal.pixel(x, y); }
+    // Writes the framebuffer into the test output folder; returns the path.
+    std::string Save(const std::string& name) const;
+    // Pixels of colour c inside the rectangle (x, y, w, h) of the display.
+    int Count(uint16_t c, int x, int y, int w, int h) const;
+
+private:
+    void OnExit() { ++m_iExits; }
+
+    touchgfx::HALHeadless m_hal;
+    touchgfx::Screen m_screen;
+    widget::WidgetKeyboard m_keyboard;
+    touchgfx::Callback<Harness, void, void> m_callbackExit;
+    int m_iUnconsumed;
+    int m_iExits;
+};
+
+}  // namespace dialogtest
