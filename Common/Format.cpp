@@ -220,39 +220,49 @@ const char* FormatDigitalSize(uint32_t iSize) {
         pcUnit = "GB";
     }
     const int n = (fQ < 10.0f) ? 2 : ((fQ < 100.0f) ? 1 : 0);
-    std::snprintf(acBuf, sizeof(acBuf), "%s %s", Format(fQ, n), pcUnit);
+    char acText[64];
+    std::snprintf(acText, sizeof(acText), "%s %s", Format(fQ, n), pcUnit);
+    CopyString(acBuf, acText, static_cast<int>(sizeof(acBuf)));
     return acBuf;
 }
 
 const char* FormatNmeaLatitude(float fLat) {
     static char acBuf[16];
     const NmeaParts p = SplitNmea(fLat);
-    std::snprintf(acBuf, sizeof(acBuf), "%02u%02i.%03u,%c", p.uiDeg, p.iMin, p.uiThousandths,
+    char acText[64];
+    std::snprintf(acText, sizeof(acText), "%02u%02i.%03u,%c", p.uiDeg, p.iMin, p.uiThousandths,
                   (fLat < 0.0f) ? 'S' : 'N');
+    CopyString(acBuf, acText, static_cast<int>(sizeof(acBuf)));
     return acBuf;
 }
 
 const char* FormatNmeaLatitudeQKA(float fLat) {
     static char acBuf[16];
     const NmeaParts p = SplitNmea(fLat);
-    std::snprintf(acBuf, sizeof(acBuf), "%02u%02i.%03u%c", p.uiDeg, p.iMin, p.uiThousandths,
+    char acText[64];
+    std::snprintf(acText, sizeof(acText), "%02u%02i.%03u%c", p.uiDeg, p.iMin, p.uiThousandths,
                   (fLat < 0.0f) ? 'S' : 'N');
+    CopyString(acBuf, acText, static_cast<int>(sizeof(acBuf)));
     return acBuf;
 }
 
 const char* FormatNmeaLongitude(float fLon) {
     static char acBuf[16];
     const NmeaParts p = SplitNmea(fLon);
-    std::snprintf(acBuf, sizeof(acBuf), "%03u%02i.%03u,%c", p.uiDeg, p.iMin, p.uiThousandths,
+    char acText[64];
+    std::snprintf(acText, sizeof(acText), "%03u%02i.%03u,%c", p.uiDeg, p.iMin, p.uiThousandths,
                   (fLon < 0.0f) ? 'W' : 'E');
+    CopyString(acBuf, acText, static_cast<int>(sizeof(acBuf)));
     return acBuf;
 }
 
 const char* FormatNmeaLongitudeQKA(float fLon) {
     static char acBuf[16];
     const NmeaParts p = SplitNmea(fLon);
-    std::snprintf(acBuf, sizeof(acBuf), "%03u%02i.%03u%c", p.uiDeg, p.iMin, p.uiThousandths,
+    char acText[64];
+    std::snprintf(acText, sizeof(acText), "%03u%02i.%03u%c", p.uiDeg, p.iMin, p.uiThousandths,
                   (fLon < 0.0f) ? 'W' : 'E');
+    CopyString(acBuf, acText, static_cast<int>(sizeof(acBuf)));
     return acBuf;
 }
 
@@ -460,8 +470,10 @@ char* CopyString(char* pcDest, const char* pcSrc, int iN) {
         pcDest[0] = '\0';
         return pcDest;
     }
-    std::strncpy(pcDest, pcSrc, static_cast<size_t>(iN));
-    pcDest[iN - 1] = '\0';
+    // The rest of the buffer is cleared, the text cut to iN - 1 characters.
+    const size_t uiLen = strnlen(pcSrc, static_cast<size_t>(iN - 1));
+    std::memcpy(pcDest, pcSrc, uiLen);
+    std::memset(pcDest + uiLen, 0, static_cast<size_t>(iN) - uiLen);
     return pcDest;
 }
 

@@ -429,7 +429,7 @@ PageIndex DeviceModel::GetPageIndex(short i) {
         return piMain;
     }
     PageIndex aeOrder[piCount];
-    const int16_t iInd = ListPages(pages, aeOrder);
+    [[maybe_unused]] const int16_t iInd = ListPages(pages, aeOrder);
     assert(i >= 0);
     assert(i < iInd);
     return aeOrder[i];

@@ -297,8 +297,11 @@ void AbstractVoiceAnnouncement::SayFlarm(uint8_t uiType, uint8_t uiRelBrg, uint3
     default:
         break;
     }
-    AddNumber(uiRelBrg);
-    AddFileToPlay(cOClock);
+    // Clock position 0 marks an alarm without a direction: no clock position is spoken.
+    if (uiRelBrg != 0) {
+        AddNumber(uiRelBrg);
+        AddFileToPlay(cOClock);
+    }
     if (flags.IsFlHDist()) {
         SayInteger(static_cast<uint16_t>(uiHDist));
         AddFileToPlay(cDistanceUnit);

@@ -128,7 +128,8 @@ bool SharedMemFile::SaveMagicSizeCrc(AbstractFile& f, const char* pcMagic8) {
         const uint32_t uiCrc = common::CRC32::Calc(m_pMem + c_uiHeaderSize, int(uiSize - c_uiHeaderSize));
         char achMagic[c_uiMagicSize] = {};
         if (pcMagic8 != nullptr) {
-            std::strncpy(achMagic, pcMagic8, c_uiMagicSize);
+            // A fixed field: not terminated when the magic fills it.
+            std::memcpy(achMagic, pcMagic8, strnlen(pcMagic8, c_uiMagicSize));
         }
         Seek(0);
         Write(achMagic, c_uiMagicSize);

@@ -1,9 +1,10 @@
 // The vario dial: mask, scales, markers, batteries, scale-type icons, the wind widget's
-// skin and icons, and the display bezel laid over everything.
+// skin and icons, and the round display mask laid over everything.
 //
 // Dial geometry: centre (160, 160); a value v of full scale R lies at the dial angle
 // a(v) = -90 + 136 * v / R degrees, clockwise from 12 o'clock. The needle covers radius
 // 130..158, the markers sit on radius 140, the speed-command arc is the ring 125..131.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -322,25 +323,18 @@ void WindGpsOk(cairo_t* cr, int w, int h) {
     StrokeLine(cr, w - 1.8, c, w, c, 1.3, CAIRO_LINE_CAP_BUTT);
 }
 
-// The display bezel of the simulated instrument (the black glass frame of the device skin):
-// opaque only at the display's very edge and in its rounded corners; everything inside stays
-// transparent.
+// The round display mask of the simulated instrument: black outside the round glass, fully
+// transparent inside it, with an anti-aliased edge.
 void SimBackground(cairo_t* cr, int w, int h) {
-    const double r = 26;
-    SetColor(cr, kBezel);
+    SetColor(cr, C(0, 0, 0));
     cairo_paint(cr);
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
     cairo_new_path(cr);
-    RoundRectPath(cr, 1.5, 1.5, w - 3.0, h - 3.0, r);
+    CirclePath(cr, w / 2.0, h / 2.0, std::min(w, h) / 2.0);
     cairo_fill(cr);
     cairo_restore(cr);
-    // A soft dark inner line gives the window's edge some depth.
-    SetColor(cr, C(0, 0, 0), 0.45);
-    cairo_new_path(cr);
-    RoundRectPath(cr, 2.25, 2.25, w - 4.5, h - 4.5, r - 0.75);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
 }
 
 }  // namespace bitmapgen

@@ -21,8 +21,9 @@ const char* const c_pcNotAvailable = "N/A";
 
 // Bounded copy that always terminates (iLen characters at most).
 void CopyText(char* pcDest, const char* pcSrc, size_t uiLen) {
-    std::strncpy(pcDest, pcSrc, uiLen);
-    pcDest[uiLen] = '\0';
+    const size_t uiCopy = strnlen(pcSrc, uiLen);
+    std::memcpy(pcDest, pcSrc, uiCopy);
+    std::memset(pcDest + uiCopy, 0, uiLen + 1 - uiCopy);
 }
 
 bool TextChanged(const menu::EditTextItem& rItem, const menu::EditTextItem& rOld) {

@@ -35,11 +35,4 @@ const char* SetupSelectBox::GetItemText(int16_t iIndex) {
     return "";
 }
 
-void SetupSelectBox::SetCurrentIndex(int16_t i) {
-    if (i < 2 || i >= GetEntryCount() + 2) {
-        i = 2;
-    }
-    menu::AbstractSelectBox::SetCurrentIndex(i);
-}
-
 }  // namespace dialog

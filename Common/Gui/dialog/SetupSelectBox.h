@@ -1,6 +1,6 @@
 // A select box over a fixed list of texts: title, an empty row, the entries from row 2
 // (entry i is select index i), then two empty rows. A choice outside the list shows no
-// text in its item; opening the box on such a choice highlights the first entry.
+// text in its item.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +21,6 @@ public:
     menu::AbstractItem* GetItem(int16_t iIndex) override;
     // The entry of a row, "" for rows without one.
     const char* GetItemText(int16_t iIndex) override;
-    // A row outside the listed entries becomes the first entry.
-    void SetCurrentIndex(int16_t i) override;
 
 protected:
     // Entries listed (rows 2 .. count + 1).

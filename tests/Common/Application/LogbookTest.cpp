@@ -22,7 +22,7 @@ const char* const c_pcLogbook = "internal/LOGGER/logbookList.qkb";
 igclogger::FlightInfo Flight(const char* pcIgc, uint32_t uiTakeOff, const char* pcName = "Anna") {
     igclogger::FlightInfo f;
     f.Clear();
-    std::strncpy(f.acIGCFileName, pcIgc, sizeof f.acIGCFileName);
+    std::memcpy(f.acIGCFileName, pcIgc, strnlen(pcIgc, sizeof f.acIGCFileName));  // a fixed field
     std::strncpy(f.acName, pcName, sizeof f.acName);
     std::strncpy(f.acSurname, "Berg", sizeof f.acSurname);
     f.uiDate = 2457024;

@@ -149,6 +149,12 @@ TEST_F(VoiceTest, Flarm)
     m_voice.SayFlarm(3, 12, 300, 0);
     EXPECT_EQ(Queue(), (Clips{59}));
 
+    // An alarm without a direction (clock 0) says no clock position.
+    m_voice.SayFlarm(2, 0, 500, 30);
+    EXPECT_EQ(Queue(), (Clips{50, 5, 28, 62, 63}));
+    m_voice.SayFlarm(2, 0, 500, -30);
+    EXPECT_EQ(Queue(), (Clips{50, 5, 28, 62, 64}));
+
     SetFlag(settings::Voice::sVoiceFlags::bFlHDist, false);
     SetFlag(settings::Voice::sVoiceFlags::bFlVDist, false);
     m_voice.SayFlarm(2, 3, 500, 30);

@@ -291,25 +291,37 @@ TEST_F(BitmapDatabaseTest, UnlistedIdsAreTransparentPlaceholders) {
 
 // --- Images laid over every page ---------------------------------------------------------------
 
-TEST_F(BitmapDatabaseTest, SimulatorBackgroundIsABezelOnly) {
-    const int id = BITMAP_SIMBACKGROUND_ID;
+TEST_F(BitmapDatabaseTest, SimulatorBackgroundMasksOnlyOutsideTheRoundDisplay) {
+    const Bitmap::BitmapData& bmp = Entry(BITMAP_SIMBACKGROUND_ID);
+    bool softEdge = false;
     for (int y = 0; y < 320; ++y) {
         for (int x = 0; x < 320; ++x) {
-            const int edge = std::min(std::min(x, y), std::min(319 - x, 319 - y));
-            // Outside the corner regions everything but the outermost pixels is transparent,
-            // in particular the FLARM overlay's altitude strip at x 230-320.
-            const bool corner = (x < 30 || x > 289) && (y < 30 || y > 289);
-            if (edge >= 4 && !corner) {
-                ASSERT_EQ(0, At(id, x, y).a) << x << "," << y;
+            const double r = std::hypot(x + 0.5 - 160, y + 0.5 - 160);
+            const Px p = At(bmp, x, y);
+            if (r <= 155) {
+                ASSERT_EQ(0, p.a) << x << "," << y;  // nothing of the display is covered
+            } else if (r >= 163) {
+                ASSERT_EQ(255, p.a) << x << "," << y;
+                ASSERT_EQ(0, p.r + p.g + p.b) << x << "," << y;
             }
+            softEdge = softEdge || (p.a > 0 && p.a < 255);
         }
     }
-    EXPECT_EQ(0, At(id, 160, 160).a);
-    EXPECT_EQ(0, At(id, 300, 160).a);
-    EXPECT_EQ(255, At(id, 0, 0).a);
-    EXPECT_EQ(255, At(id, 319, 319).a);
-    EXPECT_EQ(255, At(id, 160, 0).a);
-    EXPECT_EQ(255, At(id, 5, 5).a);
+    EXPECT_TRUE(softEdge);  // anti-aliased rim
+    for (auto xy : {std::make_pair(160, 160), std::make_pair(160, 8), std::make_pair(8, 160), std::make_pair(270, 160),
+                    std::make_pair(230, 300)}) {
+        EXPECT_EQ(0, At(bmp, xy.first, xy.second).a) << xy.first << "," << xy.second;
+    }
+    for (auto xy : {std::make_pair(0, 0), std::make_pair(319, 0), std::make_pair(0, 319), std::make_pair(319, 319),
+                    std::make_pair(20, 20)}) {
+        const Px p = At(bmp, xy.first, xy.second);
+        EXPECT_EQ(255, p.a) << xy.first << "," << xy.second;
+        EXPECT_EQ(0, p.r + p.g + p.b) << xy.first << "," << xy.second;
+    }
+    // Along the rim the coverage passes through intermediate values.
+    const int a = At(bmp, 46, 46).a;  // centre ~160.5 from the middle
+    EXPECT_GT(a, 0);
+    EXPECT_LT(a, 255);
 }
 
 // Dial angle of a value v on full scale R: clockwise from 12 o'clock.

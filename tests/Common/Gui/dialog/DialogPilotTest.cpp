@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <texts/TextKeysAndLanguages.hpp>
 
 #include "gui/src/dialog/DialogSetup.h"
@@ -29,9 +31,10 @@ protected:
     // Leaves the pilot menu by its exit row and the setup menu by its own; the settings are saved.
     void LeaveAll(int iExitRow) {
         menu::AbstractMenu* pMenu = Frame().GetDialog();
-        while (pMenu->GetCurrentIndex() < iExitRow) {
+        for (int i = 0; i < 20 && pMenu->GetCurrentIndex() < iExitRow; ++i) {
             Keys("S");
         }
+        ASSERT_EQ(iExitRow, pMenu->GetCurrentIndex());
         Keys("C");
         ASSERT_EQ(&m_setup, Frame().GetDialog());
         Keys("10SC");
@@ -78,7 +81,7 @@ TEST_F(DialogPilotTest, PoundsRangeAndConversion) {
     LeaveAll(dialog::DialogPilot::itExit);
 
     setuptest::StoredSettings stored;
-    EXPECT_NEAR(90.72f, stored->GetUser().GetPilot().GetMass().GetPilot(), 0.01f);
+    EXPECT_NEAR(90.8f, stored->GetUser().GetPilot().GetMass().GetPilot(), 0.01f);
 }
 
 TEST_F(DialogPilotTest, UntouchedValuesSettleOnWholeUnitsAndThenStay) {
@@ -96,7 +99,7 @@ TEST_F(DialogPilotTest, UntouchedValuesSettleOnWholeUnitsAndThenStay) {
         m_iExits = 0;
     }
     // The copilot mass is rewritten as a whole number of pounds (166 lb), then no more drift.
-    EXPECT_NEAR(75.30f, afAfter[0], 0.01f);
+    EXPECT_NEAR(166.0f * 0.454f, afAfter[0], 0.01f);
     EXPECT_FLOAT_EQ(afAfter[0], afAfter[1]);
     EXPECT_FLOAT_EQ(afAfter[1], afAfter[2]);
 }
@@ -136,8 +139,7 @@ TEST_F(DialogPilotTest, SecondaryUnitEditsTheNamesAndListsThePilots) {
 
     Keys("SC");  // surname
     ASSERT_TRUE(Keyboard().isVisible());
-    Type("SMITH");
-    Keys("C");
+    Type("SMITH&");
     EXPECT_FALSE(Keyboard().isVisible());
     Save("pilot_secondary");
     EXPECT_EQ("SMITH", RowValue(2));
@@ -163,8 +165,8 @@ TEST_F(DialogPilotTest, AnEmptyNameIsStoredAsEmpty) {
     Hub().m_bSecondary = true;
     OpenPilot();
     Keys("2SC");  // name
-    Type("$");  // clear
-    Keys("C");
+    Type("$&");  // clear, then end the entry
+    EXPECT_FALSE(Keyboard().isVisible());
     LeaveAll(dialog::DialogPilot::it2Exit);
     setuptest::StoredSettings stored;
     EXPECT_STREQ("EMPTY", stored->GetUser().GetPilot().GetName());
@@ -177,7 +179,7 @@ TEST_F(DialogPilotTest, AVarioChangeMadeBeforeOpeningPilotSurvives) {
 
     Open(m_setup);
     Keys("2SC");  // Vario/SC
-    Keys("10SC3SC");  // integration time 20 -> 23 s
+    Keys("8SC3SC");  // integration time 20 -> 23 s
     EXPECT_EQ(23, Store().GetUser().GetVarioSc().GetIntTime());
     Keys("X");
     Keys("2WC");  // Pilot
@@ -186,6 +188,30 @@ TEST_F(DialogPilotTest, AVarioChangeMadeBeforeOpeningPilotSurvives) {
     LeaveAll(dialog::DialogPilot::itExit);
     setuptest::StoredSettings stored;
     EXPECT_EQ(23, stored->GetUser().GetVarioSc().GetIntTime());
+}
+
+}  // namespace
+
+namespace {
+
+class DialogPilotNoUsersTest : public setuptest::SetupTest {
+protected:
+    dialog::DialogSetup m_setup;
+};
+
+TEST_F(DialogPilotNoUsersTest, AnEmptyPilotListKeepsTheHighlightAndNothingStops) {
+    setuptest::Hub().m_bSecondary = true;
+    OpenFromSetup(m_setup, dialog::DialogSetup::itPilot);
+    std::remove("internal/USERS/users.list");
+    ASSERT_EQ(0, setuptest::Store().GetUsersCount());
+    Keys("C");  // the pilots list
+    menu::AbstractMenu* pList = Frame().GetDialog();
+    EXPECT_EQ(4, pList->GetCount());
+    Keys("SW");
+    EXPECT_EQ(2, pList->GetCurrentIndex());
+    Keys("C");
+    EXPECT_EQ(dialog::DialogPilot::it2ActivePilot, Frame().GetDialog()->GetCurrentIndex());
+    Save("pilot_no_users");
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+# Front end: key manager, page base, screen host, front-end application and kit-side model;
+# the simulator program (the simulator layer is the program itself).
+fs_sources(screens
+  gui/src/common/KeyManagerInterface.cpp
+  gui/src/common/FrontendApplication.cpp
+  gui/src/model/Model.cpp
+  gui/src/page/AbstractMiniPage.cpp
+  gui/src/page/MiniPagePresenter.cpp
+  gui/src/page/MiniPageView.cpp
+)
+
+# The front-end heap and the program's set-up, shared by the program and the tests of the
+# whole front end.
+set(FS_FRONTEND_PROGRAM_SOURCES
+  gui/src/common/FrontendHeap.cpp
+  simulator/FrontendSetup.cpp
+)
+
+add_executable(simulator simulator/main.cpp)
+set_target_properties(simulator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/simulator)
+target_include_directories(simulator PRIVATE ${PROJECT_SOURCE_DIR})
+# The device skin (l.dat) is drawn into the same folder by the resources build.
+fs_sources(simulator ${FS_FRONTEND_PROGRAM_SOURCES})
+
+set(FS_FRONTEND_TEST_SUPPORT
+  tests/gui/support/FrontEndHarness.cpp
+  ${FS_FRONTEND_PROGRAM_SOURCES}
+)
+
+fs_test(frontend_tests
+  SOURCES
+    tests/gui/src/common/KeyManagerInterfaceTest.cpp
+    tests/gui/src/page/AbstractMiniPageTest.cpp
+    tests/gui/src/page/MiniPageViewTest.cpp
+    tests/gui/src/common/FrontendApplicationTest.cpp
+    tests/gui/src/common/FrontendHeapTest.cpp
+    ${FS_FRONTEND_TEST_SUPPORT}
+  LIBS screens
+)
+if(TARGET frontend_tests)
+  # Screens visited by the tests are written here as PNG, for looking at.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/frontend)
+  target_compile_definitions(frontend_tests PRIVATE FS_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/frontend")
+endif()
+
+# The real program under a virtual X server, when one is installed; keys are sent to its
+# window by a small X client.
+find_program(FS_XVFB_RUN_FRONTEND xvfb-run)
+find_package(X11 QUIET)
+if(FS_BUILD_TESTS AND FS_XVFB_RUN_FRONTEND AND X11_FOUND)
+  add_executable(simulator_sendkeys tests/simulator/support/SendKeys.cpp)
+  target_include_directories(simulator_sendkeys PRIVATE ${X11_INCLUDE_DIR})
+  target_link_libraries(simulator_sendkeys PRIVATE ${X11_LIBRARIES})
+  add_test(NAME simulator_window
+           COMMAND ${FS_XVFB_RUN_FRONTEND} -a -s "-screen 0 640x640x24"
+                   bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowTest.sh
+                   $<TARGET_FILE:simulator> $<TARGET_FILE:simulator_sendkeys> ${CMAKE_BINARY_DIR}/test-output/simulator)
+  # The system's X and D-Bus libraries loaded by SDL keep blocks until exit: no leak check.
+  set_tests_properties(simulator_window PROPERTIES TIMEOUT 180 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()
+
+fs_benchmark(frontend_benchmark
+  SOURCES tests/gui/src/common/FrontendBenchmark.cpp ${FS_FRONTEND_TEST_SUPPORT}
+  LIBS screens
+)

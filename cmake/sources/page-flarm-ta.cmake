@@ -1,0 +1,29 @@
+# FLARM radar and thermal assistant pages.
+fs_sources(screens
+  gui/src/page/MiniPageFlarm.cpp
+  gui/src/page/MiniPageThermalAssistant.cpp
+)
+
+if(DEFINED FS_FRONTEND_TEST_SUPPORT)
+  set(FS_PAGE_FLARM_TA_HARNESS ${FS_FRONTEND_TEST_SUPPORT})
+else()
+  set(FS_PAGE_FLARM_TA_HARNESS
+    tests/gui/support/FrontEndHarness.cpp
+    gui/src/common/FrontendHeap.cpp
+    simulator/FrontendSetup.cpp
+  )
+endif()
+
+fs_test(page_flarm_ta_tests
+  SOURCES
+    tests/gui/src/page/support/PageHost.cpp
+    tests/gui/src/page/MiniPageFlarmTest.cpp
+    tests/gui/src/page/MiniPageThermalAssistantTest.cpp
+    ${FS_PAGE_FLARM_TA_HARNESS}
+  LIBS screens
+)
+if(TARGET page_flarm_ta_tests)
+  # Rendered pages are written here as PNG, for looking at.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/pages)
+  target_compile_definitions(page_flarm_ta_tests PRIVATE FS_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/pages")
+endif()

@@ -1,0 +1,109 @@
+// The application object of the instrument: receives the kit's tick and key events, keeps the
+// position of the current page in the page order, switches pages, paces the device model's
+// update against its own millisecond clock, lays the FLARM collision warning over the page
+// and turns the keys no screen consumed into page navigation and simulator commands.
+#pragma once
+
+#include <cstdint>
+
+#include <touchgfx/Callback.hpp>
+#include <touchgfx/hal/Types.hpp>
+#include <touchgfx/mvp/MVPApplication.hpp>
+
+#include "Common/Gui/editor/KeyboardHost.h"
+#include "gui/src/common/KeyManagerInterface.h"
+
+class FrontendHeap;
+class MiniPagePresenter;
+class MiniPageView;
+class Model;
+
+namespace model {
+class DeviceModel;
+}
+
+class FrontendApplication : public touchgfx::MVPApplication,
+                            public core::KeyManagerInterface,
+                            public edit::KeyboardHost {
+public:
+    // Model pacing: the clock advances this much per frame, and the device model updates
+    // once the clock has moved on by more than c_iModelInterval.
+    static constexpr int32_t c_iMsPerTick = 18;
+    static constexpr int32_t c_iModelInterval = 99;
+
+    FrontendApplication(Model& m, FrontendHeap& heap);
+    // Releases a screen that is still alive.
+    ~FrontendApplication() override;
+
+    void handleClickEvent(const touchgfx::ClickEvent& rEvent) override;
+    // The screen gets the key first; what it does not consume is handled here.
+    void handleKeyEvent(uint8_t uiKey) override;
+    void handleTickEvent() override;
+    // The loop has ended: the live screen is released.
+    void endOfRun() override;
+
+    // Unconsumed knob: the previous or next page.
+    bool HandleKnob1(bool bCW) override;
+    bool HandleSimulatorPitch(bool bUD) override;
+    bool HandleSimulatorRoll(bool bLR) override;
+    bool ResetSimulatorPosition() override;
+    bool ToggleFlarmWarning() override;
+    bool ToggleFlarmObstacle() override;
+    bool ToggleFlarmZone() override;
+    bool HandleSimulatorSpeed(bool bInc) override;
+
+    // Schedules the screen of the page at the current position; the kit builds it at the
+    // start of the next frame.
+    void showPage();
+    // Moves iDiff positions in the page order, wrapping around.
+    void Navigate(int iDiff);
+
+    // The current screen; only while one exists (HasView), from its set-up on.
+    MiniPageView& GetView() const;
+    bool HasView() const { return currentPresenter != nullptr; }
+    Model& GetTimeModel() const { return m_model; }
+    // The front end's millisecond clock (18 ms per frame), also the FLARM warning's time.
+    int32_t GetTimeMS() const { return m_iMS; }
+    // Position of the current page in the page order; -1 = start-up page.
+    int32_t GetViewIndex() const { return m_iView; }
+    bool IsSetupPage() const { return m_bSetup; }
+
+    // The character wheel of the current screen; ignored while no screen exists.
+    void ActivateKeyboard(edit::AbstractLineEditor* pEditor) override;
+    void DeactivateKeyboard() override;
+
+    // Pop-ups this instrument never shows.
+    void ShowWarning(touchgfx::TypedTextId id);
+    void HideQuestion();
+    bool IsWarningVisible() const { return false; }
+    bool UpdatePopUps() { return false; }
+    void UpdateProgressBar() {}
+    void DeactivateColorPicker() {}
+
+    // Keeps the FLARM warning overlay in step with the hub's alarm; true while it shows.
+    bool CheckFlarmWarnings();
+    // Clock position (1..12) of a relative bearing in degrees.
+    static uint8_t GetClockPosition(int16_t iBearing);
+
+    FrontendApplication(const FrontendApplication&) = delete;
+    FrontendApplication& operator=(const FrontendApplication&) = delete;
+
+protected:
+    template <class ViewT>
+    void showPageImpl();
+    template <class ViewT>
+    void ScheduleScreen();
+    // True when the start-up page reports that it is done.
+    bool IsStartupFinished() const;
+    model::DeviceModel& Device() const;
+
+    MiniPagePresenter* m_pVPP;  // presenter of the current screen; null until the first exists
+    FrontendHeap& frontendHeap;
+    Model& m_model;
+    touchgfx::Callback<FrontendApplication, void, void> m_transitionCallback;
+    int32_t m_iCounter;  // clock value at the last device-model update
+    int32_t m_iView;
+    int32_t m_iPreviousView;
+    bool m_bSetup;
+    int32_t m_iMS;  // the front end's millisecond clock
+};

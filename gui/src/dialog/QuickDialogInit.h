@@ -1,0 +1,80 @@
+// The start-up sequence of pop-ups on the ground: choose the pilot, set the field elevation,
+// set the QNH, look at a short summary; then the choices are stored and the model is told
+// that the initial setup is finished. It never closes itself: the start-up page hands over
+// to the first page once the sequence is done.
+#pragma once
+
+#include <cstdint>
+
+#include <touchgfx/Unicode.hpp>
+#include <touchgfx/widgets/TextAreaWithWildcard.hpp>
+
+#include "gui/src/dialog/AbstractQuickDialog.h"
+
+namespace dialog {
+
+class QuickDialogInit : public AbstractQuickDialog {
+public:
+    enum OperationMode { omInit = 0, omPilot, omElevation, omQNH, omInfo, omDone, omSkipInit };
+
+    static const uint16_t c_uiUnitLen = 5;
+    static const uint16_t c_uiNameLen = 16;
+    static const uint16_t c_uiInfoLen = 31;
+
+    QuickDialogInit();
+    ~QuickDialogInit() override;
+
+    // Pilot: the previous (clockwise) or next entry of the user list, wrapping around.
+    // Elevation: one unit of altitude; QNH: the equivalent of 1 hPa. Always true.
+    bool HandleKnob1(bool bCW) override;
+    // Ten steps of the elevation or QNH, one pilot step. Always true.
+    bool HandleKnob2(bool bCW) override;
+    // The next step; after the summary the choices are saved. Always true.
+    bool HandleOk() override;
+    // Does what OK does: there is no way back.
+    bool HandleCancel() override;
+    // Keeps the pop-up open and follows a setup finished elsewhere.
+    void UpdateUI() override;
+    // Opens the sequence at the pilot step.
+    void Show() override;
+    // Closes the pop-up and saves the settings.
+    void Hide() override;
+    void ChangeValue(float fDelta) override;
+
+    OperationMode GetMode() const { return m_eMode; }
+    void Hide(bool bSave);
+    // Makes the chosen pilot active and saves; the initial setup is finished.
+    void Save();
+    void SetMode(OperationMode eMode);
+    // The elevation becomes the measured altitude; unless a flight is being recorded,
+    // bugs, MacCready, QNH and the elevation offset start afresh.
+    void InitValues();
+    void RetrieveValue();
+    void UpdateValue();
+    // Shows the pilot's first name on its own line under the surname; null changes nothing.
+    void SetName(const char* pcName);
+
+    int16_t GetPilotId() const { return m_iPilotId; }
+
+private:
+    uint8_t GetUsersCount() const;
+    // Shows the user-list entry of m_iPilotId.
+    void ShowPilot();
+    // Value, unit and bar for a step with a value; the summary lines otherwise.
+    void ShowValueLines(bool bValue);
+
+protected:
+    int16_t m_iPilotId;
+    touchgfx::Unicode::UnicodeChar m_achUnit[c_uiUnitLen];
+    touchgfx::TextAreaWithOneWildcard m_txtName;
+    touchgfx::Unicode::UnicodeChar m_achName[c_uiNameLen];
+    touchgfx::TextAreaWithOneWildcard m_txtInfo[2];
+    touchgfx::Unicode::UnicodeChar m_achInfo[2][c_uiInfoLen];
+    OperationMode m_eMode;
+    uint8_t m_uiUnit;
+    float m_fMin;
+    float m_fMax;
+    float m_fElevationOld;  // measured altitude when the values were initialised, metres
+};
+
+}  // namespace dialog

@@ -1,0 +1,57 @@
+// Base of the pages of the instrument. The screen host places a page on the screen, activates
+// it, updates it every tick and offers it every key. A page opens its menus in the one shared
+// dialog frame and is in menu mode while that frame is visible.
+#pragma once
+
+#include <cstdint>
+
+#include "Common/Gui/widget/AbstractWidget.h"
+
+namespace dialog {
+class AbstractDialog;
+}
+
+namespace page {
+
+class AbstractMiniPage : public widget::AbstractWidget {
+public:
+    AbstractMiniPage();
+    ~AbstractMiniPage() override;
+
+    // The timed update of the widget base, only while the page is active.
+    void Update(uint32_t uiTime) override;
+
+    // Not consumed: the application turns to the next page.
+    bool HandleKnob1(bool bCW) override;
+    // Consumed, nothing happens.
+    bool HandleKnob2(bool bCW) override;
+    bool HandleOk() override;
+    bool HandleLongPressOk() override;
+    bool HandleCancel() override;
+    // Consumed, nothing happens.
+    bool HandleF1() override;
+    bool HandleF2() override;
+    void InitUI() override;
+    // UpdateUI stays pure: every page redraws its values there.
+
+    // Called by the screen host once the screen's widgets are in place.
+    virtual void Activate();
+    virtual void ShowScArc(bool bShow);
+    virtual bool IsScArcVisible() const;
+    virtual int GetPreferredWidth() const;
+    // A full-screen page covers 320 x 340 at (0, 0), else 320 x 320 at (0, 10).
+    virtual bool IsFullscreen() const;
+    // Positions the page's drawables.
+    virtual void MakeLayout();
+
+    void SetActive(bool bActive) { m_bActive = bActive; }
+    bool IsActive() const { return m_bActive; }
+    // True while the shared dialog frame is visible, whoever showed it.
+    bool IsMenuMode() const;
+
+protected:
+    bool m_bActive;
+    dialog::AbstractDialog* m_pDialog;  // the registry's dialog frame, not owned
+};
+
+}  // namespace page

@@ -1,0 +1,33 @@
+// The simulator program: the instrument's front end in a desktop window, fed by the demo
+// device model. Returns 0 when the window is closed or Escape is released, 1 when the window
+// system cannot be started.
+#include <cstdint>
+
+#include <touchgfx/Texts.hpp>
+#include <touchgfx/hal/GenericInit.hpp>
+#include <touchgfx/hal/HAL.hpp>
+#include <touchgfx/hal/HALSDL2.hpp>
+#include <touchgfx/widgets/canvas/CanvasWidgetRenderer.hpp>
+
+int main(int argc, char** argv) {
+    touchgfx::NoDMA dma;
+    touchgfx::LCD16bpp lcd;
+    touchgfx::SDL2TouchController tc;
+
+    touchgfx::HALSDL2& hal = touchgfx::touchgfx_generic_init<touchgfx::HALSDL2>(dma, lcd, tc, 320, 320, nullptr, 0, 0);
+    hal.setWindowTitle("MorlaS");
+    hal.setVsyncInterval(16.0f);
+    if (!hal.sdl_init(argc, argv)) {
+        return 1;
+    }
+
+    static uint8_t s_canvasBuffer[4096];
+    touchgfx::CanvasWidgetRenderer::setupBuffer(s_canvasBuffer, sizeof(s_canvasBuffer));
+
+    hal.loadSkin(touchgfx::ORIENTATION_LANDSCAPE, 25, 24);
+    touchgfx::Texts::setLanguage(0);
+
+    // Returns when the loop ends, after the live screen has been released.
+    touchgfx::HAL::getInstance()->taskEntry();
+    return 0;
+}

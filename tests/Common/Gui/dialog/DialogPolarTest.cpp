@@ -1,0 +1,211 @@
+#include "Common/Gui/dialog/DialogPolar.h"
+
+#include <gtest/gtest.h>
+
+#include <texts/TextKeysAndLanguages.hpp>
+
+#include "gui/src/dialog/DialogSetup.h"
+#include "gui/src/dialog/support/SetupTestSupport.h"
+
+namespace {
+
+using dialog::DialogPolar;
+using setuptest::Frame;
+using setuptest::Store;
+
+class DialogPolarTest : public setuptest::SetupTest {
+protected:
+    settings::Glider& Glider() { return Store().GetGlider(); }
+    void SetUserPolar(float fA, float fB, float fC, float fRef, float fMax, float fWing) {
+        Glider().SetPolarIndex(-1);
+        Glider().SetUserA(fA);
+        Glider().SetUserB(fB);
+        Glider().SetUserC(fC);
+        Glider().SetUserRef(fRef);
+        Glider().SetUserMax(fMax);
+        Glider().SetUserWing(fWing);
+    }
+    DialogPolar& OpenPolar() {
+        Open(m_setup);
+        Keys("SC");
+        EXPECT_EQ(T_D_SETUP_GLIDER, Frame().GetDialog()->GetItem(0)->GetTextID());
+        return *static_cast<DialogPolar*>(Frame().GetDialog());
+    }
+    menu::EditFloatItem& Float(DialogPolar& rPolar, int iRow) {
+        return *static_cast<menu::EditFloatItem*>(rPolar.GetItem(static_cast<int16_t>(iRow)));
+    }
+    menu::EditIntItem& Int(DialogPolar& rPolar, int iRow) {
+        return *static_cast<menu::EditIntItem*>(rPolar.GetItem(static_cast<int16_t>(iRow)));
+    }
+    // From any row of the polar menu: its exit row, then the setup menu's.
+    void LeaveAll() {
+        menu::AbstractMenu* pMenu = Frame().GetDialog();
+        for (int i = 0; i < 20 && pMenu->GetCurrentIndex() < DialogPolar::itExit; ++i) {
+            Keys("S");
+        }
+        Keys("C");
+        ASSERT_EQ(&m_setup, Frame().GetDialog());
+        Keys("10SC");
+        ASSERT_EQ(1, ExitCount());
+        m_iExits = 0;
+    }
+
+    dialog::DialogSetup m_setup;
+};
+
+TEST_F(DialogPolarTest, ABuiltInTypeChosenAndLeftAtOnceUsesItsOwnEmptyMass) {
+    Glider().SetPolarIndex(0);
+    Glider().SetUserEmpty(333.0f);
+    WriteAndReload();
+
+    DialogPolar& rPolar = OpenPolar();
+    EXPECT_EQ("Antares 18S", RowValue(2));
+    Keys("C");  // the list, on the stored type
+    EXPECT_EQ(3, Frame().GetDialog()->GetCurrentIndex());
+    Save("polar_list");
+    Keys("SC");  // the next type
+    ASSERT_EQ(&rPolar, Frame().GetDialog());
+    EXPECT_EQ("Antares 18T", RowValue(2));
+    EXPECT_EQ(345, Int(rPolar, DialogPolar::itEmpty).GetValue());
+    EXPECT_FALSE(Float(rPolar, DialogPolar::itA).IsEnabled());
+    EXPECT_TRUE(Int(rPolar, DialogPolar::itEmpty).IsEnabled());
+    Save("polar_builtin");
+    LeaveAll();
+
+    setuptest::StoredSettings stored;
+    EXPECT_EQ(1, stored->GetGlider().GetPolarIndex());
+    EXPECT_FLOAT_EQ(345.0f, stored->GetGlider().GetUserEmpty());
+    EXPECT_FLOAT_EQ(345.0f, Store().GetPolar().GetEmptyMass());
+}
+
+TEST_F(DialogPolarTest, AnEmptyMassEditedAfterTheChoiceApplies) {
+    Glider().SetPolarIndex(0);
+    WriteAndReload();
+    DialogPolar& rPolar = OpenPolar();
+    Keys("CSC");                 // Antares 18T, empty mass 345 kg
+    Keys("4SC5SC");              // empty mass row: 350 kg
+    EXPECT_EQ(350, Int(rPolar, DialogPolar::itEmpty).GetValue());
+    LeaveAll();
+    setuptest::StoredSettings stored;
+    EXPECT_EQ(1, stored->GetGlider().GetPolarIndex());
+    EXPECT_FLOAT_EQ(350.0f, stored->GetGlider().GetUserEmpty());
+    EXPECT_FLOAT_EQ(350.0f, Store().GetPolar().GetEmptyMass());
+}
+
+TEST_F(DialogPolarTest, BrowsingTheListWithoutAChoiceChangesNothing) {
+    Glider().SetPolarIndex(2);
+    Glider().SetUserEmpty(444.0f);
+    WriteAndReload();
+    for (const char* pcLeave : {"X", "V"}) {
+        OpenPolar();
+        Keys("C5S");  // browse five types down
+        Keys(pcLeave);
+        if (Frame().GetDialog() != &m_setup) {
+            EXPECT_EQ("Antares 20E", RowValue(2));
+            LeaveAll();
+        } else {
+            Keys("10SC");
+            m_iExits = 0;
+        }
+        setuptest::StoredSettings stored;
+        EXPECT_EQ(2, stored->GetGlider().GetPolarIndex()) << pcLeave;
+        EXPECT_FLOAT_EQ(444.0f, stored->GetGlider().GetUserEmpty()) << pcLeave;
+    }
+}
+
+TEST_F(DialogPolarTest, TheUserPolarKeepsTwoDecimalsOverRepeatedVisits) {
+    SetUserPolar(1.2345f, -2.4349f, 1.4651f, 400.0f, 500.0f, 10.5f);
+    WriteAndReload();
+    for (int i = 0; i < 3; ++i) {
+        DialogPolar& rPolar = OpenPolar();
+        EXPECT_EQ("User polar", RowValue(2));
+        EXPECT_TRUE(Float(rPolar, DialogPolar::itA).IsEnabled());
+        EXPECT_NEAR(1.23f, Float(rPolar, DialogPolar::itA).GetValue(), 1e-4f);
+        Keys("S");
+        EXPECT_EQ("1.23", RowValue(2));
+        if (i == 0) {
+            Save("polar_user");
+        }
+        LeaveAll();
+        setuptest::StoredSettings stored;
+        EXPECT_EQ(-1, stored->GetGlider().GetPolarIndex());
+        EXPECT_FLOAT_EQ(1.23f, stored->GetGlider().GetUserA());
+        EXPECT_FLOAT_EQ(-2.43f, stored->GetGlider().GetUserB());
+        EXPECT_FLOAT_EQ(1.47f, stored->GetGlider().GetUserC());
+        EXPECT_FLOAT_EQ(10.5f, stored->GetGlider().GetUserWing());
+        EXPECT_FLOAT_EQ(400.0f, stored->GetGlider().GetUserRef());
+    }
+}
+
+TEST_F(DialogPolarTest, AUserPolarWithoutMassesShowsTheTableDefaults) {
+    SetUserPolar(1.5f, -2.0f, 1.2f, 0.0f, 0.0f, 0.0f);
+    WriteAndReload();
+    DialogPolar& rPolar = OpenPolar();
+    EXPECT_EQ(385, Int(rPolar, DialogPolar::itReference).GetValue());
+    EXPECT_EQ(550, Int(rPolar, DialogPolar::itMax).GetValue());
+    EXPECT_FLOAT_EQ(11.0f, Float(rPolar, DialogPolar::itWing).GetValue());
+}
+
+TEST_F(DialogPolarTest, WingAreaInSquareFeetComesBackUnchanged) {
+    Store().GetSystem().GetUnits().SetArea(1);
+    SetUserPolar(1.5f, -2.0f, 1.2f, 400.0f, 500.0f, 10.5f);
+    WriteAndReload();
+    for (int i = 0; i < 2; ++i) {
+        DialogPolar& rPolar = OpenPolar();
+        EXPECT_NEAR(113.02f, Float(rPolar, DialogPolar::itWing).GetValue(), 0.02f);
+        LeaveAll();
+        setuptest::StoredSettings stored;
+        EXPECT_FLOAT_EQ(10.5f, stored->GetGlider().GetUserWing());
+    }
+}
+
+TEST_F(DialogPolarTest, ACoefficientEditIsStored) {
+    SetUserPolar(1.5f, -2.0f, 1.2f, 400.0f, 500.0f, 10.5f);
+    WriteAndReload();
+    DialogPolar& rPolar = OpenPolar();
+    Keys("SCC3SC");  // A: second digit group, +0.03
+    EXPECT_NEAR(1.53f, Float(rPolar, DialogPolar::itA).GetValue(), 1e-4f);
+    LeaveAll();
+    setuptest::StoredSettings stored;
+    EXPECT_FLOAT_EQ(1.53f, stored->GetGlider().GetUserA());
+}
+
+TEST_F(DialogPolarTest, AUserPolarThatCannotFlyIsNotTaken) {
+    SetUserPolar(0.5f, -2.0f, 1.2f, 400.0f, 500.0f, 10.5f);
+    WriteAndReload();
+    DialogPolar& rPolar = OpenPolar();
+    Keys("SC1WCC");  // A: 0.5 - 1.0 -> -0.5
+    EXPECT_LT(Float(rPolar, DialogPolar::itA).GetValue(), 0.0f);
+    LeaveAll();
+    setuptest::StoredSettings stored;
+    EXPECT_FLOAT_EQ(0.5f, stored->GetGlider().GetUserA());
+    EXPECT_GT(Store().GetPolar().GetNormalizedA(), 0.0f);
+}
+
+TEST_F(DialogPolarTest, BadStoredIndicesAndMassesOpenWithoutACrash) {
+    // A negative index below -1 is the user polar and stays as stored.
+    SetUserPolar(1.5f, -2.0f, 1.2f, 400.0f, 500.0f, 10.5f);
+    Glider().SetPolarIndex(-5);
+    Glider().SetUserEmpty(50.0f);
+    WriteAndReload();
+    DialogPolar& rPolar = OpenPolar();
+    EXPECT_EQ("User polar", RowValue(2));
+    EXPECT_EQ(100, Int(rPolar, DialogPolar::itEmpty).GetValue());
+    LeaveAll();
+    {
+        setuptest::StoredSettings stored;
+        EXPECT_EQ(-5, stored->GetGlider().GetPolarIndex());
+        EXPECT_FLOAT_EQ(50.0f, stored->GetGlider().GetUserEmpty());
+    }
+
+    // An index beyond the list shows the first type.
+    Glider().SetPolarIndex(100000);
+    WriteAndReload();
+    Glider().SetPolarIndex(100000);
+    OpenPolar();
+    EXPECT_EQ("Antares 18S", RowValue(2));
+    Save("polar_bad_index");
+    LeaveAll();
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "Common/Gui/dialog/DialogUnits.h"
+
+#include <gtest/gtest.h>
+
+#include <texts/TextKeysAndLanguages.hpp>
+
+#include "Common/Gui/common/NavBoxManager.h"
+#include "Common/Gui/widget/WidgetNavBox.h"
+#include "gui/src/dialog/DialogSetup.h"
+#include "gui/src/dialog/support/SetupTestSupport.h"
+
+namespace {
+
+using dialog::DialogUnits;
+using setuptest::Frame;
+using setuptest::Narrow;
+using setuptest::Store;
+
+class DialogUnitsTest : public setuptest::SetupTest {
+protected:
+    settings::Units& Units() { return Store().GetSystem().GetUnits(); }
+    std::string AltitudeUnitShown() {
+        touchgfx::Unicode::UnicodeChar achValue[8] = {};
+        touchgfx::Unicode::UnicodeChar achUnit[5] = {};
+        core::NavBoxManager::GetInstance().GetData(data::indAltitude, achValue, achUnit);
+        return Narrow(achUnit);
+    }
+    dialog::DialogSetup m_setup;
+};
+
+TEST_F(DialogUnitsTest, EachRowOpensItsCategoryAndTheChoiceIsStoredWhenLeft) {
+    OpenFromSetup(m_setup, dialog::DialogSetup::itUnits);
+    const touchgfx::TypedTextId auiTitle[] = {T_S_UNITS_ALTITUDE, T_S_UNITS_CLIMB_RATE, T_S_UNITS_DISTANCE,
+                                              T_S_UNITS_SPEED,    T_S_UNITS_WIND_SPEED, T_S_UNITS_PRESSURE,
+                                              T_S_UNITS_TEMPERATURE, T_S_UNITS_MASS};
+    const int aiRows[] = {6, 6, 7, 7, 8, 6, 6, 6};
+    menu::AbstractMenu& rUnits = *Frame().GetDialog();
+    for (int k = DialogUnits::itAltitude; k <= DialogUnits::itMass; ++k) {
+        GoTo(k);
+        Keys("C");
+        ASSERT_NE(&rUnits, Frame().GetDialog());
+        EXPECT_EQ(auiTitle[k - 2], Frame().GetDialog()->GetItem(0)->GetTextID()) << k;
+        EXPECT_EQ(aiRows[k - 2], Frame().GetDialog()->GetCount()) << k;
+        if (k == DialogUnits::itTemperature) {
+            Save("units_temperature");
+        }
+        Keys("X");
+        ASSERT_EQ(&rUnits, Frame().GetDialog());
+    }
+
+    EXPECT_EQ("m", AltitudeUnitShown());
+    GoTo(DialogUnits::itAltitude);
+    Keys("CSC");  // ft
+    EXPECT_EQ("ft", RowValue(2));
+    EXPECT_EQ(0, Units().GetAltitude());
+    GoTo(DialogUnits::itWindSpeed);
+    Keys("C3SC");  // m/s
+    LeaveToSetupAndExit(m_setup);
+    EXPECT_EQ("ft", AltitudeUnitShown());
+
+    // What a page shows after the switch: an altitude navbox in feet.
+    Frame().ClearDialog();
+    Frame().setVisible(false);
+    widget::WidgetNavBox navbox;
+    navbox.SetGeometry(widget::nbsBig);
+    navbox.SetType(data::indAltitude);
+    navbox.setXY(65, 110);
+    m_screen.add(navbox);
+    navbox.Update(0);
+    Redraw();
+    Save("units_navbox_feet");
+    m_screen.remove(navbox);
+    Frame().setVisible(true);
+
+    setuptest::StoredSettings stored;
+    EXPECT_EQ(1, stored->GetSystem().GetUnits().GetAltitude());
+    EXPECT_EQ(3, stored->GetSystem().GetUnits().GetWindSpeed());
+}
+
+TEST_F(DialogUnitsTest, TheDegreeSignIsShownAsOneCharacter) {
+    Units().SetTemperature(1);
+    OpenFromSetup(m_setup, dialog::DialogSetup::itUnits);
+    GoTo(DialogUnits::itTemperature);
+    const std::u16string expected = u"\u00B0F";
+    EXPECT_EQ(expected, std::u16string(reinterpret_cast<const char16_t*>(Frame().GetRow(2).GetValueAch())));
+}
+
+TEST_F(DialogUnitsTest, OptionsOutsideTheirListsShowBlankAndAreKept) {
+    Units().SetVario(2);
+    Units().SetDistance(9);
+    WriteAndReload();
+    OpenFromSetup(m_setup, dialog::DialogSetup::itUnits);
+    GoTo(DialogUnits::itVario);
+    EXPECT_EQ("", RowValue(2));
+    Save("units_blank");
+    Keys("CX");
+    LeaveToSetupAndExit(m_setup);
+    setuptest::StoredSettings stored;
+    EXPECT_EQ(2, stored->GetSystem().GetUnits().GetVario());
+    EXPECT_EQ(9, stored->GetSystem().GetUnits().GetDistance());
+}
+
+}  // namespace

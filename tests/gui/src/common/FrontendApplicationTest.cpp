@@ -1,0 +1,342 @@
+#include "gui/src/common/FrontendApplication.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Common/Application/AbstractVoiceAnnouncement.h"
+#include "Common/Gui/dialog/AbstractDialog.h"
+#include "Common/Gui/menu/AbstractMenu.h"
+#include "Common/MathEx.h"
+#include "gui/src/widget/WidgetFlarmWarning.h"
+#include "gui/support/FrontEndHarness.h"
+
+namespace {
+
+using frontendtest::Device;
+using frontendtest::FrontEndHarness;
+
+class EmptyMenu : public menu::AbstractMenu {
+public:
+    menu::AbstractItem* GetItem(int16_t) override { return nullptr; }
+};
+
+class FrontendApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Device().ResetFlight();
+        Device().SetPages(true, true, true, true);
+        Device().ClearUpdates();
+    }
+    void TearDown() override {
+        Device().ResetFlight();
+        frontendtest::SharedFlarmWarning().Hide();
+    }
+    // Runs the start-up to the main page, then chooses the pages (the start-up dialog loads
+    // the pilot's profile with its own page choice).
+    static bool Start(FrontEndHarness& h, bool bAllPages = true) {
+        const bool bMain = h.RunUntilMain();
+        Device().SetPages(bAllPages, bAllPages, bAllPages, bAllPages);
+        return bMain;
+    }
+};
+
+// The screen type shown, by name, for messages and sequences.
+std::string Shown(FrontEndHarness& h) {
+    if (h.Shows<MiniPageInitView>()) return "Init";
+    if (h.Shows<MiniPageMainView>()) return "Main";
+    if (h.Shows<MiniPageThermalAssistantView>()) return "TA";
+    if (h.Shows<MiniPageFlarmView>()) return "Flarm";
+    if (h.Shows<MiniPageTpNavigationView>()) return "TP";
+    if (h.Shows<MiniPageGPSInfoView>()) return "GPS";
+    if (h.Shows<MiniPageLogbookView>()) return "Logbook";
+    if (h.Shows<MiniPageStatisticsView>()) return "Statistics";
+    if (h.Shows<MiniPageSetupView>()) return "Setup";
+    return "none";
+}
+
+TEST_F(FrontendApplicationTest, StartUpHandsOverToMainWithoutClockStepOrModelUpdate) {
+    FrontEndHarness h;
+    EXPECT_FALSE(h.HasView());
+    EXPECT_EQ(-1, h.App().GetViewIndex());
+    h.Step(1);  // builds the start-up screen
+    EXPECT_EQ("Init", Shown(h));
+
+    bool bHandedOver = false;
+    for (uint32_t i = 0; i < 1200 && !bHandedOver; ++i) {
+        // The start-up dialog waits for OK on each of its steps.
+        if (i % FrontEndHarness::c_uiStartUpKeyFrames == 0 && !h.Hal().hasPendingKeys()) {
+            h.Queue(FrontEndHarness::c_uiStartUpKey);
+        }
+        const int32_t iMs = h.App().GetTimeMS();
+        const int iUpdates = Device().GetUpdateCount();
+        h.Step(1);
+        if (h.App().GetViewIndex() == 0) {
+            bHandedOver = true;
+            EXPECT_EQ(iMs, h.App().GetTimeMS());
+            EXPECT_EQ(iUpdates, Device().GetUpdateCount());
+            EXPECT_EQ("Init", Shown(h));  // built at the start of the next frame
+        }
+    }
+    ASSERT_TRUE(bHandedOver);
+    h.Step(1);
+    EXPECT_EQ("Main", Shown(h));
+    h.Save("startup-to-main");
+}
+
+TEST_F(FrontendApplicationTest, ModelUpdatesOnEverySixthTickAlsoDuringAnAlarm) {
+    FrontEndHarness h;
+    ASSERT_TRUE(Start(h));
+    h.Step(120);
+    h.Press('1');  // the demo aircraft alarm
+    ASSERT_TRUE(h.View().IsFlarmWarningVisable());
+    h.Step(120);
+    EXPECT_TRUE(h.View().IsFlarmWarningVisable());
+    h.Save("alarm-over-main");
+
+    const std::vector<int32_t>& times = Device().GetUpdateTimes();
+    ASSERT_GE(times.size(), 40u);
+    for (size_t i = 0; i < times.size(); ++i) {
+        EXPECT_EQ(static_cast<int32_t>(108 * (i + 1)), times[i]) << "update " << i;
+    }
+    EXPECT_EQ(h.App().GetTimeMS() / 108, static_cast<int32_t>(times.size()));
+
+    // Level 0 hides the overlay on the next tick.
+    Device().Alarm().m_iAlarmLevel = 0;
+    h.Step(1);
+    EXPECT_FALSE(h.View().IsFlarmWarningVisable());
+}
+
+struct PageOrderCase {
+    bool bAllPages;
+    std::vector<std::string> clockwise;  // from Main, n steps
+};
+
+TEST_F(FrontendApplicationTest, KnobTurnsThroughThePageOrderWithWrapAround) {
+    const PageOrderCase aCases[] = {
+        {true, {"TA", "Flarm", "TP", "GPS", "Logbook", "Setup", "Main"}},
+        {false, {"Logbook", "Setup", "Main"}},
+    };
+    for (const PageOrderCase& c : aCases) {
+        FrontEndHarness h;
+        ASSERT_TRUE(Start(h, c.bAllPages));
+        EXPECT_EQ(static_cast<int>(c.clockwise.size()), Device().GetPageCount());
+        for (size_t i = 0; i < c.clockwise.size(); ++i) {
+            h.Press('s');
+            EXPECT_EQ(c.clockwise[i], Shown(h)) << "step " << i + 1;
+            EXPECT_EQ(static_cast<int32_t>((i + 1) % c.clockwise.size()), h.App().GetViewIndex());
+            if (c.bAllPages) {
+                h.Save("page-" + c.clockwise[i]);
+            }
+        }
+        // And back: counter-clockwise from Main shows Setup first.
+        for (size_t i = c.clockwise.size(); i-- > 0;) {
+            h.Press('W');
+            const std::string expected = i == 0 ? "Main" : c.clockwise[i - 1];
+            EXPECT_EQ(expected, Shown(h)) << "back step to " << i;
+        }
+        EXPECT_EQ("Main", Shown(h));
+        EXPECT_FALSE(h.App().IsSetupPage());
+    }
+}
+
+TEST_F(FrontendApplicationTest, CursorKeysAndKeypadTurnTheKnobToo) {
+    FrontEndHarness h;
+    ASSERT_TRUE(Start(h));
+    h.Press(11);  // cursor down
+    EXPECT_EQ("TA", Shown(h));
+    h.Press(12);  // cursor up
+    EXPECT_EQ("Main", Shown(h));
+    h.Press(27);  // Escape pressed (keypad 9): nothing
+    h.Press(99);  // unknown byte
+    EXPECT_EQ("Main", Shown(h));
+}
+
+TEST_F(FrontendApplicationTest, SetupContinuesFromTheNewLastPosition) {
+    FrontEndHarness h;
+    ASSERT_TRUE(Start(h));
+    h.Press('W');
+    ASSERT_EQ("Setup", Shown(h));
+    EXPECT_TRUE(h.App().IsSetupPage());
+    EXPECT_EQ(6, h.App().GetViewIndex());
+
+    // The page count shrinks inside setup: the knob goes on from the new last position.
+    Device().SetPages(false, false, false, false);
+    h.Press('W');
+    EXPECT_EQ("Logbook", Shown(h));
+    EXPECT_EQ(1, h.App().GetViewIndex());
+    h.Press('S');
+    EXPECT_EQ("Setup", Shown(h));
+    Device().SetPages(true, true, true, true);
+    h.Press('S');
+    EXPECT_EQ("Main", Shown(h));
+}
+
+TEST_F(FrontendApplicationTest, LogbookPositionShowsStatisticsWhileFlying) {
+    FrontEndHarness h;
+    ASSERT_TRUE(Start(h, false));
+    Device().SetFlying(true);
+    h.Press('S');
+    EXPECT_EQ("Statistics", Shown(h));
+    h.Press('W');
+    Device().SetFlying(false);
+    h.Press('S');
+    EXPECT_EQ("Logbook", Shown(h));
+}
+
+TEST_F(FrontendApplicationTest, LastPageRequestOfAFrameWins) {
+    FrontEndHarness h;
+    ASSERT_TRUE(Start(h));
+    h.App().Navigate(1);
+    h.App().Navigate(1);
+    h.Step(1);
+    EXPECT_EQ("Flarm", Shown(h));
+    EXPECT_EQ(2, h.App().GetViewIndex());
+}
+
+TEST_F(FrontendApplicationTest, KeysBeforeTheFirstScreenAreIgnored) {
+    FrontEndHarness h;
+    h.App().handleKeyEvent('S');
+    h.App().handleKeyEvent('1');
+    h.App().ActivateKeyboard(nullptr);
+    h.App().DeactivateKeyboard();
+    EXPECT_EQ(-1, h.App().GetViewIndex());
+    EXPECT_EQ(0, Device().GetFlarmWarning().m_iAlarmLevel);
+    h.Step(1);
+    EXPECT_EQ("Init", Shown(h));
+}
+
+TEST_F(FrontendApplicationTest, SimulatorKeysReachTheDeviceModel) {
+    FrontEndHarness h;
+    ASSERT_TRUE(Start(h));
+    for (int i = 0; i < 10; ++i) {
+        h.Press('8');  // nose up
+    }
+    h.Press('6');  // bank right
+    h.Press(17);   // keypad +: 5 km/h faster
+    h.Press('+');
+    ASSERT_TRUE(h.StepUntilModelUpdate());
+    EXPECT_NEAR(common::Rad(10.0f), Device().GetPitch(true), 1e-4f);
+    EXPECT_NEAR(common::Rad(1.0f), Device().GetRoll(true), 1e-4f);
+    EXPECT_NEAR(10.0f / 3.6f, Device().GetIAS(true), 0.01f);
+
+    h.Press('5');  // level
+    h.Press('-');
+    ASSERT_TRUE(h.StepUntilModelUpdate());
+    EXPECT_NEAR(0.0f, Device().GetPitch(true), 1e-6f);
+    EXPECT_NEAR(0.0f, Device().GetRoll(true), 1e-6f);
+    EXPECT_NEAR(5.0f / 3.6f, Device().GetIAS(true), 0.01f);
+    EXPECT_EQ("Main", Shown(h));
+}
+
+TEST_F(FrontendApplicationTest, ClockPositionOfTheRelativeBearing) {
+    const int aaCases[][2] = {{0, 12},   {14, 12},  {15, 1},    {44, 1},    {45, 2},   {180, 6},  {344, 11},
+                              {345, 12}, {359, 12}, {-15, 12},  {-16, 11},  {-90, 9},  {-180, 6}, {-345, 1}};
+    for (const auto& c : aaCases) {
+        EXPECT_EQ(c[1], FrontendApplication::GetClockPosition(static_cast<int16_t>(c[0]))) << "bearing " << c[0];
+    }
+}
+
+// Runs until the model has handed its queue to the player; the first list played.
+std::vector<uint8_t> AnnouncementAfter(FrontEndHarness& h) {
+    h.StepUntilModelUpdate();
+    return frontendtest::Announcements().empty() ? std::vector<uint8_t>() : frontendtest::Announcements().front();
+}
+
+TEST_F(FrontendApplicationTest, NewAlarmsAreAnnouncedOnceAndShown) {
+    FrontEndHarness h;
+    ASSERT_TRUE(Start(h));
+    settings::Voice::sVoiceFlags& rFlags = Device().GetSettings()->GetUser().GetVoice().GetVoiceFlags();
+    const uint32_t uiOldFlags = rFlags.GetWord();
+    rFlags.Set(settings::Voice::sVoiceFlags::bFlWarning, true);
+    rFlags.Set(settings::Voice::sVoiceFlags::bFlObstacle, true);
+    rFlags.Set(settings::Voice::sVoiceFlags::bFlHDist, false);
+    rFlags.Set(settings::Voice::sVoiceFlags::bFlVDist, false);
+    model::AbstractModel::PFLAU& rAlarm = Device().Alarm();
+
+    struct AlarmCase {
+        int8_t iType;
+        int16_t iBearing;
+        bool bAnnounced;
+        int iClock;  // expected clock clip; 0 = none
+    };
+    const AlarmCase aCases[] = {
+        {2, -15, true, 12},
+        {2, 100, true, 3},
+        {2, 999, true, 0},     // no direction: no clock position
+        {0x45, 30, false, 0},  // alert zone: shown only
+        {4, 30, false, 0},
+    };
+    for (const AlarmCase& c : aCases) {
+        // Set right after a model update, so the alarm does not turn before it is shown.
+        ASSERT_TRUE(h.StepUntilModelUpdate());
+        frontendtest::ClearAnnouncements();
+        rAlarm.m_iAlarmLevel = 2;
+        rAlarm.m_iAlarmType = c.iType;
+        rAlarm.m_iBearingRel = c.iBearing;
+        rAlarm.m_iDistanceRel = 245;
+        h.Step(1);
+        EXPECT_TRUE(h.View().IsFlarmWarningVisable()) << "type " << int(c.iType);
+        const std::vector<uint8_t> clips = AnnouncementAfter(h);
+        if (!c.bAnnounced) {
+            EXPECT_TRUE(clips.empty()) << "type " << int(c.iType);
+        } else {
+            ASSERT_GE(clips.size(), 1u);
+            EXPECT_EQ(AbstractVoiceAnnouncement::cWarning, clips[0]);
+            if (c.iClock != 0) {
+                ASSERT_GE(clips.size(), 3u);
+                EXPECT_EQ(c.iClock, clips[1]) << "bearing " << c.iBearing;
+                EXPECT_EQ(AbstractVoiceAnnouncement::cOClock, clips[2]);
+            } else {
+                // No hour of the clock is named.
+                EXPECT_TRUE(clips.size() < 2 || clips[1] < 1 || clips[1] > 12) << "bearing " << c.iBearing;
+            }
+        }
+        // Shown once: nothing more while it stays.
+        frontendtest::ClearAnnouncements();
+        h.Step(30);
+        EXPECT_TRUE(frontendtest::Announcements().empty());
+        rAlarm.m_iAlarmLevel = 0;
+        h.Step(1);
+        EXPECT_FALSE(h.View().IsFlarmWarningVisable());
+    }
+    rFlags.SetWord(uiOldFlags);
+}
+
+TEST_F(FrontendApplicationTest, ManyPageChangesMoveTheSharedObjectsCleanly) {
+    dialog::AbstractDialog& rDialog = frontendtest::SharedDialog();
+    widget::WidgetFlarmWarning& rWarning = frontendtest::SharedFlarmWarning();
+    FrontEndHarness h;
+    ASSERT_TRUE(Start(h));
+    std::unique_ptr<EmptyMenu> pMenu;
+    for (int i = 0; i < 240; ++i) {
+        // A menu owned by the page: open in the frame when the page goes.
+        pMenu.reset(new EmptyMenu());
+        rDialog.SetDialog(pMenu.get());
+        rDialog.setVisible(i % 3 == 0);
+        Device().Alarm().m_iAlarmLevel = (i / 5) % 2 == 0 ? 0 : 3;
+        Device().Alarm().m_iAlarmType = 2;
+        Device().SetFlying(i % 7 == 0);
+
+        h.App().Navigate(i % 4 == 3 ? -1 : 1);
+        h.Step(1);  // the new screen, then its tick
+        // The frame no longer knows the old page's menu (a new page may have set its own).
+        EXPECT_NE(pMenu.get(), rDialog.GetDialog()) << "change " << i;
+        pMenu.reset();
+
+        ASSERT_EQ(&h.View().getRootContainer(), rWarning.getParent()) << "change " << i;
+        ASSERT_EQ(h.Page(), rDialog.getParent()) << "change " << i;
+        // The overlay lies just under the mask, the last child.
+        const touchgfx::Drawable* pLast = rWarning.getNextSibling();
+        ASSERT_NE(nullptr, pLast);
+        EXPECT_EQ(nullptr, pLast->getNextSibling());
+        EXPECT_EQ(Device().GetFlarmWarning().m_iAlarmLevel != 0, h.View().IsFlarmWarningVisable()) << "change " << i;
+        if (i % 60 == 0) {
+            h.Save("change-" + std::to_string(i));
+        }
+    }
+}
+
+}  // namespace

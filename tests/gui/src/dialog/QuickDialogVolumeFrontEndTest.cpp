@@ -1,0 +1,134 @@
+#include "gui/src/dialog/QuickDialogVolume.h"
+
+#include <gtest/gtest.h>
+
+#include "gui/src/page/MiniPageInit.h"
+#include "gui/src/page/MiniPageMain.h"
+#include "gui/support/FrontEndHarness.h"
+
+namespace {
+
+using dialog::QuickDialogVolume;
+using frontendtest::Device;
+using frontendtest::FrontEndHarness;
+
+const uint8_t KEY_CW = 'S';
+const uint8_t KEY_OK = 'C';
+
+bool IsGreen(uint16_t p) {
+    return ((p >> 5) & 63) > 45 && (p >> 11) < 10 && (p & 31) < 15;
+}
+
+class QuickDialogVolumeFrontEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Device().ResetFlight();
+        Device().SetPages(true, true, true, true);
+        Device().SetMenuMode(false);
+        Device().SetSCMode(false);
+        Device().GetSettings()->SetVarioVolume(50);
+        Device().GetSettings()->GetSystem().SetMc(0.0f);
+    }
+    void TearDown() override {
+        Device().ResetFlight();
+        Device().SetMenuMode(false);
+    }
+
+    static int CountGreen(FrontEndHarness& h, int x, int y, int w, int hh) {
+        int n = 0;
+        for (int yy = y; yy < y + hh; ++yy) {
+            for (int xx = x; xx < x + w; ++xx) {
+                n += IsGreen(h.Pixel(xx, yy)) ? 1 : 0;
+            }
+        }
+        return n;
+    }
+    static bool ToMain(FrontEndHarness& h) {
+        for (int i = 0; i < 400 && !h.Shows<MiniPageMainView>(); ++i) {
+            if (h.Shows<MiniPageInitView>()) {
+                const page::MiniPageInit& rInit = static_cast<MiniPageInitView&>(h.View()).GetHostedPage();
+                if (rInit.GetDialogInit().isVisible() && !rInit.IsFinished()) {
+                    h.Press(KEY_OK);
+                    continue;
+                }
+            }
+            h.Step(1);
+        }
+        h.Step(60);
+        return h.Shows<MiniPageMainView>();
+    }
+};
+
+TEST_F(QuickDialogVolumeFrontEndTest, MainPageQuickSettingsWriteAtOnceAndGiveTheScreenBack) {
+    FrontEndHarness h;
+    ASSERT_TRUE(ToMain(h));
+    page::MiniPageMain& rMain = static_cast<MiniPageMainView&>(h.View()).GetHostedPage();
+    const dialog::QuickDialogVolume& rDlg = rMain.GetQuickDialog();
+    ASSERT_TRUE(h.View().IsWindVisible());
+    const bool bArc = rMain.IsScArcVisible();
+
+    h.Press(KEY_OK);
+    ASSERT_TRUE(rDlg.isVisible());
+    EXPECT_EQ(QuickDialogVolume::qmVolume, rDlg.GetMode());
+    EXPECT_FALSE(h.View().IsWindVisible());
+    EXPECT_FALSE(rMain.IsScArcVisible());
+    EXPECT_TRUE(Device().IsMenuMode());
+    h.Press(KEY_CW);
+    EXPECT_EQ(55, Device().GetVarioVolume());
+    h.Save("quick-volume-over-main");
+    EXPECT_GT(CountGreen(h, 80, 95, 160, 30), 60);  // "Volume Vario"
+
+    h.Press(KEY_OK);
+    EXPECT_EQ(QuickDialogVolume::qmMC, rDlg.GetMode());
+    for (int i = 0; i < 3; ++i) {
+        h.Press(KEY_CW);
+    }
+    EXPECT_NEAR(0.3f, Device().GetMacCready(false), 1e-4f);
+    h.Save("quick-maccready-over-main");
+
+    // Through the remaining steps: closed, the wind and the arc come back.
+    for (int i = 0; i < 5; ++i) {
+        h.Press(KEY_OK);
+    }
+    EXPECT_FALSE(rDlg.isVisible());
+    EXPECT_EQ(QuickDialogVolume::qmIdle, rDlg.GetMode());
+    EXPECT_FALSE(Device().IsMenuMode());
+    EXPECT_TRUE(h.View().IsWindVisible());
+    EXPECT_EQ(bArc, rMain.IsScArcVisible());
+    EXPECT_NEAR(0.3f, Device().GetMacCready(false), 1e-4f);
+    h.Step(60);
+    h.Save("quick-closed-main");
+}
+
+TEST_F(QuickDialogVolumeFrontEndTest, ClosingRestoresWindAndArcAsTheyWereWhenOpened) {
+    FrontEndHarness h;
+    ASSERT_TRUE(ToMain(h));
+    page::AbstractMiniPage* pPage = h.Page();
+    ASSERT_NE(nullptr, pPage);
+    struct Case {
+        bool bWind;
+        bool bArc;
+    };
+    const Case aCases[] = {{false, true}, {true, false}, {false, false}, {true, true}};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(::testing::Message() << "wind " << c.bWind << " arc " << c.bArc);
+        // No frame runs in between: the page would show its wind again on its own.
+        QuickDialogVolume dlg;
+        pPage->add(dlg);
+        h.View().ShowWind(c.bWind);
+        pPage->ShowScArc(c.bArc);
+        dlg.Show(true);
+        EXPECT_FALSE(h.View().IsWindVisible());
+        EXPECT_FALSE(pPage->IsScArcVisible());
+        EXPECT_TRUE(dlg.HandleCancel());
+        EXPECT_EQ(c.bWind, h.View().IsWindVisible());
+        EXPECT_EQ(c.bArc, pPage->IsScArcVisible());
+        // Closing a closed pop-up leaves the page alone.
+        h.View().ShowWind(!c.bWind);
+        dlg.Hide();
+        EXPECT_EQ(!c.bWind, h.View().IsWindVisible());
+        pPage->remove(dlg);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "gui/src/page/MiniPageInit.h"
+
+#include <gtest/gtest.h>
+
+#include "Common/Application/AbstractSettings.h"
+#include "gui/src/dialog/QuickDialogInit.h"
+#include "gui/support/FrontEndHarness.h"
+
+namespace {
+
+using dialog::QuickDialogInit;
+using frontendtest::Device;
+using frontendtest::FrontEndHarness;
+
+const uint8_t KEY_CW = 'S';
+const uint8_t KEY_OK = 'C';
+
+bool IsLight(uint16_t p) {
+    return (p >> 11) > 25 && ((p >> 5) & 63) > 51 && (p & 31) > 25;
+}
+bool IsGreen(uint16_t p) {
+    return ((p >> 5) & 63) > 45 && (p >> 11) < 10 && (p & 31) < 15;
+}
+
+class MiniPageInitFrontEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Device().ResetFlight();
+        Device().SetPages(true, true, true, true);
+        Device().SetMenuMode(false);
+    }
+    void TearDown() override {
+        Device().ResetFlight();
+        Device().SetMenuMode(false);
+    }
+
+    static page::MiniPageInit& StartPage(FrontEndHarness& h) {
+        return static_cast<MiniPageInitView&>(h.View()).GetHostedPage();
+    }
+    static int Count(FrontEndHarness& h, int x, int y, int w, int h2, bool (*pred)(uint16_t)) {
+        int n = 0;
+        for (int yy = y; yy < y + h2; ++yy) {
+            for (int xx = x; xx < x + w; ++xx) {
+                n += pred(h.Pixel(xx, yy)) ? 1 : 0;
+            }
+        }
+        return n;
+    }
+    // Frames until the start-up page has had its n-th update; false if it never came.
+    static bool RunUntilUpdate(FrontEndHarness& h, int n) {
+        for (int i = 0; i < 400; ++i) {
+            if (h.Shows<MiniPageInitView>() && StartPage(h).GetCounter() >= n) {
+                return true;
+            }
+            h.Step(1);
+        }
+        return false;
+    }
+};
+
+TEST_F(MiniPageInitFrontEndTest, StartUpDialogThenHandOverToMainOnTheNextTick) {
+    FrontEndHarness h;
+    h.Step(1);
+    ASSERT_TRUE(h.Shows<MiniPageInitView>());
+
+    // First updates: emblem, wordmark and firmware; no dial, no wind.
+    ASSERT_TRUE(RunUntilUpdate(h, 2));
+    EXPECT_FALSE(h.View().GetVario().isVisible());
+    EXPECT_FALSE(h.View().IsWindVisible());
+    EXPECT_FALSE(StartPage(h).GetDialogInit().isVisible());
+    h.Step(1);
+    h.Save("startup-logo");
+    EXPECT_GT(Count(h, 59, 137, 202, 47, IsLight), 300);  // the wordmark
+    EXPECT_GT(Count(h, 40, 185, 240, 20, IsLight), 40);   // "Fly with Quenmark"
+    EXPECT_GT(Count(h, 100, 285, 120, 20, IsLight), 10);  // the firmware
+
+    // The fourth update on the ground: the dial returns and the pilot step opens.
+    ASSERT_TRUE(RunUntilUpdate(h, 4));
+    h.Step(1);
+    page::MiniPageInit& rPage = StartPage(h);
+    QuickDialogInit& rDlg = rPage.GetDialogInit();
+    EXPECT_TRUE(h.View().GetVario().isVisible());
+    EXPECT_FALSE(h.View().IsWindVisible());
+    ASSERT_TRUE(rDlg.isVisible());
+    EXPECT_EQ(QuickDialogInit::omPilot, rDlg.GetMode());
+    EXPECT_TRUE(Device().IsMenuMode());
+    h.Save("startup-pilot");
+    EXPECT_GT(Count(h, 80, 95, 160, 30, IsGreen), 100);  // "Select Pilot"
+    EXPECT_GT(Count(h, 43, 143, 32, 32, IsLight), 20);    // the pilot icon
+
+    // The knob stays on the page: it turns the pilot list.
+    const int iUsers = Device().GetSettings()->GetUsersCount();
+    h.Press(KEY_CW);
+    EXPECT_TRUE(h.Shows<MiniPageInitView>());
+    EXPECT_EQ(iUsers > 0 ? iUsers - 1 : 0, rDlg.GetPilotId());
+
+    const char* const apcSteps[] = {"startup-elevation", "startup-qnh", "startup-info"};
+    for (const char* pcStep : apcSteps) {
+        h.Press(KEY_OK);
+        h.Save(pcStep);
+        EXPECT_GT(Count(h, 80, 95, 160, 30, IsGreen), 40) << pcStep;
+    }
+    EXPECT_EQ(QuickDialogInit::omInfo, rDlg.GetMode());
+    EXPECT_EQ(-1, h.App().GetViewIndex());
+
+    // The last OK: the dialog reports done in the key's frame, and that frame's tick hands
+    // over without a clock step; the next frame builds the main page.
+    const int32_t iMs = h.App().GetTimeMS();
+    const int iUpdates = Device().GetUpdateCount();
+    h.Queue(KEY_OK);
+    h.Step(1);
+    EXPECT_TRUE(Device().IsInitialSetupFinished());
+    EXPECT_FALSE(Device().IsMenuMode());
+    EXPECT_EQ(0, h.App().GetViewIndex());
+    EXPECT_EQ(iMs, h.App().GetTimeMS());
+    EXPECT_EQ(iUpdates, Device().GetUpdateCount());
+    EXPECT_TRUE(h.Shows<MiniPageInitView>());
+    EXPECT_EQ(iUsers > 0 ? iUsers - 1 : 0, Device().GetSettings()->GetSystem().GetActiveUserIndex());
+    h.Step(1);
+    EXPECT_TRUE(h.Shows<MiniPageMainView>());
+    h.Step(40);
+    h.Save("startup-main");
+}
+
+TEST_F(MiniPageInitFrontEndTest, FlyingRestartHandsOverOneFrameAfterTheFourthUpdate) {
+    FrontEndHarness h;
+    h.Step(1);
+    // Fast enough to be taken for flying before the fourth update.
+    for (int i = 0; i < 10; ++i) {
+        h.Press('+');
+    }
+    ASSERT_TRUE(RunUntilUpdate(h, 3));
+    ASSERT_TRUE(Device().IsFlying());
+    int iFrames = 0;
+    while (StartPage(h).GetCounter() < 4 && iFrames < 100) {
+        h.Step(1);
+        ++iFrames;
+    }
+    ASSERT_EQ(4, StartPage(h).GetCounter());
+    EXPECT_FALSE(StartPage(h).GetDialogInit().isVisible());
+    EXPECT_TRUE(StartPage(h).IsFinished());
+    EXPECT_EQ(-1, h.App().GetViewIndex());
+    h.Step(1);
+    EXPECT_EQ(0, h.App().GetViewIndex());
+    h.Step(1);
+    EXPECT_TRUE(h.Shows<MiniPageMainView>());
+}
+
+}  // namespace

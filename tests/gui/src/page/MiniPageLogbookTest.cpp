@@ -1,0 +1,199 @@
+#include "gui/src/page/MiniPageLogbook.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Common/Format.h"
+#include "Common/Gui/dialog/AbstractDialog.h"
+#include "Common/JulianDay.h"
+#include "gui/src/menu/WidgetItem.h"
+#include "gui/src/page/support/NavInfoPageSupport.h"
+#include "simulator/SimpleLogger.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using navinfotest::Device;
+using navinfotest::Narrow;
+using navinfotest::PageScreen;
+
+class LogbookPage : public page::MiniPageLogbook {
+public:
+    using MiniPageLogbook::m_imgIcon;
+    using MiniPageLogbook::m_imgSlider;
+    using MiniPageLogbook::m_txtTitle;
+};
+
+typedef PageScreen<LogbookPage> LogbookScreen;
+
+dialog::AbstractDialog& Frame() {
+    return frontendtest::SharedDialog();
+}
+
+// Clears the flights of the device model's logbook (in memory).
+void ClearLogbook() {
+    SimpleLogbookItem* pItems = Device().GetSimpleLogbookItem();
+    ASSERT_NE(nullptr, pItems);
+    std::memset(pItems, 0, sizeof(SimpleLogbookItem) * model::SimpleLogger::c_uiItems);
+}
+
+// Runs the device model as the front end does: eleven updates make a simulated second.
+void FlySeconds(int iSeconds) {
+    for (int i = 0; i < iSeconds * 11; ++i) {
+        Device().Update();
+    }
+}
+
+// Every file below the working folder with its contents.
+std::map<std::string, std::string> Files() {
+    std::map<std::string, std::string> m;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(fs::current_path())) {
+        if (e.is_regular_file()) {
+            std::ifstream f(e.path(), std::ios::binary);
+            m[e.path().string()] = std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        }
+    }
+    return m;
+}
+
+class MiniPageLogbookTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        navinfotest::ResetModel();
+        ClearLogbook();
+    }
+    void TearDown() override {
+        Frame().setVisible(false);
+        navinfotest::ResetModel();
+    }
+};
+
+TEST_F(MiniPageLogbookTest, AHeadlessFlightOfTheDeviceModelIsListedAfterOk) {
+    // Take off at 10:00:00 UTC, fly two minutes, land (noticed at the start of the next second).
+    Device().SetTimeUTC(35999.0f);
+    const uint32_t uiDate = Device().GetDate();
+    FlySeconds(1);
+    for (int i = 0; i < 20; ++i) {
+        Device().HandleSimulatorSpeed(true);
+    }
+    FlySeconds(1);
+    ASSERT_TRUE(Device().IsFlying());
+    FlySeconds(120);
+    for (int i = 0; i < 20; ++i) {
+        Device().HandleSimulatorSpeed(false);
+    }
+    FlySeconds(1);
+    ASSERT_FALSE(Device().IsFlying());
+    const SimpleLogbookItem& flight = Device().GetSimpleLogbookItem()[0];
+    ASSERT_EQ(static_cast<int32_t>(uiDate), flight.iTakeoffDate);
+    ASSERT_EQ(36000u, flight.uiTakeoffTime);
+    ASSERT_EQ(121u, flight.uiDuration);
+
+    // A frame no other page has given a size yet.
+    Frame().setWidth(0);
+    Frame().setHeight(0);
+    LogbookScreen s;
+    s.Tick();
+    LogbookPage& p = s.Page();
+    EXPECT_EQ(1, p.GetFlights().GetNrOfFlights());
+    EXPECT_EQ(6, p.GetFlights().GetCount());
+    // The title card: green "Logbook", no list.
+    EXPECT_FALSE(p.IsMenuMode());
+    EXPECT_TRUE(p.m_txtTitle.isVisible());
+    EXPECT_GT(s.Count(63, 128, 200, 60, navinfotest::IsGreen), 50);
+    s.Save("logbook-title");
+
+    // OK opens the list in the dialog frame; the flight is the row in the centre.
+    EXPECT_TRUE(s.Key('C'));
+    EXPECT_TRUE(p.IsMenuMode());
+    EXPECT_TRUE(Device().IsMenuMode());
+    EXPECT_FALSE(p.m_txtTitle.isVisible());
+    EXPECT_EQ(&p.GetFlights(), Frame().GetDialog());
+    s.Redraw();
+    const menu::WidgetItem& row = Frame().GetRow(2);
+    EXPECT_EQ(common::FormatDate(common::JulianDay(uiDate), common::dfDDMMYYYY), Narrow(row.GetTitleAch()));
+    EXPECT_EQ("10:00 - 10:02", Narrow(row.GetValueAch()));
+    EXPECT_EQ("00:02", Narrow(row.GetValue3Ach()));
+    EXPECT_GT(s.Count(30, 125, 260, 70, navinfotest::IsWhitish), 50);
+    s.Save("logbook-list-one-flight");
+
+    // The knob moves in the list (the page does not change).
+    EXPECT_TRUE(s.Key('S'));
+    EXPECT_TRUE(p.IsMenuMode());
+    // A long OK leaves the list.
+    EXPECT_TRUE(s.Key('V'));
+    EXPECT_FALSE(p.IsMenuMode());
+    EXPECT_FALSE(Device().IsMenuMode());
+    EXPECT_TRUE(p.m_txtTitle.isVisible());
+    // Back on the title card the knob turns the page again.
+    EXPECT_FALSE(s.Key('S'));
+}
+
+TEST_F(MiniPageLogbookTest, EmptyLogbookOpensAListWithTitleAndExitOnly) {
+    LogbookScreen s;
+    s.Tick();
+    LogbookPage& p = s.Page();
+    EXPECT_EQ(0, p.GetFlights().GetNrOfFlights());
+    EXPECT_EQ(5, p.GetFlights().GetCount());
+    EXPECT_TRUE(s.Key('C'));
+    EXPECT_TRUE(p.IsMenuMode());
+    s.Redraw();
+    s.Save("logbook-list-empty");
+    // Knob steps stay on the exit row; OK on it leaves the list.
+    EXPECT_TRUE(s.Key('S'));
+    EXPECT_TRUE(s.Key('W'));
+    EXPECT_TRUE(s.Key('C'));
+    EXPECT_FALSE(p.IsMenuMode());
+    EXPECT_TRUE(p.m_txtTitle.isVisible());
+}
+
+TEST_F(MiniPageLogbookTest, EntriesCountUpToTheFirstWithoutDate) {
+    SimpleLogbookItem* pItems = Device().GetSimpleLogbookItem();
+    for (int i = 0; i < 5; ++i) {
+        pItems[i] = SimpleLogbookItem{0, 2460000 + i, 36000u, 600u};
+    }
+    pItems[2].iTakeoffDate = 0;
+    LogbookScreen s;
+    s.Tick();
+    EXPECT_EQ(2, s.Page().GetFlights().GetNrOfFlights());
+}
+
+TEST_F(MiniPageLogbookTest, CancelLeavesTheListOrResetsTheTitleCardWithoutSaving) {
+    LogbookScreen s;
+    s.Tick();
+    LogbookPage& p = s.Page();
+    const std::map<std::string, std::string> before = Files();
+
+    // Cancel on the title card: consumed, nothing changes, nothing is written.
+    EXPECT_TRUE(p.HandleCancel());
+    EXPECT_FALSE(p.IsMenuMode());
+    EXPECT_TRUE(p.m_txtTitle.isVisible());
+    EXPECT_EQ(before, Files());
+
+    // Cancel in the list closes it.
+    EXPECT_TRUE(s.Key('C'));
+    ASSERT_TRUE(p.IsMenuMode());
+    EXPECT_TRUE(p.HandleCancel());
+    EXPECT_FALSE(p.IsMenuMode());
+    EXPECT_FALSE(Device().IsMenuMode());
+    EXPECT_TRUE(p.m_txtTitle.isVisible());
+    EXPECT_EQ(before, Files());
+}
+
+TEST_F(MiniPageLogbookTest, KnobTwoIsConsumedAndTheDialName) {
+    LogbookScreen s;
+    s.Tick();
+    EXPECT_TRUE(s.Page().HandleKnob2(true));
+    EXPECT_FALSE(s.View().IsWindVisible());
+    // Slider and icon are not drawn: only logo and title are children besides the frame.
+    EXPECT_EQ(nullptr, s.Page().m_imgSlider.getParent());
+    EXPECT_EQ(nullptr, s.Page().m_imgIcon.getParent());
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "gui/src/page/MiniPageSetup.h"
+
+#include <gtest/gtest.h>
+
+#include "Common/Fat/Fat.h"
+#include "Common/Fat/File.h"
+#include "Common/Gui/dialog/AbstractDialog.h"
+#include "gui/src/page/MiniPageInit.h"
+#include "gui/support/FrontEndHarness.h"
+
+namespace {
+
+using frontendtest::Device;
+using frontendtest::FrontEndHarness;
+using frontendtest::SharedDialog;
+
+const uint8_t KEY_CCW = 'W';
+const uint8_t KEY_CW = 'S';
+const uint8_t KEY_OK = 'C';
+const uint8_t KEY_LONG_OK = 'V';
+
+const char* const c_pcSystemFile = "0:/SYSTEM/system.set";
+
+bool IsGreen(uint16_t p) {
+    return ((p >> 5) & 63) > 45 && (p >> 11) < 10 && (p & 31) < 15;
+}
+
+bool SystemFileExists() {
+    fat::File file;
+    const bool bOpen = file.Open(c_pcSystemFile, file::aRead);
+    if (bOpen) {
+        file.Close();
+    }
+    return bOpen;
+}
+
+class MiniPageSetupFrontEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Device().ResetFlight();
+        Device().SetPages(true, true, true, true);
+        Device().SetMenuMode(false);
+    }
+    void TearDown() override {
+        Device().ResetFlight();
+        Device().SetMenuMode(false);
+    }
+
+    static int CountGreen(FrontEndHarness& h, int x, int y, int w, int hh) {
+        int n = 0;
+        for (int yy = y; yy < y + hh; ++yy) {
+            for (int xx = x; xx < x + w; ++xx) {
+                n += IsGreen(h.Pixel(xx, yy)) ? 1 : 0;
+            }
+        }
+        return n;
+    }
+    // Through the start-up dialog to the main page.
+    static bool ToMain(FrontEndHarness& h) {
+        for (int i = 0; i < 400 && !h.Shows<MiniPageMainView>(); ++i) {
+            if (h.Shows<MiniPageInitView>()) {
+                const page::MiniPageInit& rInit = static_cast<MiniPageInitView&>(h.View()).GetHostedPage();
+                if (rInit.GetDialogInit().isVisible() && !rInit.IsFinished()) {
+                    h.Press(KEY_OK);
+                    continue;
+                }
+            }
+            h.Step(1);
+        }
+        return h.Shows<MiniPageMainView>();
+    }
+    static page::MiniPageSetup& SetupPage(FrontEndHarness& h) {
+        return static_cast<MiniPageSetupView&>(h.View()).GetHostedPage();
+    }
+};
+
+TEST_F(MiniPageSetupFrontEndTest, OneStepBackFromMainShowsSetupAndLeavingTheMenuSaves) {
+    FrontEndHarness h;
+    ASSERT_TRUE(ToMain(h));
+    h.Press(KEY_CCW);
+    ASSERT_TRUE(h.Shows<MiniPageSetupView>());
+    h.Step(60);
+    EXPECT_FALSE(h.View().IsWindVisible());
+    EXPECT_FALSE(SetupPage(h).IsMenuMode());
+    h.Save("setup-title");
+    EXPECT_GT(CountGreen(h, 63, 128, 200, 60), 200);  // the big "Setup"
+
+    h.Press(KEY_OK);
+    EXPECT_TRUE(SetupPage(h).IsMenuMode());
+    EXPECT_TRUE(Device().IsMenuMode());
+    EXPECT_EQ(&SetupPage(h).GetSetupMenu(), SharedDialog().GetDialog());
+    h.Step(2);
+    h.Save("setup-menu");
+    EXPECT_GT(CountGreen(h, 60, 125, 200, 70), 100);  // "Pilot" on the highlight band
+
+    // In the menu the knob moves the highlight instead of the page.
+    h.Press(KEY_CW);
+    EXPECT_TRUE(h.Shows<MiniPageSetupView>());
+    h.Press(KEY_CCW);
+
+    // A long press inside the pilot menu returns to the title card and saves.
+    h.Press(KEY_OK);
+    EXPECT_NE(&SetupPage(h).GetSetupMenu(), SharedDialog().GetDialog());
+    ASSERT_EQ(0, fat::Delete(c_pcSystemFile));
+    ASSERT_FALSE(SystemFileExists());
+    h.Press(KEY_LONG_OK);
+    EXPECT_FALSE(SetupPage(h).IsMenuMode());
+    EXPECT_FALSE(Device().IsMenuMode());
+    EXPECT_TRUE(SystemFileExists());
+
+    // Cancel is not on the keyboard; on the title card the knob leaves for the main page.
+    h.Press(KEY_CW);
+    EXPECT_TRUE(h.Shows<MiniPageMainView>());
+    EXPECT_EQ(0, h.App().GetViewIndex());
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+#include "gui/support/FrontEndHarness.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <touchgfx/Application.hpp>
+#include <touchgfx/lcd/DisplayBuffer.hpp>
+
+#include "gui/src/common/ApplicationObjects.h"
+#include "Common/Application/VoiceAnnouncement.h"
+#include "Common/Application/VoicePlayer.h"
+#include "simulator/FrontendSetup.h"
+
+#ifndef FS_TEST_OUTPUT_DIR
+#define FS_TEST_OUTPUT_DIR "."
+#endif
+
+namespace frontendtest {
+
+namespace {
+
+// The working folder of the test program: the device model keeps its storage volumes there.
+// Made before the application objects and removed after them, when the program ends.
+class Workspace {
+public:
+    Workspace() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "fs-frontend-XXXXXX").string();
+        if (mkdtemp(tmpl.data()) != nullptr) {
+            m_dir = tmpl;
+            std::filesystem::current_path(m_dir);
+        }
+    }
+    ~Workspace() {
+        if (!m_dir.empty()) {
+            std::error_code ec;
+            std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
+            std::filesystem::remove_all(m_dir, ec);
+        }
+    }
+
+private:
+    std::filesystem::path m_dir;
+};
+
+class RecordingPlayer : public AbstractVoicePlayer {
+public:
+    void Play(const char*, const uint8_t* pbyClips, int iCount) override {
+        m_lists.emplace_back(pbyClips, pbyClips + iCount);
+    }
+    std::vector<std::vector<uint8_t>> m_lists;
+};
+
+RecordingPlayer& Player() {
+    static RecordingPlayer s_player;
+    return s_player;
+}
+
+void Prepare() {
+    static Workspace s_workspace;
+    static const bool s_bDone = [] {
+        simulator::RegisterResources();
+        core::ApplicationObjects::SetBuilder(&simulator::BuildApplicationObjects<TestDeviceModel>);
+        return true;
+    }();
+    (void)s_bDone;
+}
+
+}  // namespace
+
+TestDeviceModel::TestDeviceModel() : model::DeviceModel(), m_aiUpdateTimes() {
+    // The store would read the files only a second or two into the run.
+    m_settings.ReadSystem(true);
+    m_settings.ReadUser(m_settings.GetSystem().GetActiveUserIndex(), false, nullptr, true);
+    if (GetVoice() != nullptr) {
+        GetVoice()->SetPlayer(&Player());
+    }
+}
+
+void TestDeviceModel::Update() {
+    const FrontendApplication* pApp = dynamic_cast<const FrontendApplication*>(touchgfx::Application::getInstance());
+    m_aiUpdateTimes.push_back(pApp != nullptr ? pApp->GetTimeMS() : -1);
+    model::DeviceModel::Update();
+}
+
+void TestDeviceModel::SetPages(bool bTA, bool bFlarm, bool bTP, bool bGPS) {
+    settings::Pages& rPages = Pages();
+    rPages.SetTA(bTA ? 1 : 0);
+    rPages.SetFlarm(bFlarm ? 1 : 0);
+    rPages.SetTP(bTP ? 1 : 0);
+    rPages.SetGpsInfo(bGPS ? 1 : 0);
+}
+
+void TestDeviceModel::ResetFlight() {
+    ResetSimulatorPosition();
+    m_fSimSpeed = 0.0f;
+    SetFlying(false);
+    m_aPFLAU.m_iAlarmLevel = 0;
+}
+
+const std::vector<std::vector<uint8_t>>& Announcements() {
+    return Player().m_lists;
+}
+
+void ClearAnnouncements() {
+    Player().m_lists.clear();
+}
+
+TestDeviceModel& Device() {
+    Prepare();
+    model::AbstractModel* pModel = core::ApplicationObjects::GetInstance().GetModel();
+    assert(dynamic_cast<TestDeviceModel*>(pModel) != nullptr);
+    return *static_cast<TestDeviceModel*>(pModel);
+}
+
+dialog::AbstractDialog& SharedDialog() {
+    Prepare();
+    return *core::ApplicationObjects::GetInstance().GetDialog();
+}
+
+widget::WidgetFlarmWarning& SharedFlarmWarning() {
+    Prepare();
+    return *core::ApplicationObjects::GetInstance().GetFlarmWarning();
+}
+
+uint16_t Rgb(uint8_t r, uint8_t g, uint8_t b) {
+    return touchgfx::DisplayBuffer::toRGB565(r, g, b);
+}
+
+FrontEndHarness::FrontEndHarness() : m_hal(320, 320), m_pHeap() {
+    Prepare();
+    m_pHeap.reset(new FrontendHeap());
+    m_hal.setListener(&m_pHeap->app);
+}
+
+FrontEndHarness::~FrontEndHarness() {
+    m_pHeap.reset();
+    m_hal.setListener(nullptr);
+}
+
+void FrontEndHarness::Step(uint32_t n) {
+    m_hal.step(n);
+}
+
+void FrontEndHarness::Press(uint8_t uiKey) {
+    m_hal.pressKey(uiKey);
+    m_hal.step(2);
+}
+
+bool FrontEndHarness::StepUntilModelUpdate(uint32_t uiMaxFrames) {
+    const int iBefore = Device().GetUpdateCount();
+    for (uint32_t i = 0; i < uiMaxFrames; ++i) {
+        m_hal.step(1);
+        if (Device().GetUpdateCount() != iBefore) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FrontEndHarness::RunUntilMain(uint32_t uiMaxFrames) {
+    for (uint32_t i = 0; i < uiMaxFrames; ++i) {
+        if (m_pHeap->app.GetViewIndex() == 0 && Shows<MiniPageMainView>()) {
+            return true;
+        }
+        if (i % c_uiStartUpKeyFrames == c_uiStartUpKeyFrames - 1 && m_pHeap->app.GetViewIndex() < 0 && HasView() &&
+            !m_hal.hasPendingKeys()) {
+            Queue(c_uiStartUpKey);
+        }
+        m_hal.step(1);
+    }
+    return m_pHeap->app.GetViewIndex() == 0 && Shows<MiniPageMainView>();
+}
+
+int FrontEndHarness::Count(uint16_t c, int x, int y, int w, int h) const {
+    int n = 0;
+    for (int yy = std::max(0, y); yy < std::min(320, y + h); ++yy) {
+        for (int xx = std::max(0, x); xx < std::min(320, x + w); ++xx) {
+            n += m_hal.pixel(xx, yy) == c ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+std::string FrontEndHarness::Save(const std::string& name) const {
+    std::error_code ec;
+    std::filesystem::create_directories(FS_TEST_OUTPUT_DIR, ec);
+    const std::string path = std::string(FS_TEST_OUTPUT_DIR) + "/" + name + ".png";
+    m_hal.savePng(path.c_str());
+    return path;
+}
+
+}  // namespace frontendtest

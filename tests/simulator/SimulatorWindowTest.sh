@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The simulator program end to end in a virtual X server (run through xvfb-run): it starts with
+# its skin, takes keys (knob, FLARM alarm, F3 screenshot) and ends with status 0 when Escape is
+# released or it is asked to close; without a display it ends with status 1; without a skin
+# beside it, it says so and runs.
+# Usage: SimulatorWindowTest.sh <simulator> <sendkeys helper> <output folder>
+set -u
+SIM="$1"
+KEYS="$2"
+OUT="$3"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+mkdir -p "$OUT"
+cd "$WORK"
+failed=0
+fail() {
+  echo "FAIL: $*"
+  failed=1
+}
+
+# No display: the window system cannot start.
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$SIM" > nodisplay.log 2>&1
+rc=$?
+[ "$rc" -eq 1 ] || fail "without a display the exit status is $rc, not 1"
+
+# Keys: one knob step, the FLARM alarm, a screenshot, then Escape.
+"$SIM" > run1.log 2>&1 &
+pid=$!
+"$KEYS" MorlaS --wait 30 s 1 || fail "no window to send keys to"
+sleep 1
+"$KEYS" MorlaS F3
+for _ in $(seq 50); do
+  [ -s screenshots/img_0001.png ] && break
+  sleep 0.1
+done
+[ -s screenshots/img_0001.png ] && cp screenshots/img_0001.png "$OUT/alarm.png" || fail "no F3 screenshot"
+"$KEYS" MorlaS Escape
+wait "$pid"
+rc=$?
+[ "$rc" -eq 0 ] || fail "after Escape the exit status is $rc, not 0"
+grep -q "Unable to load skin" run1.log && fail "the skin beside the program was not loaded"
+
+# No skin beside a copy of the program; a close request ends it with 0.
+cp "$SIM" "$WORK/simcopy"
+"$WORK/simcopy" > run2.log 2>&1 &
+pid=$!
+"$KEYS" MorlaS --wait 30 || fail "the copy without a skin opened no window"
+kill -TERM "$pid"
+wait "$pid"
+rc=$?
+[ "$rc" -eq 0 ] || fail "after a close request the exit status is $rc, not 0"
+grep -q "Unable to load skin image from $WORK/l.dat" run2.log || fail "no message about the missing skin"
+
+[ "$failed" -eq 0 ] && echo "simulator window: passed"
+exit "$failed"

@@ -1,0 +1,90 @@
+// Test helper: sends key presses and releases to a window of the X display, found by its
+// title. Usage: simulator_sendkeys <title> [--wait seconds] key... where a key is an X key
+// name ("s", "1", "F3", "Escape"). Exit status 0 when sent, 2 without a display, 3 when no
+// window has the title.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+Window FindWindow(Display* pDisplay, Window w, const char* pcTitle) {
+    char* pcName = nullptr;
+    if (XFetchName(pDisplay, w, &pcName) != 0 && pcName != nullptr) {
+        const bool bMatch = std::strcmp(pcName, pcTitle) == 0;
+        XFree(pcName);
+        if (bMatch) {
+            return w;
+        }
+    }
+    Window root = 0;
+    Window parent = 0;
+    Window* pChildren = nullptr;
+    unsigned int uiCount = 0;
+    if (XQueryTree(pDisplay, w, &root, &parent, &pChildren, &uiCount) == 0) {
+        return 0;
+    }
+    Window found = 0;
+    for (unsigned int i = 0; i < uiCount && found == 0; ++i) {
+        found = FindWindow(pDisplay, pChildren[i], pcTitle);
+    }
+    if (pChildren != nullptr) {
+        XFree(pChildren);
+    }
+    return found;
+}
+
+void Send(Display* pDisplay, Window w, int iType, long lMask, unsigned int uiKeycode) {
+    XKeyEvent e = {};
+    e.type = iType;
+    e.display = pDisplay;
+    e.window = w;
+    e.root = DefaultRootWindow(pDisplay);
+    e.subwindow = None;
+    e.time = CurrentTime;
+    e.same_screen = True;
+    e.keycode = uiKeycode;
+    XEvent event;
+    event.xkey = e;
+    XSendEvent(pDisplay, w, True, lMask, &event);
+    XFlush(pDisplay);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        return 1;
+    }
+    Display* pDisplay = XOpenDisplay(nullptr);
+    if (pDisplay == nullptr) {
+        return 2;
+    }
+    int iArg = 2;
+    int iWaitMs = 0;
+    if (argc > 3 && std::strcmp(argv[2], "--wait") == 0) {
+        iWaitMs = std::atoi(argv[3]) * 1000;
+        iArg = 4;
+    }
+    Window w = FindWindow(pDisplay, DefaultRootWindow(pDisplay), argv[1]);
+    for (int iWaited = 0; w == 0 && iWaited < iWaitMs; iWaited += 100) {
+        usleep(100000);
+        w = FindWindow(pDisplay, DefaultRootWindow(pDisplay), argv[1]);
+    }
+    if (w == 0) {
+        XCloseDisplay(pDisplay);
+        return 3;
+    }
+    for (; iArg < argc; ++iArg) {
+        const unsigned int uiKeycode = XKeysymToKeycode(pDisplay, XStringToKeysym(argv[iArg]));
+        Send(pDisplay, w, KeyPress, KeyPressMask, uiKeycode);
+        usleep(60000);
+        Send(pDisplay, w, KeyRelease, KeyReleaseMask, uiKeycode);
+        usleep(120000);
+    }
+    XCloseDisplay(pDisplay);
+    return 0;
+}
