@@ -2,13 +2,15 @@
 
 #include <cstdio>
 
+#include <texts/TextKeysAndLanguages.hpp>
+
 #include "Common/Application/AbstractModel.h"
 #include "Common/MathEx.h"
 #include "gui/src/common/ApplicationObjects.h"
 
 namespace menu {
 
-AirspaceItem::AirspaceItem() : AbstractItem() {
+AirspaceItem::AirspaceItem() : AbstractItem(), m_pAsItem(nullptr) {
     SetType(mitAirspace);
 }
 
@@ -20,6 +22,82 @@ bool AirspaceItem::IsDoubleSize() const {
 
 bool AirspaceItem::HasLineEditor() const {
     return false;
+}
+
+namespace {
+
+const data::Zone* ZoneOf(const data::ActiveAirspace::Item* pAsItem) {
+    return pAsItem != nullptr ? pAsItem->GetZone() : nullptr;
+}
+
+}  // namespace
+
+touchgfx::TypedTextId AirspaceItem::GetTypeTextId() const {
+    const data::Zone* pZone = ZoneOf(m_pAsItem);
+    switch (pZone != nullptr ? pZone->GetType() : cub::atUnknown) {
+        case cub::atCTR:
+            return T_MENUITEM_AS_CTR;
+        case cub::atR:
+            return T_MENUITEM_AS_R;
+        case cub::atP:
+            return T_MENUITEM_AS_P;
+        case cub::atD:
+            return T_MENUITEM_AS_D;
+        case cub::atTRA:
+            return T_MENUITEM_AS_TRA;
+        case cub::atTMA:
+            return T_MENUITEM_AS_TMA;
+        case cub::atTIZ:
+            return T_MENUITEM_AS_TIZ;
+        case cub::atAWY:
+            return T_MENUITEM_AS_AIRWAY;
+        case cub::atCTA:
+            return T_MENUITEM_AS_CTA;
+        case cub::atGliderSec:
+            return T_MENUITEM_AS_GLIDER;
+        case cub::atTMZ:
+            return T_MENUITEM_AS_TMZ;
+        case cub::atMATZ:
+            return T_MENUITEM_AS_MILITARY;
+        default:
+            return T_MENUITEM_AS_OTHER;
+    }
+}
+
+touchgfx::TypedTextId AirspaceItem::GetClassTextId() const {
+    const data::Zone* pZone = ZoneOf(m_pAsItem);
+    switch (pZone != nullptr ? pZone->GetClass() : cub::acUnknown) {
+        case cub::acA:
+            return T_MENUITEM_AS_CLASSA;
+        case cub::acB:
+            return T_MENUITEM_AS_CLASSB;
+        case cub::acC:
+            return T_MENUITEM_AS_CLASSC;
+        case cub::acD:
+            return T_MENUITEM_AS_CLASSD;
+        case cub::acE:
+            return T_MENUITEM_AS_CLASSE;
+        case cub::acF:
+            return T_MENUITEM_AS_CLASSF;
+        case cub::acG:
+            return T_MENUITEM_AS_CLASSG;
+        default:
+            return 0;
+    }
+}
+
+void AirspaceItem::GetFloor(touchgfx::Unicode::UnicodeChar* pach, uint16_t uiLen) const {
+    const data::Zone* pZone = ZoneOf(m_pAsItem);
+    if (pZone != nullptr) {
+        GetLimit(pach, uiLen, pZone->GetFloorAttr(), pZone->GetFloor());
+    }
+}
+
+void AirspaceItem::GetCeiling(touchgfx::Unicode::UnicodeChar* pach, uint16_t uiLen) const {
+    const data::Zone* pZone = ZoneOf(m_pAsItem);
+    if (pZone != nullptr) {
+        GetLimit(pach, uiLen, pZone->GetCeilingAttr(), pZone->GetCeiling());
+    }
 }
 
 void AirspaceItem::GetLimit(touchgfx::Unicode::UnicodeChar* pach, uint16_t uiLen, cub::AltAttr eAttr, uint16_t uiValue) const {
