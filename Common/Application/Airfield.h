@@ -24,6 +24,25 @@ public:
         tpdUndefined = 5
     };
 
+    // Column kinds of a comma-separated airfield line.
+    enum QKAField {
+        cfName = 0,
+        cfCode = 1,
+        cfCountry = 2,
+        cfLatitude = 3,
+        cfLongitude = 4,
+        cfElevation = 5,
+        cfStyle = 6,
+        cfRunwayDir = 7,
+        cfFrequency = 8,
+        cfFlightPattern = 9,
+        cfLast = 10,
+        cfInvalid = 11
+    };
+
+    // Entries of the column mapping of an airfield line.
+    static constexpr int c_iQKAColumns = 10;
+
     // Size of the stored record (waypoint part and airfield part, version 1).
     static constexpr uint32_t c_uiRecordSize = 48;
     // Size of the image inside the stored settings.
@@ -71,12 +90,27 @@ public:
     // Positions equal within 1e-5 rad and names equal.
     bool operator==(const Airfield& o) const;
 
+    // --- Comma-separated text form --------------------------------------
+
+    // The columns in the order name, code, country, latitude, longitude,
+    // elevation, style, runway direction, frequency, traffic pattern.
+    static void SetDefaultQKAFormat();
+    static QKAField GetQKAField(int iColumn) { return s_aeQKAField[iColumn]; }
+    // The number and the last character of the text (NUL for an empty text).
+    static float GetFloatEx(const char* pS, char& chLast);
+    // Reads one line (at most 99 characters) and fills the airfield from it;
+    // false for a line of fewer than 10 fields, and at the end of the text,
+    // where the file is closed.
+    bool Parse(file::AbstractFile& file);
+
 protected:
     float m_fFrequency;
     char m_acCode[5];
     uint8_t m_byRunwayDir;
     uint8_t m_bySurfaceType;
     uint8_t m_byTrafficPatternData;
+
+    static QKAField s_aeQKAField[c_iQKAColumns];
 };
 
 }  // namespace data

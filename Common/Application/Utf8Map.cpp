@@ -1,0 +1,214 @@
+#include "Common/Application/Utf8Map.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Common/Application/XmlNesting.h"
+#include "Common/Fat/File.h"
+#include "Common/Format.h"
+
+namespace parse {
+
+namespace {
+
+const char c_acDefaultFile[] = "utf8.xml";
+
+// The attribute of the element, or the empty text.
+const char* AttributeText(rapidxml::xml_node<char>* pNode, const char* pcName) {
+    rapidxml::xml_attribute<char>* pAttr = pNode->first_attribute(pcName);
+    return pAttr != nullptr ? pAttr->value() : "";
+}
+
+// Text escaped for an attribute or element content.
+void AppendEscaped(std::string& s, const char* pc) {
+    for (; *pc != '\0'; ++pc) {
+        switch (*pc) {
+            case '&':
+                s += "&amp;";
+                break;
+            case '<':
+                s += "&lt;";
+                break;
+            case '>':
+                s += "&gt;";
+                break;
+            case '"':
+                s += "&quot;";
+                break;
+            case '\'':
+                s += "&apos;";
+                break;
+            default:
+                s += *pc;
+                break;
+        }
+    }
+}
+
+void SetMap(MappingData& md, const char* pch) {
+    common::CopyString(md.m_achMap, pch != nullptr ? pch : "", sizeof md.m_achMap);
+}
+
+void SetContext(MappingData& md, const char* pch) {
+    common::CopyString(md.m_achContext, pch != nullptr ? pch : "", sizeof md.m_achContext);
+}
+
+}  // namespace
+
+MappingData::MappingData() : m_achMap(), m_achContext() {}
+
+Utf8Map* Utf8Map::s_pInstance = nullptr;
+
+Utf8Map* Utf8Map::GetInstance() {
+    if (s_pInstance == nullptr) {
+        // Lives for the rest of the run.
+        s_pInstance = new Utf8Map(c_acDefaultFile);
+    }
+    return s_pInstance;
+}
+
+Utf8Map::Utf8Map(const char* pchFile)
+    : m_achFile(), m_apDoc(new rapidxml::xml_document<char>()), m_map(), m_bKeepFile(false) {
+    common::CopyString(m_achFile, pchFile != nullptr ? pchFile : "", c_iFileNameSize);
+    fat::File file;
+    if (!file.Open(m_achFile, file::aRead)) {
+        return;
+    }
+    const uint32_t uiSize = file.GetSize();
+    bool bRead = uiSize <= c_uiMaxFileSize;
+    std::vector<char> vText;
+    if (bRead) {
+        vText.resize(static_cast<size_t>(uiSize) + 1, '\0');
+        uint32_t uiDone = 0;
+        while (uiDone < uiSize) {
+            const int32_t iRead = file.Read(vText.data() + uiDone, uiSize - uiDone);
+            if (iRead < 1) {
+                break;
+            }
+            uiDone += static_cast<uint32_t>(iRead);
+        }
+        bRead = uiDone == uiSize;
+    }
+    file.Close();
+    // A file that is there but not a readable map is kept as the user left it.
+    m_bKeepFile = !bRead || !Parse(vText.data());
+}
+
+Utf8Map::~Utf8Map() {
+    if (!m_bKeepFile) {
+        Sync();
+    }
+}
+
+bool Utf8Map::Parse(char* pchText) {
+    m_map.clear();
+    m_apDoc->clear();
+    if (pchText == nullptr || !IsXmlNestingWithin(pchText, c_iMaxXmlNesting)) {
+        return false;
+    }
+    try {
+        m_apDoc->parse<rapidxml::parse_full>(pchText);
+    } catch (const rapidxml::parse_error&) {
+        m_apDoc->clear();
+        return false;
+    }
+    rapidxml::xml_node<char>* pRoot = m_apDoc->first_node("map");
+    if (pRoot == nullptr) {
+        return true;
+    }
+    for (rapidxml::xml_node<char>* pChar = pRoot->first_node("char"); pChar != nullptr;
+         pChar = pChar->next_sibling("char")) {
+        if (m_map.size() >= c_uiMaxEntries) {
+            break;
+        }
+        MappingData md;
+        SetContext(md, AttributeText(pChar, "context"));
+        SetMap(md, pChar->value());
+        const uint32_t uiCode = GetCode(AttributeText(pChar, "utf"), nullptr);
+        m_map[uiCode] = md;
+    }
+    m_apDoc->clear();
+    return true;
+}
+
+uint32_t Utf8Map::GetCode(const char* pch, int* piLen) {
+    int iLen = 0;
+    uint32_t uiCode = 0;
+    if (pch != nullptr && pch[0] != '\0') {
+        const unsigned char uc = static_cast<unsigned char>(pch[0]);
+        int iWant = 1;
+        if ((uc & 0xE0u) == 0xC0u) {
+            iWant = 2;
+        } else if ((uc & 0xF0u) == 0xE0u) {
+            iWant = 3;
+        } else if ((uc & 0xF8u) == 0xF0u) {
+            iWant = 4;
+        }
+        for (; iLen < iWant && pch[iLen] != '\0'; ++iLen) {
+            uiCode = (uiCode << 8) | static_cast<unsigned char>(pch[iLen]);
+        }
+    }
+    if (piLen != nullptr) {
+        *piLen = iLen;
+    }
+    return uiCode;
+}
+
+const MappingData& Utf8Map::Find(uint32_t uiUTF8, const char* pchContext) {
+    const Map::iterator it = m_map.find(uiUTF8);
+    if (it != m_map.end()) {
+        return it->second;
+    }
+    if (m_map.size() >= c_uiMaxEntries) {
+        static const MappingData c_mdNone;
+        return c_mdNone;
+    }
+    MappingData& md = m_map[uiUTF8];
+    SetContext(md, pchContext);
+    return md;
+}
+
+void Utf8Map::Update(uint32_t uiUTF8, const char* pch) {
+    SetMap(m_map[uiUTF8], pch);
+}
+
+void Utf8Map::Insert(uint32_t uiUTF8, const MappingData& rMD) {
+    MappingData& md = m_map[uiUTF8];
+    md = rMD;
+    md.m_achMap[sizeof md.m_achMap - 1] = '\0';
+    md.m_achContext[sizeof md.m_achContext - 1] = '\0';
+}
+
+bool Utf8Map::Sync() {
+    std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map>\n";
+    for (const Map::value_type& e : m_map) {
+        char achUtf[5] = {};
+        int iLen = 0;
+        for (int iShift = 24; iShift >= 0; iShift -= 8) {
+            const char ch = static_cast<char>((e.first >> iShift) & 0xFFu);
+            if (iLen > 0 || ch != '\0') {
+                achUtf[iLen++] = ch;
+            }
+        }
+        s += "  <char context=\"";
+        AppendEscaped(s, e.second.m_achContext);
+        s += "\" utf=\"";
+        AppendEscaped(s, achUtf);
+        s += "\">";
+        AppendEscaped(s, e.second.m_achMap);
+        s += "</char>\n";
+    }
+    s += "</map>\n";
+
+    fat::File file;
+    if (!file.Open(m_achFile, file::aWriteNew)) {
+        return false;
+    }
+    const bool bWritten = file.Write(s.data(), static_cast<uint32_t>(s.size())) ==
+                          static_cast<int32_t>(s.size());
+    const bool bClosed = file.Close();
+    return bWritten && bClosed;
+}
+
+}  // namespace parse
