@@ -7,27 +7,14 @@
 
 #include "Common/Application/AbstractFlarmNet.h"
 #include "Common/Application/AbstractModel.h"
-#include "Common/Application/AbstractSettings.h"
+#include "support/MemorySettings.h"
 
 namespace navtest {
 
-class MemorySettings : public set::AbstractSettings {
+// One user profile; counts the system writes.
+class MemorySettings : public testsupport::MemorySettings {
 public:
-    bool DeleteTpFile() override { return true; }
-    bool DeleteNavFile() override { return true; }
-    bool InitToFactory() override { return true; }
-    uint8_t GetUsersCount() override { return 1; }
-    uint16_t GetSelectableGliderCount() override { return 0; }
-    bool ReadSystem(bool) override { return true; }
-    bool WriteSystem(bool, bool) override
-    {
-        ++iWrites;
-        return true;
-    }
-    bool ReadUser(uint8_t, bool, const char*, bool) override { return true; }
-    bool WriteUser(uint8_t, bool, bool) override { return true; }
-
-    int iWrites = 0;
+    MemorySettings() : testsupport::MemorySettings(1) {}
 };
 
 class NavTestModel : public model::AbstractModel {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Common/Application/AbstractSettings.h"
 #include "Common/Application/Airfield.h"
 #include "Common/Application/Turnpoint.h"
+#include "support/MemorySettings.h"
 
 namespace {
 
@@ -14,24 +14,9 @@ uint32_t g_uiNow = 1000;
 uint32_t Clock() { return g_uiNow; }
 
 // Settings held in memory; counts what would be written.
-class CountingSettings : public set::AbstractSettings {
+class CountingSettings : public testsupport::MemorySettings {
 public:
     CountingSettings() { SetClock(&Clock); }
-    bool DeleteTpFile() override { return true; }
-    bool DeleteNavFile() override { return true; }
-    bool InitToFactory() override { return true; }
-    uint8_t GetUsersCount() override { return 0; }
-    uint16_t GetSelectableGliderCount() override { return 0; }
-    bool ReadSystem(bool) override { return true; }
-    bool WriteSystem(bool, bool) override
-    {
-        ++iWrites;
-        return true;
-    }
-    bool ReadUser(uint8_t, bool, const char*, bool) override { return true; }
-    bool WriteUser(uint8_t, bool, bool) override { return true; }
-
-    int iWrites = 0;
 };
 
 class NavigationInfoTest : public ::testing::Test {

@@ -6,26 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "Common/Application/AbstractSettings.h"
 #include "Common/Application/CommonSettings.h"
 #include "Common/Application/VoicePlayer.h"
+#include "support/MemorySettings.h"
 
 namespace {
 
 typedef std::vector<int> Clips;
 
-class PlainSettings : public set::AbstractSettings {
-public:
-    bool DeleteTpFile() override { return true; }
-    bool DeleteNavFile() override { return true; }
-    bool InitToFactory() override { return true; }
-    uint8_t GetUsersCount() override { return 0; }
-    uint16_t GetSelectableGliderCount() override { return 0; }
-    bool ReadSystem(bool) override { return true; }
-    bool WriteSystem(bool, bool) override { return true; }
-    bool ReadUser(uint8_t, bool, const char*, bool) override { return true; }
-    bool WriteUser(uint8_t, bool, bool) override { return true; }
-};
+using PlainSettings = testsupport::MemorySettings;
 
 class RecordingPlayer : public AbstractVoicePlayer {
 public:

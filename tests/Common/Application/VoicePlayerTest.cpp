@@ -8,27 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "Common/Application/AbstractSettings.h"
 #include "Common/Application/CommonSettings.h"
 #include "Common/Application/VoiceAnnouncement.h"
+#include "support/MemorySettings.h"
 #include "support/TempWorkDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class PlainSettings : public set::AbstractSettings {
-public:
-    bool DeleteTpFile() override { return true; }
-    bool DeleteNavFile() override { return true; }
-    bool InitToFactory() override { return true; }
-    uint8_t GetUsersCount() override { return 0; }
-    uint16_t GetSelectableGliderCount() override { return 0; }
-    bool ReadSystem(bool) override { return true; }
-    bool WriteSystem(bool, bool) override { return true; }
-    bool ReadUser(uint8_t, bool, const char*, bool) override { return true; }
-    bool WriteUser(uint8_t, bool, bool) override { return true; }
-};
+using PlainSettings = testsupport::MemorySettings;
 
 class VoicePlayerTest : public ::testing::Test {
 protected:

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include <images/BitmapDatabase.hpp>
 #include <texts/TextKeysAndLanguages.hpp>
-#include <touchgfx/Bitmap.hpp>
-#include <touchgfx/Texts.hpp>
 #include <touchgfx/TypedText.hpp>
 #include <touchgfx/lcd/DisplayBuffer.hpp>
 
 #include "Common/MathEx.h"
 #include "gui/src/common/ApplicationObjects.h"
+#include "support/KitResources.h"
 
 namespace dialogtest {
 
@@ -52,14 +50,7 @@ void ResetUnits() {
 }
 
 void RegisterResources() {
-    static const bool s_bDone = [] {
-        touchgfx::Bitmap::registerBitmapDatabase(BitmapDatabase::getInstance(), BitmapDatabase::getInstanceSize());
-        static touchgfx::Texts s_texts;
-        touchgfx::TypedText::registerTexts(&s_texts);
-        touchgfx::Texts::setLanguage(ENG);
-        return true;
-    }();
-    (void)s_bDone;
+    testsupport::RegisterKitResources();
 }
 
 uint16_t Rgb(uint8_t r, uint8_t g, uint8_t b) {

@@ -13,28 +13,17 @@
 #include <touchgfx/hal/HALHeadless.hpp>
 
 #include "Common/Application/AbstractModel.h"
-#include "Common/Application/AbstractSettings.h"
 #include "Common/Gui/editor/KeyboardHost.h"
 #include "Common/Gui/menu/AbstractMenu.h"
 #include "Common/Gui/menu/EditIntItem.h"
 #include "Common/Gui/menu/TextParameterItem.h"
 #include "Common/Gui/widget/WidgetKeyboard.h"
 #include "gui/src/dialog/Dialog.h"
+#include "support/MemorySettings.h"
 
 namespace dialogtest {
 
-class TestSettings : public set::AbstractSettings {
-public:
-    bool DeleteTpFile() override { return true; }
-    bool DeleteNavFile() override { return true; }
-    bool InitToFactory() override { return true; }
-    uint8_t GetUsersCount() override { return 0; }
-    uint16_t GetSelectableGliderCount() override { return 0; }
-    bool ReadSystem(bool) override { return true; }
-    bool WriteSystem(bool, bool) override { return true; }
-    bool ReadUser(uint8_t, bool, const char*, bool) override { return true; }
-    bool WriteUser(uint8_t, bool, bool) override { return true; }
-};
+using TestSettings = testsupport::MemorySettings;
 
 class TestHub : public model::AbstractModel {
 public:

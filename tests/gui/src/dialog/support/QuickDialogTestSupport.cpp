@@ -3,17 +3,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include <images/BitmapDatabase.hpp>
 #include <texts/TextKeysAndLanguages.hpp>
-#include <touchgfx/Bitmap.hpp>
 #include <touchgfx/Texts.hpp>
-#include <touchgfx/TypedText.hpp>
 #include <touchgfx/lcd/DisplayBuffer.hpp>
 
 #include "Common/Application/VoiceAnnouncement.h"
 #include "gui/src/common/ApplicationObjects.h"
 #include "gui/src/dialog/Dialog.h"
 #include "gui/src/widget/WidgetFlarmWarning.h"
+#include "support/KitResources.h"
 
 #ifndef FS_TEST_OUTPUT_DIR
 #define FS_TEST_OUTPUT_DIR "."
@@ -137,14 +135,7 @@ void Reset() {
 }
 
 void RegisterResources() {
-    static const bool s_bDone = [] {
-        touchgfx::Bitmap::registerBitmapDatabase(BitmapDatabase::getInstance(), BitmapDatabase::getInstanceSize());
-        static touchgfx::Texts s_texts;
-        touchgfx::TypedText::registerTexts(&s_texts);
-        touchgfx::Texts::setLanguage(ENG);
-        return true;
-    }();
-    (void)s_bDone;
+    testsupport::RegisterKitResources();
 }
 
 std::string Narrow(const uint16_t* pText) {

@@ -15,7 +15,7 @@
 
 #include "Common/Application/AbstractLogger.h"
 #include "Common/Application/AbstractModel.h"
-#include "Common/Application/AbstractSettings.h"
+#include "support/MemorySettings.h"
 
 namespace dialog {
 class AbstractDialog;
@@ -23,20 +23,14 @@ class AbstractDialog;
 
 namespace quicktest {
 
-class TestSettings : public set::AbstractSettings {
+class TestSettings : public testsupport::MemorySettings {
 public:
     TestSettings();
 
-    bool DeleteTpFile() override { return true; }
-    bool DeleteNavFile() override { return true; }
-    bool InitToFactory() override { return true; }
     uint8_t GetUsersCount() override { return static_cast<uint8_t>(m_users.size()); }
     set::MorlaUserName* GetMorlaUser(uint8_t uiUser) override;
-    uint16_t GetSelectableGliderCount() override { return 0; }
-    bool ReadSystem(bool) override { return true; }
     bool WriteSystem(bool bForce, bool) override;
     bool ReadUser(uint8_t byUser, bool, const char*, bool) override;
-    bool WriteUser(uint8_t, bool, bool) override { return true; }
 
     // (name, surname) per entry of the user list.
     std::vector<std::pair<std::string, std::string>> m_users;

@@ -3,15 +3,13 @@
 #include <cctype>
 #include <cstdlib>
 
-#include <images/BitmapDatabase.hpp>
 #include <texts/TextKeysAndLanguages.hpp>
-#include <touchgfx/Bitmap.hpp>
 #include <touchgfx/Texts.hpp>
-#include <touchgfx/TypedText.hpp>
 
 #include "Common/Gui/editor/AbstractLineEditor.h"
 #include "gui/src/common/ApplicationObjects.h"
 #include "gui/src/menu/WidgetItem.h"
+#include "support/KitResources.h"
 
 namespace setuptest {
 
@@ -49,13 +47,7 @@ dialog::Dialog& Frame() {
 }
 
 void RegisterResources() {
-    static const bool s_bDone = [] {
-        touchgfx::Bitmap::registerBitmapDatabase(BitmapDatabase::getInstance(), BitmapDatabase::getInstanceSize());
-        static touchgfx::Texts s_texts;
-        touchgfx::TypedText::registerTexts(&s_texts);
-        return true;
-    }();
-    (void)s_bDone;
+    testsupport::RegisterKitResources();
     touchgfx::Texts::setLanguage(ENG);
 }
 

@@ -1,14 +1,10 @@
 #include "gui/src/widget/support/InstrumentTestSupport.h"
 
-#include <images/BitmapDatabase.hpp>
-#include <texts/TextKeysAndLanguages.hpp>
-#include <touchgfx/Bitmap.hpp>
-#include <touchgfx/Texts.hpp>
-#include <touchgfx/TypedText.hpp>
 #include <touchgfx/lcd/DisplayBuffer.hpp>
 
 #include "gui/src/common/ApplicationObjects.h"
 #include "gui/src/widget/WidgetFlarmWarning.h"
+#include "support/KitResources.h"
 
 namespace instrumenttest {
 
@@ -70,14 +66,7 @@ void Reset() {
 }
 
 void RegisterResources() {
-    static const bool s_bDone = [] {
-        touchgfx::Bitmap::registerBitmapDatabase(BitmapDatabase::getInstance(), BitmapDatabase::getInstanceSize());
-        static touchgfx::Texts s_texts;
-        touchgfx::TypedText::registerTexts(&s_texts);
-        touchgfx::Texts::setLanguage(ENG);
-        return true;
-    }();
-    (void)s_bDone;
+    testsupport::RegisterKitResources();
 }
 
 uint32_t Now() {
