@@ -14,6 +14,7 @@ const char* const Logbook::c_pcFlightsFolder = "0:/FLIGHTS";
 const char* const Logbook::c_pcLogbookFile = "0:/LOGGER/logbookList.qkb";
 const char* const Logbook::c_pcStateFile = "0:/LOGGER/logger.qkb";
 const char* const Logbook::c_pcTempFile = "0:/LOGGER/tmpLB.qkb";
+const char* const Logbook::c_pcStateTempFile = "0:/LOGGER/logger.qkb.tmp";
 
 namespace {
 
@@ -222,11 +223,16 @@ bool Logbook::WriteLoggerInfo(LoggerInfo& rInfo) {
     uint8_t abyImage[LoggerInfo::c_uiSize];
     rInfo.Encode(abyImage);
     fat::File file;
-    if (!file.Open(c_pcStateFile, file::aWriteNew)) {
+    if (!file.Open(c_pcStateTempFile, file::aWriteNew)) {
         return false;
     }
-    const bool bWritten = file.Write(abyImage, sizeof abyImage) == int32_t(sizeof abyImage) && file.Sync();
-    return file.Close() && bWritten;
+    bool bWritten = file.Write(abyImage, sizeof abyImage) == int32_t(sizeof abyImage) && file.Sync();
+    bWritten = file.Close() && bWritten;
+    if (!bWritten || core::ReplaceFile(c_pcStateTempFile, c_pcStateFile) != FR_OK) {
+        fat::Delete(c_pcStateTempFile);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace igclogger

@@ -17,6 +17,7 @@ public:
     static const char* const c_pcLogbookFile;   // "0:/LOGGER/logbookList.qkb"
     static const char* const c_pcStateFile;     // "0:/LOGGER/logger.qkb"
     static const char* const c_pcTempFile;      // "0:/LOGGER/tmpLB.qkb"
+    static const char* const c_pcStateTempFile;  // "0:/LOGGER/logger.qkb.tmp"
 
     Logbook();
 
@@ -52,7 +53,9 @@ public:
     // Reads the state file; false (and rInfo cleared) when it cannot be read
     // or its CRC-16 does not match.
     bool ReadLoggerInfo(LoggerInfo& rInfo);
-    // Sets the CRC-16 and writes the record as the whole file.
+    // Sets the CRC-16 and writes the record as the whole file. The record goes
+    // to a temporary file first that then replaces the state file; on failure
+    // the state file stays as it was.
     bool WriteLoggerInfo(LoggerInfo& rInfo);
 
 private:

@@ -238,4 +238,43 @@ TEST(Logbook, StateFileRoundTripAndDamage) {
     EXPECT_FALSE(book.ReadLoggerInfo(back));
 }
 
+TEST(Logbook, FailedStateWriteKeepsThePreviousStateFile) {
+    testsupport::TempWorkDir dir;
+    igclogger::Logbook book;
+    fs::create_directories(dir.Path() / "internal/LOGGER");
+    const fs::path state = dir.Path() / "internal/LOGGER/logger.qkb";
+    const fs::path temp = dir.Path() / "internal/LOGGER/logger.qkb.tmp";
+
+    igclogger::LoggerInfo info;
+    info.Clear();
+    info.jdLastLogFileDate = 2457024;
+    info.byIsFlying = 1;
+    info.byDailyFlightNr = 2;
+    ASSERT_TRUE(book.WriteLoggerInfo(info));
+    const std::string sBefore = ReadHost(state);
+
+    info.byIsFlying = 0;
+    info.byDailyFlightNr = 3;
+    {
+        storagetest::FileSizeLimit limit(6);  // half a record
+        EXPECT_FALSE(book.WriteLoggerInfo(info));
+    }
+    EXPECT_EQ(ReadHost(state), sBefore);
+    EXPECT_FALSE(HostExists(temp));
+    igclogger::LoggerInfo back;
+    ASSERT_TRUE(book.ReadLoggerInfo(back));
+    EXPECT_EQ(back.byIsFlying, 1);
+    EXPECT_EQ(back.byDailyFlightNr, 2);
+
+    // A stale temporary file from an interrupted write does not get in the way.
+    WriteHost(temp, "stale temporary file");
+    ASSERT_TRUE(book.WriteLoggerInfo(info));
+    EXPECT_FALSE(HostExists(temp));
+    EXPECT_EQ(fs::file_size(state), 12u);
+    ASSERT_TRUE(book.ReadLoggerInfo(back));
+    EXPECT_EQ(back.byIsFlying, 0);
+    EXPECT_EQ(back.byDailyFlightNr, 3);
+    EXPECT_EQ(back.jdLastLogFileDate, 2457024u);
+}
+
 }  // namespace
