@@ -100,12 +100,15 @@ void VarioScale20(cairo_t* cr, int, int) { DrawScale(cr, 20, 1, 5); }
 
 void VarioNavboxMask(cairo_t* cr, int w, int h) {
     // Dark panel behind the navbox column; its left edge steps in around the two middle
-    // boxes, which sit further right, and ends at the display's right edge.
+    // boxes, which sit further right, and ends at the display's right edge. A notch at the
+    // top-left leaves the dial's scale unit and the scale's top tick uncovered.
     const double r = 9;
     const double inner = 18;  // left edge beside the middle boxes
     const double y1 = 88, y2 = 164;
+    const double notchW = 36, notchH = 12.5, notchR = 5;
     cairo_new_path(cr);
-    cairo_move_to(cr, w, 0);
+    cairo_move_to(cr, notchW + r, 0);
+    cairo_line_to(cr, w, 0);
     cairo_line_to(cr, w, h);
     cairo_line_to(cr, r, h);
     cairo_arc(cr, r, h - r, r, 90 * kDeg, 180 * kDeg);
@@ -117,8 +120,12 @@ void VarioNavboxMask(cairo_t* cr, int w, int h) {
     cairo_arc_negative(cr, inner - r, y1 + r, r, 0, -90 * kDeg);
     cairo_line_to(cr, r, y1);
     cairo_arc(cr, r, y1 - r, r, 90 * kDeg, 180 * kDeg);
-    cairo_line_to(cr, 0, r);
-    cairo_arc(cr, r, r, r, 180 * kDeg, 270 * kDeg);
+    cairo_line_to(cr, 0, notchH + r);
+    cairo_arc(cr, r, notchH + r, r, 180 * kDeg, 270 * kDeg);
+    cairo_line_to(cr, notchW - notchR, notchH);
+    cairo_arc_negative(cr, notchW - notchR, notchH - notchR, notchR, 90 * kDeg, 0);
+    cairo_line_to(cr, notchW, r);
+    cairo_arc(cr, notchW + r, r, r, 180 * kDeg, 270 * kDeg);
     cairo_close_path(cr);
     SetColor(cr, kPanel, 0.94);
     cairo_fill_preserve(cr);
@@ -258,6 +265,15 @@ void WindSkin(cairo_t* cr, int w, int h) {
     // Separator between the direction with its arrow and the speed.
     SetColor(cr, C(150, 170, 180));
     StrokeLine(cr, 6, 64.5, 38, 64.5, 1, CAIRO_LINE_CAP_ROUND);
+    // A dark disc behind the white wind arrow (centred at (21, 47), reaching 8 px out); it
+    // stays clear of the direction digits above (down to y 33) and the separator below.
+    cairo_new_path(cr);
+    CirclePath(cr, 21, 47, 11.5);
+    SetColor(cr, kScreenBg);
+    cairo_fill_preserve(cr);
+    SetColor(cr, C(120, 145, 158));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
 }
 
 void WindLink(cairo_t* cr, int w, int) {

@@ -416,13 +416,60 @@ TEST_F(BitmapDatabaseTest, NavboxMaskIsDarkBehindTheFourNavboxes) {
     }
 }
 
-TEST_F(BitmapDatabaseTest, WindSkinIsALightPanelForDarkTexts) {
-    // Direction (1, 17), speed (1, 70) and unit (1, 89) texts, 40 x 20 each.
-    for (auto xy : {std::make_pair(21, 27), std::make_pair(21, 80), std::make_pair(21, 99), std::make_pair(50, 30)}) {
-        const Px p = At(BITMAP_W_WIND_SKIN_ID, xy.first, xy.second);
-        EXPECT_EQ(255, p.a);
-        EXPECT_GT(Lum(p), 180);
+TEST_F(BitmapDatabaseTest, NavboxMaskLeavesTheScaleUnitAndTheTopTickUncovered) {
+    // The mask lies at (243, 47) and is drawn over the scale unit text box (225, 44, 47, 12).
+    for (int y = 0; y < 44 + 12 - 47; ++y) {
+        for (int x = 0; x < 225 + 47 - 243; ++x) {
+            EXPECT_EQ(0, At(BITMAP_W_VARIO_NAVBOX_MASK_ID, x, y).a) << x << "," << y;
+        }
     }
+    // No tick of any scale at the scale's top end lies under the mask (its tip may touch the
+    // anti-aliased fringe of the mask's border); the label beneath it may.
+    for (int id : {BITMAP_W_VARIO_SCALE_2_5_ID, BITMAP_W_VARIO_SCALE_5_ID, BITMAP_W_VARIO_SCALE_10_ID,
+                   BITMAP_W_VARIO_SCALE_20_ID}) {
+        int tick = 0;
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 45; ++x) {
+                if (At(id, 243 + x, 47 + y).a > 100) {
+                    ++tick;
+                    EXPECT_LT(At(BITMAP_W_VARIO_NAVBOX_MASK_ID, x, y).a, 40) << id << " at " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(tick, 15) << id;
+    }
+    // Beside and below the notch the panel stays dark.
+    for (auto xy : {std::make_pair(50, 3), std::make_pair(70, 1), std::make_pair(3, 30), std::make_pair(20, 16)}) {
+        const Px p = At(BITMAP_W_VARIO_NAVBOX_MASK_ID, xy.first, xy.second);
+        EXPECT_GT(p.a, 200) << xy.first << "," << xy.second;
+        EXPECT_LT(Lum(p), 50) << xy.first << "," << xy.second;
+    }
+}
+
+TEST_F(BitmapDatabaseTest, WindSkinIsALightPanelForDarkTexts) {
+    // Direction (1, 17), speed (1, 70) and unit (1, 89) texts, 40 x 20 each: light wherever
+    // their digits reach (down to y 34 for the direction).
+    for (int y : {17, 22, 28, 34, 70, 80, 90, 99}) {
+        for (int x = 2; x < 41; ++x) {
+            const Px p = At(BITMAP_W_WIND_SKIN_ID, x, y);
+            EXPECT_EQ(255, p.a) << x << "," << y;
+            EXPECT_GT(Lum(p), 180) << x << "," << y;
+        }
+    }
+    EXPECT_GT(Lum(At(BITMAP_W_WIND_SKIN_ID, 50, 30)), 180);
+    // A dark opaque disc behind the white wind arrow centred at (21, 47), 8 px long either way.
+    for (int dy = -9; dy <= 9; dy += 3) {
+        for (int dx = -9; dx <= 9; dx += 3) {
+            if (dx * dx + dy * dy > 81) {
+                continue;
+            }
+            const Px p = At(BITMAP_W_WIND_SKIN_ID, 21 + dx, 47 + dy);
+            EXPECT_EQ(255, p.a) << dx << "," << dy;
+            EXPECT_LT(Lum(p), 60) << dx << "," << dy;
+        }
+    }
+    // Light again beside the disc, where the status icons sit.
+    EXPECT_GT(Lum(At(BITMAP_W_WIND_SKIN_ID, 40, 47)), 180);
     // The dark and coloured icons of the skin have ink.
     for (int id : {BITMAP_W_WIND_BT_ID, BITMAP_W_WIND_FLARM_ID, BITMAP_W_WIND_GPS_BAD_ID, BITMAP_W_WIND_GPS_OK_ID}) {
         const Bitmap::BitmapData& bmp = Entry(id);
