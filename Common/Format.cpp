@@ -27,32 +27,6 @@ inline int ToUpper(char c) {
     return std::toupper(static_cast<unsigned char>(c));
 }
 
-// Truncation toward zero, saturated to the int range; NaN gives 0.
-int TruncToInt(float f) {
-    if (!(f == f)) {
-        return 0;
-    }
-    if (f >= 2147483648.0f) {
-        return INT_MAX;
-    }
-    if (f <= -2147483648.0f) {
-        return INT_MIN;
-    }
-    return static_cast<int>(f);
-}
-
-// Truncation toward zero into 16 bits, saturated.
-int16_t TruncToInt16(float f) {
-    const int i = TruncToInt(f);
-    if (i > INT16_MAX) {
-        return INT16_MAX;
-    }
-    if (i < INT16_MIN) {
-        return INT16_MIN;
-    }
-    return static_cast<int16_t>(i);
-}
-
 int Pow10(int n) {
     int i = 1;
     while (n-- > 0) {
@@ -70,12 +44,12 @@ struct NmeaParts {
 
 NmeaParts SplitNmea(float fRad) {
     const float fAbs = std::fabs(Deg(fRad));
-    const int iDeg = TruncToInt(fAbs);
+    const int iDeg = TruncSat<int>(fAbs);
     const float fMin = (fAbs - static_cast<float>(iDeg)) * 60.0f;
     NmeaParts p;
     p.uiDeg = static_cast<unsigned>(iDeg);
-    p.iMin = TruncToInt16(fMin);
-    p.uiThousandths = static_cast<unsigned>(TruncToInt(fMin * 1000.0f)) % 1000u;
+    p.iMin = TruncSat<int16_t>(fMin);
+    p.uiThousandths = static_cast<unsigned>(TruncSat<int>(fMin * 1000.0f)) % 1000u;
     return p;
 }
 
@@ -113,7 +87,7 @@ char* Format(float f, int nDec) {
     if (!std::isfinite(fV)) {
         fFrac = 0.0f;
     }
-    const int iDigits = TruncToInt(fFrac * fScale);
+    const int iDigits = TruncSat<int>(fFrac * fScale);
     const char chSign = (s == -1) ? '-' : '+';
     std::snprintf(acBuff, sizeof(acBuff), "%c%.0f.%0*d", chSign, static_cast<double>(fInt), nDec, iDigits);
     return (s == -1) ? acBuff : acBuff + 1;
@@ -138,19 +112,19 @@ const char* Format(float fA, char chPlus, char chMinus, char chDeg, AngleFormat 
     char* pNum = acBuf + 2;
     const size_t uiRest = sizeof(acBuf) - 2;
 
-    const int iDeg = TruncToInt(fAbs);
+    const int iDeg = TruncSat<int>(fAbs);
     const float fMin = (fAbs - static_cast<float>(iDeg)) * 60.0f;
-    const int iMin = TruncToInt(fMin);
+    const int iMin = TruncSat<int>(fMin);
     const unsigned char ucDeg = static_cast<unsigned char>(chDeg);
 
     switch (eAF) {
     case afDM:
         std::snprintf(pNum, uiRest, "%03d%c%02d.%02d'", iDeg, ucDeg, iMin,
-                      TruncToInt((fMin - static_cast<float>(iMin)) * 100.0f));
+                      TruncSat<int>((fMin - static_cast<float>(iMin)) * 100.0f));
         break;
     case afDMS:
         std::snprintf(pNum, uiRest, "%03d%c%02d'%02d\"", iDeg, ucDeg, iMin,
-                      TruncToInt((fMin - static_cast<float>(iMin)) * 60.0f));
+                      TruncSat<int>((fMin - static_cast<float>(iMin)) * 60.0f));
         break;
     case afD:
     default:
@@ -291,14 +265,14 @@ const char* FormatNmeaTime(uint32_t uiSecs) {
 
 float ConvertDDMMmmmToRad(float fLatLon) {
     const float q = fLatLon / 100.0f;
-    const int16_t iDeg = TruncToInt16(q);
+    const int16_t iDeg = TruncSat<int16_t>(q);
     return Rad(static_cast<float>(iDeg) + (q - static_cast<float>(iDeg)) * 100.0f / 60.0f);
 }
 
 float ConvertRadToDDMMmmm(float fRad) {
     const float d = Deg(fRad);
     const float fAbs = std::fabs(d);
-    const int16_t w = TruncToInt16(fAbs);
+    const int16_t w = TruncSat<int16_t>(fAbs);
     const float r = static_cast<float>(w) * 100.0f + (fAbs - static_cast<float>(w)) * 60.0f;
     return (d < 0.0f) ? -r : r;
 }

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace common {
 
@@ -65,6 +66,20 @@ void RotateTrack(int iR, int16_t iAng, int& iX, int& iY);
 int Sgn(float f);
 // floor(d + 0.5); saturates beyond the int range, NaN gives 0.
 int Round(float d);
+// Truncation toward zero into T, saturated at the bounds of T; NaN gives 0.
+template <typename T>
+T TruncSat(float f) {
+    if (!(f == f)) {
+        return 0;
+    }
+    if (f <= static_cast<float>(std::numeric_limits<T>::lowest())) {
+        return std::numeric_limits<T>::lowest();
+    }
+    if (f >= static_cast<float>(std::numeric_limits<T>::max())) {
+        return std::numeric_limits<T>::max();
+    }
+    return static_cast<T>(f);
+}
 // Rounds x to a multiple of su; exact halves go toward zero.
 float Snap(float x, float su);
 // True when |fVal1 - fVal2| < fLimit.

@@ -31,21 +31,6 @@ const uint32_t c_uiMaxShortFlightNr = 35;
 const uint32_t c_uiMaxLongFlightNr = 99;
 const uint32_t c_uiMaxLine = 160;
 
-// Truncation toward zero that saturates at the bounds of T; NaN gives 0.
-template <typename T>
-T Trunc(float f) {
-    if (std::isnan(f)) {
-        return 0;
-    }
-    if (f <= static_cast<float>(std::numeric_limits<T>::lowest())) {
-        return std::numeric_limits<T>::lowest();
-    }
-    if (f >= static_cast<float>(std::numeric_limits<T>::max())) {
-        return std::numeric_limits<T>::max();
-    }
-    return static_cast<T>(f);
-}
-
 template <typename T>
 T Min(T a, T b) {
     return a < b ? a : b;
@@ -259,7 +244,7 @@ void AbstractLoggerIGC::Update(float fAlt, float fIAS, float fENL, bool bInside,
     m_fIAS = fIAS;
     m_fEnl = fENL;
     m_fMop = fMOP;
-    m_iGForce = static_cast<float>(Trunc<int16_t>(fGForce * 10.0f));
+    m_iGForce = static_cast<float>(common::TruncSat<int16_t>(fGForce * 10.0f));
     if (GetSatellites() > 4) {
         const float fLon = m_pGps->GetLongitude();
         const float fLat = m_pGps->GetLatitude();
@@ -301,21 +286,21 @@ void AbstractLoggerIGC::Update(float fAlt, float fIAS, float fENL, bool bInside,
         }
         m_bInsideOzOld = bInside;
     } else if (m_iStartTimeout == 0 && StartProcedure()) {
-        SaveFormatted("Lstart: alt %lim, speed %ukm/h, sat %u, vario %s\r\n", long(Trunc<int32_t>(m_fAltitude)),
+        SaveFormatted("Lstart: alt %lim, speed %ukm/h, sat %u, vario %s\r\n", long(common::TruncSat<int32_t>(m_fAltitude)),
                       unsigned(GetGroundSpeedKmh()), unsigned(GetSatellites()), common::Format(m_fAvgVarioForTakeoff, 2));
     }
 }
 
 void AbstractLoggerIGC::UpdateRecords(float fAlt, float fIAS, float fGForce) {
-    const uint16_t uiAlt = Trunc<uint16_t>(fAlt);
-    const uint16_t uiIas = Trunc<uint16_t>(fIAS);
+    const uint16_t uiAlt = common::TruncSat<uint16_t>(fAlt);
+    const uint16_t uiIas = common::TruncSat<uint16_t>(fIAS);
     if (uiAlt > m_uiMaxALT) {
         m_uiMaxALT = uiAlt;
     }
     if (uiIas > m_uiMaxIAS) {
         m_uiMaxIAS = uiIas;
     }
-    const int8_t g = Trunc<int8_t>(fGForce * 10.0f);
+    const int8_t g = common::TruncSat<int8_t>(fGForce * 10.0f);
     if (g > m_iMaxGForce) {
         m_iMaxGForce = g;
     }
@@ -507,7 +492,7 @@ void AbstractLoggerIGC::EndProcedure() {
         m_bReadyToEndFlight = false;  // no flight to end
         return;
     }
-    SaveFormatted("Lfinish: alt %lim, speed %ukm/h, sat %u\r\n", long(Trunc<int32_t>(m_fAltitude)),
+    SaveFormatted("Lfinish: alt %lim, speed %ukm/h, sat %u\r\n", long(common::TruncSat<int32_t>(m_fAltitude)),
                   unsigned(GetGroundSpeedKmh()), unsigned(GetSatellites()));
     m_bIsStarted = false;
     m_bReadyToEndFlight = false;
@@ -557,21 +542,21 @@ void AbstractLoggerIGC::UpdateBRecord(IgcBrecord& rec) {
         return;
     }
     const float fSec = m_pGps->GetDaySeconds();
-    rec.uiTime = Trunc<uint32_t>(fSec);
-    rec.uiSubsecond = Trunc<uint16_t>((fSec - static_cast<float>(rec.uiTime)) * 1000.0f);
+    rec.uiTime = common::TruncSat<uint32_t>(fSec);
+    rec.uiSubsecond = common::TruncSat<uint16_t>((fSec - static_cast<float>(rec.uiTime)) * 1000.0f);
     const int iFix = m_pGps->GetFix();
     rec.byGpsStatus = uint8_t(iFix < 0 ? 0 : Min(iFix, 255));
-    rec.iGpsAlt = Trunc<int16_t>(m_pGps->GetCorrectedAltitude());
-    rec.iPresAlt = Trunc<int16_t>(m_fAltitude);
+    rec.iGpsAlt = common::TruncSat<int16_t>(m_pGps->GetCorrectedAltitude());
+    rec.iPresAlt = common::TruncSat<int16_t>(m_fAltitude);
     rec.fLatitude = GetLastFixLatitude();
     rec.fLongitude = GetLastFixLongitude();
     rec.uiGsp = GetGroundSpeedKmh();
     rec.bySiu = uint8_t(Min(GetSatellites(), 255u));
-    rec.uiFxa = Min<uint16_t>(Trunc<uint16_t>(8.0f * m_pGps->GetHDOP()), 999);
-    rec.uiEnl = Min<uint16_t>(Trunc<uint16_t>(m_fEnl), 999);
-    const int16_t iG = Trunc<int16_t>(m_iGForce);
+    rec.uiFxa = Min<uint16_t>(common::TruncSat<uint16_t>(8.0f * m_pGps->GetHDOP()), 999);
+    rec.uiEnl = Min<uint16_t>(common::TruncSat<uint16_t>(m_fEnl), 999);
+    const int16_t iG = common::TruncSat<int16_t>(m_iGForce);
     rec.iGForce = iG < -99 ? int16_t(-99) : iG;
-    rec.uiMop = Min<uint16_t>(Trunc<uint16_t>(m_fMop), 999);
+    rec.uiMop = Min<uint16_t>(common::TruncSat<uint16_t>(m_fMop), 999);
 }
 
 void AbstractLoggerIGC::SaveBRecordLine(const IgcBrecord& rec) {
@@ -846,13 +831,13 @@ bool AbstractLoggerIGC::WriteLoggerInfoFile() { return m_logbook.WriteLoggerInfo
 // GPS values.
 
 uint32_t AbstractLoggerIGC::GetGpsSeconds() const {
-    return m_pGps != nullptr ? Trunc<uint32_t>(m_pGps->GetDaySeconds()) : 0u;
+    return m_pGps != nullptr ? common::TruncSat<uint32_t>(m_pGps->GetDaySeconds()) : 0u;
 }
 
 uint32_t AbstractLoggerIGC::GetGpsDate() const { return m_pGps != nullptr ? m_pGps->GetJulianDay() : 0u; }
 
 uint16_t AbstractLoggerIGC::GetGroundSpeedKmh() const {
-    return m_pGps != nullptr ? Trunc<uint16_t>(common::m_s_To_km_h(m_pGps->GetVelocity())) : uint16_t(0);
+    return m_pGps != nullptr ? common::TruncSat<uint16_t>(common::m_s_To_km_h(m_pGps->GetVelocity())) : uint16_t(0);
 }
 
 uint32_t AbstractLoggerIGC::GetSatellites() const {

@@ -28,20 +28,6 @@ int SectorModulo(int i) {
            AbstractThermalAssistant::c_iSectorCount;
 }
 
-// Truncation toward zero, saturated to the int32 range.
-int32_t TruncateSaturated(float f) {
-    if (!(f == f)) {
-        return 0;
-    }
-    if (f >= 2147483648.0f) {
-        return INT32_MAX;
-    }
-    if (f <= -2147483648.0f) {
-        return INT32_MIN;
-    }
-    return static_cast<int32_t>(f);
-}
-
 }  // namespace
 
 AbstractThermalAssistant::AbstractThermalAssistant() {
@@ -161,7 +147,7 @@ int32_t AbstractThermalAssistant::GetThermalGain() const {
     if (m_iCircling == 0) {
         return 0;
     }
-    return TruncateSaturated(m_fCurrAlt - m_fStartTermalAlt);
+    return common::TruncSat<int32_t>(m_fCurrAlt - m_fStartTermalAlt);
 }
 
 float AbstractThermalAssistant::GetThermalVario() const {

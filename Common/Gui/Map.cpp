@@ -1,27 +1,14 @@
 #include "Common/Gui/Map.h"
 
 #include <cmath>
-#include <limits>
+
+#include "Common/MathEx.h"
 
 namespace gui {
 
 namespace {
 
 constexpr float c_fEarthRadius = 6.371e6f;
-
-// Truncation to int32; out-of-range values saturate, NaN gives 0.
-int32_t TruncSat(float f) {
-    if (!(f == f)) {
-        return 0;
-    }
-    if (f >= 2147483647.0f) {
-        return std::numeric_limits<int32_t>::max();
-    }
-    if (f <= -2147483648.0f) {
-        return std::numeric_limits<int32_t>::min();
-    }
-    return static_cast<int32_t>(f);
-}
 
 }  // namespace
 
@@ -77,7 +64,7 @@ void Map::SetInverse() {
 }
 
 Point Map::GetPixel(float fX, float fY) const {
-    return Point(TruncSat(m_fAxx * fX + m_fAxy * fY + m_fBx), TruncSat(m_fAyx * fX + m_fAyy * fY + m_fBy));
+    return Point(common::TruncSat<int32_t>(m_fAxx * fX + m_fAxy * fY + m_fBx), common::TruncSat<int32_t>(m_fAyx * fX + m_fAyy * fY + m_fBy));
 }
 
 void Map::GetReal(int x, int y, float& fX, float& fY) const {

@@ -2,27 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
+#include "Common/MathEx.h"
 
 namespace gui {
-
-namespace {
-
-// Float to int32 by truncation; out-of-range values saturate, NaN gives 0.
-int32_t TruncSat(float f) {
-    if (!(f == f)) {
-        return 0;
-    }
-    if (f >= 2147483647.0f) {
-        return std::numeric_limits<int32_t>::max();
-    }
-    if (f <= -2147483648.0f) {
-        return std::numeric_limits<int32_t>::min();
-    }
-    return static_cast<int32_t>(f);
-}
-
-}  // namespace
 
 Rect::Rect(const Point& pTopLeft, const Size& size) : m_iX1(pTopLeft.GetX()), m_iY1(pTopLeft.GetY()) {
     SetSize(size);
@@ -138,8 +121,8 @@ Rect Rect::operator&(const Rect& r) const {
 }
 
 Point Rect::GetPoint(float fX, float fY) const {
-    return Point(TruncSat(static_cast<float>(m_iX1) + static_cast<float>(GetWidth()) * fX),
-                 TruncSat(static_cast<float>(m_iY1) + static_cast<float>(GetHeight()) * fY));
+    return Point(common::TruncSat<int32_t>(static_cast<float>(m_iX1) + static_cast<float>(GetWidth()) * fX),
+                 common::TruncSat<int32_t>(static_cast<float>(m_iY1) + static_cast<float>(GetHeight()) * fY));
 }
 
 Edge Rect::GetEdge(int i) const {
