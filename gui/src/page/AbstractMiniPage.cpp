@@ -72,4 +72,16 @@ bool AbstractMiniPage::IsMenuMode() const {
     return m_pDialog != nullptr && m_pDialog->isVisible();
 }
 
+void AbstractMiniPage::AddMissingFixCross(touchgfx::Line (&aLine)[2], touchgfx::AbstractPainter& painter) {
+    for (touchgfx::Line& line : aLine) {
+        line.setPosition(0, 0, 320, 320);
+        line.setLineWidth(5);
+        line.setPainter(painter);
+        line.setVisible(false);
+        add(line);
+    }
+    aLine[0].setLine(60, 60, 260, 260);
+    aLine[1].setLine(60, 260, 260, 60);
+}
+
 }  // namespace page

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include <touchgfx/widgets/canvas/AbstractPainter.hpp>
+#include <touchgfx/widgets/canvas/Line.hpp>
+
 #include "Common/Gui/widget/AbstractWidget.h"
 
 namespace dialog {
@@ -50,6 +53,9 @@ public:
     bool IsMenuMode() const;
 
 protected:
+    // Adds the two hidden diagonals of the cross that marks a missing fix or device.
+    void AddMissingFixCross(touchgfx::Line (&aLine)[2], touchgfx::AbstractPainter& painter);
+
     bool m_bActive;
     dialog::AbstractDialog* m_pDialog;  // the registry's dialog frame, not owned
 };

@@ -143,15 +143,7 @@ MiniPageFlarm::MiniPageFlarm()
     m_circleSelected.setVisible(false);
     add(m_circleSelected);
 
-    for (int k = 0; k < 2; ++k) {
-        m_aLineNoDevice[k].setPosition(0, 0, 320, 320);
-        m_aLineNoDevice[k].setLineWidth(5);
-        m_aLineNoDevice[k].setPainter(m_painterNoDevice);
-        m_aLineNoDevice[k].setVisible(false);
-        add(m_aLineNoDevice[k]);
-    }
-    m_aLineNoDevice[0].setLine(60, 60, 260, 260);
-    m_aLineNoDevice[1].setLine(60, 260, 260, 60);
+    AddMissingFixCross(m_aLineNoDevice, m_painterNoDevice);
 
     m_imgHeaderMask.setBitmap(touchgfx::Bitmap(BITMAP_W_TOP_MASK_ID));
     add(m_imgHeaderMask);

@@ -184,15 +184,7 @@ MiniPageThermalAssistant::MiniPageThermalAssistant()
     add(m_txtGainUnit);
     add(m_txtAltTitle);
     add(m_txtAltUnit);
-    for (int k = 0; k < 2; ++k) {
-        m_aLineNoGps[k].setPosition(0, 0, 320, 320);
-        m_aLineNoGps[k].setLineWidth(5);
-        m_aLineNoGps[k].setPainter(m_painterNoGps);
-        m_aLineNoGps[k].setVisible(false);
-        add(m_aLineNoGps[k]);
-    }
-    m_aLineNoGps[0].setLine(60, 60, 260, 260);
-    m_aLineNoGps[1].setLine(60, 260, 260, 60);
+    AddMissingFixCross(m_aLineNoGps, m_painterNoGps);
 
     if (m_pDialog != nullptr) {
         m_pDialog->SetDialog(&m_options);

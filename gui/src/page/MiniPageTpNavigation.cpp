@@ -116,15 +116,7 @@ MiniPageTpNavigation::MiniPageTpNavigation()
     add(m_txtFG);
     add(m_txtZoom);
 
-    for (int i = 0; i < 2; ++i) {
-        m_aLineNoGps[i].setPosition(0, 0, 320, 320);
-        m_aLineNoGps[i].setLineWidth(5);
-        m_aLineNoGps[i].setPainter(m_painterNoGps);
-        m_aLineNoGps[i].setVisible(false);
-        add(m_aLineNoGps[i]);
-    }
-    m_aLineNoGps[0].setLine(60, 60, 260, 260);
-    m_aLineNoGps[1].setLine(60, 260, 260, 60);
+    AddMissingFixCross(m_aLineNoGps, m_painterNoGps);
 
     SetRefreshInterval(1000);
     m_pModel = core::ApplicationObjects::GetInstance().GetModel();
