@@ -8,5 +8,6 @@ fs_test(settings_tests
   SOURCES
     tests/Common/Application/CommonSettingsTest.cpp
     tests/Common/Application/AbstractSettingsTest.cpp
+    tests/Common/Application/SettingsImageTest.cpp
   LIBS settings
 )
