@@ -8,14 +8,14 @@
 #include "Common/Application/GliderSimpleDataCon.h"
 #include "Common/Application/SettingsImage.h"
 #include "Common/CRC/CRC32.h"
-#include "Common/File/MemoryFile.h"
 #include "Common/MathEx.h"
 
 namespace set {
 
 using settings::CopyText;
-using settings::ImageReader;
 using settings::ImageWriter;
+using settings::ReadFields;
+using settings::WriteFields;
 
 uint32_t CalcImageCrc(const uint8_t* pImage, size_t uiSize) {
     assert(uiSize >= 4);
@@ -23,11 +23,6 @@ uint32_t CalcImageCrc(const uint8_t* pImage, size_t uiSize) {
 }
 
 namespace {
-
-void ReadText(ImageReader& r, char* pField, size_t uiField) {
-    r.Bytes(pField, uiField);
-    pField[uiField] = '\0';
-}
 
 void SetBit(uint8_t& uiFlags, unsigned uiBit, bool b) {
     if (uiBit >= 8) {
@@ -37,244 +32,14 @@ void SetBit(uint8_t& uiFlags, unsigned uiBit, bool b) {
     uiFlags = static_cast<uint8_t>(b ? (uiFlags | uiMask) : (uiFlags & ~uiMask));
 }
 
-// --- Embedded objects ---------------------------------------------------------
-//
-// Turnpoints and airfields go through their own stream records (which bound
-// their texts and country), laid out here in the order of the image.
-
-constexpr size_t c_uiTurnpointImage = 344;
-constexpr size_t c_uiAirfieldImage = 52;
-constexpr size_t c_uiObsZoneImage = 36;
-constexpr size_t c_uiTaskImage = 972;
-constexpr size_t c_uiTpSimpleImage = 24;
-
-// Offsets in the waypoint head of a stream record.
-constexpr size_t c_uiRecName = 2;
-constexpr size_t c_uiRecObjectType = 19;
-constexpr size_t c_uiRecCountry = 20;
-constexpr size_t c_uiRecLatitude = 22;
-constexpr size_t c_uiRecLongitude = 26;
-constexpr size_t c_uiRecElevation = 30;
-constexpr size_t c_uiRecHead = 34;
-
-// The waypoint part of an image (offsets 0..39) from a stream record's head.
-void WaypointToImage(const uint8_t* pRec, bool bUserDef, ImageWriter& w) {
-    w.U32(0);  // type word
-    w.Bytes(pRec + c_uiRecLatitude, 4);
-    w.Bytes(pRec + c_uiRecLongitude, 4);
-    w.Bytes(pRec + c_uiRecElevation, 4);
-    w.Bytes(pRec + c_uiRecName, 17);
-    w.Bytes(pRec + c_uiRecObjectType, 1);
-    w.Bytes(pRec + c_uiRecCountry, 2);
-    w.U8(bUserDef ? 1 : 0);
-    w.Zero(3);  // padding
-    w.At(40);
-}
-
-// A stream record's head from the waypoint part of an image; returns the
-// user flag. An object type outside the list becomes unknown.
-bool WaypointFromImage(ImageReader& r, uint8_t* pRec) {
-    r.Skip(4);  // type word
-    pRec[0] = 1;
-    pRec[1] = 0;
-    r.Bytes(pRec + c_uiRecLatitude, 4);
-    r.Bytes(pRec + c_uiRecLongitude, 4);
-    r.Bytes(pRec + c_uiRecElevation, 4);
-    r.Bytes(pRec + c_uiRecName, 17);
-    const uint8_t uiType = r.U8();
-    pRec[c_uiRecObjectType] = uiType <= data::Waypoint::otTurnpoint ? uiType : 0;
-    r.Bytes(pRec + c_uiRecCountry, 2);
-    const bool bUserDef = r.U8() != 0;
-    r.Skip(3);
-    r.At(40);
-    return bUserDef;
-}
-
-// Makes the stream over pRec hold its uiN bytes, positioned at the start.
-void FillStream(file::MemoryFile& f, const uint8_t* pRec, uint32_t uiN) {
-    const int32_t iWritten = f.Write(pRec, uiN);
-    assert(iWritten == static_cast<int32_t>(uiN));
-    (void)iWritten;
-    f.Seek(0);
-}
-
-void EncodeTurnpoint(const data::Turnpoint& tp, uint8_t* pImage) {
-    uint8_t abyRec[data::Turnpoint::c_uiRecordSize] = {};
-    file::MemoryFile f(abyRec, sizeof abyRec);
-    const bool bOk = tp.Write(f);
-    assert(bOk && f.GetPos() == sizeof abyRec);
-    (void)bOk;
-
-    ImageWriter w(pImage, c_uiTurnpointImage);
-    WaypointToImage(abyRec, tp.IsUserDefined(), w);
-    const uint8_t* p = abyRec + c_uiRecHead + 2;  // after the turnpoint version
-    w.Bytes(p + 12, 4);   // frequency
-    w.Bytes(p + 0, 6);    // code
-    w.Bytes(p + 6, 2);    // style
-    w.Bytes(p + 8, 2);    // runway direction
-    w.Bytes(p + 10, 2);   // runway length
-    w.At(56);
-    w.Bytes(p + 16, 32);  // description
-    w.Bytes(p + 48, 256); // picture name
-    w.At(c_uiTurnpointImage);
-}
-
-void DecodeTurnpoint(data::Turnpoint& tp, const uint8_t* pImage) {
-    uint8_t abyRec[data::Turnpoint::c_uiRecordSize] = {};
-    ImageReader r(pImage, c_uiTurnpointImage);
-    const bool bUserDef = WaypointFromImage(r, abyRec);
-    abyRec[c_uiRecHead] = 3;
-    uint8_t* p = abyRec + c_uiRecHead + 2;
-    r.Bytes(p + 12, 4);
-    r.Bytes(p + 0, 6);
-    const int16_t iStyle = r.I16();
-    const int16_t iBounded = (iStyle >= data::Turnpoint::tUnknown && iStyle <= data::Turnpoint::tEnd) ? iStyle : 0;
-    p[6] = static_cast<uint8_t>(iBounded);
-    p[7] = static_cast<uint8_t>(static_cast<uint16_t>(iBounded) >> 8);
-    r.Bytes(p + 8, 2);
-    r.Bytes(p + 10, 2);
-    r.Bytes(p + 16, 32);
-    r.Bytes(p + 48, 256);
-    r.At(c_uiTurnpointImage);
-
-    file::MemoryFile f(abyRec, sizeof abyRec);
-    FillStream(f, abyRec, sizeof abyRec);
-    const bool bOk = tp.Read(f);
-    assert(bOk);
-    (void)bOk;
-    tp.SetUserDefined(bUserDef);
-}
-
-void EncodeAirfield(const data::Airfield& apt, uint8_t* pImage) {
-    uint8_t abyRec[data::Airfield::c_uiRecordSize] = {};
-    file::MemoryFile f(abyRec, sizeof abyRec);
-    const bool bOk = apt.Write(f);
-    assert(bOk && f.GetPos() == sizeof abyRec);
-    (void)bOk;
-
-    ImageWriter w(pImage, c_uiAirfieldImage);
-    WaypointToImage(abyRec, apt.IsUserDefined(), w);
-    const uint8_t* p = abyRec + c_uiRecHead + 2;  // after the airfield version
-    w.Bytes(p + 0, 4);  // frequency
-    w.Bytes(p + 7, 5);  // code
-    w.Bytes(p + 4, 1);  // runway direction
-    w.Bytes(p + 5, 1);  // surface
-    w.Bytes(p + 6, 1);  // traffic pattern
-    w.At(c_uiAirfieldImage);
-}
-
-void DecodeAirfield(data::Airfield& apt, const uint8_t* pImage) {
-    uint8_t abyRec[data::Airfield::c_uiRecordSize] = {};
-    ImageReader r(pImage, c_uiAirfieldImage);
-    const bool bUserDef = WaypointFromImage(r, abyRec);
-    abyRec[c_uiRecHead] = 1;
-    uint8_t* p = abyRec + c_uiRecHead + 2;
-    r.Bytes(p + 0, 4);
-    r.Bytes(p + 7, 5);
-    r.Bytes(p + 4, 1);
-    const uint8_t uiSurface = r.U8();
-    p[5] = uiSurface <= data::Airfield::stPaved ? uiSurface : 0;
-    r.Bytes(p + 6, 1);
-    r.At(c_uiAirfieldImage);
-
-    file::MemoryFile f(abyRec, sizeof abyRec);
-    FillStream(f, abyRec, sizeof abyRec);
-    const bool bOk = apt.Read(f);
-    assert(bOk);
-    (void)bOk;
-    apt.SetUserDefined(bUserDef);
-}
-
-void EncodeObsZone(const data::ObsZone& z, uint8_t* pImage) {
-    const data::sObsZone& s = z.GetRecord();
-    ImageWriter w(pImage, c_uiObsZoneImage);
-    w.U32(0);  // type word
-    w.F32(s.m_fA21);
-    w.F32(s.m_fR1);
-    w.F32(s.m_fA1);
-    w.F32(s.m_fR2);
-    w.F32(s.m_fA2);
-    w.U8(s.m_eDir);
-    w.U8(s.m_eType);
-    w.U8(s.m_bAutoNext);
-    w.U8(s.m_bLine);
-    w.F32(z.GetMoveRadial());
-    w.F32(z.GetMoveRadius());
-    w.At(c_uiObsZoneImage);
-}
-
-void DecodeObsZone(data::ObsZone& z, const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiObsZoneImage);
-    r.Skip(4);  // type word
-    data::sObsZone s;
-    s.m_fA21 = r.F32();
-    s.m_fR1 = r.F32();
-    s.m_fA1 = r.F32();
-    s.m_fR2 = r.F32();
-    s.m_fA2 = r.F32();
-    s.m_eDir = r.U8();
-    s.m_eType = r.U8();
-    s.m_bAutoNext = r.U8();
-    s.m_bLine = r.U8();
-    z.Copy(&s);
-    z.SetMoveRadial(r.F32());
-    z.SetMoveRadius(r.F32());
-    r.At(c_uiObsZoneImage);
-}
-
-void EncodeTask(const data::TaskSimple& t, uint8_t* pImage) {
-    ImageWriter w(pImage, c_uiTaskImage);
-    for (uint8_t k = 0; k < data::TaskSimple::c_iSlots; ++k) {
-        const data::sTP& tp = t.GetTp(k).GetTP();
-        w.F32(tp.fLatitude);
-        w.F32(tp.fLongitude);
-        w.F32(tp.fElevation);
-        w.Bytes(tp.acName, sizeof tp.acName);
-    }
-    w.At(384);
-    for (uint8_t k = 0; k < data::TaskSimple::c_iSlots; ++k) {
-        EncodeObsZone(t.GetZone(k), w.Sub(c_uiObsZoneImage));
-    }
-    w.At(960);
-    w.U16(t.GetNrOfTpUsed());
-    w.I16(t.GetNavigateTp());
-    w.U32(t.GetDeclaraionDate().GetInternal());
-    w.U32(t.GetDeclaraionTime());
-    w.At(c_uiTaskImage);
-}
-
-void DecodeTask(data::TaskSimple& t, const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiTaskImage);
-    data::sTP aTp[data::TaskSimple::c_iSlots];
-    for (data::sTP& tp : aTp) {
-        tp.fLatitude = r.F32();
-        tp.fLongitude = r.F32();
-        tp.fElevation = r.F32();
-        r.Bytes(tp.acName, sizeof tp.acName);
-    }
-    const uint8_t* pZones = r.Sub(data::TaskSimple::c_iSlots * c_uiObsZoneImage);
-    const uint16_t uiUsed = r.U16();
-    const int16_t iNavigate = r.I16();
-    const uint32_t uiDate = r.U32();
-    const uint32_t uiTime = r.U32();
-    r.At(c_uiTaskImage);
-
-    // The turnpoint count is built up the task's own way; a count beyond what
-    // the slots hold leaves an inconsistent task, which is initialised.
-    t.Initialize();
-    bool bCountOk = uiUsed <= data::TaskSimple::c_iMaxTurnpoints;
-    for (uint16_t ui = 0; bCountOk && ui < uiUsed; ++ui) {
-        bCountOk = t.InsertTp(2, 0.0f, 0.0f, 0.0f, nullptr);
-    }
-    for (uint8_t k = 0; k < data::TaskSimple::c_iSlots; ++k) {
-        t.GetTp(k).Copy(&aTp[k]);
-        DecodeObsZone(t.GetZone(k), pZones + k * c_uiObsZoneImage);
-    }
-    t.SetNavigateTp(iNavigate);
-    t.SetDeclaration(common::JulianDay(uiDate), uiTime);
-    if (!bCountOk || !t.IsConsistent()) {
-        t.Initialize();
-    }
+// Writes the image and its checksum into the trailer; returns the checksum.
+template <class R>
+uint32_t SealImage(const R& r, uint8_t* pImage) {
+    r.Encode(pImage);
+    const uint32_t uiCrc = CalcImageCrc(pImage, R::c_uiSize);
+    ImageWriter w(pImage + R::c_uiSize - 4, 4);
+    w.U32(uiCrc);
+    return uiCrc;
 }
 
 // Default zones of a pilot profile.
@@ -326,65 +91,43 @@ void MapGraphics::SetGraphicFlag(eGraphicFlags e, bool b) {
     SetBit(m_uiGraphicFlags, e, b);
 }
 
+template <class V, class R>
+void MapGraphics::Fields(V& v, R& r) {
+    v.U32(r.m_uiMinZoom);
+    v.U32(r.m_uiActiveLegColor);
+    v.U32(r.m_uiCoveredLegColor);
+    v.U32(r.m_uiLegToCoverColor);
+    v.U32(r.m_uiCourseColor);
+    v.U32(r.m_uiActiveLineColor);
+    v.U32(r.m_uiActiveZoneOutline);
+    v.U32(r.m_uiActiveZoneFill);
+    v.U32(r.m_uiInactiveLineColor);
+    v.U32(r.m_uiInactiveZoneOutline);
+    v.U32(r.m_uiInactiveZoneFill);
+    v.At(44);
+    v.U8(r.m_uiPalette);
+    v.U8(r.m_uiMapOrientation);
+    v.U8(r.m_uiTextSize);
+    v.Bytes(r.m_abyGap47);
+    v.At(48);
+    v.U32(r.m_uiTextColor);
+    v.U32(r.m_uiDestColor);
+    v.U32(r.m_uiTrkColor);
+    v.At(60);
+    v.U8(r.m_uiTailEnabled);
+    v.U8(r.m_uiShowDirection);
+    v.U8(r.m_uiSyncBug);
+    v.U8(r.m_uiTurnCoordinator);
+    v.U8(r.m_uiGraphicFlags);
+    v.Bytes(r.m_abyFree);
+}
+
 void MapGraphics::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.U32(m_uiMinZoom);
-    w.U32(m_uiActiveLegColor);
-    w.U32(m_uiCoveredLegColor);
-    w.U32(m_uiLegToCoverColor);
-    w.U32(m_uiCourseColor);
-    w.U32(m_uiActiveLineColor);
-    w.U32(m_uiActiveZoneOutline);
-    w.U32(m_uiActiveZoneFill);
-    w.U32(m_uiInactiveLineColor);
-    w.U32(m_uiInactiveZoneOutline);
-    w.U32(m_uiInactiveZoneFill);
-    w.At(44);
-    w.U8(m_uiPalette);
-    w.U8(m_uiMapOrientation);
-    w.U8(m_uiTextSize);
-    w.Bytes(m_abyGap47, sizeof m_abyGap47);
-    w.At(48);
-    w.U32(m_uiTextColor);
-    w.U32(m_uiDestColor);
-    w.U32(m_uiTrkColor);
-    w.At(60);
-    w.U8(m_uiTailEnabled);
-    w.U8(m_uiShowDirection);
-    w.U8(m_uiSyncBug);
-    w.U8(m_uiTurnCoordinator);
-    w.U8(m_uiGraphicFlags);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void MapGraphics::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_uiMinZoom = r.U32();
-    m_uiActiveLegColor = r.U32();
-    m_uiCoveredLegColor = r.U32();
-    m_uiLegToCoverColor = r.U32();
-    m_uiCourseColor = r.U32();
-    m_uiActiveLineColor = r.U32();
-    m_uiActiveZoneOutline = r.U32();
-    m_uiActiveZoneFill = r.U32();
-    m_uiInactiveLineColor = r.U32();
-    m_uiInactiveZoneOutline = r.U32();
-    m_uiInactiveZoneFill = r.U32();
-    m_uiPalette = r.U8();
-    m_uiMapOrientation = r.U8();
-    m_uiTextSize = r.U8();
-    r.Bytes(m_abyGap47, sizeof m_abyGap47);
-    m_uiTextColor = r.U32();
-    m_uiDestColor = r.U32();
-    m_uiTrkColor = r.U32();
-    m_uiTailEnabled = r.U8();
-    m_uiShowDirection = r.U8();
-    m_uiSyncBug = r.U8();
-    m_uiTurnCoordinator = r.U8();
-    m_uiGraphicFlags = r.U8();
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- User ---------------------------------------------------------------------
@@ -409,7 +152,7 @@ void User::Initialize() {
     m_navboxes.Initialize();
     m_uiPassword = 0;
     SetTaskFile(nullptr);
-    InitializeZones();
+    InitializeZones(false);
 
     m_fReserve = 200.0f;
     m_uiFlarmRadarZoom = 3;
@@ -430,10 +173,20 @@ void User::Initialize() {
     m_fFgMc = 0.0f;
 }
 
-void User::InitializeZones() {
-    InitializeUserZone(m_TaskStart, data::AbstractObsZone::dNext, data::AbstractObsZone::tStart);
-    InitializeUserZone(m_TaskFinish, data::AbstractObsZone::dPrevious, data::AbstractObsZone::tFinish);
-    InitializeUserZone(m_TaskGeneral, data::AbstractObsZone::dSymmetric, data::AbstractObsZone::tPoint);
+void User::InitializeZones(bool bInconsistentOnly) {
+    using Zone = data::AbstractObsZone;
+    const struct {
+        data::ObsZone& z;
+        Zone::Direction eDir;
+        Zone::Type eType;
+    } c_aZone[] = {{m_TaskStart, Zone::dNext, Zone::tStart},
+                   {m_TaskFinish, Zone::dPrevious, Zone::tFinish},
+                   {m_TaskGeneral, Zone::dSymmetric, Zone::tPoint}};
+    for (const auto& e : c_aZone) {
+        if (!bInconsistentOnly || !e.z.IsConsistent()) {
+            InitializeUserZone(e.z, e.eDir, e.eType);
+        }
+    }
 }
 
 void User::ZeroFill() {
@@ -455,138 +208,86 @@ void User::SetTaskFile(const char* pcName) {
     CopyText(m_acTaskFile, c_uiTaskFileSize, pcName);
 }
 
-void User::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.F32(m_fReserve);
-    m_pilot.Encode(w.Sub(settings::Pilot::c_uiSize));
-    w.At(100);
-    m_varioSc.Encode(w.Sub(settings::VarioSc::c_uiSize));
-    w.At(164);
-    m_warnings.Encode(w.Sub(settings::Warnings::c_uiSize));
-    w.At(216);
-    m_logger.Encode(w.Sub(settings::Logger::c_uiSize));
-    w.At(288);
-    for (const settings::Indicators& ind : m_indicators) {
-        ind.Encode(w.Sub(settings::Indicators::c_uiSize));
+template <class V, class R>
+void User::Fields(V& v, R& r) {
+    v.F32(r.m_fReserve);
+    v.Record(r.m_pilot, settings::Pilot::c_uiSize);
+    v.At(100);
+    v.Record(r.m_varioSc, settings::VarioSc::c_uiSize);
+    v.At(164);
+    v.Record(r.m_warnings, settings::Warnings::c_uiSize);
+    v.At(216);
+    v.Record(r.m_logger, settings::Logger::c_uiSize);
+    v.At(288);
+    for (auto& ind : r.m_indicators) {
+        v.Record(ind, settings::Indicators::c_uiSize);
     }
-    w.At(512);
-    m_navboxes.Encode(w.Sub(settings::NavBoxes::c_uiSize));
-    w.At(817);
-    w.Bytes(m_abyGap817, sizeof m_abyGap817);
-    w.At(820);
-    m_voice.Encode(w.Sub(settings::Voice::c_uiSize));
-    w.At(860);
-    m_pages.Encode(w.Sub(settings::Pages::c_uiSize));
-    w.At(900);
-    w.U16(m_uiPassword);
-    w.Bytes(m_acTaskFile, c_uiTaskFileSize);
-    w.At(935);
-    w.Bytes(m_abyGap935, sizeof m_abyGap935);
-    w.At(936);
-    m_airspace.Encode(w.Sub(settings::SettingsAirspace::c_uiSize));
-    w.At(996);
-    m_graphics.Encode(w.Sub(settings::SettingsGraphic::c_uiSize));
-    w.At(1308);
-    m_thermalAssistant.Encode(w.Sub(settings::ThermalAssistant::c_uiSize));
-    w.At(1344);
-    w.U32(m_uiFlarmRadarZoom);
-    w.U32(m_uiTpZoom);
-    w.U32(m_uiAptZoom);
-    w.U32(m_uiTskZoom);
-    w.U32(m_uiNRSTZoom);
-    w.At(1364);
-    w.U8(m_uiGForceRange);
-    w.U8(m_iAHRSPitch);
-    w.U8(m_byTpSort);
-    w.U8(m_byAptSort);
-    w.U8(m_byThemeColor);
-    w.Bytes(m_abyGap1369, sizeof m_abyGap1369);
-    w.At(1372);
-    m_mapGraphics.Encode(w.Sub(MapGraphics::c_uiSize));
-    w.At(1472);
-    EncodeObsZone(m_TaskStart, w.Sub(c_uiObsZoneImage));
-    EncodeObsZone(m_TaskFinish, w.Sub(c_uiObsZoneImage));
-    EncodeObsZone(m_TaskGeneral, w.Sub(c_uiObsZoneImage));
-    w.At(1580);
-    w.U8(m_DisplayAirports);
-    w.U8(m_DisplayTurnpoints);
-    w.U16(m_uiSleepTimeout);
-    w.U16(m_uiTurnOffTimeout);
-    w.U8(m_bIsClubPilot);
-    w.U8(m_uiDefaultPage);
-    w.At(1588);
-    w.F32(m_fFgMc);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(2096);
-    w.U32(m_uiCrc);
-    w.At(c_uiSize);
+    v.At(512);
+    v.Record(r.m_navboxes, settings::NavBoxes::c_uiSize);
+    v.At(817);
+    v.Bytes(r.m_abyGap817);
+    v.At(820);
+    v.Record(r.m_voice, settings::Voice::c_uiSize);
+    v.At(860);
+    v.Record(r.m_pages, settings::Pages::c_uiSize);
+    v.At(900);
+    v.U16(r.m_uiPassword);
+    v.Text(r.m_acTaskFile);
+    v.At(935);
+    v.Bytes(r.m_abyGap935);
+    v.At(936);
+    v.Record(r.m_airspace, settings::SettingsAirspace::c_uiSize);
+    v.At(996);
+    v.Record(r.m_graphics, settings::SettingsGraphic::c_uiSize);
+    v.At(1308);
+    v.Record(r.m_thermalAssistant, settings::ThermalAssistant::c_uiSize);
+    v.At(1344);
+    v.U32(r.m_uiFlarmRadarZoom);
+    v.U32(r.m_uiTpZoom);
+    v.U32(r.m_uiAptZoom);
+    v.U32(r.m_uiTskZoom);
+    v.U32(r.m_uiNRSTZoom);
+    v.At(1364);
+    v.U8(r.m_uiGForceRange);
+    v.U8(r.m_iAHRSPitch);
+    v.U8(r.m_byTpSort);
+    v.U8(r.m_byAptSort);
+    v.U8(r.m_byThemeColor);
+    v.Bytes(r.m_abyGap1369);
+    v.At(1372);
+    v.Record(r.m_mapGraphics, MapGraphics::c_uiSize);
+    v.At(1472);
+    // Read as stored; zones no zone can be are mended after reading.
+    v.Nested(r.m_TaskStart, data::ObsZone::c_uiImageSize);
+    v.Nested(r.m_TaskFinish, data::ObsZone::c_uiImageSize);
+    v.Nested(r.m_TaskGeneral, data::ObsZone::c_uiImageSize);
+    v.At(1580);
+    v.U8(r.m_DisplayAirports);
+    v.U8(r.m_DisplayTurnpoints);
+    v.U16(r.m_uiSleepTimeout);
+    v.U16(r.m_uiTurnOffTimeout);
+    v.U8(r.m_bIsClubPilot);
+    v.U8(r.m_uiDefaultPage);
+    v.At(1588);
+    v.F32(r.m_fFgMc);
+    v.Bytes(r.m_abyFree);
+    v.At(2096);
+    v.U32(r.m_uiCrc);
+}
+
+void User::Encode(uint8_t* pImage) const {
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void User::EncodeWithCrc(uint8_t* pImage) {
-    Encode(pImage);
-    m_uiCrc = CalcImageCrc(pImage, c_uiSize);
-    ImageWriter w(pImage + c_uiSize - 4, 4);
-    w.U32(m_uiCrc);
+    m_uiCrc = SealImage(*this, pImage);
 }
 
 void User::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_fReserve = r.F32();
-    m_pilot.Decode(r.Sub(settings::Pilot::c_uiSize));
-    m_varioSc.Decode(r.Sub(settings::VarioSc::c_uiSize));
-    m_warnings.Decode(r.Sub(settings::Warnings::c_uiSize));
-    m_logger.Decode(r.Sub(settings::Logger::c_uiSize));
-    for (settings::Indicators& ind : m_indicators) {
-        ind.Decode(r.Sub(settings::Indicators::c_uiSize));
-    }
-    m_navboxes.Decode(r.Sub(settings::NavBoxes::c_uiSize));
-    r.Bytes(m_abyGap817, sizeof m_abyGap817);
-    m_voice.Decode(r.Sub(settings::Voice::c_uiSize));
-    m_pages.Decode(r.Sub(settings::Pages::c_uiSize));
-    m_uiPassword = r.U16();
-    ReadText(r, m_acTaskFile, c_uiTaskFileSize);
-    r.Bytes(m_abyGap935, sizeof m_abyGap935);
-    m_airspace.Decode(r.Sub(settings::SettingsAirspace::c_uiSize));
-    m_graphics.Decode(r.Sub(settings::SettingsGraphic::c_uiSize));
-    m_thermalAssistant.Decode(r.Sub(settings::ThermalAssistant::c_uiSize));
-    m_uiFlarmRadarZoom = r.U32();
-    m_uiTpZoom = r.U32();
-    m_uiAptZoom = r.U32();
-    m_uiTskZoom = r.U32();
-    m_uiNRSTZoom = r.U32();
-    m_uiGForceRange = r.U8();
-    m_iAHRSPitch = r.U8();
-    m_byTpSort = r.U8();
-    m_byAptSort = r.U8();
-    m_byThemeColor = r.U8();
-    r.Bytes(m_abyGap1369, sizeof m_abyGap1369);
-    m_mapGraphics.Decode(r.Sub(MapGraphics::c_uiSize));
-    r.At(1472);
-    DecodeObsZone(m_TaskStart, r.Sub(c_uiObsZoneImage));
-    DecodeObsZone(m_TaskFinish, r.Sub(c_uiObsZoneImage));
-    DecodeObsZone(m_TaskGeneral, r.Sub(c_uiObsZoneImage));
-    m_DisplayAirports = r.U8();
-    m_DisplayTurnpoints = r.U8();
-    m_uiSleepTimeout = r.U16();
-    m_uiTurnOffTimeout = r.U16();
-    m_bIsClubPilot = r.U8();
-    m_uiDefaultPage = r.U8();
-    m_fFgMc = r.F32();
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    m_uiCrc = r.U32();
-    r.At(c_uiSize);
-
+    ReadFields(*this, pImage, c_uiSize);
     // Default zones that no zone can be (non-finite or negative radii,
     // unknown kinds) go back to their defaults.
-    if (!m_TaskStart.IsConsistent()) {
-        InitializeUserZone(m_TaskStart, data::AbstractObsZone::dNext, data::AbstractObsZone::tStart);
-    }
-    if (!m_TaskFinish.IsConsistent()) {
-        InitializeUserZone(m_TaskFinish, data::AbstractObsZone::dPrevious, data::AbstractObsZone::tFinish);
-    }
-    if (!m_TaskGeneral.IsConsistent()) {
-        InitializeUserZone(m_TaskGeneral, data::AbstractObsZone::dSymmetric, data::AbstractObsZone::tPoint);
-    }
+    InitializeZones(true);
 }
 
 // --- System -------------------------------------------------------------------
@@ -715,135 +416,87 @@ void System::SetClass(const char* pc) {
     CopyText(m_acClass, c_uiClassSize, pc);
 }
 
+template <class V, class R>
+void System::Fields(V& v, R& r) {
+    v.Record(r.m_units, settings::Units::c_uiSize);
+    v.At(41);
+    v.Record(r.m_inputs, settings::Inputs::c_uiSize);
+    v.At(78);
+    v.Bytes(r.m_abyGap78);
+    v.At(80);
+    v.Record(r.m_speed, settings::Speed::c_uiSize);
+    v.At(140);
+    v.F32(r.m_fMc);
+    v.F32(r.m_fBugs);
+    v.F32(r.m_fQnh);
+    v.F32(r.m_fElevationOff);
+    v.F32(r.m_fTeLevel);
+    v.At(160);
+    v.U8(r.m_bySCSwitch);
+    v.I8(r.m_iUtcOffset);
+    v.U8(r.m_byActualUser);
+    v.U8(r.m_bSystemLocked);
+    v.At(164);
+    v.Record(r.m_locale, settings::Locale::c_uiSize);
+    v.At(212);
+    v.F32(r.m_fBallastDumpFlow);
+    v.F32(r.m_fLastLatitude);
+    v.F32(r.m_fLastLongitude);
+    v.At(224);
+    v.U8(r.m_byActualGlider);
+    v.Bytes(r.m_abyGap225);
+    v.At(228);
+    v.F32(r.m_fLastElevation);
+    v.At(232);
+    v.U8(r.m_uiBrightness);
+    v.U8(r.m_uiGeneralFlags);
+    v.U8(r.m_uiTheme);
+    v.U8(r.m_uiClickSound);
+    v.U8(r.m_uiTransitionStyle);
+    v.U8(r.m_byVarioVolume);
+    v.U8(r.m_byScVolume);
+    v.Bytes(r.m_abyGap239);
+    v.At(240);
+    v.Record(r.m_nmea, settings::Nmea::c_uiSize);
+    v.At(288);
+    v.Record(r.m_sync, settings::Sync::c_uiSize);
+    v.At(322);
+    for (auto& slot : r.m_apcTurnpointFiles) {
+        v.Text(slot);
+    }
+    v.At(454);
+    for (auto& slot : r.m_apcAirspaceFiles) {
+        v.Text(slot);
+    }
+    v.At(586);
+    for (auto& slot : r.m_apcAirportFiles) {
+        v.Text(slot);
+    }
+    v.At(718);
+    v.Text(r.m_acFlarmFile);
+    v.At(751);
+    v.Text(r.m_acRegistration);
+    v.Text(r.m_acCompId);
+    v.Text(r.m_acClass);
+    v.At(779);
+    v.U8(r.m_byAircraftCategory);
+    v.U32(r.m_uiClubPassword);
+    v.At(784);
+    v.Bytes(r.m_abyFree);
+    v.At(1288);
+    v.U32(r.m_uiCrc);
+}
+
 void System::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    m_units.Encode(w.Sub(settings::Units::c_uiSize));
-    w.At(41);
-    m_inputs.Encode(w.Sub(settings::Inputs::c_uiSize));
-    w.At(78);
-    w.Bytes(m_abyGap78, sizeof m_abyGap78);
-    w.At(80);
-    m_speed.Encode(w.Sub(settings::Speed::c_uiSize));
-    w.At(140);
-    w.F32(m_fMc);
-    w.F32(m_fBugs);
-    w.F32(m_fQnh);
-    w.F32(m_fElevationOff);
-    w.F32(m_fTeLevel);
-    w.At(160);
-    w.U8(m_bySCSwitch);
-    w.I8(m_iUtcOffset);
-    w.U8(m_byActualUser);
-    w.U8(m_bSystemLocked);
-    w.At(164);
-    m_locale.Encode(w.Sub(settings::Locale::c_uiSize));
-    w.At(212);
-    w.F32(m_fBallastDumpFlow);
-    w.F32(m_fLastLatitude);
-    w.F32(m_fLastLongitude);
-    w.At(224);
-    w.U8(m_byActualGlider);
-    w.Bytes(m_abyGap225, sizeof m_abyGap225);
-    w.At(228);
-    w.F32(m_fLastElevation);
-    w.At(232);
-    w.U8(m_uiBrightness);
-    w.U8(m_uiGeneralFlags);
-    w.U8(m_uiTheme);
-    w.U8(m_uiClickSound);
-    w.U8(m_uiTransitionStyle);
-    w.U8(m_byVarioVolume);
-    w.U8(m_byScVolume);
-    w.Bytes(m_abyGap239, sizeof m_abyGap239);
-    w.At(240);
-    m_nmea.Encode(w.Sub(settings::Nmea::c_uiSize));
-    w.At(288);
-    m_sync.Encode(w.Sub(settings::Sync::c_uiSize));
-    w.At(322);
-    for (const auto& slot : m_apcTurnpointFiles) {
-        w.Bytes(slot, c_uiFileNameSize);
-    }
-    w.At(454);
-    for (const auto& slot : m_apcAirspaceFiles) {
-        w.Bytes(slot, c_uiFileNameSize);
-    }
-    w.At(586);
-    for (const auto& slot : m_apcAirportFiles) {
-        w.Bytes(slot, c_uiFileNameSize);
-    }
-    w.At(718);
-    w.Bytes(m_acFlarmFile, c_uiFileNameSize);
-    w.At(751);
-    w.Bytes(m_acRegistration, c_uiRegNrSize);
-    w.Bytes(m_acCompId, c_uiCompIdSize);
-    w.Bytes(m_acClass, c_uiClassSize);
-    w.At(779);
-    w.U8(m_byAircraftCategory);
-    w.U32(m_uiClubPassword);
-    w.At(784);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(1288);
-    w.U32(m_uiCrc);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void System::EncodeWithCrc(uint8_t* pImage) {
-    Encode(pImage);
-    m_uiCrc = CalcImageCrc(pImage, c_uiSize);
-    ImageWriter w(pImage + c_uiSize - 4, 4);
-    w.U32(m_uiCrc);
+    m_uiCrc = SealImage(*this, pImage);
 }
 
 void System::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_units.Decode(r.Sub(settings::Units::c_uiSize));
-    m_inputs.Decode(r.Sub(settings::Inputs::c_uiSize));
-    r.Bytes(m_abyGap78, sizeof m_abyGap78);
-    m_speed.Decode(r.Sub(settings::Speed::c_uiSize));
-    m_fMc = r.F32();
-    m_fBugs = r.F32();
-    m_fQnh = r.F32();
-    m_fElevationOff = r.F32();
-    m_fTeLevel = r.F32();
-    m_bySCSwitch = r.U8();
-    m_iUtcOffset = r.I8();
-    m_byActualUser = r.U8();
-    m_bSystemLocked = r.U8();
-    m_locale.Decode(r.Sub(settings::Locale::c_uiSize));
-    m_fBallastDumpFlow = r.F32();
-    m_fLastLatitude = r.F32();
-    m_fLastLongitude = r.F32();
-    m_byActualGlider = r.U8();
-    r.Bytes(m_abyGap225, sizeof m_abyGap225);
-    m_fLastElevation = r.F32();
-    m_uiBrightness = r.U8();
-    m_uiGeneralFlags = r.U8();
-    m_uiTheme = r.U8();
-    m_uiClickSound = r.U8();
-    m_uiTransitionStyle = r.U8();
-    m_byVarioVolume = r.U8();
-    m_byScVolume = r.U8();
-    r.Bytes(m_abyGap239, sizeof m_abyGap239);
-    m_nmea.Decode(r.Sub(settings::Nmea::c_uiSize));
-    m_sync.Decode(r.Sub(settings::Sync::c_uiSize));
-    for (auto& slot : m_apcTurnpointFiles) {
-        ReadText(r, slot, c_uiFileNameSize);
-    }
-    for (auto& slot : m_apcAirspaceFiles) {
-        ReadText(r, slot, c_uiFileNameSize);
-    }
-    for (auto& slot : m_apcAirportFiles) {
-        ReadText(r, slot, c_uiFileNameSize);
-    }
-    ReadText(r, m_acFlarmFile, c_uiFileNameSize);
-    ReadText(r, m_acRegistration, c_uiRegNrSize);
-    ReadText(r, m_acCompId, c_uiCompIdSize);
-    ReadText(r, m_acClass, c_uiClassSize);
-    m_byAircraftCategory = r.U8();
-    m_uiClubPassword = r.U32();
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    m_uiCrc = r.U32();
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Navigation ---------------------------------------------------------------
@@ -881,48 +534,37 @@ void Navigation::SetFlag(eNavigationFlags e, bool b) {
     SetBit(m_uiFlags, e, b);
 }
 
+template <class V, class R>
+void Navigation::Fields(V& v, R& r) {
+    v.Image(r.m_tp, data::Turnpoint::c_uiImageSize);
+    v.At(344);
+    v.Image(r.m_tsk, data::TaskSimple::c_uiImageSize);
+    v.At(1316);
+    v.Image(r.m_apt, data::Airfield::c_uiImageSize);
+    v.At(1368);
+    v.Image(r.m_nrst, data::Airfield::c_uiImageSize);
+    v.At(1420);
+    v.U32(r.m_uiTaskTime);
+    v.F32(r.m_fTaskFinishAltOffset);
+    v.U8(r.m_uiFlags);
+    v.At(1429);
+    v.Bytes(r.m_abyFree);
+    v.At(1937);
+    v.Bytes(r.m_abyGap1937);
+    v.At(1940);
+    v.U32(r.m_uiCrc);
+}
+
 void Navigation::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    EncodeTurnpoint(m_tp, w.Sub(c_uiTurnpointImage));
-    w.At(344);
-    EncodeTask(m_tsk, w.Sub(c_uiTaskImage));
-    w.At(1316);
-    EncodeAirfield(m_apt, w.Sub(c_uiAirfieldImage));
-    w.At(1368);
-    EncodeAirfield(m_nrst, w.Sub(c_uiAirfieldImage));
-    w.At(1420);
-    w.U32(m_uiTaskTime);
-    w.F32(m_fTaskFinishAltOffset);
-    w.U8(m_uiFlags);
-    w.At(1429);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(1937);
-    w.Bytes(m_abyGap1937, sizeof m_abyGap1937);
-    w.At(1940);
-    w.U32(m_uiCrc);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void Navigation::EncodeWithCrc(uint8_t* pImage) {
-    Encode(pImage);
-    m_uiCrc = CalcImageCrc(pImage, c_uiSize);
-    ImageWriter w(pImage + c_uiSize - 4, 4);
-    w.U32(m_uiCrc);
+    m_uiCrc = SealImage(*this, pImage);
 }
 
 void Navigation::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    DecodeTurnpoint(m_tp, r.Sub(c_uiTurnpointImage));
-    DecodeTask(m_tsk, r.Sub(c_uiTaskImage));
-    DecodeAirfield(m_apt, r.Sub(c_uiAirfieldImage));
-    DecodeAirfield(m_nrst, r.Sub(c_uiAirfieldImage));
-    m_uiTaskTime = r.U32();
-    m_fTaskFinishAltOffset = r.F32();
-    m_uiFlags = r.U8();
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.Bytes(m_abyGap1937, sizeof m_abyGap1937);
-    m_uiCrc = r.U32();
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- GliderExtended -----------------------------------------------------------
@@ -955,26 +597,23 @@ bool GliderExtended::IsCurrentGliderEmpty() const {
     return m_glider.GetName()[0] == '\0' && m_acRegistration[0] == '\0' && m_acCompId[0] == '\0';
 }
 
+template <class V, class R>
+void GliderExtended::Fields(V& v, R& r) {
+    v.Record(r.m_glider, settings::Glider::c_uiSize);
+    v.At(84);
+    v.Text(r.m_acRegistration);
+    v.Text(r.m_acCompId);
+    v.Text(r.m_acClass);
+    v.At(104);
+    v.Bytes(r.m_abyFree);
+}
+
 void GliderExtended::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    m_glider.Encode(w.Sub(settings::Glider::c_uiSize));
-    w.At(84);
-    w.Bytes(m_acRegistration, c_uiRegNoSize);
-    w.Bytes(m_acCompId, c_uiCompIdSize);
-    w.Bytes(m_acClass, c_uiClassSize);
-    w.At(104);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void GliderExtended::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_glider.Decode(r.Sub(settings::Glider::c_uiSize));
-    ReadText(r, m_acRegistration, c_uiRegNoSize);
-    ReadText(r, m_acCompId, c_uiCompIdSize);
-    ReadText(r, m_acClass, c_uiClassSize);
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- MorlaUserName ------------------------------------------------------------
@@ -987,18 +626,18 @@ void MorlaUserName::SetSurname(const char* pc) {
     CopyText(m_acSurname, c_uiNameSize, pc);
 }
 
+template <class V, class R>
+void MorlaUserName::Fields(V& v, R& r) {
+    v.Text(r.m_acName);
+    v.Text(r.m_acSurname);
+}
+
 void MorlaUserName::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.Bytes(m_acName, c_uiNameSize);
-    w.Bytes(m_acSurname, c_uiNameSize);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void MorlaUserName::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    ReadText(r, m_acName, c_uiNameSize);
-    ReadText(r, m_acSurname, c_uiNameSize);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- AbstractSettings ---------------------------------------------------------

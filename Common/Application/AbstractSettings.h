@@ -55,6 +55,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     uint32_t GetMinZoom() const { return m_uiMinZoom; }
     void SetMinZoom(uint32_t ui) { m_uiMinZoom = ui; }
@@ -151,6 +154,9 @@ public:
     void EncodeWithCrc(uint8_t* pImage);
     // Type words are ignored; a default zone that no zone can be is reset.
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     float GetReserve() const { return m_fReserve; }
     void SetReserve(float f) { m_fReserve = f; }
@@ -231,7 +237,8 @@ public:
     bool IsCurrentUserEmpty() const { return m_pilot.IsEmpty(); }
 
 private:
-    void InitializeZones();
+    // Sets the default zones; with bInconsistentOnly only those no zone can be.
+    void InitializeZones(bool bInconsistentOnly);
 
     float m_fReserve = 0.0f;
     settings::Pilot m_pilot;
@@ -292,6 +299,9 @@ public:
     void Encode(uint8_t* pImage) const;
     void EncodeWithCrc(uint8_t* pImage);
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     settings::Units& GetUnits() { return m_units; }
     const settings::Units& GetUnits() const { return m_units; }
@@ -443,6 +453,9 @@ public:
     void EncodeWithCrc(uint8_t* pImage);
     // Type words are ignored; a task no task can be is initialised.
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     data::Turnpoint& GetActiveTp() { return m_tp; }
     const data::Turnpoint& GetActiveTp() const { return m_tp; }
@@ -489,6 +502,9 @@ public:
     void ZeroFill();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     settings::Glider& GetGlider() { return m_glider; }
     const settings::Glider& GetGlider() const { return m_glider; }
@@ -518,6 +534,9 @@ public:
 
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     // At most 12 characters, always terminated.
     const char* GetName() const { return m_acName; }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "Common/Application/NavImage.h"
+#include "Common/Application/SettingsImage.h"
 #include "Common/File/AbstractFile.h"
 #include "Common/Format.h"
 #include "Common/MathEx.h"
@@ -16,53 +16,6 @@ namespace {
 const int c_iQKAMaxFields = 20;
 // Line buffer of one airfield line.
 const int c_iQKALineSize = 100;
-
-bool IsBlank(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f';
-}
-
-// White space (the line end included) cut at both ends.
-char* Trim(char* pS) {
-    while (IsBlank(*pS)) {
-        ++pS;
-    }
-    size_t n = strlen(pS);
-    while (n > 0 && IsBlank(pS[n - 1])) {
-        pS[--n] = '\0';
-    }
-    return pS;
-}
-
-// Upper case of the ASCII letters only; other bytes (UTF-8 included) stay.
-void ToUpperAscii(char* pS) {
-    for (; *pS != '\0'; ++pS) {
-        if (*pS >= 'a' && *pS <= 'z') {
-            *pS = static_cast<char>(*pS - 'a' + 'A');
-        }
-    }
-}
-
-// DDMM.mmm or DDDMM.mmm followed by the hemisphere letter; false for a value
-// that is not finite or beyond fMax degrees.
-bool GetCoordinate(const char* pcField, char chNegative, float fMax, float& fRad) {
-    char chLast;
-    const float fV = Airfield::GetFloatEx(pcField, chLast);
-    if (!std::isfinite(fV)) {
-        return false;
-    }
-    const float fQ = fV / 100.0f;
-    const float fDeg = std::trunc(fQ);
-    const float fMin = (fQ - fDeg) * 100.0f;
-    float fAngle = fDeg + fMin / 60.0f;
-    if (chLast == chNegative) {
-        fAngle = -fAngle;
-    }
-    if (!std::isfinite(fAngle) || std::fabs(fAngle) > fMax) {
-        return false;
-    }
-    fRad = common::Rad(fAngle);
-    return true;
-}
 
 }  // namespace
 
@@ -132,21 +85,15 @@ bool Airfield::Read(file::AbstractFile& f) {
 }
 
 void Airfield::EncodeImage(uint8_t* p) const {
-    EncodeImageHead(p);
-    image::PutF32(p, 40, m_fFrequency);
-    image::PutText(p, 44, m_acCode, sizeof m_acCode);
-    image::PutU8(p, 49, m_byRunwayDir);
-    image::PutU8(p, 50, m_bySurfaceType);
-    image::PutU8(p, 51, m_byTrafficPatternData);
+    settings::WriteFields(*this, p, c_uiImageSize);
 }
 
 void Airfield::DecodeImage(const uint8_t* p) {
-    DecodeImageHead(p);
-    m_fFrequency = image::GetF32(p, 40);
-    image::GetText(p, 44, m_acCode, sizeof m_acCode);
-    m_byRunwayDir = image::GetU8(p, 49);
-    m_bySurfaceType = image::GetU8(p, 50);
-    m_byTrafficPatternData = image::GetU8(p, 51);
+    settings::ReadFields(*this, p, c_uiImageSize);
+    BoundImageHead();
+    if (m_bySurfaceType > stPaved) {
+        m_bySurfaceType = stGrass;
+    }
 }
 
 void Airfield::SetCode(const char* pcCode) {
@@ -169,8 +116,7 @@ float Airfield::GetTrafficPatternAltitude() const {
 }
 
 bool Airfield::operator==(const Airfield& o) const {
-    return common::Equal(m_fLongitude, o.m_fLongitude, 1e-5f) &&
-           common::Equal(m_fLatitude, o.m_fLatitude, 1e-5f) && strcmp(m_acName, o.m_acName) == 0;
+    return IsSamePoint(o);
 }
 
 void Airfield::SetDefaultQKAFormat() {
@@ -178,12 +124,6 @@ void Airfield::SetDefaultQKAFormat() {
         cfName,      cfCode,  cfCountry,   cfLatitude,  cfLongitude,
         cfElevation, cfStyle, cfRunwayDir, cfFrequency, cfFlightPattern};
     memcpy(s_aeQKAField, c_aeDefault, sizeof s_aeQKAField);
-}
-
-float Airfield::GetFloatEx(const char* pS, char& chLast) {
-    const size_t n = strlen(pS);
-    chLast = (n > 0) ? pS[n - 1] : '\0';
-    return common::StrToFloat(pS);
 }
 
 bool Airfield::Parse(file::AbstractFile& file) {
@@ -200,7 +140,7 @@ bool Airfield::Parse(file::AbstractFile& file) {
     bool bPositionOk = true;
     for (int i = 0; i < c_iQKAColumns && s_aeQKAField[i] != cfInvalid; ++i) {
         // Blanks and the line end around a field are not part of it.
-        char* pcField = Trim(apcField[i]);
+        char* pcField = TrimField(apcField[i]);
         switch (s_aeQKAField[i]) {
             case cfName:
                 ToUpperAscii(pcField);
@@ -215,10 +155,10 @@ bool Airfield::Parse(file::AbstractFile& file) {
                 SetCountry(route::ParseCountry(pcField));
                 break;
             case cfLatitude:
-                bPositionOk = GetCoordinate(pcField, 'S', 90.0f, m_fLatitude) && bPositionOk;
+                bPositionOk = ParseCoordinate(pcField, 'S', 90.0f, m_fLatitude) && bPositionOk;
                 break;
             case cfLongitude:
-                bPositionOk = GetCoordinate(pcField, 'W', 180.0f, m_fLongitude) && bPositionOk;
+                bPositionOk = ParseCoordinate(pcField, 'W', 180.0f, m_fLongitude) && bPositionOk;
                 break;
             case cfElevation: {
                 char chLast;

@@ -63,7 +63,17 @@ public:
 
     void Clear();
 
-    // The image inside the stored settings, field by field (c_uiImageSize bytes).
+    // The image inside the stored settings (c_uiImageSize bytes): the waypoint
+    // head, then these fields. Reading bounds the surface to the known ones.
+    template <class V, class A>
+    static void Fields(V& v, A& a) {
+        HeadFields(v, a);
+        v.F32(a.m_fFrequency);
+        v.CString(a.m_acCode);
+        v.U8(a.m_byRunwayDir);
+        v.U8(a.m_bySurfaceType);
+        v.U8(a.m_byTrafficPatternData);
+    }
     void EncodeImage(uint8_t* p) const;
     void DecodeImage(const uint8_t* p);
     // Copies all fields of another airfield.
@@ -96,8 +106,6 @@ public:
     // elevation, style, runway direction, frequency, traffic pattern.
     static void SetDefaultQKAFormat();
     static QKAField GetQKAField(int iColumn) { return s_aeQKAField[iColumn]; }
-    // The number and the last character of the text (NUL for an empty text).
-    static float GetFloatEx(const char* pS, char& chLast);
     // Reads one line (at most 99 characters) and fills the airfield from it;
     // false for a line of fewer than 10 fields, and at the end of the text,
     // where the file is closed.

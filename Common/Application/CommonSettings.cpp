@@ -12,11 +12,7 @@ namespace {
 
 const char c_acEmptyName[] = "EMPTY";
 
-// A text field of uiField bytes held in a buffer of uiField + 1.
-void ReadText(ImageReader& r, char* pField, size_t uiField) {
-    r.Bytes(pField, uiField);
-    pField[uiField] = '\0';
-}
+using Mass = glider::VariableMass;
 
 }  // namespace
 
@@ -36,37 +32,28 @@ void Nmea::Initialize() {
     m_byUserMode = 0;
 }
 
+template <class V, class R>
+void Nmea::Fields(V& v, R& r) {
+    v.U32(r.m_uiUserBaud);
+    v.U32(r.m_uiFlarmBaud);
+    v.U8(r.m_byIsGGA);
+    v.U8(r.m_byIsRMC);
+    v.U8(r.m_byIsRMB);
+    v.U8(r.m_byIsPMWP);
+    v.U8(r.m_byIsFlarm);
+    v.U8(r.m_uiRadio);
+    v.U8(r.m_byTransponder);
+    v.U8(r.m_byUserMode);
+    v.At(16);
+    v.Bytes(r.m_abyFree);
+}
+
 void Nmea::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.U32(m_uiUserBaud);
-    w.U32(m_uiFlarmBaud);
-    w.U8(m_byIsGGA);
-    w.U8(m_byIsRMC);
-    w.U8(m_byIsRMB);
-    w.U8(m_byIsPMWP);
-    w.U8(m_byIsFlarm);
-    w.U8(m_uiRadio);
-    w.U8(m_byTransponder);
-    w.U8(m_byUserMode);
-    w.At(16);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void Nmea::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_uiUserBaud = r.U32();
-    m_uiFlarmBaud = r.U32();
-    m_byIsGGA = r.U8();
-    m_byIsRMC = r.U8();
-    m_byIsRMB = r.U8();
-    m_byIsPMWP = r.U8();
-    m_byIsFlarm = r.U8();
-    m_uiRadio = r.U8();
-    m_byTransponder = r.U8();
-    m_byUserMode = r.U8();
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Warnings -----------------------------------------------------------------
@@ -85,40 +72,30 @@ void Warnings::Initialize() {
     m_uiASCloseButton = 0;
 }
 
+template <class V, class R>
+void Warnings::Fields(V& v, R& r) {
+    v.F32(r.m_fAltitude);
+    v.F32(r.m_fStallSpeed);
+    v.F32(r.m_fVne);
+    v.U8(r.m_byFlarm);
+    v.U8(r.m_byAudio);
+    v.U8(r.m_byInputs);
+    v.U8(r.m_byAirspace);
+    v.I8(r.m_iMaxG);
+    v.I8(r.m_iMinG);
+    v.U8(r.m_uiASCloseButton);
+    v.At(19);
+    v.Bytes(r.m_abyFree);
+    v.At(51);
+    v.Bytes(r.m_abyGap51);
+}
+
 void Warnings::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.F32(m_fAltitude);
-    w.F32(m_fStallSpeed);
-    w.F32(m_fVne);
-    w.U8(m_byFlarm);
-    w.U8(m_byAudio);
-    w.U8(m_byInputs);
-    w.U8(m_byAirspace);
-    w.I8(m_iMaxG);
-    w.I8(m_iMinG);
-    w.U8(m_uiASCloseButton);
-    w.At(19);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(51);
-    w.Bytes(m_abyGap51, sizeof m_abyGap51);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void Warnings::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_fAltitude = r.F32();
-    m_fStallSpeed = r.F32();
-    m_fVne = r.F32();
-    m_byFlarm = r.U8();
-    m_byAudio = r.U8();
-    m_byInputs = r.U8();
-    m_byAirspace = r.U8();
-    m_iMaxG = r.I8();
-    m_iMinG = r.I8();
-    m_uiASCloseButton = r.U8();
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.Bytes(m_abyGap51, sizeof m_abyGap51);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Inputs -------------------------------------------------------------------
@@ -129,18 +106,18 @@ void Inputs::Initialize() {
     memcpy(m_byInput, c_abyDefault, sizeof m_byInput);
 }
 
+template <class V, class R>
+void Inputs::Fields(V& v, R& r) {
+    v.Bytes(r.m_byInput);
+    v.Bytes(r.m_abyFree);
+}
+
 void Inputs::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.Bytes(m_byInput, sizeof m_byInput);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void Inputs::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    r.Bytes(m_byInput, sizeof m_byInput);
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Voice --------------------------------------------------------------------
@@ -158,26 +135,22 @@ void Voice::Initialize() {
     m_sVoiceFlags.SetEmpty(0);
 }
 
+template <class V, class R>
+void Voice::Fields(V& v, R& r) {
+    v.U8(r.m_byMix);
+    v.U8(r.m_byVolume);
+    v.U8(r.m_byLanguage);
+    v.U8(r.empty);
+    v.U32(r.m_sVoiceFlags, &sVoiceFlags::GetWord, &sVoiceFlags::SetWord);
+    v.Bytes(r.m_abyFree);
+}
+
 void Voice::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.U8(m_byMix);
-    w.U8(m_byVolume);
-    w.U8(m_byLanguage);
-    w.U8(empty);
-    w.U32(m_sVoiceFlags.GetWord());
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void Voice::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_byMix = r.U8();
-    m_byVolume = r.U8();
-    m_byLanguage = r.U8();
-    empty = r.U8();
-    m_sVoiceFlags.SetWord(r.U32());
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Glider -------------------------------------------------------------------
@@ -200,41 +173,31 @@ void Glider::SetName(const char* pcName) {
     m_acName[c_uiNameSize] = '\0';
 }
 
+template <class V, class R>
+void Glider::Fields(V& v, R& r) {
+    v.I32(r.m_iPolarIndex);
+    v.F32(r.m_fUserA);
+    v.F32(r.m_fUserB);
+    v.F32(r.m_fUserC);
+    v.F32(r.m_fUserEmpty);
+    v.F32(r.m_fUserRef);
+    v.F32(r.m_fUserMax);
+    v.F32(r.m_fUserWing);
+    v.At(32);
+    v.Text(r.m_acName);
+    v.At(51);
+    v.U8(r.empty);
+    v.Bytes(r.m_abyFree);
+    v.At(80);
+    v.U32(r.m_uiCrc);
+}
+
 void Glider::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.I32(m_iPolarIndex);
-    w.F32(m_fUserA);
-    w.F32(m_fUserB);
-    w.F32(m_fUserC);
-    w.F32(m_fUserEmpty);
-    w.F32(m_fUserRef);
-    w.F32(m_fUserMax);
-    w.F32(m_fUserWing);
-    w.At(32);
-    w.Bytes(m_acName, c_uiNameSize);
-    w.At(51);
-    w.U8(empty);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(80);
-    w.U32(m_uiCrc);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void Glider::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_iPolarIndex = r.I32();
-    m_fUserA = r.F32();
-    m_fUserB = r.F32();
-    m_fUserC = r.F32();
-    m_fUserEmpty = r.F32();
-    m_fUserRef = r.F32();
-    m_fUserMax = r.F32();
-    m_fUserWing = r.F32();
-    ReadText(r, m_acName, c_uiNameSize);
-    empty = r.U8();
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    m_uiCrc = r.U32();
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Event --------------------------------------------------------------------
@@ -245,20 +208,19 @@ void Event::Initialize() {
     m_byNrOfFixes = 30;
 }
 
+template <class V, class R>
+void Event::Fields(V& v, R& r) {
+    v.U8(r.m_byInterval);
+    v.U8(r.m_byNrOfFixes);
+    v.Bytes(r.m_abyFree);
+}
+
 void Event::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.U8(m_byInterval);
-    w.U8(m_byNrOfFixes);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void Event::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_byInterval = r.U8();
-    m_byNrOfFixes = r.U8();
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Logger -------------------------------------------------------------------
@@ -270,32 +232,27 @@ void Logger::Initialize() {
     m_uiStartSpeed = 50;
 }
 
+template <class V, class R>
+void Logger::Fields(V& v, R& r) {
+    v.Record(r.m_event, Event::c_uiSize);
+    v.At(34);
+    v.U8(r.m_byInterval);
+    v.Bytes(r.m_abyGap35);
+    v.At(36);
+    v.U16(r.m_uiStartSpeed);
+    v.Bytes(r.byPad);
+    v.At(39);
+    v.Bytes(r.m_abyFree);
+    v.At(71);
+    v.Bytes(r.m_abyGap71);
+}
+
 void Logger::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    m_event.Encode(w.Sub(Event::c_uiSize));
-    w.At(34);
-    w.U8(m_byInterval);
-    w.Bytes(m_abyGap35, sizeof m_abyGap35);
-    w.At(36);
-    w.U16(m_uiStartSpeed);
-    w.Bytes(byPad, sizeof byPad);
-    w.At(39);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(71);
-    w.Bytes(m_abyGap71, sizeof m_abyGap71);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void Logger::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_event.Decode(r.Sub(Event::c_uiSize));
-    m_byInterval = r.U8();
-    r.Bytes(m_abyGap35, sizeof m_abyGap35);
-    m_uiStartSpeed = r.U16();
-    r.Bytes(byPad, sizeof byPad);
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.Bytes(m_abyGap71, sizeof m_abyGap71);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Pilot --------------------------------------------------------------------
@@ -327,34 +284,27 @@ bool Pilot::IsEmpty() const {
     return strcmp(m_acName, c_acEmptyName) == 0 && strcmp(m_acSurname, c_acEmptyName) == 0;
 }
 
+template <class V, class R>
+void Pilot::Fields(V& v, R& r) {
+    v.Text(r.m_acName);
+    v.Text(r.m_acSurname);
+    v.Text(r.m_ac2ndName);
+    v.Text(r.m_ac2ndSurname);
+    v.At(48);
+    v.F32(r.m_mass, &Mass::GetEquipment, &Mass::SetEquipment);
+    v.F32(r.m_mass, &Mass::GetPilot, &Mass::SetPilot);
+    v.F32(r.m_mass, &Mass::GetSecondPilot, &Mass::SetSecondPilot);
+    v.F32(r.m_mass, &Mass::GetBallast, &Mass::SetBallast);
+    v.At(64);
+    v.Bytes(r.m_abyFree);
+}
+
 void Pilot::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.Bytes(m_acName, c_uiNameSize);
-    w.Bytes(m_acSurname, c_uiNameSize);
-    w.Bytes(m_ac2ndName, c_uiNameSize);
-    w.Bytes(m_ac2ndSurname, c_uiNameSize);
-    w.At(48);
-    w.F32(m_mass.GetEquipment());
-    w.F32(m_mass.GetPilot());
-    w.F32(m_mass.GetSecondPilot());
-    w.F32(m_mass.GetBallast());
-    w.At(64);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void Pilot::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    ReadText(r, m_acName, c_uiNameSize);
-    ReadText(r, m_acSurname, c_uiNameSize);
-    ReadText(r, m_ac2ndName, c_uiNameSize);
-    ReadText(r, m_ac2ndSurname, c_uiNameSize);
-    m_mass.SetEquipment(r.F32());
-    m_mass.SetPilot(r.F32());
-    m_mass.SetSecondPilot(r.F32());
-    m_mass.SetBallast(r.F32());
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Units --------------------------------------------------------------------
@@ -363,34 +313,26 @@ void Units::Initialize() {
     *this = Units();
 }
 
+template <class V, class R>
+void Units::Fields(V& v, R& r) {
+    v.U8(r.byVario);
+    v.U8(r.byAltitude);
+    v.U8(r.byDistance);
+    v.U8(r.bySpeed);
+    v.U8(r.byPressure);
+    v.U8(r.byTemperature);
+    v.U8(r.byWeight);
+    v.U8(r.byArea);
+    v.U8(r.byWind);
+    v.Bytes(r.m_abyFree);
+}
+
 void Units::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.U8(byVario);
-    w.U8(byAltitude);
-    w.U8(byDistance);
-    w.U8(bySpeed);
-    w.U8(byPressure);
-    w.U8(byTemperature);
-    w.U8(byWeight);
-    w.U8(byArea);
-    w.U8(byWind);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void Units::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    byVario = r.U8();
-    byAltitude = r.U8();
-    byDistance = r.U8();
-    bySpeed = r.U8();
-    byPressure = r.U8();
-    byTemperature = r.U8();
-    byWeight = r.U8();
-    byArea = r.U8();
-    byWind = r.U8();
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- VarioSc ------------------------------------------------------------------
@@ -427,48 +369,34 @@ void VarioSc::SetRange(float f) {
     m_byRange = static_cast<uint8_t>(i & 0xFF);
 }
 
+template <class V, class R>
+void VarioSc::Fields(V& v, R& r) {
+    v.F32(r.m_fFilter);
+    v.U8(r.m_byScMode);
+    v.U8(r.m_byRange);
+    v.U8(r.m_bTABeep);
+    v.U8(r.m_byZeroFreq);
+    v.F32(r.m_fScSpeeed);
+    v.F32(r.m_fScSilence);
+    v.U16(r.m_uiIntTime);
+    v.U8(r.m_byNegFreq);
+    v.U8(r.m_byPosFreq);
+    v.F32(r.m_fVarioSilence);
+    v.F32(r.m_fMaxScSpeed);
+    v.At(28);
+    v.U8(r.m_byAltSensor);
+    v.U8(r.m_byScServoPulse);
+    v.Bytes(r.m_abyFree);
+    v.At(62);
+    v.Bytes(r.m_abyGap62);
+}
+
 void VarioSc::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.F32(m_fFilter);
-    w.U8(m_byScMode);
-    w.U8(m_byRange);
-    w.U8(m_bTABeep);
-    w.U8(m_byZeroFreq);
-    w.F32(m_fScSpeeed);
-    w.F32(m_fScSilence);
-    w.U16(m_uiIntTime);
-    w.U8(m_byNegFreq);
-    w.U8(m_byPosFreq);
-    w.F32(m_fVarioSilence);
-    w.F32(m_fMaxScSpeed);
-    w.At(28);
-    w.U8(m_byAltSensor);
-    w.U8(m_byScServoPulse);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(62);
-    w.Bytes(m_abyGap62, sizeof m_abyGap62);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void VarioSc::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_fFilter = r.F32();
-    m_byScMode = r.U8();
-    m_byRange = r.U8();
-    m_bTABeep = r.U8();
-    m_byZeroFreq = r.U8();
-    m_fScSpeeed = r.F32();
-    m_fScSilence = r.F32();
-    m_uiIntTime = r.U16();
-    m_byNegFreq = r.U8();
-    m_byPosFreq = r.U8();
-    m_fVarioSilence = r.F32();
-    m_fMaxScSpeed = r.F32();
-    m_byAltSensor = r.U8();
-    m_byScServoPulse = r.U8();
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.Bytes(m_abyGap62, sizeof m_abyGap62);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- ThermalAssistant ---------------------------------------------------------
@@ -483,18 +411,18 @@ void ThermalAssistant::Initialize() {
     m_sTA.Clear();
 }
 
+template <class V, class R>
+void ThermalAssistant::Fields(V& v, R& r) {
+    v.U32(r.m_sTA.m_uiWord);
+    v.Bytes(r.m_abyFree);
+}
+
 void ThermalAssistant::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.U32(m_sTA.m_uiWord);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void ThermalAssistant::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_sTA.m_uiWord = r.U32();
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Locale -------------------------------------------------------------------
@@ -526,27 +454,23 @@ void Locale::SetLocaleFlag(eLocaleFlags e, bool b) {
     m_uiLocaleFlags = static_cast<uint8_t>(b ? (m_uiLocaleFlags | uiBit) : (m_uiLocaleFlags & ~uiBit));
 }
 
+template <class V, class R>
+void Locale::Fields(V& v, R& r) {
+    v.I32(r.m_language);
+    v.I32(r.m_eAngleFormat);
+    v.I32(r.m_iUTCOffset);
+    v.U8(r.m_uiLocaleFlags);
+    v.Bytes(r.m_abyFree);
+    v.At(45);
+    v.Bytes(r.m_abyGap45);
+}
+
 void Locale::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.I32(m_language);
-    w.I32(m_eAngleFormat);
-    w.I32(m_iUTCOffset);
-    w.U8(m_uiLocaleFlags);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(45);
-    w.Bytes(m_abyGap45, sizeof m_abyGap45);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void Locale::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_language = r.I32();
-    m_eAngleFormat = r.I32();
-    m_iUTCOffset = r.I32();
-    m_uiLocaleFlags = r.U8();
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.Bytes(m_abyGap45, sizeof m_abyGap45);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Sync ---------------------------------------------------------------------
@@ -557,20 +481,19 @@ void Sync::Initialize() {
     m_uiSyncDB = 1;
 }
 
+template <class V, class R>
+void Sync::Fields(V& v, R& r) {
+    v.U8(r.m_uiSyncOnChange);
+    v.U8(r.m_uiSyncDB);
+    v.Bytes(r.m_abyFree);
+}
+
 void Sync::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.U8(m_uiSyncOnChange);
-    w.U8(m_uiSyncDB);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void Sync::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_uiSyncOnChange = r.U8();
-    m_uiSyncDB = r.U8();
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Speed --------------------------------------------------------------------
@@ -586,31 +509,25 @@ void Speed::Initialize() {
     m_fVREF = 0.0f;
 }
 
+template <class V, class R>
+void Speed::Fields(V& v, R& r) {
+    v.F32(r.m_fVS0);
+    v.F32(r.m_fVS1);
+    v.F32(r.m_fVFE);
+    v.F32(r.m_fVNO);
+    v.F32(r.m_fVNE);
+    v.F32(r.m_fVSW);
+    v.F32(r.m_fVREF);
+    v.At(28);
+    v.Bytes(r.m_abyFree);
+}
+
 void Speed::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.F32(m_fVS0);
-    w.F32(m_fVS1);
-    w.F32(m_fVFE);
-    w.F32(m_fVNO);
-    w.F32(m_fVNE);
-    w.F32(m_fVSW);
-    w.F32(m_fVREF);
-    w.At(28);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void Speed::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_fVS0 = r.F32();
-    m_fVS1 = r.F32();
-    m_fVFE = r.F32();
-    m_fVNO = r.F32();
-    m_fVNE = r.F32();
-    m_fVSW = r.F32();
-    m_fVREF = r.F32();
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- NavBoxes -----------------------------------------------------------------
@@ -663,21 +580,20 @@ data::eIndVarSCBox NavBoxes::GetNavBox(PageType ePage, uint8_t uiPos, bool bSC) 
     return uiItem <= data::indE_Nrst ? static_cast<data::eIndVarSCBox>(uiItem) : data::indEmpty;
 }
 
+template <class V, class R>
+void NavBoxes::Fields(V& v, R& r) {
+    v.Bytes(r.m_aNavBox);
+    v.At(176);
+    v.U8(r.m_uiNumberOfNavBox);
+    v.Bytes(r.m_abyFree);
+}
+
 void NavBoxes::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.Bytes(m_aNavBox, sizeof m_aNavBox);
-    w.At(176);
-    w.U8(m_uiNumberOfNavBox);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void NavBoxes::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    r.Bytes(m_aNavBox, sizeof m_aNavBox);
-    m_uiNumberOfNavBox = r.U8();
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Indicators ---------------------------------------------------------------
@@ -703,26 +619,23 @@ void Indicators::SetNavBoxItem(uint8_t uiItem, uint8_t uiPos, bool bSC) {
     }
 }
 
+template <class V, class R>
+void Indicators::Fields(V& v, R& r) {
+    v.U32(r.m_uiSerialNr);
+    v.Bytes(r.m_iNeedle);
+    v.At(6);
+    v.Bytes(r.m_aNavBox);
+    v.At(22);
+    v.Bytes(r.m_uiNumberOfNavBox);
+    v.Bytes(r.m_abyFree);
+}
+
 void Indicators::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.U32(m_uiSerialNr);
-    w.Bytes(m_iNeedle, sizeof m_iNeedle);
-    w.At(6);
-    w.Bytes(m_aNavBox, sizeof m_aNavBox);
-    w.At(22);
-    w.Bytes(m_uiNumberOfNavBox, sizeof m_uiNumberOfNavBox);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void Indicators::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_uiSerialNr = r.U32();
-    r.Bytes(m_iNeedle, sizeof m_iNeedle);
-    r.Bytes(m_aNavBox, sizeof m_aNavBox);
-    r.Bytes(m_uiNumberOfNavBox, sizeof m_uiNumberOfNavBox);
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Pages --------------------------------------------------------------------
@@ -745,23 +658,21 @@ void Pages::InitMapper() {
     m_pageMapper[0] = c_uiMapperValid;
 }
 
+template <class V, class R>
+void Pages::Fields(V& v, R& r) {
+    v.U32(r.m_sPages.m_auiWord[0]);
+    v.U32(r.m_sPages.m_auiWord[1]);
+    v.Bytes(r.m_pageMapper);
+    v.At(24);
+    v.Bytes(r.m_abyFree);
+}
+
 void Pages::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.U32(m_sPages.m_auiWord[0]);
-    w.U32(m_sPages.m_auiWord[1]);
-    w.Bytes(m_pageMapper, sizeof m_pageMapper);
-    w.At(24);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void Pages::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_sPages.m_auiWord[0] = r.U32();
-    m_sPages.m_auiWord[1] = r.U32();
-    r.Bytes(m_pageMapper, sizeof m_pageMapper);
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- AirspaceFlags / SettingsAirspace -------------------------------------------
@@ -870,31 +781,25 @@ void SettingsAirspace::SetWarning(cub::Type eType, bool bWarn) {
     m_uiAirspaceFlags.Set(TypeFlag(eType), bWarn);
 }
 
+template <class V, class R>
+void SettingsAirspace::Fields(V& v, R& r) {
+    v.F32(r.m_fHorDist);
+    v.F32(r.m_fVerDist);
+    v.I32(r.m_iHideAbove);
+    v.I32(r.m_iWarningTimeout);
+    v.F32(r.m_fMaxInfoDistHor);
+    v.F32(r.m_fMaxInfoDistVer);
+    v.At(24);
+    v.U32(r.m_uiAirspaceFlags, &AirspaceFlags::GetWord, &AirspaceFlags::SetWord);
+    v.Bytes(r.m_abyFree);
+}
+
 void SettingsAirspace::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    w.F32(m_fHorDist);
-    w.F32(m_fVerDist);
-    w.I32(m_iHideAbove);
-    w.I32(m_iWarningTimeout);
-    w.F32(m_fMaxInfoDistHor);
-    w.F32(m_fMaxInfoDistVer);
-    w.At(24);
-    w.U32(m_uiAirspaceFlags.GetWord());
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void SettingsAirspace::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    m_fHorDist = r.F32();
-    m_fVerDist = r.F32();
-    m_iHideAbove = r.I32();
-    m_iWarningTimeout = r.I32();
-    m_fMaxInfoDistHor = r.F32();
-    m_fMaxInfoDistVer = r.F32();
-    m_uiAirspaceFlags.SetWord(r.U32());
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- SettingsGraphic ----------------------------------------------------------
@@ -1097,46 +1002,34 @@ uint32_t SettingsGraphic::GetZoneBrushColor(cub::Class eClass, cub::Type eType) 
     return eType != cub::atUnknown ? GetBrushColor(eType) : GetBrushColor(eClass);
 }
 
+template <class V, class R>
+void SettingsGraphic::Fields(V& v, R& r) {
+    for (int i = gAB; i <= gOther; ++i) {
+        v.I32(r.ShowOf(static_cast<Group>(i)));
+    }
+    v.At(56);
+    for (int i = gAB; i <= gOther; ++i) {
+        v.U32(r.ColOf(static_cast<Group>(i)));
+    }
+    v.U32(r.m_uiColSelected);
+    v.At(116);
+    for (int i = gAB; i <= gOther; ++i) {
+        v.U32(r.FillOf(static_cast<Group>(i)));
+    }
+    v.U32(r.m_uiFillSelected);
+    v.At(176);
+    v.I32(r.m_iHideZonesAbove);
+    v.I32(r.m_iHideAboveQNH);
+    v.At(184);
+    v.Bytes(r.m_abyFree);
+}
+
 void SettingsGraphic::Encode(uint8_t* pImage) const {
-    ImageWriter w(pImage, c_uiSize);
-    for (int i = gAB; i <= gOther; ++i) {
-        w.I32(ShowOf(static_cast<Group>(i)));
-    }
-    w.At(56);
-    for (int i = gAB; i <= gOther; ++i) {
-        w.U32(ColOf(static_cast<Group>(i)));
-    }
-    w.U32(m_uiColSelected);
-    w.At(116);
-    for (int i = gAB; i <= gOther; ++i) {
-        w.U32(FillOf(static_cast<Group>(i)));
-    }
-    w.U32(m_uiFillSelected);
-    w.At(176);
-    w.I32(m_iHideZonesAbove);
-    w.I32(m_iHideAboveQNH);
-    w.At(184);
-    w.Bytes(m_abyFree, sizeof m_abyFree);
-    w.At(c_uiSize);
+    WriteFields(*this, pImage, c_uiSize);
 }
 
 void SettingsGraphic::Decode(const uint8_t* pImage) {
-    ImageReader r(pImage, c_uiSize);
-    for (int i = gAB; i <= gOther; ++i) {
-        ShowOf(static_cast<Group>(i)) = r.I32();
-    }
-    for (int i = gAB; i <= gOther; ++i) {
-        ColOf(static_cast<Group>(i)) = r.U32();
-    }
-    m_uiColSelected = r.U32();
-    for (int i = gAB; i <= gOther; ++i) {
-        FillOf(static_cast<Group>(i)) = r.U32();
-    }
-    m_uiFillSelected = r.U32();
-    m_iHideZonesAbove = r.I32();
-    m_iHideAboveQNH = r.I32();
-    r.Bytes(m_abyFree, sizeof m_abyFree);
-    r.At(c_uiSize);
+    ReadFields(*this, pImage, c_uiSize);
 }
 
 }  // namespace settings

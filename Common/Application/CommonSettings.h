@@ -25,6 +25,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     uint32_t GetUserBaudrate() const { return m_uiUserBaud; }
     void SetUserBaudrate(uint32_t ui) { m_uiUserBaud = ui; }
@@ -69,6 +72,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     float GetAltitude() const { return m_fAltitude; }
     void SetAltitude(float f) { m_fAltitude = f; }
@@ -115,6 +121,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     // Inputs beyond the fifth read 0 and are not written.
     uint8_t GetInput(uint8_t uiInput) const { return uiInput < c_uiCount ? m_byInput[uiInput] : 0; }
@@ -167,6 +176,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     uint8_t GetMix() const { return m_byMix; }
     void SetMix(uint8_t by) { m_byMix = by; }
@@ -198,6 +210,9 @@ public:
     void ZeroFill() { *this = Glider(); }
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     int32_t GetPolarIndex() const { return m_iPolarIndex; }
     void SetPolarIndex(int32_t i) { m_iPolarIndex = i; }
@@ -244,6 +259,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     uint8_t GetInterval() const { return m_byInterval; }
     void SetInterval(uint8_t by) { m_byInterval = by; }
@@ -264,6 +282,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     Event& GetEvent() { return m_event; }
     const Event& GetEvent() const { return m_event; }
@@ -291,6 +312,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     // Names of at most 12 characters, always terminated.
     const char* GetName() const { return m_acName; }
@@ -324,6 +348,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     uint8_t GetVario() const { return byVario; }
     void SetVario(uint8_t by) { byVario = by; }
@@ -367,6 +394,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     float GetFilter() const { return m_fFilter; }
     void SetFilter(float f) { m_fFilter = f; }
@@ -435,6 +465,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     uint8_t GetUpper() const { return static_cast<uint8_t>(m_sTA.m_uiWord); }
     void SetUpper(uint8_t ui) { SetBits(0, 0xFFu, ui); }
@@ -488,6 +521,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     TranslationLanguage GetLanguage() const { return static_cast<TranslationLanguage>(m_language); }
     void SetLanguage(TranslationLanguage e) { m_language = e; }
@@ -517,6 +553,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     bool IsSyncOnChange() const { return m_uiSyncOnChange != 0; }
     void SetSyncOnChange(uint8_t ui) { m_uiSyncOnChange = ui; }
@@ -537,6 +576,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     float GetVS0() const { return m_fVS0; }
     void SetVS0(float f) { m_fVS0 = f; }
@@ -589,6 +631,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     // Out-of-range page slots and positions read indEmpty and are not written.
     void SetNavBoxItem(PageType ePage, uint8_t uiItem, uint8_t uiPos, bool bSC);
@@ -611,6 +656,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     uint32_t GetSerialNr() const { return m_uiSerialNr; }
     void SetSerialNr(uint32_t ui) { m_uiSerialNr = ui; }
@@ -646,6 +694,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     bool IsTA() const { return GetBit(0); }
     void SetTA(uint8_t by) { SetBit(0, by & 1u); }
@@ -727,6 +778,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     float GetHorDist() const { return m_fHorDist; }
     void SetHorDist(float f) { m_fHorDist = f; }
@@ -771,6 +825,9 @@ public:
     void Initialize();
     void Encode(uint8_t* pImage) const;
     void Decode(const uint8_t* pImage);
+    // The stored fields in image order, walked by Encode and Decode.
+    template <class V, class R>
+    static void Fields(V& v, R& r);
 
     int32_t GetShowLimit(cub::Class eClass) const;
     int32_t GetShowLimit(cub::Type eType) const;

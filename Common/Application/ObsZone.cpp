@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Common/Application/NavImage.h"
+#include "Common/Application/SettingsImage.h"
 #include "Common/File/AbstractFile.h"
 #include "Common/Map/FlatEarth.h"
 #include "Common/MathEx.h"
@@ -199,39 +199,16 @@ bool ObsZone::Read(file::AbstractFile& f) {
 }
 
 void ObsZone::EncodeImage(uint8_t* p) const {
-    const sObsZone& z = m_sObsZone;
-    image::PutU32(p, 0, 0);
-    image::PutF32(p, 4, z.m_fA21);
-    image::PutF32(p, 8, z.m_fR1);
-    image::PutF32(p, 12, z.m_fA1);
-    image::PutF32(p, 16, z.m_fR2);
-    image::PutF32(p, 20, z.m_fA2);
-    image::PutU8(p, 24, z.m_eDir);
-    image::PutU8(p, 25, z.m_eType);
-    image::PutU8(p, 26, z.m_bAutoNext);
-    image::PutU8(p, 27, z.m_bLine);
-    image::PutF32(p, 28, m_fMoveRadial);
-    image::PutF32(p, 32, m_fMoveRadius);
+    settings::WriteFields(*this, p, c_uiImageSize);
 }
 
 bool ObsZone::DecodeImage(const uint8_t* p) {
     ObsZone z;
-    sObsZone& r = z.m_sObsZone;
-    r.m_fA21 = image::GetF32(p, 4);
-    r.m_fR1 = image::GetF32(p, 8);
-    r.m_fA1 = image::GetF32(p, 12);
-    r.m_fR2 = image::GetF32(p, 16);
-    r.m_fA2 = image::GetF32(p, 20);
-    r.m_eDir = image::GetU8(p, 24);
-    r.m_eType = image::GetU8(p, 25);
-    r.m_bAutoNext = image::GetU8(p, 26);
-    r.m_bLine = image::GetU8(p, 27);
-    z.m_fMoveRadial = image::GetF32(p, 28);
-    z.m_fMoveRadius = image::GetF32(p, 32);
+    settings::ReadFields(z, p, c_uiImageSize);
     if (!z.IsConsistent()) {
         return false;
     }
-    m_sObsZone = r;
+    m_sObsZone = z.m_sObsZone;
     m_fMoveRadial = z.m_fMoveRadial;
     m_fMoveRadius = z.m_fMoveRadius;
     return true;

@@ -58,7 +58,22 @@ public:
     bool Read(file::AbstractFile& f);
 
     // The image inside the stored settings: a type word (stored as 0, ignored
-    // on reading), then the fields at their memory offsets (c_uiImageSize bytes).
+    // on reading), then the fields (c_uiImageSize bytes).
+    template <class V, class Z>
+    static void Fields(V& v, Z& z) {
+        v.Pad(4);
+        v.F32(z.m_sObsZone.m_fA21);
+        v.F32(z.m_sObsZone.m_fR1);
+        v.F32(z.m_sObsZone.m_fA1);
+        v.F32(z.m_sObsZone.m_fR2);
+        v.F32(z.m_sObsZone.m_fA2);
+        v.U8(z.m_sObsZone.m_eDir);
+        v.U8(z.m_sObsZone.m_eType);
+        v.U8(z.m_sObsZone.m_bAutoNext);
+        v.U8(z.m_sObsZone.m_bLine);
+        v.F32(z.m_fMoveRadial);
+        v.F32(z.m_fMoveRadius);
+    }
     void EncodeImage(uint8_t* p) const;
     // False, with the zone unchanged, for values no zone can have.
     bool DecodeImage(const uint8_t* p);

@@ -1,5 +1,11 @@
 // Little-endian encoding of the stored settings images: fixed offsets,
 // IEEE binary32 floats, fixed character fields.
+//
+// A record names its fields once, in image order, in a static member template
+// Fields(V& v, R& r) (R is the record, const when writing). ImageWriter and
+// ImageReader both walk it: every field op below exists on both, and v.At(n)
+// marks a documented offset that both check. WriteFields/ReadFields run a walk
+// over a whole image.
 #pragma once
 
 #include <cassert>
@@ -73,6 +79,49 @@ public:
     // Hands the next uiN bytes to an embedded record's own encoder.
     uint8_t* Sub(size_t uiN) { return Take(uiN); }
 
+    // --- Field ops (see Fields above) ---
+    template <class T, size_t N>
+    void Bytes(const T (&a)[N]) {
+        Bytes(a, sizeof a);
+    }
+    // Bytes not held by the record (type words, padding): written as zeros, skipped on reading.
+    void Pad(size_t uiN) { Zero(uiN); }
+    void Flag(bool b) { U8(b ? 1 : 0); }
+    // A text field of N - 1 bytes held with its terminator.
+    template <size_t N>
+    void Text(const char (&ac)[N]) {
+        Bytes(ac, N - 1);
+    }
+    // A text field of N bytes whose last byte is forced to the terminator on reading.
+    template <size_t N>
+    void CString(const char (&ac)[N]) {
+        Bytes(ac, N);
+    }
+    // A field held behind an accessor pair.
+    template <class O, class G, class S>
+    void U32(const O& o, G pfnGet, S /*pfnSet*/) {
+        U32((o.*pfnGet)());
+    }
+    template <class O, class G, class S>
+    void F32(const O& o, G pfnGet, S /*pfnSet*/) {
+        F32((o.*pfnGet)());
+    }
+    // An embedded record through its own Encode / EncodeImage, or through its Fields alone.
+    template <class R>
+    void Record(const R& r, size_t uiN) {
+        r.Encode(Take(uiN));
+    }
+    template <class R>
+    void Image(const R& r, size_t uiN) {
+        r.EncodeImage(Take(uiN));
+    }
+    template <class R>
+    void Nested(const R& r, size_t uiN) {
+        ImageWriter w(Take(uiN), uiN);
+        R::Fields(w, r);
+        w.At(uiN);
+    }
+
     size_t Pos() const { return m_uiPos; }
     // The cursor must stand at the documented offset.
     void At(size_t uiOffset) const {
@@ -126,6 +175,53 @@ public:
     void Skip(size_t uiN) { Take(uiN); }
     const uint8_t* Sub(size_t uiN) { return Take(uiN); }
 
+    // --- Field ops (see Fields above) ---
+    void U8(uint8_t& ui) { ui = U8(); }
+    void I8(int8_t& i) { i = I8(); }
+    void U16(uint16_t& ui) { ui = U16(); }
+    void I16(int16_t& i) { i = I16(); }
+    void U32(uint32_t& ui) { ui = U32(); }
+    void I32(int32_t& i) { i = I32(); }
+    void F32(float& f) { f = F32(); }
+    template <class T, size_t N>
+    void Bytes(T (&a)[N]) {
+        Bytes(a, sizeof a);
+    }
+    void Pad(size_t uiN) { Skip(uiN); }
+    void Flag(bool& b) { b = U8() != 0; }
+    template <size_t N>
+    void Text(char (&ac)[N]) {
+        Bytes(ac, N - 1);
+        ac[N - 1] = '\0';
+    }
+    template <size_t N>
+    void CString(char (&ac)[N]) {
+        Bytes(ac, N);
+        ac[N - 1] = '\0';
+    }
+    template <class O, class G, class S>
+    void U32(O& o, G /*pfnGet*/, S pfnSet) {
+        (o.*pfnSet)(U32());
+    }
+    template <class O, class G, class S>
+    void F32(O& o, G /*pfnGet*/, S pfnSet) {
+        (o.*pfnSet)(F32());
+    }
+    template <class R>
+    void Record(R& r, size_t uiN) {
+        r.Decode(Take(uiN));
+    }
+    template <class R>
+    void Image(R& r, size_t uiN) {
+        r.DecodeImage(Take(uiN));
+    }
+    template <class R>
+    void Nested(R& r, size_t uiN) {
+        ImageReader rd(Take(uiN), uiN);
+        R::Fields(rd, r);
+        rd.At(uiN);
+    }
+
     size_t Pos() const { return m_uiPos; }
     void At(size_t uiOffset) const {
         assert(m_uiPos == uiOffset);
@@ -144,5 +240,20 @@ private:
     size_t m_uiSize;
     size_t m_uiPos = 0;
 };
+
+// Walks a record's Fields over a whole image of uiSize bytes.
+template <class R>
+void WriteFields(const R& r, uint8_t* pImage, size_t uiSize) {
+    ImageWriter w(pImage, uiSize);
+    R::Fields(w, r);
+    w.At(uiSize);
+}
+
+template <class R>
+void ReadFields(R& r, const uint8_t* pImage, size_t uiSize) {
+    ImageReader rd(pImage, uiSize);
+    R::Fields(rd, r);
+    rd.At(uiSize);
+}
 
 }  // namespace settings

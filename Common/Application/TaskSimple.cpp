@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "Common/Application/NavImage.h"
+#include "Common/Application/SettingsImage.h"
 #include "Common/MathEx.h"
 #include "Common/SphereNavigation.h"
 
@@ -210,35 +210,14 @@ void TaskSimple::Reverse(bool bReverseZones) {
     }
 }
 
-namespace {
-
-const uint32_t c_uiZoneOffset = TaskSimple::c_iSlots * TurnpointSimple::c_uiImageSize;
-const uint32_t c_uiCountOffset = c_uiZoneOffset + TaskSimple::c_iSlots * ObsZone::c_uiImageSize;
-
-}  // namespace
-
 void TaskSimple::EncodeImage(uint8_t* p) const {
-    for (int i = 0; i < c_iSlots; ++i) {
-        m_tskTp[i].EncodeImage(p + i * TurnpointSimple::c_uiImageSize);
-        m_tpZone[i].EncodeImage(p + c_uiZoneOffset + i * ObsZone::c_uiImageSize);
-    }
-    image::PutU16(p, c_uiCountOffset, m_uiNrOfTpUsed);
-    image::PutU16(p, c_uiCountOffset + 2, static_cast<uint16_t>(m_iSelectedTp));
-    image::PutU32(p, c_uiCountOffset + 4, m_jdDeclaration.GetInternal());
-    image::PutU32(p, c_uiCountOffset + 8, m_uiDeclarationTime);
+    settings::WriteFields(*this, p, c_uiImageSize);
 }
 
 bool TaskSimple::DecodeImage(const uint8_t* p) {
-    bool bZonesOk = true;
-    for (int i = 0; i < c_iSlots; ++i) {
-        m_tskTp[i].DecodeImage(p + i * TurnpointSimple::c_uiImageSize);
-        bZonesOk = m_tpZone[i].DecodeImage(p + c_uiZoneOffset + i * ObsZone::c_uiImageSize) && bZonesOk;
-    }
-    m_uiNrOfTpUsed = image::GetU16(p, c_uiCountOffset);
-    m_iSelectedTp = static_cast<int16_t>(image::GetU16(p, c_uiCountOffset + 2));
-    m_jdDeclaration.SetInternal(image::GetU32(p, c_uiCountOffset + 4));
-    m_uiDeclarationTime = image::GetU32(p, c_uiCountOffset + 8);
-    if (!bZonesOk || !IsConsistent()) {
+    // Zones are read as stored: one that no zone can be makes the task inconsistent.
+    settings::ReadFields(*this, p, c_uiImageSize);
+    if (!IsConsistent()) {
         Initialize();
         return false;
     }

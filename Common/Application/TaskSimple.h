@@ -73,6 +73,20 @@ public:
 
     // The image inside the stored settings: 16 points, 16 zones, count,
     // navigate index, date and time (c_uiImageSize bytes).
+    template <class V, class T>
+    static void Fields(V& v, T& t) {
+        for (auto& tp : t.m_tskTp) {
+            v.Nested(tp, TurnpointSimple::c_uiImageSize);
+        }
+        v.At(c_iSlots * TurnpointSimple::c_uiImageSize);
+        for (auto& zone : t.m_tpZone) {
+            v.Nested(zone, ObsZone::c_uiImageSize);
+        }
+        v.U16(t.m_uiNrOfTpUsed);
+        v.I16(t.m_iSelectedTp);
+        v.U32(t.m_jdDeclaration, &common::JulianDay::GetInternal, &common::JulianDay::SetInternal);
+        v.U32(t.m_uiDeclarationTime);
+    }
     void EncodeImage(uint8_t* p) const;
     // A task that is not consistent is initialised instead (false).
     bool DecodeImage(const uint8_t* p);

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "Common/Application/Airfield.h"
-#include "Common/Application/NavImage.h"
+#include "Common/Application/SettingsImage.h"
 #include "Common/File/AbstractFile.h"
 #include "Common/Format.h"
 #include "Common/MathEx.h"
@@ -48,28 +48,7 @@ const char c_acEndMarker[] = "-Related Tasks-";
 // Fields a CUP line is split into at most.
 const int c_iMaxFields = 20;
 
-bool IsBlank(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f';
-}
-
-// Skips white space at the start and cuts it at the end.
-char* Trim(char* pS) {
-    while (IsBlank(*pS)) {
-        ++pS;
-    }
-    return common::TrimSpacesBack(pS);
-}
-
-// Upper case of the ASCII letters only; other bytes (UTF-8 included) stay.
-void ToUpperAscii(char* pS) {
-    for (; *pS != '\0'; ++pS) {
-        if (*pS >= 'a' && *pS <= 'z') {
-            *pS = static_cast<char>(*pS - 'a' + 'A');
-        }
-    }
-}
-
-char ToUpperAscii(char ch) {
+char UpperAscii(char ch) {
     return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
 }
 
@@ -81,7 +60,7 @@ bool EndsWithNoCase(const char* pS, const char* pcSuffix) {
         return false;
     }
     for (size_t i = 0; i < m; ++i) {
-        if (ToUpperAscii(pS[n - m + i]) != ToUpperAscii(pcSuffix[i])) {
+        if (UpperAscii(pS[n - m + i]) != UpperAscii(pcSuffix[i])) {
             return false;
         }
     }
@@ -92,7 +71,7 @@ bool EndsWithNoCase(const char* pS, const char* pcSuffix) {
 // never matches.
 bool BeginsWithNoCase(const char* pS, const char* pcKey) {
     for (; *pcKey != '\0'; ++pS, ++pcKey) {
-        if (*pS == '\0' || ToUpperAscii(*pS) != ToUpperAscii(*pcKey)) {
+        if (*pS == '\0' || UpperAscii(*pS) != UpperAscii(*pcKey)) {
             return false;
         }
     }
@@ -114,28 +93,6 @@ float GetMetres(const char* pcField, bool bMiles) {
         return f * 1609.344f;
     }
     return f;
-}
-
-// DDMM.mmm followed by the hemisphere letter; fMax the largest angle (degrees).
-// False for a value that is not finite or beyond fMax.
-bool GetCoordinate(const char* pcField, char chNegative, float fMax, float& fRad) {
-    char chLast;
-    const float fV = Turnpoint::GetFloatEx(pcField, chLast);
-    if (!std::isfinite(fV)) {
-        return false;
-    }
-    const float fQ = fV / 100.0f;
-    const float fDeg = std::trunc(fQ);
-    const float fMin = (fQ - fDeg) * 100.0f;
-    float fAngle = fDeg + fMin / 60.0f;
-    if (chLast == chNegative) {
-        fAngle = -fAngle;
-    }
-    if (!std::isfinite(fAngle) || std::fabs(fAngle) > fMax) {
-        return false;
-    }
-    fRad = common::Rad(fAngle);
-    return true;
 }
 
 // Copies a text field for writing: at most iN - 1 characters, '"' written as '\''.
@@ -243,25 +200,15 @@ bool Turnpoint::Read(file::AbstractFile& f) {
 }
 
 void Turnpoint::EncodeImage(uint8_t* p) const {
-    EncodeImageHead(p);
-    image::PutF32(p, 40, m_fFrequency);
-    image::PutText(p, 44, m_acCode, sizeof m_acCode);
-    image::PutU16(p, 50, static_cast<uint16_t>(m_iStyle));
-    image::PutU16(p, 52, static_cast<uint16_t>(m_iRWDir));
-    image::PutU16(p, 54, static_cast<uint16_t>(m_iRWLen));
-    image::PutText(p, 56, m_acDesc, sizeof m_acDesc);
-    image::PutText(p, 88, m_acPicName, sizeof m_acPicName);
+    settings::WriteFields(*this, p, c_uiImageSize);
 }
 
 void Turnpoint::DecodeImage(const uint8_t* p) {
-    DecodeImageHead(p);
-    m_fFrequency = image::GetF32(p, 40);
-    image::GetText(p, 44, m_acCode, sizeof m_acCode);
-    m_iStyle = static_cast<int16_t>(image::GetU16(p, 50));
-    m_iRWDir = static_cast<int16_t>(image::GetU16(p, 52));
-    m_iRWLen = static_cast<int16_t>(image::GetU16(p, 54));
-    image::GetText(p, 56, m_acDesc, sizeof m_acDesc);
-    image::GetText(p, 88, m_acPicName, sizeof m_acPicName);
+    settings::ReadFields(*this, p, c_uiImageSize);
+    BoundImageHead();
+    if (m_iStyle < tUnknown || m_iStyle > tEnd) {
+        m_iStyle = tUnknown;
+    }
 }
 
 void Turnpoint::SetCode(const char* pcName) {
@@ -281,8 +228,7 @@ uint8_t Turnpoint::GetRunwayDirection() const {
 }
 
 bool Turnpoint::operator==(const Turnpoint& o) const {
-    return common::Equal(m_fLongitude, o.m_fLongitude, 1e-5f) &&
-           common::Equal(m_fLatitude, o.m_fLatitude, 1e-5f) && strcmp(m_acName, o.m_acName) == 0;
+    return IsSamePoint(o);
 }
 
 const char* Turnpoint::GetTypeText(Type eType) {
@@ -319,7 +265,7 @@ bool Turnpoint::SetCUPFormat(char* pacFormat) {
     CUPField aeField[c_iCUPColumns];
     const int iMapped = iCount < c_iCUPColumns ? iCount : c_iCUPColumns;
     for (int i = 0; i < iMapped; ++i) {
-        char* pcColumn = Trim(apcColumn[i]);
+        char* pcColumn = TrimField(apcColumn[i]);
         if (*pcColumn == '\0') {
             aeField[i] = cfUserData;  // an empty column is ignored
             continue;
@@ -351,12 +297,6 @@ const char* Turnpoint::GetCUPEndMarker() {
     return c_acEndMarker;
 }
 
-float Turnpoint::GetFloatEx(const char* pS, char& chLast) {
-    const size_t n = strlen(pS);
-    chLast = (n > 0) ? pS[n - 1] : '\0';
-    return common::StrToFloat(pS);
-}
-
 bool Turnpoint::Parse(char* pcLine) {
     const bool bMarker = strstr(pcLine, c_acEndMarker) != nullptr;
     char* apcField[c_iMaxFields];
@@ -384,10 +324,10 @@ bool Turnpoint::Parse(char* pcLine) {
                 m_uiCountry = static_cast<uint16_t>(route::ParseCountry(pcField));
                 break;
             case cfLatitude:
-                bPositionOk = GetCoordinate(pcField, 'S', 90.0f, m_fLatitude) && bPositionOk;
+                bPositionOk = ParseCoordinate(pcField, 'S', 90.0f, m_fLatitude) && bPositionOk;
                 break;
             case cfLongitude:
-                bPositionOk = GetCoordinate(pcField, 'W', 180.0f, m_fLongitude) && bPositionOk;
+                bPositionOk = ParseCoordinate(pcField, 'W', 180.0f, m_fLongitude) && bPositionOk;
                 break;
             case cfElevation: {
                 const float f = GetMetres(pcField, false);

@@ -98,7 +98,20 @@ public:
 
     static const char* GetTypeText(Type eType);
 
-    // The image inside the stored settings, field by field (c_uiImageSize bytes).
+    // The image inside the stored settings (c_uiImageSize bytes): the waypoint
+    // head, then these fields. Reading bounds the style to the known ones.
+    template <class V, class T>
+    static void Fields(V& v, T& t) {
+        HeadFields(v, t);
+        v.F32(t.m_fFrequency);
+        v.CString(t.m_acCode);
+        v.I16(t.m_iStyle);
+        v.I16(t.m_iRWDir);
+        v.I16(t.m_iRWLen);
+        v.At(56);
+        v.CString(t.m_acDesc);
+        v.CString(t.m_acPicName);
+    }
     void EncodeImage(uint8_t* p) const;
     void DecodeImage(const uint8_t* p);
 
@@ -119,8 +132,6 @@ public:
     // Fills the turnpoint from one line; false only for the end-of-waypoints
     // marker. The line is split in place.
     bool Parse(char* pcLine);
-    // The number and the last character of the text (NUL for an empty text).
-    static float GetFloatEx(const char* pS, char& chLast);
     // One CUP line with its line feed into a buffer of c_iCUPLineSize bytes.
     void Write(char* pch) const;
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Common/Application/NavImage.h"
+#include "Common/Application/SettingsImage.h"
 #include "Common/Map/FlatEarth.h"
 
 namespace data {
@@ -27,17 +27,11 @@ bool TurnpointSimple::IsTpValid() const {
 }
 
 void TurnpointSimple::EncodeImage(uint8_t* p) const {
-    image::PutF32(p, 0, m_tp.fLatitude);
-    image::PutF32(p, 4, m_tp.fLongitude);
-    image::PutF32(p, 8, m_tp.fElevation);
-    image::PutText(p, 12, m_tp.acName, sizeof m_tp.acName);
+    settings::WriteFields(*this, p, c_uiImageSize);
 }
 
 void TurnpointSimple::DecodeImage(const uint8_t* p) {
-    m_tp.fLatitude = image::GetF32(p, 0);
-    m_tp.fLongitude = image::GetF32(p, 4);
-    m_tp.fElevation = image::GetF32(p, 8);
-    image::GetText(p, 12, m_tp.acName, sizeof m_tp.acName);
+    settings::ReadFields(*this, p, c_uiImageSize);
 }
 
 void TurnpointSimple::GetBearingDistance(float fLon, float fLat, float& fBear, float& fDist) const {

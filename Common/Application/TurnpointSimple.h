@@ -34,7 +34,15 @@ public:
 
     // Named (not "NO_NAME") and not exactly at latitude and longitude 0.
     bool IsTpValid() const;
-    // The image inside the stored settings (c_uiImageSize bytes).
+    // The image inside the stored settings (c_uiImageSize bytes); the name
+    // reads back terminated.
+    template <class V, class T>
+    static void Fields(V& v, T& t) {
+        v.F32(t.m_tp.fLatitude);
+        v.F32(t.m_tp.fLongitude);
+        v.F32(t.m_tp.fElevation);
+        v.CString(t.m_tp.acName);
+    }
     void EncodeImage(uint8_t* p) const;
     void DecodeImage(const uint8_t* p);
 

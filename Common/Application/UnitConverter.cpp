@@ -13,128 +13,109 @@ const char* const c_pcDegC = "\xB0" "C";
 const char* const c_pcDegF = "\xB0" "F";
 const char* const c_pcDeg = "\xB0";
 
-template <typename T, int N>
-constexpr int Count(const T (&)[N])
+// A unit the user can choose: its text, its glyph row (0 for none) and, when
+// it differs from its category's, its layout width.
+struct Choice {
+    const char* pcText;
+    uint8_t byRow;
+    uint16_t uiLen;
+};
+
+// One category: where the user's index is stored, the units it selects (for
+// conversion) and their texts and rows in the same order; the SI unit; the
+// text and row of a category without a choice; the layout width.
+struct Category {
+    UnitCategory eUC;
+    uint8_t (settings::Units::*pfnIndex)() const;
+    const data::Units* pUnits;
+    int iUnits;
+    const Choice* pChoices;
+    int iChoices;
+    data::Units eSI;
+    const char* pcSI;
+    const char* pcText;
+    uint8_t byRow;
+    uint16_t uiLen;
+};
+
+const Choice c_aAltitude[] = {{"m", 4, 0}, {"ft", 6, 0}};
+// Feet per minute converts but has no text or row of its own.
+const Choice c_aVario[] = {{"m/s", 2, 0}, {"kts", 3, 0}, {" ", 0, 0}};
+const Choice c_aDistance[] = {{"km", 5, 0}, {"nm", 7, 0}, {"mi", 12, 0}};
+const Choice c_aSpeed[] = {{"km/h", 1, 0}, {"mph", 16, 0}, {"kts", 3, 0}};
+const Choice c_aWind[] = {{"km/h", 1, 0}, {"mph", 16, 0}, {"kts", 3, 0}, {"m/s", 2, 0}};
+const Choice c_aPressure[] = {{"hPa", 17, 0}, {"inHg", 18, 0}};
+const Choice c_aTemperature[] = {{c_pcDegC, 14, 0}, {c_pcDegF, 15, 0}};
+const Choice c_aMass[] = {{"kg", 8, 0}, {"lb", 9, 0}};
+const Choice c_aArea[] = {{"m2", 19, 2}, {"ft2", 20, 3}};
+
+template <int N, int M>
+constexpr Category Chosen(UnitCategory eUC, uint8_t (settings::Units::*pfnIndex)() const,
+                          const data::Units (&aeUnits)[N], const Choice (&aChoices)[M], data::Units eSI,
+                          const char* pcSI, uint16_t uiLen)
 {
-    return N;
+    return {eUC, pfnIndex, aeUnits, N, aChoices, M, eSI, pcSI, nullptr, 0, uiLen};
 }
 
-// The user's index for a category, or -1 for a category without a table.
-int UserIndex(UnitCategory eUC, const settings::Units& units)
+constexpr Category Fixed(UnitCategory eUC, const char* pcSI, const char* pcText, uint8_t byRow,
+                         uint16_t uiLen)
 {
-    switch (eUC) {
-    case ucAltitude:
-        return units.GetAltitude();
-    case ucVario:
-        return units.GetVario();
-    case ucDistance:
-        return units.GetDistance();
-    case ucSpeed:
-        return units.GetSpeed();
-    case ucWindSpeed:
-        return units.GetWindSpeed();
-    case ucPressure:
-        return units.GetPressure();
-    case ucTemperature:
-        return units.GetTemperature();
-    case ucMass:
-        return units.GetWeight();
-    case ucArea:
-        return units.GetArea();
-    default:
-        return -1;
+    return {eUC, nullptr, nullptr, 0, nullptr, 0, data::uNone, pcSI, pcText, byRow, uiLen};
+}
+
+using U = settings::Units;
+
+const Category c_aCategory[] = {
+    Chosen(ucAltitude, &U::GetAltitude, data::uAlt, c_aAltitude, data::uM, "m", 1),
+    Chosen(ucVario, &U::GetVario, data::uVspeed, c_aVario, data::uMps, "m/s", 3),
+    Chosen(ucDistance, &U::GetDistance, data::uDist, c_aDistance, data::uM, "m", 2),
+    Chosen(ucSpeed, &U::GetSpeed, data::uSpeed, c_aSpeed, data::uMps, "m/s", 1),
+    Chosen(ucWindSpeed, &U::GetWindSpeed, data::uWind, c_aWind, data::uMps, "m/s", 1),
+    Chosen(ucPressure, &U::GetPressure, data::uPress, c_aPressure, data::uMbar, "hPa", 1),
+    Chosen(ucTemperature, &U::GetTemperature, data::uTemp, c_aTemperature, data::uDegC, c_pcDegC, 1),
+    Chosen(ucMass, &U::GetWeight, data::uWeight, c_aMass, data::uKg, "kg", 1),
+    Chosen(ucArea, &U::GetArea, data::uArea, c_aArea, data::uM2, "m2", 1),
+    Fixed(ucTime, "s", "s", 23, 1),
+    Fixed(ucFrequency, "MHz", "MHz", 24, 3),
+    Fixed(ucFrequencyHz, "Hz", "Hz", 25, 2),
+    Fixed(ucPercent, "%", "%", 22, 1),
+    Fixed(ucAngle, c_pcDeg, c_pcDeg, 21, 1),
+    Fixed(ucBallastDumpRate, c_pcNone, " l/min", 26, 4),
+    Fixed(ucTimeMin, c_pcNone, "min", 0, 1),
+};
+
+// A category missing from the table: no conversion, text " ", row 0.
+const Category c_none = Fixed(ucNoUnit, c_pcNone, c_pcNone, 0, 1);
+
+const Category& Find(UnitCategory eUC)
+{
+    for (const Category& c : c_aCategory) {
+        if (c.eUC == eUC) {
+            return c;
+        }
     }
+    return c_none;
 }
 
-// The user's unit of a category, or uNone when the category has no table or
-// the stored index lies outside it.
-data::Units UserUnit(UnitCategory eUC, const settings::Units& units)
+// The user's choice in a category, or nullptr for a category without one or
+// a stored index outside the list.
+const Choice* UserChoice(const Category& c, const settings::Units& units)
 {
-    const int i = UserIndex(eUC, units);
-    const data::Units* pTable = nullptr;
-    int iCount = 0;
-    switch (eUC) {
-    case ucAltitude:
-        pTable = data::uAlt;
-        iCount = Count(data::uAlt);
-        break;
-    case ucVario:
-        pTable = data::uVspeed;
-        iCount = Count(data::uVspeed);
-        break;
-    case ucDistance:
-        pTable = data::uDist;
-        iCount = Count(data::uDist);
-        break;
-    case ucSpeed:
-        pTable = data::uSpeed;
-        iCount = Count(data::uSpeed);
-        break;
-    case ucWindSpeed:
-        pTable = data::uWind;
-        iCount = Count(data::uWind);
-        break;
-    case ucPressure:
-        pTable = data::uPress;
-        iCount = Count(data::uPress);
-        break;
-    case ucTemperature:
-        pTable = data::uTemp;
-        iCount = Count(data::uTemp);
-        break;
-    case ucMass:
-        pTable = data::uWeight;
-        iCount = Count(data::uWeight);
-        break;
-    case ucArea:
-        pTable = data::uArea;
-        iCount = Count(data::uArea);
-        break;
-    default:
+    if (c.pfnIndex == nullptr) {
+        return nullptr;
+    }
+    const int i = (units.*c.pfnIndex)();
+    return i < c.iChoices ? &c.pChoices[i] : nullptr;
+}
+
+// The user's unit for conversion, or uNone.
+data::Units UserUnit(const Category& c, const settings::Units& units)
+{
+    if (c.pfnIndex == nullptr) {
         return data::uNone;
     }
-    if (i < 0 || i >= iCount) {
-        return data::uNone;
-    }
-    return pTable[i];
-}
-
-// The SI unit of a category with a table.
-data::Units DefaultUnit(UnitCategory eUC)
-{
-    switch (eUC) {
-    case ucAltitude:
-    case ucDistance:
-        return data::uM;
-    case ucVario:
-    case ucSpeed:
-    case ucWindSpeed:
-        return data::uMps;
-    case ucPressure:
-        return data::uMbar;
-    case ucTemperature:
-        return data::uDegC;
-    case ucMass:
-        return data::uKg;
-    case ucArea:
-        return data::uM2;
-    default:
-        return data::uNone;
-    }
-}
-
-// Entry i of a list of texts, or " " outside it.
-template <int N>
-const char* Pick(const char* const (&apc)[N], int i)
-{
-    return (i >= 0 && i < N) ? apc[i] : c_pcNone;
-}
-
-// Entry i of a list of glyph rows, or row 0 outside it.
-template <int N>
-uint8_t PickRow(const uint8_t (&aby)[N], int i)
-{
-    return (i >= 0 && i < N) ? aby[i] : 0;
+    const int i = (units.*c.pfnIndex)();
+    return i < c.iUnits ? c.pUnits[i] : data::uNone;
 }
 
 }  // namespace
@@ -165,153 +146,38 @@ float UnitConverter::Convert(float fVal, UnitCategory eUC, bool bDefToUser,
     if (eUC == ucAngle) {
         return bDefToUser ? common::Deg(fVal) : common::Rad(fVal);
     }
-    const data::Units eUser = UserUnit(eUC, units);
+    const Category& c = Find(eUC);
+    const data::Units eUser = UserUnit(c, units);
     if (eUser == data::uNone) {
         // No table for the category, or an index outside it: unchanged.
         return fVal;
     }
-    const data::Units eSI = DefaultUnit(eUC);
     if (bDefToUser) {
-        data::ConvertUnits(eSI, eUser, &fVal);
+        data::ConvertUnits(c.eSI, eUser, &fVal);
     } else {
-        data::ConvertUnits(eUser, eSI, &fVal);
+        data::ConvertUnits(eUser, c.eSI, &fVal);
     }
     return fVal;
 }
 
 const char* UnitConverter::GetUnitString(UnitCategory eUC, const settings::Units& units) const
 {
-    const int i = UserIndex(eUC, units);
-    switch (eUC) {
-    case ucAltitude: {
-        static const char* const apc[] = {"m", "ft"};
-        return Pick(apc, i);
+    const Category& c = Find(eUC);
+    if (c.pfnIndex == nullptr) {
+        return c.pcText;
     }
-    case ucVario: {
-        // Feet per minute converts but has no text of its own.
-        static const char* const apc[] = {"m/s", "kts", " "};
-        return Pick(apc, i);
-    }
-    case ucDistance: {
-        static const char* const apc[] = {"km", "nm", "mi"};
-        return Pick(apc, i);
-    }
-    case ucSpeed: {
-        static const char* const apc[] = {"km/h", "mph", "kts"};
-        return Pick(apc, i);
-    }
-    case ucWindSpeed: {
-        static const char* const apc[] = {"km/h", "mph", "kts", "m/s"};
-        return Pick(apc, i);
-    }
-    case ucPressure: {
-        static const char* const apc[] = {"hPa", "inHg"};
-        return Pick(apc, i);
-    }
-    case ucTemperature: {
-        static const char* const apc[] = {c_pcDegC, c_pcDegF};
-        return Pick(apc, i);
-    }
-    case ucMass: {
-        static const char* const apc[] = {"kg", "lb"};
-        return Pick(apc, i);
-    }
-    case ucArea: {
-        static const char* const apc[] = {"m2", "ft2"};
-        return Pick(apc, i);
-    }
-    case ucTime:
-        return "s";
-    case ucFrequency:
-        return "MHz";
-    case ucFrequencyHz:
-        return "Hz";
-    case ucPercent:
-        return "%";
-    case ucAngle:
-        return c_pcDeg;
-    case ucBallastDumpRate:
-        return " l/min";
-    case ucTimeMin:
-        return "min";
-    default:
-        return c_pcNone;
-    }
+    const Choice* p = UserChoice(c, units);
+    return p != nullptr ? p->pcText : c_pcNone;
 }
 
 const uint16_t* UnitConverter::GetUnit(UnitCategory eUC, const settings::Units& units) const
 {
-    const int i = UserIndex(eUC, units);
-    uint8_t byRow = 0;
-    switch (eUC) {
-    case ucAltitude: {
-        static const uint8_t aby[] = {4, 6};
-        byRow = PickRow(aby, i);
-        break;
+    const Category& c = Find(eUC);
+    if (c.pfnIndex == nullptr) {
+        return m_achUnit[c.byRow];
     }
-    case ucVario: {
-        static const uint8_t aby[] = {2, 3};
-        byRow = PickRow(aby, i);
-        break;
-    }
-    case ucDistance: {
-        static const uint8_t aby[] = {5, 7, 12};
-        byRow = PickRow(aby, i);
-        break;
-    }
-    case ucSpeed: {
-        static const uint8_t aby[] = {1, 16, 3};
-        byRow = PickRow(aby, i);
-        break;
-    }
-    case ucWindSpeed: {
-        static const uint8_t aby[] = {1, 16, 3, 2};
-        byRow = PickRow(aby, i);
-        break;
-    }
-    case ucPressure: {
-        static const uint8_t aby[] = {17, 18};
-        byRow = PickRow(aby, i);
-        break;
-    }
-    case ucTemperature: {
-        static const uint8_t aby[] = {14, 15};
-        byRow = PickRow(aby, i);
-        break;
-    }
-    case ucMass: {
-        static const uint8_t aby[] = {8, 9};
-        byRow = PickRow(aby, i);
-        break;
-    }
-    case ucArea: {
-        static const uint8_t aby[] = {19, 20};
-        byRow = PickRow(aby, i);
-        break;
-    }
-    case ucTime:
-        byRow = 23;
-        break;
-    case ucFrequency:
-        byRow = 24;
-        break;
-    case ucFrequencyHz:
-        byRow = 25;
-        break;
-    case ucPercent:
-        byRow = 22;
-        break;
-    case ucAngle:
-        byRow = 21;
-        break;
-    case ucBallastDumpRate:
-        byRow = 26;
-        break;
-    default:
-        byRow = 0;
-        break;
-    }
-    return m_achUnit[byRow];
+    const Choice* p = UserChoice(c, units);
+    return m_achUnit[p != nullptr ? p->byRow : 0];
 }
 
 const uint16_t* UnitConverter::GetUnit(uint8_t byInd) const
@@ -321,58 +187,14 @@ const uint16_t* UnitConverter::GetUnit(uint8_t byInd) const
 
 const char* UnitConverter::GetUnitDefault(UnitCategory eUC) const
 {
-    switch (eUC) {
-    case ucAltitude:
-    case ucDistance:
-        return "m";
-    case ucVario:
-    case ucSpeed:
-    case ucWindSpeed:
-        return "m/s";
-    case ucPressure:
-        return "hPa";
-    case ucTemperature:
-        return c_pcDegC;
-    case ucMass:
-        return "kg";
-    case ucArea:
-        return "m2";
-    case ucTime:
-        return "s";
-    case ucFrequency:
-        return "MHz";
-    case ucFrequencyHz:
-        return "Hz";
-    case ucPercent:
-        return "%";
-    case ucAngle:
-        return c_pcDeg;
-    default:
-        return c_pcNone;
-    }
+    return Find(eUC).pcSI;
 }
 
 uint16_t UnitConverter::GetUnitLen(UnitCategory eUC, const settings::Units& units) const
 {
-    switch (eUC) {
-    case ucVario:
-    case ucFrequency:
-        return 3;
-    case ucDistance:
-    case ucFrequencyHz:
-        return 2;
-    case ucArea: {
-        const data::Units e = UserUnit(eUC, units);
-        if (e == data::uM2) {
-            return 2;
-        }
-        return e == data::uSqFt ? 3 : 1;
-    }
-    case ucBallastDumpRate:
-        return 4;
-    default:
-        return 1;
-    }
+    const Category& c = Find(eUC);
+    const Choice* p = UserChoice(c, units);
+    return p != nullptr && p->uiLen != 0 ? p->uiLen : c.uiLen;
 }
 
 }  // namespace model

@@ -1,9 +1,9 @@
 #include "Common/Application/Waypoint.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "Common/File/AbstractFile.h"
-#include "Common/Application/NavImage.h"
 #include "Common/Format.h"
 #include "Common/Map/FlatEarth.h"
 #include "Common/MathEx.h"
@@ -94,28 +94,59 @@ void Waypoint::GetBearingDistance(float fLon, float fLat, float& fBear, float& f
     fe.GetBearingDistanceFromWGS(m_fLongitude, m_fLatitude, fBear, fDist, false);
 }
 
-void Waypoint::EncodeImageHead(uint8_t* p) const {
-    memset(p, 0, c_uiImageHeadSize);
-    image::PutF32(p, 4, m_fLatitude);
-    image::PutF32(p, 8, m_fLongitude);
-    image::PutF32(p, 12, m_fElevation);
-    image::PutText(p, 16, m_acName, sizeof m_acName);
-    image::PutU8(p, 33, m_byObjectType);
-    image::PutU16(p, 34, m_uiCountry);
-    image::PutU8(p, 36, m_bUserDef ? 1 : 0);
+bool Waypoint::IsSamePoint(const Waypoint& o) const {
+    return common::Equal(m_fLongitude, o.m_fLongitude, 1e-5f) &&
+           common::Equal(m_fLatitude, o.m_fLatitude, 1e-5f) && strcmp(m_acName, o.m_acName) == 0;
 }
 
-void Waypoint::DecodeImageHead(const uint8_t* p) {
-    m_fLatitude = image::GetF32(p, 4);
-    m_fLongitude = image::GetF32(p, 8);
-    m_fElevation = image::GetF32(p, 12);
-    image::GetText(p, 16, m_acName, sizeof m_acName);
-    m_byObjectType = image::GetU8(p, 33);
-    m_uiCountry = image::GetU16(p, 34);
+float Waypoint::GetFloatEx(const char* pS, char& chLast) {
+    const size_t n = strlen(pS);
+    chLast = (n > 0) ? pS[n - 1] : '\0';
+    return common::StrToFloat(pS);
+}
+
+char* Waypoint::TrimField(char* pS) {
+    while (*pS == ' ' || *pS == '\t' || *pS == '\r' || *pS == '\n' || *pS == '\v' || *pS == '\f') {
+        ++pS;
+    }
+    return common::TrimSpacesBack(pS);
+}
+
+void Waypoint::ToUpperAscii(char* pS) {
+    for (; *pS != '\0'; ++pS) {
+        if (*pS >= 'a' && *pS <= 'z') {
+            *pS = static_cast<char>(*pS - 'a' + 'A');
+        }
+    }
+}
+
+bool Waypoint::ParseCoordinate(const char* pcField, char chNegative, float fMax, float& fRad) {
+    char chLast;
+    const float fV = GetFloatEx(pcField, chLast);
+    if (!std::isfinite(fV)) {
+        return false;
+    }
+    const float fQ = fV / 100.0f;
+    const float fDeg = std::trunc(fQ);
+    const float fMin = (fQ - fDeg) * 100.0f;
+    float fAngle = fDeg + fMin / 60.0f;
+    if (chLast == chNegative) {
+        fAngle = -fAngle;
+    }
+    if (!std::isfinite(fAngle) || std::fabs(fAngle) > fMax) {
+        return false;
+    }
+    fRad = common::Rad(fAngle);
+    return true;
+}
+
+void Waypoint::BoundImageHead() {
     if (m_uiCountry >= route::cEnd) {
         m_uiCountry = route::cUnknown;
     }
-    m_bUserDef = image::GetU8(p, 36) != 0;
+    if (m_byObjectType > otTurnpoint) {
+        m_byObjectType = otUnknown;
+    }
 }
 
 }  // namespace data

@@ -67,13 +67,42 @@ public:
     // Bearing (rad) and distance (m) from the position to the waypoint.
     void GetBearingDistance(float fLon, float fLat, float& fBear, float& fDist) const;
 
+    // --- Text files of waypoints ------------------------------------------
+
+    // The number and the last character of the text (NUL for an empty text).
+    static float GetFloatEx(const char* pS, char& chLast);
+
 protected:
+    // Positions equal within 1e-5 rad and names equal.
+    bool IsSamePoint(const Waypoint& o) const;
+    // A field of a waypoint line with the white space around it cut off.
+    static char* TrimField(char* pS);
+    // Upper case of the ASCII letters only; other bytes (UTF-8 included) stay.
+    static void ToUpperAscii(char* pS);
+    // DDMM.mmm or DDDMM.mmm followed by the hemisphere letter (chNegative makes
+    // it negative) into radians; false for a value that is not finite or beyond
+    // fMax degrees.
+    static bool ParseCoordinate(const char* pcField, char chNegative, float fMax, float& fRad);
+
     // The waypoint fields at the head of the settings image of a turnpoint or an
-    // airfield: a type word (stored as 0, ignored on reading), the fields at
-    // their memory offsets, zero padding.
+    // airfield: a type word (stored as 0, ignored on reading), the fields,
+    // zero padding. Walked by the settings image writer and reader.
     static constexpr uint32_t c_uiImageHeadSize = 40;
-    void EncodeImageHead(uint8_t* p) const;
-    void DecodeImageHead(const uint8_t* p);
+    template <class V, class W>
+    static void HeadFields(V& v, W& w) {
+        v.Pad(4);
+        v.F32(w.m_fLatitude);
+        v.F32(w.m_fLongitude);
+        v.F32(w.m_fElevation);
+        v.CString(w.m_acName);
+        v.U8(w.m_byObjectType);
+        v.U16(w.m_uiCountry);
+        v.Flag(w.m_bUserDef);
+        v.Pad(3);
+        v.At(c_uiImageHeadSize);
+    }
+    // After reading a head: a country or object type outside its list becomes unknown.
+    void BoundImageHead();
 
     float m_fLatitude;
     float m_fLongitude;

@@ -125,22 +125,23 @@ TEST(SettingsImageTest, EveryRecordImageStaysAsStored) {
     ExpectPinned<set::Navigation>({"Navigation", {0x10CC8536, 0x09AD4C46, 0xB5DE6626, 0x633928B2}});
     ExpectPinned<set::GliderExtended>({"GliderExtended", {0x390B6978, 0x799534AD, 0xA784883C, 0x292CB4B7}});
     ExpectPinned<set::MorlaUserName>({"MorlaUserName", {0x4640D2B9, 0x0425A3A8, 0xE1D7D95B, 0x49AE48AE}});
-    ExpectPinned<data::Turnpoint, NavImage<data::Turnpoint>>({"Turnpoint", {0x41A44AB0, 0x0D7B3E3F, 0xE5539D0E, 0x7263E586}});
-    ExpectPinned<data::Airfield, NavImage<data::Airfield>>({"Airfield", {0x82E7F40B, 0xD4EB5486, 0xD5EFD2F3, 0x0217F74B}});
+    // The navigation objects read their own images as the navigation record does.
+    ExpectPinned<data::Turnpoint, NavImage<data::Turnpoint>>({"Turnpoint", {0x41A44AB0, 0xED1DE495, 0xE5539D0E, 0x64EF3013}});
+    ExpectPinned<data::Airfield, NavImage<data::Airfield>>({"Airfield", {0x82E7F40B, 0x9C8CF9C9, 0xE7D9B071, 0x2DC7E0FB}});
     ExpectPinned<data::ObsZone, NavImage<data::ObsZone>>({"ObsZone", {0x50DD566C, 0x50DD566C, 0xD1D3331C, 0x50DD566C}});
     ExpectPinned<data::TurnpointSimple, NavImage<data::TurnpointSimple>>({"TurnpointSimple", {0x1B93133B, 0x96F72D33, 0x0FD9B877, 0x2C1E9168}});
-    ExpectPinned<data::TaskSimple, NavImage<data::TaskSimple>>({"TaskSimple", {0x38E37A76, 0x38E37A76, 0x38E37A76, 0x38E37A76}});
+    ExpectPinned<data::TaskSimple, NavImage<data::TaskSimple>>({"TaskSimple", {0x38E37A76, 0x86A9A94B, 0x38E37A76, 0x2F7E187C}});
     // clang-format on
 }
 
 // A task, turnpoint and airfields set through their own interfaces: the
 // patterned images above mostly read back as an initialised task.
-TEST(SettingsImageTest, FilledNavigationImageStaysAsStored) {
+set::Navigation FilledNavigation() {
     set::Navigation nav;
     nav.Initialize();
     data::TaskSimple& tsk = nav.GetActiveTsk();
-    ASSERT_TRUE(tsk.InsertTp(2, 0.2f, 0.8f, 410.0f, "ALPHA"));
-    ASSERT_TRUE(tsk.InsertTp(3, 0.21f, 0.81f, 530.0f, "BRAVOBRAVOBRAVO"));
+    EXPECT_TRUE(tsk.InsertTp(2, 0.2f, 0.8f, 410.0f, "ALPHA"));
+    EXPECT_TRUE(tsk.InsertTp(3, 0.21f, 0.81f, 530.0f, "BRAVOBRAVOBRAVO"));
     tsk.SetTp(1, 0.19f, 0.79f, 300.0f, "START");
     tsk.SetTp(4, 0.19f, 0.79f, 300.0f, "FINISH");
     tsk.GetZone(2).SetR1(3000.0f);
@@ -160,7 +161,11 @@ TEST(SettingsImageTest, FilledNavigationImageStaysAsStored) {
     nav.SetTaskTime(5400u);
     nav.SetTaskFinishAltOffset(150.0f);
     nav.SetFlag(set::nfSendAPTFreq, true);
+    return nav;
+}
 
+TEST(SettingsImageTest, FilledNavigationImageStaysAsStored) {
+    set::Navigation nav = FilledNavigation();
     Bytes b(set::Navigation::c_uiSize, 0xEE);
     nav.EncodeWithCrc(b.data());
     // The trailer is the checksum of everything before it.
@@ -173,6 +178,23 @@ TEST(SettingsImageTest, FilledNavigationImageStaysAsStored) {
     Bytes again(set::Navigation::c_uiSize, 0xEE);
     back.Encode(again.data());
     EXPECT_EQ(again, b);
+}
+
+// A task point name that fills its 12 bytes reads back terminated (it used to
+// be read unterminated, and the name ran into the next field).
+TEST(SettingsImageTest, FullTaskPointNameReadsBackTerminated) {
+    set::Navigation nav = FilledNavigation();
+    Bytes b(set::Navigation::c_uiSize, 0);
+    nav.Encode(b.data());
+    const size_t uiName = 344 + 2 * 24 + 12;
+    ASSERT_EQ(std::string(reinterpret_cast<const char*>(&b[uiName])), "ALPHA");
+    for (size_t i = 0; i < 12; ++i) {
+        b[uiName + i] = 'X';
+    }
+    set::Navigation back;
+    back.Decode(b.data());
+    EXPECT_EQ(std::string(back.GetActiveTsk().GetTp(2).GetName()), std::string(11, 'X'));
+    EXPECT_EQ(back.GetActiveTsk().GetNrOfTpUsed(), 2u);
 }
 
 }  // namespace
