@@ -14,8 +14,6 @@ namespace set {
 
 using settings::CopyText;
 using settings::ImageWriter;
-using settings::ReadFields;
-using settings::WriteFields;
 
 uint32_t CalcImageCrc(const uint8_t* pImage, size_t uiSize) {
     assert(uiSize >= 4);
@@ -89,45 +87,6 @@ void MapGraphics::Initialize() {
 
 void MapGraphics::SetGraphicFlag(eGraphicFlags e, bool b) {
     SetBit(m_uiGraphicFlags, e, b);
-}
-
-template <class V, class R>
-void MapGraphics::Fields(V& v, R& r) {
-    v.U32(r.m_uiMinZoom);
-    v.U32(r.m_uiActiveLegColor);
-    v.U32(r.m_uiCoveredLegColor);
-    v.U32(r.m_uiLegToCoverColor);
-    v.U32(r.m_uiCourseColor);
-    v.U32(r.m_uiActiveLineColor);
-    v.U32(r.m_uiActiveZoneOutline);
-    v.U32(r.m_uiActiveZoneFill);
-    v.U32(r.m_uiInactiveLineColor);
-    v.U32(r.m_uiInactiveZoneOutline);
-    v.U32(r.m_uiInactiveZoneFill);
-    v.At(44);
-    v.U8(r.m_uiPalette);
-    v.U8(r.m_uiMapOrientation);
-    v.U8(r.m_uiTextSize);
-    v.Bytes(r.m_abyGap47);
-    v.At(48);
-    v.U32(r.m_uiTextColor);
-    v.U32(r.m_uiDestColor);
-    v.U32(r.m_uiTrkColor);
-    v.At(60);
-    v.U8(r.m_uiTailEnabled);
-    v.U8(r.m_uiShowDirection);
-    v.U8(r.m_uiSyncBug);
-    v.U8(r.m_uiTurnCoordinator);
-    v.U8(r.m_uiGraphicFlags);
-    v.Bytes(r.m_abyFree);
-}
-
-void MapGraphics::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void MapGraphics::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- User ---------------------------------------------------------------------
@@ -208,83 +167,12 @@ void User::SetTaskFile(const char* pcName) {
     CopyText(m_acTaskFile, c_uiTaskFileSize, pcName);
 }
 
-template <class V, class R>
-void User::Fields(V& v, R& r) {
-    v.F32(r.m_fReserve);
-    v.Record(r.m_pilot, settings::Pilot::c_uiSize);
-    v.At(100);
-    v.Record(r.m_varioSc, settings::VarioSc::c_uiSize);
-    v.At(164);
-    v.Record(r.m_warnings, settings::Warnings::c_uiSize);
-    v.At(216);
-    v.Record(r.m_logger, settings::Logger::c_uiSize);
-    v.At(288);
-    for (auto& ind : r.m_indicators) {
-        v.Record(ind, settings::Indicators::c_uiSize);
-    }
-    v.At(512);
-    v.Record(r.m_navboxes, settings::NavBoxes::c_uiSize);
-    v.At(817);
-    v.Bytes(r.m_abyGap817);
-    v.At(820);
-    v.Record(r.m_voice, settings::Voice::c_uiSize);
-    v.At(860);
-    v.Record(r.m_pages, settings::Pages::c_uiSize);
-    v.At(900);
-    v.U16(r.m_uiPassword);
-    v.Text(r.m_acTaskFile);
-    v.At(935);
-    v.Bytes(r.m_abyGap935);
-    v.At(936);
-    v.Record(r.m_airspace, settings::SettingsAirspace::c_uiSize);
-    v.At(996);
-    v.Record(r.m_graphics, settings::SettingsGraphic::c_uiSize);
-    v.At(1308);
-    v.Record(r.m_thermalAssistant, settings::ThermalAssistant::c_uiSize);
-    v.At(1344);
-    v.U32(r.m_uiFlarmRadarZoom);
-    v.U32(r.m_uiTpZoom);
-    v.U32(r.m_uiAptZoom);
-    v.U32(r.m_uiTskZoom);
-    v.U32(r.m_uiNRSTZoom);
-    v.At(1364);
-    v.U8(r.m_uiGForceRange);
-    v.U8(r.m_iAHRSPitch);
-    v.U8(r.m_byTpSort);
-    v.U8(r.m_byAptSort);
-    v.U8(r.m_byThemeColor);
-    v.Bytes(r.m_abyGap1369);
-    v.At(1372);
-    v.Record(r.m_mapGraphics, MapGraphics::c_uiSize);
-    v.At(1472);
-    // Read as stored; zones no zone can be are mended after reading.
-    v.Nested(r.m_TaskStart, data::ObsZone::c_uiImageSize);
-    v.Nested(r.m_TaskFinish, data::ObsZone::c_uiImageSize);
-    v.Nested(r.m_TaskGeneral, data::ObsZone::c_uiImageSize);
-    v.At(1580);
-    v.U8(r.m_DisplayAirports);
-    v.U8(r.m_DisplayTurnpoints);
-    v.U16(r.m_uiSleepTimeout);
-    v.U16(r.m_uiTurnOffTimeout);
-    v.U8(r.m_bIsClubPilot);
-    v.U8(r.m_uiDefaultPage);
-    v.At(1588);
-    v.F32(r.m_fFgMc);
-    v.Bytes(r.m_abyFree);
-    v.At(2096);
-    v.U32(r.m_uiCrc);
-}
-
-void User::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
 void User::EncodeWithCrc(uint8_t* pImage) {
     m_uiCrc = SealImage(*this, pImage);
 }
 
 void User::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
+    settings::ReadFields(*this, pImage, c_uiSize);
     // Default zones that no zone can be (non-finite or negative radii,
     // unknown kinds) go back to their defaults.
     InitializeZones(true);
@@ -416,87 +304,8 @@ void System::SetClass(const char* pc) {
     CopyText(m_acClass, c_uiClassSize, pc);
 }
 
-template <class V, class R>
-void System::Fields(V& v, R& r) {
-    v.Record(r.m_units, settings::Units::c_uiSize);
-    v.At(41);
-    v.Record(r.m_inputs, settings::Inputs::c_uiSize);
-    v.At(78);
-    v.Bytes(r.m_abyGap78);
-    v.At(80);
-    v.Record(r.m_speed, settings::Speed::c_uiSize);
-    v.At(140);
-    v.F32(r.m_fMc);
-    v.F32(r.m_fBugs);
-    v.F32(r.m_fQnh);
-    v.F32(r.m_fElevationOff);
-    v.F32(r.m_fTeLevel);
-    v.At(160);
-    v.U8(r.m_bySCSwitch);
-    v.I8(r.m_iUtcOffset);
-    v.U8(r.m_byActualUser);
-    v.U8(r.m_bSystemLocked);
-    v.At(164);
-    v.Record(r.m_locale, settings::Locale::c_uiSize);
-    v.At(212);
-    v.F32(r.m_fBallastDumpFlow);
-    v.F32(r.m_fLastLatitude);
-    v.F32(r.m_fLastLongitude);
-    v.At(224);
-    v.U8(r.m_byActualGlider);
-    v.Bytes(r.m_abyGap225);
-    v.At(228);
-    v.F32(r.m_fLastElevation);
-    v.At(232);
-    v.U8(r.m_uiBrightness);
-    v.U8(r.m_uiGeneralFlags);
-    v.U8(r.m_uiTheme);
-    v.U8(r.m_uiClickSound);
-    v.U8(r.m_uiTransitionStyle);
-    v.U8(r.m_byVarioVolume);
-    v.U8(r.m_byScVolume);
-    v.Bytes(r.m_abyGap239);
-    v.At(240);
-    v.Record(r.m_nmea, settings::Nmea::c_uiSize);
-    v.At(288);
-    v.Record(r.m_sync, settings::Sync::c_uiSize);
-    v.At(322);
-    for (auto& slot : r.m_apcTurnpointFiles) {
-        v.Text(slot);
-    }
-    v.At(454);
-    for (auto& slot : r.m_apcAirspaceFiles) {
-        v.Text(slot);
-    }
-    v.At(586);
-    for (auto& slot : r.m_apcAirportFiles) {
-        v.Text(slot);
-    }
-    v.At(718);
-    v.Text(r.m_acFlarmFile);
-    v.At(751);
-    v.Text(r.m_acRegistration);
-    v.Text(r.m_acCompId);
-    v.Text(r.m_acClass);
-    v.At(779);
-    v.U8(r.m_byAircraftCategory);
-    v.U32(r.m_uiClubPassword);
-    v.At(784);
-    v.Bytes(r.m_abyFree);
-    v.At(1288);
-    v.U32(r.m_uiCrc);
-}
-
-void System::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
 void System::EncodeWithCrc(uint8_t* pImage) {
     m_uiCrc = SealImage(*this, pImage);
-}
-
-void System::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Navigation ---------------------------------------------------------------
@@ -534,37 +343,8 @@ void Navigation::SetFlag(eNavigationFlags e, bool b) {
     SetBit(m_uiFlags, e, b);
 }
 
-template <class V, class R>
-void Navigation::Fields(V& v, R& r) {
-    v.Image(r.m_tp, data::Turnpoint::c_uiImageSize);
-    v.At(344);
-    v.Image(r.m_tsk, data::TaskSimple::c_uiImageSize);
-    v.At(1316);
-    v.Image(r.m_apt, data::Airfield::c_uiImageSize);
-    v.At(1368);
-    v.Image(r.m_nrst, data::Airfield::c_uiImageSize);
-    v.At(1420);
-    v.U32(r.m_uiTaskTime);
-    v.F32(r.m_fTaskFinishAltOffset);
-    v.U8(r.m_uiFlags);
-    v.At(1429);
-    v.Bytes(r.m_abyFree);
-    v.At(1937);
-    v.Bytes(r.m_abyGap1937);
-    v.At(1940);
-    v.U32(r.m_uiCrc);
-}
-
-void Navigation::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
 void Navigation::EncodeWithCrc(uint8_t* pImage) {
     m_uiCrc = SealImage(*this, pImage);
-}
-
-void Navigation::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- GliderExtended -----------------------------------------------------------
@@ -597,25 +377,6 @@ bool GliderExtended::IsCurrentGliderEmpty() const {
     return m_glider.GetName()[0] == '\0' && m_acRegistration[0] == '\0' && m_acCompId[0] == '\0';
 }
 
-template <class V, class R>
-void GliderExtended::Fields(V& v, R& r) {
-    v.Record(r.m_glider, settings::Glider::c_uiSize);
-    v.At(84);
-    v.Text(r.m_acRegistration);
-    v.Text(r.m_acCompId);
-    v.Text(r.m_acClass);
-    v.At(104);
-    v.Bytes(r.m_abyFree);
-}
-
-void GliderExtended::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void GliderExtended::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
-}
-
 // --- MorlaUserName ------------------------------------------------------------
 
 void MorlaUserName::SetName(const char* pc) {
@@ -624,20 +385,6 @@ void MorlaUserName::SetName(const char* pc) {
 
 void MorlaUserName::SetSurname(const char* pc) {
     CopyText(m_acSurname, c_uiNameSize, pc);
-}
-
-template <class V, class R>
-void MorlaUserName::Fields(V& v, R& r) {
-    v.Text(r.m_acName);
-    v.Text(r.m_acSurname);
-}
-
-void MorlaUserName::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void MorlaUserName::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- AbstractSettings ---------------------------------------------------------

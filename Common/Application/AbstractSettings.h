@@ -4,14 +4,15 @@
 // with the active glider and polar (AbstractSettings).
 //
 // The aggregates are stored as fixed binary images with a CRC-32 trailer in
-// their last four bytes. Encode/Decode write and read them field by field at
-// the stored offsets; embedded objects with virtual functions occupy a
+// their last four bytes. Encode/Decode walk each aggregate's Fields list
+// (SettingsImage.h) at the stored offsets; embedded objects with virtual functions occupy a
 // four-byte type word in the image, written as 0 and ignored when read.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "Common/Application/SettingsImage.h"
 #include "Common/Application/Airfield.h"
 #include "Common/Application/CommonSettings.h"
 #include "Common/Application/GliderSimple.h"
@@ -53,11 +54,23 @@ public:
 
     // The graphic flags and the reserve keep what they hold.
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { settings::WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { settings::ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.U32(r.m_uiMinZoom, r.m_uiActiveLegColor, r.m_uiCoveredLegColor, r.m_uiLegToCoverColor,
+            r.m_uiCourseColor, r.m_uiActiveLineColor, r.m_uiActiveZoneOutline, r.m_uiActiveZoneFill,
+            r.m_uiInactiveLineColor, r.m_uiInactiveZoneOutline, r.m_uiInactiveZoneFill);
+        v.At(44);
+        v.U8(r.m_uiPalette, r.m_uiMapOrientation, r.m_uiTextSize);
+        v.Bytes(r.m_abyGap47);
+        v.At(48);
+        v.U32(r.m_uiTextColor, r.m_uiDestColor, r.m_uiTrkColor);
+        v.At(60);
+        v.U8(r.m_uiTailEnabled, r.m_uiShowDirection, r.m_uiSyncBug, r.m_uiTurnCoordinator,
+            r.m_uiGraphicFlags);
+        v.Bytes(r.m_abyFree);
+    }
 
     uint32_t GetMinZoom() const { return m_uiMinZoom; }
     void SetMinZoom(uint32_t ui) { m_uiMinZoom = ui; }
@@ -149,14 +162,66 @@ public:
     // Every field 0 (the state of a freshly created record).
     void ZeroFill();
     // The image with the trailer as held.
-    void Encode(uint8_t* pImage) const;
+    void Encode(uint8_t* pImage) const { settings::WriteFields(*this, pImage, c_uiSize); }
     // The image with a fresh trailer, which the record keeps too.
     void EncodeWithCrc(uint8_t* pImage);
     // Type words are ignored; a default zone that no zone can be is reset.
     void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.F32(r.m_fReserve);
+        v.Record(r.m_pilot);
+        v.At(100);
+        v.Record(r.m_varioSc);
+        v.At(164);
+        v.Record(r.m_warnings);
+        v.At(216);
+        v.Record(r.m_logger);
+        v.At(288);
+        for (auto& ind : r.m_indicators) {
+            v.Record(ind);
+        }
+        v.At(512);
+        v.Record(r.m_navboxes);
+        v.At(817);
+        v.Bytes(r.m_abyGap817);
+        v.At(820);
+        v.Record(r.m_voice);
+        v.At(860);
+        v.Record(r.m_pages);
+        v.At(900);
+        v.U16(r.m_uiPassword);
+        v.Text(r.m_acTaskFile);
+        v.At(935);
+        v.Bytes(r.m_abyGap935);
+        v.At(936);
+        v.Record(r.m_airspace);
+        v.At(996);
+        v.Record(r.m_graphics);
+        v.At(1308);
+        v.Record(r.m_thermalAssistant);
+        v.At(1344);
+        v.U32(r.m_uiFlarmRadarZoom, r.m_uiTpZoom, r.m_uiAptZoom, r.m_uiTskZoom, r.m_uiNRSTZoom);
+        v.At(1364);
+        v.U8(r.m_uiGForceRange, r.m_iAHRSPitch, r.m_byTpSort, r.m_byAptSort, r.m_byThemeColor);
+        v.Bytes(r.m_abyGap1369);
+        v.At(1372);
+        v.Record(r.m_mapGraphics);
+        v.At(1472);
+        // Read as stored; zones no zone can be are mended after reading.
+        v.Nested(r.m_TaskStart);
+        v.Nested(r.m_TaskFinish);
+        v.Nested(r.m_TaskGeneral);
+        v.At(1580);
+        v.U8(r.m_DisplayAirports, r.m_DisplayTurnpoints);
+        v.U16(r.m_uiSleepTimeout, r.m_uiTurnOffTimeout);
+        v.U8(r.m_bIsClubPilot, r.m_uiDefaultPage);
+        v.At(1588);
+        v.F32(r.m_fFgMc);
+        v.Bytes(r.m_abyFree);
+        v.At(2096);
+        v.U32(r.m_uiCrc);
+    }
 
     float GetReserve() const { return m_fReserve; }
     void SetReserve(float f) { m_fReserve = f; }
@@ -296,12 +361,65 @@ public:
     // glider, the last elevation and the aircraft category as they are.
     void Initialize();
     void ZeroFill();
-    void Encode(uint8_t* pImage) const;
+    void Encode(uint8_t* pImage) const { settings::WriteFields(*this, pImage, c_uiSize); }
     void EncodeWithCrc(uint8_t* pImage);
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Decode(const uint8_t* pImage) { settings::ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.Record(r.m_units);
+        v.At(41);
+        v.Record(r.m_inputs);
+        v.At(78);
+        v.Bytes(r.m_abyGap78);
+        v.At(80);
+        v.Record(r.m_speed);
+        v.At(140);
+        v.F32(r.m_fMc, r.m_fBugs, r.m_fQnh, r.m_fElevationOff, r.m_fTeLevel);
+        v.At(160);
+        v.U8(r.m_bySCSwitch);
+        v.I8(r.m_iUtcOffset);
+        v.U8(r.m_byActualUser, r.m_bSystemLocked);
+        v.At(164);
+        v.Record(r.m_locale);
+        v.At(212);
+        v.F32(r.m_fBallastDumpFlow, r.m_fLastLatitude, r.m_fLastLongitude);
+        v.At(224);
+        v.U8(r.m_byActualGlider);
+        v.Bytes(r.m_abyGap225);
+        v.At(228);
+        v.F32(r.m_fLastElevation);
+        v.At(232);
+        v.U8(r.m_uiBrightness, r.m_uiGeneralFlags, r.m_uiTheme, r.m_uiClickSound, r.m_uiTransitionStyle,
+            r.m_byVarioVolume, r.m_byScVolume);
+        v.Bytes(r.m_abyGap239);
+        v.At(240);
+        v.Record(r.m_nmea);
+        v.At(288);
+        v.Record(r.m_sync);
+        v.At(322);
+        for (auto& slot : r.m_apcTurnpointFiles) {
+            v.Text(slot);
+        }
+        v.At(454);
+        for (auto& slot : r.m_apcAirspaceFiles) {
+            v.Text(slot);
+        }
+        v.At(586);
+        for (auto& slot : r.m_apcAirportFiles) {
+            v.Text(slot);
+        }
+        v.At(718);
+        v.Text(r.m_acFlarmFile);
+        v.At(751);
+        v.Text(r.m_acRegistration, r.m_acCompId, r.m_acClass);
+        v.At(779);
+        v.U8(r.m_byAircraftCategory);
+        v.U32(r.m_uiClubPassword);
+        v.At(784);
+        v.Bytes(r.m_abyFree);
+        v.At(1288);
+        v.U32(r.m_uiCrc);
+    }
 
     settings::Units& GetUnits() { return m_units; }
     const settings::Units& GetUnits() const { return m_units; }
@@ -449,13 +567,30 @@ public:
     void InitializeAPT();
     void InitializeNRST();
     void ZeroFill();
-    void Encode(uint8_t* pImage) const;
+    void Encode(uint8_t* pImage) const { settings::WriteFields(*this, pImage, c_uiSize); }
     void EncodeWithCrc(uint8_t* pImage);
     // Type words are ignored; a task no task can be is initialised.
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Decode(const uint8_t* pImage) { settings::ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.Image(r.m_tp);
+        v.At(344);
+        v.Image(r.m_tsk);
+        v.At(1316);
+        v.Image(r.m_apt);
+        v.At(1368);
+        v.Image(r.m_nrst);
+        v.At(1420);
+        v.U32(r.m_uiTaskTime);
+        v.F32(r.m_fTaskFinishAltOffset);
+        v.U8(r.m_uiFlags);
+        v.At(1429);
+        v.Bytes(r.m_abyFree);
+        v.At(1937);
+        v.Bytes(r.m_abyGap1937);
+        v.At(1940);
+        v.U32(r.m_uiCrc);
+    }
 
     data::Turnpoint& GetActiveTp() { return m_tp; }
     const data::Turnpoint& GetActiveTp() const { return m_tp; }
@@ -500,11 +635,16 @@ public:
 
     void Initialize();
     void ZeroFill();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { settings::WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { settings::ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.Record(r.m_glider);
+        v.At(84);
+        v.Text(r.m_acRegistration, r.m_acCompId, r.m_acClass);
+        v.At(104);
+        v.Bytes(r.m_abyFree);
+    }
 
     settings::Glider& GetGlider() { return m_glider; }
     const settings::Glider& GetGlider() const { return m_glider; }
@@ -532,11 +672,12 @@ public:
     static constexpr size_t c_uiSize = 24;
     static constexpr size_t c_uiNameSize = 12;
 
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { settings::WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { settings::ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.Text(r.m_acName, r.m_acSurname);
+    }
 
     // At most 12 characters, always terminated.
     const char* GetName() const { return m_acName; }

@@ -12,8 +12,6 @@ namespace {
 
 const char c_acEmptyName[] = "EMPTY";
 
-using Mass = glider::VariableMass;
-
 }  // namespace
 
 // --- Nmea ---------------------------------------------------------------------
@@ -32,30 +30,6 @@ void Nmea::Initialize() {
     m_byUserMode = 0;
 }
 
-template <class V, class R>
-void Nmea::Fields(V& v, R& r) {
-    v.U32(r.m_uiUserBaud);
-    v.U32(r.m_uiFlarmBaud);
-    v.U8(r.m_byIsGGA);
-    v.U8(r.m_byIsRMC);
-    v.U8(r.m_byIsRMB);
-    v.U8(r.m_byIsPMWP);
-    v.U8(r.m_byIsFlarm);
-    v.U8(r.m_uiRadio);
-    v.U8(r.m_byTransponder);
-    v.U8(r.m_byUserMode);
-    v.At(16);
-    v.Bytes(r.m_abyFree);
-}
-
-void Nmea::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void Nmea::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
-}
-
 // --- Warnings -----------------------------------------------------------------
 
 void Warnings::Initialize() {
@@ -72,52 +46,12 @@ void Warnings::Initialize() {
     m_uiASCloseButton = 0;
 }
 
-template <class V, class R>
-void Warnings::Fields(V& v, R& r) {
-    v.F32(r.m_fAltitude);
-    v.F32(r.m_fStallSpeed);
-    v.F32(r.m_fVne);
-    v.U8(r.m_byFlarm);
-    v.U8(r.m_byAudio);
-    v.U8(r.m_byInputs);
-    v.U8(r.m_byAirspace);
-    v.I8(r.m_iMaxG);
-    v.I8(r.m_iMinG);
-    v.U8(r.m_uiASCloseButton);
-    v.At(19);
-    v.Bytes(r.m_abyFree);
-    v.At(51);
-    v.Bytes(r.m_abyGap51);
-}
-
-void Warnings::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void Warnings::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
-}
-
 // --- Inputs -------------------------------------------------------------------
 
 void Inputs::Initialize() {
     *this = Inputs();
     static const uint8_t c_abyDefault[c_uiCount] = {1, 0, 0, 3, 0};
     memcpy(m_byInput, c_abyDefault, sizeof m_byInput);
-}
-
-template <class V, class R>
-void Inputs::Fields(V& v, R& r) {
-    v.Bytes(r.m_byInput);
-    v.Bytes(r.m_abyFree);
-}
-
-void Inputs::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void Inputs::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Voice --------------------------------------------------------------------
@@ -133,24 +67,6 @@ void Voice::Initialize() {
     m_sVoiceFlags.Set(sVoiceFlags::bFlHDist, true);
     m_sVoiceFlags.Set(sVoiceFlags::bFlVDist, true);
     m_sVoiceFlags.SetEmpty(0);
-}
-
-template <class V, class R>
-void Voice::Fields(V& v, R& r) {
-    v.U8(r.m_byMix);
-    v.U8(r.m_byVolume);
-    v.U8(r.m_byLanguage);
-    v.U8(r.empty);
-    v.U32(r.m_sVoiceFlags, &sVoiceFlags::GetWord, &sVoiceFlags::SetWord);
-    v.Bytes(r.m_abyFree);
-}
-
-void Voice::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void Voice::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Glider -------------------------------------------------------------------
@@ -173,54 +89,12 @@ void Glider::SetName(const char* pcName) {
     m_acName[c_uiNameSize] = '\0';
 }
 
-template <class V, class R>
-void Glider::Fields(V& v, R& r) {
-    v.I32(r.m_iPolarIndex);
-    v.F32(r.m_fUserA);
-    v.F32(r.m_fUserB);
-    v.F32(r.m_fUserC);
-    v.F32(r.m_fUserEmpty);
-    v.F32(r.m_fUserRef);
-    v.F32(r.m_fUserMax);
-    v.F32(r.m_fUserWing);
-    v.At(32);
-    v.Text(r.m_acName);
-    v.At(51);
-    v.U8(r.empty);
-    v.Bytes(r.m_abyFree);
-    v.At(80);
-    v.U32(r.m_uiCrc);
-}
-
-void Glider::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void Glider::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
-}
-
 // --- Event --------------------------------------------------------------------
 
 void Event::Initialize() {
     *this = Event();
     m_byInterval = 1;
     m_byNrOfFixes = 30;
-}
-
-template <class V, class R>
-void Event::Fields(V& v, R& r) {
-    v.U8(r.m_byInterval);
-    v.U8(r.m_byNrOfFixes);
-    v.Bytes(r.m_abyFree);
-}
-
-void Event::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void Event::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Logger -------------------------------------------------------------------
@@ -230,29 +104,6 @@ void Logger::Initialize() {
     m_byInterval = 2;
     m_event.Initialize();
     m_uiStartSpeed = 50;
-}
-
-template <class V, class R>
-void Logger::Fields(V& v, R& r) {
-    v.Record(r.m_event, Event::c_uiSize);
-    v.At(34);
-    v.U8(r.m_byInterval);
-    v.Bytes(r.m_abyGap35);
-    v.At(36);
-    v.U16(r.m_uiStartSpeed);
-    v.Bytes(r.byPad);
-    v.At(39);
-    v.Bytes(r.m_abyFree);
-    v.At(71);
-    v.Bytes(r.m_abyGap71);
-}
-
-void Logger::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void Logger::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Pilot --------------------------------------------------------------------
@@ -284,55 +135,10 @@ bool Pilot::IsEmpty() const {
     return strcmp(m_acName, c_acEmptyName) == 0 && strcmp(m_acSurname, c_acEmptyName) == 0;
 }
 
-template <class V, class R>
-void Pilot::Fields(V& v, R& r) {
-    v.Text(r.m_acName);
-    v.Text(r.m_acSurname);
-    v.Text(r.m_ac2ndName);
-    v.Text(r.m_ac2ndSurname);
-    v.At(48);
-    v.F32(r.m_mass, &Mass::GetEquipment, &Mass::SetEquipment);
-    v.F32(r.m_mass, &Mass::GetPilot, &Mass::SetPilot);
-    v.F32(r.m_mass, &Mass::GetSecondPilot, &Mass::SetSecondPilot);
-    v.F32(r.m_mass, &Mass::GetBallast, &Mass::SetBallast);
-    v.At(64);
-    v.Bytes(r.m_abyFree);
-}
-
-void Pilot::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void Pilot::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
-}
-
 // --- Units --------------------------------------------------------------------
 
 void Units::Initialize() {
     *this = Units();
-}
-
-template <class V, class R>
-void Units::Fields(V& v, R& r) {
-    v.U8(r.byVario);
-    v.U8(r.byAltitude);
-    v.U8(r.byDistance);
-    v.U8(r.bySpeed);
-    v.U8(r.byPressure);
-    v.U8(r.byTemperature);
-    v.U8(r.byWeight);
-    v.U8(r.byArea);
-    v.U8(r.byWind);
-    v.Bytes(r.m_abyFree);
-}
-
-void Units::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void Units::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- VarioSc ------------------------------------------------------------------
@@ -369,36 +175,6 @@ void VarioSc::SetRange(float f) {
     m_byRange = static_cast<uint8_t>(i & 0xFF);
 }
 
-template <class V, class R>
-void VarioSc::Fields(V& v, R& r) {
-    v.F32(r.m_fFilter);
-    v.U8(r.m_byScMode);
-    v.U8(r.m_byRange);
-    v.U8(r.m_bTABeep);
-    v.U8(r.m_byZeroFreq);
-    v.F32(r.m_fScSpeeed);
-    v.F32(r.m_fScSilence);
-    v.U16(r.m_uiIntTime);
-    v.U8(r.m_byNegFreq);
-    v.U8(r.m_byPosFreq);
-    v.F32(r.m_fVarioSilence);
-    v.F32(r.m_fMaxScSpeed);
-    v.At(28);
-    v.U8(r.m_byAltSensor);
-    v.U8(r.m_byScServoPulse);
-    v.Bytes(r.m_abyFree);
-    v.At(62);
-    v.Bytes(r.m_abyGap62);
-}
-
-void VarioSc::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void VarioSc::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
-}
-
 // --- ThermalAssistant ---------------------------------------------------------
 
 void ThermalAssistant::sTA::Clear() {
@@ -409,20 +185,6 @@ void ThermalAssistant::sTA::Clear() {
 void ThermalAssistant::Initialize() {
     *this = ThermalAssistant();
     m_sTA.Clear();
-}
-
-template <class V, class R>
-void ThermalAssistant::Fields(V& v, R& r) {
-    v.U32(r.m_sTA.m_uiWord);
-    v.Bytes(r.m_abyFree);
-}
-
-void ThermalAssistant::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void ThermalAssistant::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Locale -------------------------------------------------------------------
@@ -454,46 +216,12 @@ void Locale::SetLocaleFlag(eLocaleFlags e, bool b) {
     m_uiLocaleFlags = static_cast<uint8_t>(b ? (m_uiLocaleFlags | uiBit) : (m_uiLocaleFlags & ~uiBit));
 }
 
-template <class V, class R>
-void Locale::Fields(V& v, R& r) {
-    v.I32(r.m_language);
-    v.I32(r.m_eAngleFormat);
-    v.I32(r.m_iUTCOffset);
-    v.U8(r.m_uiLocaleFlags);
-    v.Bytes(r.m_abyFree);
-    v.At(45);
-    v.Bytes(r.m_abyGap45);
-}
-
-void Locale::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void Locale::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
-}
-
 // --- Sync ---------------------------------------------------------------------
 
 void Sync::Initialize() {
     *this = Sync();
     m_uiSyncOnChange = 1;
     m_uiSyncDB = 1;
-}
-
-template <class V, class R>
-void Sync::Fields(V& v, R& r) {
-    v.U8(r.m_uiSyncOnChange);
-    v.U8(r.m_uiSyncDB);
-    v.Bytes(r.m_abyFree);
-}
-
-void Sync::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void Sync::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- Speed --------------------------------------------------------------------
@@ -507,27 +235,6 @@ void Speed::Initialize() {
     m_fVNE = 66.66667f;
     m_fVSW = 0.0f;
     m_fVREF = 0.0f;
-}
-
-template <class V, class R>
-void Speed::Fields(V& v, R& r) {
-    v.F32(r.m_fVS0);
-    v.F32(r.m_fVS1);
-    v.F32(r.m_fVFE);
-    v.F32(r.m_fVNO);
-    v.F32(r.m_fVNE);
-    v.F32(r.m_fVSW);
-    v.F32(r.m_fVREF);
-    v.At(28);
-    v.Bytes(r.m_abyFree);
-}
-
-void Speed::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void Speed::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- NavBoxes -----------------------------------------------------------------
@@ -580,22 +287,6 @@ data::eIndVarSCBox NavBoxes::GetNavBox(PageType ePage, uint8_t uiPos, bool bSC) 
     return uiItem <= data::indE_Nrst ? static_cast<data::eIndVarSCBox>(uiItem) : data::indEmpty;
 }
 
-template <class V, class R>
-void NavBoxes::Fields(V& v, R& r) {
-    v.Bytes(r.m_aNavBox);
-    v.At(176);
-    v.U8(r.m_uiNumberOfNavBox);
-    v.Bytes(r.m_abyFree);
-}
-
-void NavBoxes::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void NavBoxes::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
-}
-
 // --- Indicators ---------------------------------------------------------------
 
 void Indicators::Initialize() {
@@ -619,25 +310,6 @@ void Indicators::SetNavBoxItem(uint8_t uiItem, uint8_t uiPos, bool bSC) {
     }
 }
 
-template <class V, class R>
-void Indicators::Fields(V& v, R& r) {
-    v.U32(r.m_uiSerialNr);
-    v.Bytes(r.m_iNeedle);
-    v.At(6);
-    v.Bytes(r.m_aNavBox);
-    v.At(22);
-    v.Bytes(r.m_uiNumberOfNavBox);
-    v.Bytes(r.m_abyFree);
-}
-
-void Indicators::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void Indicators::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
-}
-
 // --- Pages --------------------------------------------------------------------
 
 void Pages::Initialize() {
@@ -656,23 +328,6 @@ void Pages::InitMapper() {
         m_pageMapper[ui] = ui;
     }
     m_pageMapper[0] = c_uiMapperValid;
-}
-
-template <class V, class R>
-void Pages::Fields(V& v, R& r) {
-    v.U32(r.m_sPages.m_auiWord[0]);
-    v.U32(r.m_sPages.m_auiWord[1]);
-    v.Bytes(r.m_pageMapper);
-    v.At(24);
-    v.Bytes(r.m_abyFree);
-}
-
-void Pages::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void Pages::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- AirspaceFlags / SettingsAirspace -------------------------------------------
@@ -779,27 +434,6 @@ void SettingsAirspace::SetWarning(cub::Type eType, bool bWarn) {
         return;
     }
     m_uiAirspaceFlags.Set(TypeFlag(eType), bWarn);
-}
-
-template <class V, class R>
-void SettingsAirspace::Fields(V& v, R& r) {
-    v.F32(r.m_fHorDist);
-    v.F32(r.m_fVerDist);
-    v.I32(r.m_iHideAbove);
-    v.I32(r.m_iWarningTimeout);
-    v.F32(r.m_fMaxInfoDistHor);
-    v.F32(r.m_fMaxInfoDistVer);
-    v.At(24);
-    v.U32(r.m_uiAirspaceFlags, &AirspaceFlags::GetWord, &AirspaceFlags::SetWord);
-    v.Bytes(r.m_abyFree);
-}
-
-void SettingsAirspace::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void SettingsAirspace::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
 }
 
 // --- SettingsGraphic ----------------------------------------------------------
@@ -1000,36 +634,6 @@ uint32_t SettingsGraphic::GetZonePenColor(cub::Class eClass, cub::Type eType) co
 
 uint32_t SettingsGraphic::GetZoneBrushColor(cub::Class eClass, cub::Type eType) const {
     return eType != cub::atUnknown ? GetBrushColor(eType) : GetBrushColor(eClass);
-}
-
-template <class V, class R>
-void SettingsGraphic::Fields(V& v, R& r) {
-    for (int i = gAB; i <= gOther; ++i) {
-        v.I32(r.ShowOf(static_cast<Group>(i)));
-    }
-    v.At(56);
-    for (int i = gAB; i <= gOther; ++i) {
-        v.U32(r.ColOf(static_cast<Group>(i)));
-    }
-    v.U32(r.m_uiColSelected);
-    v.At(116);
-    for (int i = gAB; i <= gOther; ++i) {
-        v.U32(r.FillOf(static_cast<Group>(i)));
-    }
-    v.U32(r.m_uiFillSelected);
-    v.At(176);
-    v.I32(r.m_iHideZonesAbove);
-    v.I32(r.m_iHideAboveQNH);
-    v.At(184);
-    v.Bytes(r.m_abyFree);
-}
-
-void SettingsGraphic::Encode(uint8_t* pImage) const {
-    WriteFields(*this, pImage, c_uiSize);
-}
-
-void SettingsGraphic::Decode(const uint8_t* pImage) {
-    ReadFields(*this, pImage, c_uiSize);
 }
 
 }  // namespace settings

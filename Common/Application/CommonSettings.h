@@ -1,8 +1,9 @@
 // The settings records: small fixed-layout records with factory defaults.
 //
 // Every record keeps its stored image exactly (reserves, gaps and bits
-// without a field included) and encodes it field by field, little-endian,
-// through Encode/Decode at fixed offsets. Character fields are held with one
+// without a field included). Each record lists its fields once, in image
+// order, in Fields(v, r); Encode and Decode walk that list (SettingsImage.h),
+// little-endian, checking the offsets it marks. Character fields are held with one
 // extra terminating byte so that a full field is still read as a bounded
 // C string; only the field's own bytes are stored.
 #pragma once
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Common/Application/SettingsImage.h"
 #include "Common/Application/CUBTypes.h"
 #include "Common/Application/IndVarSCBox.h"
 #include "Common/Application/VariableMass.h"
@@ -23,11 +25,16 @@ public:
     static constexpr size_t c_uiSize = 48;
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.U32(r.m_uiUserBaud, r.m_uiFlarmBaud);
+        v.U8(r.m_byIsGGA, r.m_byIsRMC, r.m_byIsRMB, r.m_byIsPMWP, r.m_byIsFlarm, r.m_uiRadio,
+            r.m_byTransponder, r.m_byUserMode);
+        v.At(16);
+        v.Bytes(r.m_abyFree);
+    }
 
     uint32_t GetUserBaudrate() const { return m_uiUserBaud; }
     void SetUserBaudrate(uint32_t ui) { m_uiUserBaud = ui; }
@@ -70,11 +77,19 @@ public:
     static constexpr size_t c_uiSize = 52;
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.F32(r.m_fAltitude, r.m_fStallSpeed, r.m_fVne);
+        v.U8(r.m_byFlarm, r.m_byAudio, r.m_byInputs, r.m_byAirspace);
+        v.I8(r.m_iMaxG, r.m_iMinG);
+        v.U8(r.m_uiASCloseButton);
+        v.At(19);
+        v.Bytes(r.m_abyFree);
+        v.At(51);
+        v.Bytes(r.m_abyGap51);
+    }
 
     float GetAltitude() const { return m_fAltitude; }
     void SetAltitude(float f) { m_fAltitude = f; }
@@ -119,11 +134,13 @@ public:
     static constexpr uint8_t c_uiCount = 5;
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.Bytes(r.m_byInput);
+        v.Bytes(r.m_abyFree);
+    }
 
     // Inputs beyond the fifth read 0 and are not written.
     uint8_t GetInput(uint8_t uiInput) const { return uiInput < c_uiCount ? m_byInput[uiInput] : 0; }
@@ -174,11 +191,14 @@ public:
     };
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.U8(r.m_byMix, r.m_byVolume, r.m_byLanguage, r.empty);
+        v.U32Via(r.m_sVoiceFlags, &sVoiceFlags::GetWord, &sVoiceFlags::SetWord);
+        v.Bytes(r.m_abyFree);
+    }
 
     uint8_t GetMix() const { return m_byMix; }
     void SetMix(uint8_t by) { m_byMix = by; }
@@ -208,11 +228,21 @@ public:
     void Initialize();
     // Every byte 0 (the state of a freshly created record).
     void ZeroFill() { *this = Glider(); }
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.I32(r.m_iPolarIndex);
+        v.F32(r.m_fUserA, r.m_fUserB, r.m_fUserC, r.m_fUserEmpty, r.m_fUserRef, r.m_fUserMax,
+            r.m_fUserWing);
+        v.At(32);
+        v.Text(r.m_acName);
+        v.At(51);
+        v.U8(r.empty);
+        v.Bytes(r.m_abyFree);
+        v.At(80);
+        v.U32(r.m_uiCrc);
+    }
 
     int32_t GetPolarIndex() const { return m_iPolarIndex; }
     void SetPolarIndex(int32_t i) { m_iPolarIndex = i; }
@@ -257,11 +287,13 @@ public:
     static constexpr size_t c_uiSize = 34;
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.U8(r.m_byInterval, r.m_byNrOfFixes);
+        v.Bytes(r.m_abyFree);
+    }
 
     uint8_t GetInterval() const { return m_byInterval; }
     void SetInterval(uint8_t by) { m_byInterval = by; }
@@ -280,11 +312,22 @@ public:
     static constexpr size_t c_uiSize = 72;
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.Record(r.m_event);
+        v.At(34);
+        v.U8(r.m_byInterval);
+        v.Bytes(r.m_abyGap35);
+        v.At(36);
+        v.U16(r.m_uiStartSpeed);
+        v.Bytes(r.byPad);
+        v.At(39);
+        v.Bytes(r.m_abyFree);
+        v.At(71);
+        v.Bytes(r.m_abyGap71);
+    }
 
     Event& GetEvent() { return m_event; }
     const Event& GetEvent() const { return m_event; }
@@ -310,11 +353,20 @@ public:
     static constexpr size_t c_uiNameSize = 12;
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.Text(r.m_acName, r.m_acSurname, r.m_ac2ndName, r.m_ac2ndSurname);
+        v.At(48);
+        using M = glider::VariableMass;
+        v.F32Via(r.m_mass, &M::GetEquipment, &M::SetEquipment);
+        v.F32Via(r.m_mass, &M::GetPilot, &M::SetPilot);
+        v.F32Via(r.m_mass, &M::GetSecondPilot, &M::SetSecondPilot);
+        v.F32Via(r.m_mass, &M::GetBallast, &M::SetBallast);
+        v.At(64);
+        v.Bytes(r.m_abyFree);
+    }
 
     // Names of at most 12 characters, always terminated.
     const char* GetName() const { return m_acName; }
@@ -346,11 +398,14 @@ public:
     static constexpr size_t c_uiSize = 41;
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.U8(r.byVario, r.byAltitude, r.byDistance, r.bySpeed, r.byPressure, r.byTemperature, r.byWeight,
+            r.byArea, r.byWind);
+        v.Bytes(r.m_abyFree);
+    }
 
     uint8_t GetVario() const { return byVario; }
     void SetVario(uint8_t by) { byVario = by; }
@@ -392,11 +447,22 @@ public:
     enum AltitudeSensor : uint8_t { asIGC = 0, asPTE = 1 };
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.F32(r.m_fFilter);
+        v.U8(r.m_byScMode, r.m_byRange, r.m_bTABeep, r.m_byZeroFreq);
+        v.F32(r.m_fScSpeeed, r.m_fScSilence);
+        v.U16(r.m_uiIntTime);
+        v.U8(r.m_byNegFreq, r.m_byPosFreq);
+        v.F32(r.m_fVarioSilence, r.m_fMaxScSpeed);
+        v.At(28);
+        v.U8(r.m_byAltSensor, r.m_byScServoPulse);
+        v.Bytes(r.m_abyFree);
+        v.At(62);
+        v.Bytes(r.m_abyGap62);
+    }
 
     float GetFilter() const { return m_fFilter; }
     void SetFilter(float f) { m_fFilter = f; }
@@ -463,11 +529,13 @@ public:
     };
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.U32(r.m_sTA.m_uiWord);
+        v.Bytes(r.m_abyFree);
+    }
 
     uint8_t GetUpper() const { return static_cast<uint8_t>(m_sTA.m_uiWord); }
     void SetUpper(uint8_t ui) { SetBits(0, 0xFFu, ui); }
@@ -519,11 +587,16 @@ public:
     enum eLocaleFlags : uint8_t { lfDST = 0 };
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.I32(r.m_language, r.m_eAngleFormat, r.m_iUTCOffset);
+        v.U8(r.m_uiLocaleFlags);
+        v.Bytes(r.m_abyFree);
+        v.At(45);
+        v.Bytes(r.m_abyGap45);
+    }
 
     TranslationLanguage GetLanguage() const { return static_cast<TranslationLanguage>(m_language); }
     void SetLanguage(TranslationLanguage e) { m_language = e; }
@@ -551,11 +624,13 @@ public:
     static constexpr size_t c_uiSize = 34;
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.U8(r.m_uiSyncOnChange, r.m_uiSyncDB);
+        v.Bytes(r.m_abyFree);
+    }
 
     bool IsSyncOnChange() const { return m_uiSyncOnChange != 0; }
     void SetSyncOnChange(uint8_t ui) { m_uiSyncOnChange = ui; }
@@ -574,11 +649,14 @@ public:
     static constexpr size_t c_uiSize = 60;
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.F32(r.m_fVS0, r.m_fVS1, r.m_fVFE, r.m_fVNO, r.m_fVNE, r.m_fVSW, r.m_fVREF);
+        v.At(28);
+        v.Bytes(r.m_abyFree);
+    }
 
     float GetVS0() const { return m_fVS0; }
     void SetVS0(float f) { m_fVS0 = f; }
@@ -629,11 +707,15 @@ public:
     static constexpr uint8_t c_uiPositions = 8;
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.Bytes(r.m_aNavBox);
+        v.At(176);
+        v.U8(r.m_uiNumberOfNavBox);
+        v.Bytes(r.m_abyFree);
+    }
 
     // Out-of-range page slots and positions read indEmpty and are not written.
     void SetNavBoxItem(PageType ePage, uint8_t uiItem, uint8_t uiPos, bool bSC);
@@ -654,11 +736,18 @@ public:
     static constexpr uint8_t c_uiPositions = 8;
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.U32(r.m_uiSerialNr);
+        v.Bytes(r.m_iNeedle);
+        v.At(6);
+        v.Bytes(r.m_aNavBox);
+        v.At(22);
+        v.Bytes(r.m_uiNumberOfNavBox);
+        v.Bytes(r.m_abyFree);
+    }
 
     uint32_t GetSerialNr() const { return m_uiSerialNr; }
     void SetSerialNr(uint32_t ui) { m_uiSerialNr = ui; }
@@ -692,11 +781,15 @@ public:
     };
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.U32(r.m_sPages.m_auiWord[0], r.m_sPages.m_auiWord[1]);
+        v.Bytes(r.m_pageMapper);
+        v.At(24);
+        v.Bytes(r.m_abyFree);
+    }
 
     bool IsTA() const { return GetBit(0); }
     void SetTA(uint8_t by) { SetBit(0, by & 1u); }
@@ -776,11 +869,17 @@ public:
     static constexpr size_t c_uiSize = 60;
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        v.F32(r.m_fHorDist, r.m_fVerDist);
+        v.I32(r.m_iHideAbove, r.m_iWarningTimeout);
+        v.F32(r.m_fMaxInfoDistHor, r.m_fMaxInfoDistVer);
+        v.At(24);
+        v.U32Via(r.m_uiAirspaceFlags, &AirspaceFlags::GetWord, &AirspaceFlags::SetWord);
+        v.Bytes(r.m_abyFree);
+    }
 
     float GetHorDist() const { return m_fHorDist; }
     void SetHorDist(float f) { m_fHorDist = f; }
@@ -823,11 +922,28 @@ public:
     static constexpr uint32_t c_uiNoFill = 0xFFFFFFFEu;
 
     void Initialize();
-    void Encode(uint8_t* pImage) const;
-    void Decode(const uint8_t* pImage);
-    // The stored fields in image order, walked by Encode and Decode.
+    void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
+    void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
-    static void Fields(V& v, R& r);
+    static void Fields(V& v, R& r) {
+        for (int i = gAB; i <= gOther; ++i) {
+            v.I32(r.ShowOf(static_cast<Group>(i)));
+        }
+        v.At(56);
+        for (int i = gAB; i <= gOther; ++i) {
+            v.U32(r.ColOf(static_cast<Group>(i)));
+        }
+        v.U32(r.m_uiColSelected);
+        v.At(116);
+        for (int i = gAB; i <= gOther; ++i) {
+            v.U32(r.FillOf(static_cast<Group>(i)));
+        }
+        v.U32(r.m_uiFillSelected);
+        v.At(176);
+        v.I32(r.m_iHideZonesAbove, r.m_iHideAboveQNH);
+        v.At(184);
+        v.Bytes(r.m_abyFree);
+    }
 
     int32_t GetShowLimit(cub::Class eClass) const;
     int32_t GetShowLimit(cub::Type eType) const;

@@ -84,13 +84,47 @@ public:
     void Bytes(const T (&a)[N]) {
         Bytes(a, sizeof a);
     }
+    // Several fields of one width in a row.
+    template <class... T>
+    void U8(uint8_t ui, uint8_t ui2, T... rest) {
+        U8(ui);
+        U8(ui2, rest...);
+    }
+    template <class... T>
+    void I8(int8_t i, int8_t i2, T... rest) {
+        I8(i);
+        I8(i2, rest...);
+    }
+    template <class... T>
+    void U16(uint16_t ui, uint16_t ui2, T... rest) {
+        U16(ui);
+        U16(ui2, rest...);
+    }
+    template <class... T>
+    void U32(uint32_t ui, uint32_t ui2, T... rest) {
+        U32(ui);
+        U32(ui2, rest...);
+    }
+    template <class... T>
+    void I32(int32_t i, int32_t i2, T... rest) {
+        I32(i);
+        I32(i2, rest...);
+    }
+    template <class... T>
+    void F32(float f, float f2, T... rest) {
+        F32(f);
+        F32(f2, rest...);
+    }
     // Bytes not held by the record (type words, padding): written as zeros, skipped on reading.
     void Pad(size_t uiN) { Zero(uiN); }
     void Flag(bool b) { U8(b ? 1 : 0); }
-    // A text field of N - 1 bytes held with its terminator.
-    template <size_t N>
-    void Text(const char (&ac)[N]) {
+    // Text fields of N - 1 bytes each, held with their terminator.
+    template <size_t N, class... T>
+    void Text(const char (&ac)[N], const T&... rest) {
         Bytes(ac, N - 1);
+        if constexpr (sizeof...(rest) > 0) {
+            Text(rest...);
+        }
     }
     // A text field of N bytes whose last byte is forced to the terminator on reading.
     template <size_t N>
@@ -99,27 +133,28 @@ public:
     }
     // A field held behind an accessor pair.
     template <class O, class G, class S>
-    void U32(const O& o, G pfnGet, S /*pfnSet*/) {
+    void U32Via(const O& o, G pfnGet, S /*pfnSet*/) {
         U32((o.*pfnGet)());
     }
     template <class O, class G, class S>
-    void F32(const O& o, G pfnGet, S /*pfnSet*/) {
+    void F32Via(const O& o, G pfnGet, S /*pfnSet*/) {
         F32((o.*pfnGet)());
     }
-    // An embedded record through its own Encode / EncodeImage, or through its Fields alone.
+    // An embedded record through its own Encode (c_uiSize bytes), a navigation
+    // object through its EncodeImage (c_uiImageSize bytes) or through its Fields alone.
     template <class R>
-    void Record(const R& r, size_t uiN) {
-        r.Encode(Take(uiN));
+    void Record(const R& r) {
+        r.Encode(Take(R::c_uiSize));
     }
     template <class R>
-    void Image(const R& r, size_t uiN) {
-        r.EncodeImage(Take(uiN));
+    void Image(const R& r) {
+        r.EncodeImage(Take(R::c_uiImageSize));
     }
     template <class R>
-    void Nested(const R& r, size_t uiN) {
-        ImageWriter w(Take(uiN), uiN);
+    void Nested(const R& r) {
+        ImageWriter w(Take(R::c_uiImageSize), R::c_uiImageSize);
         R::Fields(w, r);
-        w.At(uiN);
+        w.At(R::c_uiImageSize);
     }
 
     size_t Pos() const { return m_uiPos; }
@@ -183,16 +218,50 @@ public:
     void U32(uint32_t& ui) { ui = U32(); }
     void I32(int32_t& i) { i = I32(); }
     void F32(float& f) { f = F32(); }
+    // Several fields of one width in a row.
+    template <class... T>
+    void U8(uint8_t& ui, uint8_t& ui2, T&... rest) {
+        U8(ui);
+        U8(ui2, rest...);
+    }
+    template <class... T>
+    void I8(int8_t& i, int8_t& i2, T&... rest) {
+        I8(i);
+        I8(i2, rest...);
+    }
+    template <class... T>
+    void U16(uint16_t& ui, uint16_t& ui2, T&... rest) {
+        U16(ui);
+        U16(ui2, rest...);
+    }
+    template <class... T>
+    void U32(uint32_t& ui, uint32_t& ui2, T&... rest) {
+        U32(ui);
+        U32(ui2, rest...);
+    }
+    template <class... T>
+    void I32(int32_t& i, int32_t& i2, T&... rest) {
+        I32(i);
+        I32(i2, rest...);
+    }
+    template <class... T>
+    void F32(float& f, float& f2, T&... rest) {
+        F32(f);
+        F32(f2, rest...);
+    }
     template <class T, size_t N>
     void Bytes(T (&a)[N]) {
         Bytes(a, sizeof a);
     }
     void Pad(size_t uiN) { Skip(uiN); }
     void Flag(bool& b) { b = U8() != 0; }
-    template <size_t N>
-    void Text(char (&ac)[N]) {
+    template <size_t N, class... T>
+    void Text(char (&ac)[N], T&... rest) {
         Bytes(ac, N - 1);
         ac[N - 1] = '\0';
+        if constexpr (sizeof...(rest) > 0) {
+            Text(rest...);
+        }
     }
     template <size_t N>
     void CString(char (&ac)[N]) {
@@ -200,26 +269,26 @@ public:
         ac[N - 1] = '\0';
     }
     template <class O, class G, class S>
-    void U32(O& o, G /*pfnGet*/, S pfnSet) {
+    void U32Via(O& o, G /*pfnGet*/, S pfnSet) {
         (o.*pfnSet)(U32());
     }
     template <class O, class G, class S>
-    void F32(O& o, G /*pfnGet*/, S pfnSet) {
+    void F32Via(O& o, G /*pfnGet*/, S pfnSet) {
         (o.*pfnSet)(F32());
     }
     template <class R>
-    void Record(R& r, size_t uiN) {
-        r.Decode(Take(uiN));
+    void Record(R& r) {
+        r.Decode(Take(R::c_uiSize));
     }
     template <class R>
-    void Image(R& r, size_t uiN) {
-        r.DecodeImage(Take(uiN));
+    void Image(R& r) {
+        r.DecodeImage(Take(R::c_uiImageSize));
     }
     template <class R>
-    void Nested(R& r, size_t uiN) {
-        ImageReader rd(Take(uiN), uiN);
+    void Nested(R& r) {
+        ImageReader rd(Take(R::c_uiImageSize), R::c_uiImageSize);
         R::Fields(rd, r);
-        rd.At(uiN);
+        rd.At(R::c_uiImageSize);
     }
 
     size_t Pos() const { return m_uiPos; }

@@ -76,15 +76,15 @@ public:
     template <class V, class T>
     static void Fields(V& v, T& t) {
         for (auto& tp : t.m_tskTp) {
-            v.Nested(tp, TurnpointSimple::c_uiImageSize);
+            v.Nested(tp);
         }
         v.At(c_iSlots * TurnpointSimple::c_uiImageSize);
         for (auto& zone : t.m_tpZone) {
-            v.Nested(zone, ObsZone::c_uiImageSize);
+            v.Nested(zone);
         }
         v.U16(t.m_uiNrOfTpUsed);
         v.I16(t.m_iSelectedTp);
-        v.U32(t.m_jdDeclaration, &common::JulianDay::GetInternal, &common::JulianDay::SetInternal);
+        v.U32Via(t.m_jdDeclaration, &common::JulianDay::GetInternal, &common::JulianDay::SetInternal);
         v.U32(t.m_uiDeclarationTime);
     }
     void EncodeImage(uint8_t* p) const;
