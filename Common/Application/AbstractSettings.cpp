@@ -52,6 +52,31 @@ void InitializeUserZone(data::ObsZone& z, data::AbstractObsZone::Direction eDir,
     z.SetType(eType);
 }
 
+// Name, surname and mass of the first or the second pilot of a profile.
+struct PilotSlot {
+    char acName[settings::Pilot::c_uiNameSize + 1] = {};
+    char acSurname[settings::Pilot::c_uiNameSize + 1] = {};
+    float fMass = 0.0f;
+
+    void Take(const settings::Pilot& pilot, bool bSecond) {
+        CopyText(acName, sizeof acName, bSecond ? pilot.Get2ndName() : pilot.GetName());
+        CopyText(acSurname, sizeof acSurname, bSecond ? pilot.Get2ndSurname() : pilot.GetSurname());
+        fMass = bSecond ? pilot.GetMass().GetSecondPilot() : pilot.GetMass().GetPilot();
+    }
+
+    void Put(settings::Pilot& pilot, bool bSecond) const {
+        if (bSecond) {
+            pilot.Set2ndName(acName);
+            pilot.Set2ndSurname(acSurname);
+            pilot.GetMass().SetSecondPilot(fMass);
+        } else {
+            pilot.SetName(acName);
+            pilot.SetSurname(acSurname);
+            pilot.GetMass().SetPilot(fMass);
+        }
+    }
+};
+
 const glider::GliderSimpleDataCon& GliderTable() {
     static const glider::GliderSimpleDataCon s_con;
     return s_con;
@@ -418,17 +443,9 @@ bool AbstractSettings::ExportUser() {
 
 bool AbstractSettings::ImportUser(const char* pFileName, bool bSecondary, bool bPreserve2nd) {
     settings::Pilot& pilot = m_user.GetPilot();
-    char acName[settings::Pilot::c_uiNameSize + 1];
-    char acSurname[settings::Pilot::c_uiNameSize + 1];
-    float fMass = 0.0f;
-    if (bSecondary) {
-        CopyText(acName, sizeof acName, pilot.GetName());
-        CopyText(acSurname, sizeof acSurname, pilot.GetSurname());
-        fMass = pilot.GetMass().GetPilot();
-    } else if (bPreserve2nd) {
-        CopyText(acName, sizeof acName, pilot.Get2ndName());
-        CopyText(acSurname, sizeof acSurname, pilot.Get2ndSurname());
-        fMass = pilot.GetMass().GetSecondPilot();
+    PilotSlot kept;
+    if (bSecondary || bPreserve2nd) {
+        kept.Take(pilot, !bSecondary);
     }
 
     const bool bResult = ReadUser(m_system.GetActiveUserIndex(), true, pFileName, false);
@@ -437,17 +454,13 @@ bool AbstractSettings::ImportUser(const char* pFileName, bool bSecondary, bool b
         // The imported pilot becomes the second pilot only when the profile
         // was read; the unit's own pilot stays in any case.
         if (bResult) {
-            pilot.Set2ndName(pilot.GetName());
-            pilot.Set2ndSurname(pilot.GetSurname());
-            pilot.GetMass().SetSecondPilot(pilot.GetMass().GetPilot());
+            PilotSlot imported;
+            imported.Take(pilot, false);
+            imported.Put(pilot, true);
         }
-        pilot.SetName(acName);
-        pilot.SetSurname(acSurname);
-        pilot.GetMass().SetPilot(fMass);
+        kept.Put(pilot, false);
     } else if (bPreserve2nd) {
-        pilot.Set2ndName(acName);
-        pilot.Set2ndSurname(acSurname);
-        pilot.GetMass().SetSecondPilot(fMass);
+        kept.Put(pilot, true);
     }
     return bResult;
 }
@@ -559,29 +572,15 @@ void AbstractSettings::UpdatePolar(bool bNew) {
 bool AbstractSettings::LoadUser(uint8_t byUser, bool bPreserve1st, bool bPreserve2nd, bool bExternal,
                                 const char* pFileName) {
     settings::Pilot& pilot = m_user.GetPilot();
-    char acName[settings::Pilot::c_uiNameSize + 1];
-    char acSurname[settings::Pilot::c_uiNameSize + 1];
-    float fMass = 0.0f;
-    if (bPreserve1st) {
-        CopyText(acName, sizeof acName, pilot.GetName());
-        CopyText(acSurname, sizeof acSurname, pilot.GetSurname());
-        fMass = pilot.GetMass().GetPilot();
-    } else if (bPreserve2nd) {
-        CopyText(acName, sizeof acName, pilot.Get2ndName());
-        CopyText(acSurname, sizeof acSurname, pilot.Get2ndSurname());
-        fMass = pilot.GetMass().GetSecondPilot();
+    PilotSlot kept;
+    if (bPreserve1st || bPreserve2nd) {
+        kept.Take(pilot, !bPreserve1st);
     }
 
     const bool bResult = ReadUser(byUser, bExternal, pFileName, true);
 
-    if (bPreserve1st) {
-        pilot.SetName(acName);
-        pilot.SetSurname(acSurname);
-        pilot.GetMass().SetPilot(fMass);
-    } else if (bPreserve2nd) {
-        pilot.Set2ndName(acName);
-        pilot.Set2ndSurname(acSurname);
-        pilot.GetMass().SetSecondPilot(fMass);
+    if (bPreserve1st || bPreserve2nd) {
+        kept.Put(pilot, !bPreserve1st);
     }
     return bResult;
 }

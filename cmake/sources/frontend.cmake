@@ -3,16 +3,15 @@
 fs_sources(screens
   gui/src/common/KeyManagerInterface.cpp
   gui/src/common/FrontendApplication.cpp
+  gui/src/common/FrontendHeap.cpp
   gui/src/model/Model.cpp
   gui/src/page/AbstractMiniPage.cpp
   gui/src/page/MiniPagePresenter.cpp
   gui/src/page/MiniPageView.cpp
 )
 
-# The front-end heap and the program's set-up, shared by the program and the tests of the
-# whole front end.
+# The program's set-up, shared by the program and the tests of the whole front end.
 set(FS_FRONTEND_PROGRAM_SOURCES
-  gui/src/common/FrontendHeap.cpp
   simulator/FrontendSetup.cpp
 )
 

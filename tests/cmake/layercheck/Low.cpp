@@ -1,0 +1,2 @@
+// A source of the lower layer that reaches up into the higher one.
+#include "High.h"
