@@ -29,6 +29,9 @@ fs_test(page_startup_frontend_tests
     tests/gui/src/dialog/QuickDialogVolumeFrontEndTest.cpp
     tests/gui/src/page/MiniPageInitFrontEndTest.cpp
     tests/gui/src/page/MiniPageSetupFrontEndTest.cpp
+    tests/gui/src/dialog/QuickDialogInitTextFitTest.cpp
+    tests/gui/src/page/MiniPageSetupTextFitTest.cpp
+    tests/Common/Gui/menu/support/MenuTestSupport.cpp
     tests/gui/support/FrontEndHarness.cpp
     gui/src/common/FrontendHeap.cpp
     simulator/FrontendSetup.cpp

@@ -32,8 +32,10 @@ QuickDialogInit::QuickDialogInit()
       m_achUnit(),
       m_txtName(),
       m_achName(),
+      m_conInfo(),
       m_txtInfo(),
       m_achInfo(),
+      m_iScrollTick(0),
       m_eMode(omInit),
       m_uiUnit(0),
       m_fMin(0.0f),
@@ -50,20 +52,22 @@ QuickDialogInit::QuickDialogInit()
         m_pModel->SetInitialSetupFinished(false);
     }
 
-    const int16_t iSkinW = static_cast<int16_t>(m_imgSkin.getBitmap().getWidth());
     m_txtName.setTypedText(touchgfx::TypedText(T_D_INIT_SET_NAME));
     m_txtName.setColor(GetColor(255, 255, 255));
     m_txtName.setWildcard(m_achName);
-    m_txtName.setPosition(57, 158, iSkinW, 80);
+    // Below the icon, centred on the dark disc, where the longest name the wheel allows fits.
+    m_txtName.setPosition(c_iNameX, c_iNameLineY, c_iNameWidth, 80);
     m_txtName.setVisible(false);
     add(m_txtName);
     for (int i = 0; i < 2; ++i) {
+        m_conInfo[i].setPosition(c_iInfoX, static_cast<int16_t>(130 + 32 * i), c_iInfoWidth, 32);
         m_txtInfo[i].setTypedText(touchgfx::TypedText(T_D_INIT_INFO_VALUE));
         m_txtInfo[i].setColor(GetColor(255, 255, 255));
         m_txtInfo[i].setWildcard(m_achInfo[i]);
-        m_txtInfo[i].setPosition(100, static_cast<int16_t>(130 + 32 * i), 140, 32);
+        m_txtInfo[i].setPosition(0, 0, c_iInfoWidth, 32);
         m_txtInfo[i].setVisible(false);
-        add(m_txtInfo[i]);
+        m_conInfo[i].add(m_txtInfo[i]);
+        add(m_conInfo[i]);
     }
     SetMode(omInit);
 }
@@ -88,13 +92,60 @@ void QuickDialogInit::ShowValueLines(bool bValue) {
     m_txtValue.setVisible(bValue);
     m_txtUnits.setVisible(bValue);
     m_progressBar.setVisible(bValue);
+    ResetScroll();
     for (touchgfx::TextAreaWithOneWildcard& rInfo : m_txtInfo) {
         rInfo.setVisible(!bValue);
-        rInfo.invalidate();
+    }
+    for (touchgfx::Container& rWindow : m_conInfo) {
+        rWindow.invalidate();
     }
     m_txtValue.invalidate();
     m_txtUnits.invalidate();
     m_progressBar.invalidate();
+}
+
+int16_t QuickDialogInit::GetInfoOverflow(int i) const {
+    const int iOver = m_txtInfo[i].getWidth() - c_iInfoWidth;
+    return static_cast<int16_t>(iOver > 0 ? iOver : 0);
+}
+
+void QuickDialogInit::ResetScroll() {
+    m_iScrollTick = 0;
+    for (touchgfx::TextAreaWithOneWildcard& rInfo : m_txtInfo) {
+        // One spare pixel on the right for the last glyph's overhang.
+        const int iWidth = rInfo.getTextWidth() + 1;
+        rInfo.setPosition(0, 0, static_cast<int16_t>(iWidth > c_iInfoWidth ? iWidth : c_iInfoWidth), 32);
+    }
+}
+
+void QuickDialogInit::Scroll() {
+    if (!isVisible() || m_eMode != omInfo) {
+        return;
+    }
+    ++m_iScrollTick;
+    for (int i = 0; i < 2; ++i) {
+        const int iOver = GetInfoOverflow(i);
+        if (iOver == 0) {
+            continue;
+        }
+        // Rest, move to the end, rest, move back to the start.
+        const int iMove = iOver * c_iScrollStep;
+        const int t = m_iScrollTick % (2 * (c_iScrollRest + iMove));
+        int iOffset = 0;
+        if (t < c_iScrollRest) {
+            iOffset = 0;
+        } else if (t < c_iScrollRest + iMove) {
+            iOffset = (t - c_iScrollRest) / c_iScrollStep;
+        } else if (t < 2 * c_iScrollRest + iMove) {
+            iOffset = iOver;
+        } else {
+            iOffset = iOver - (t - 2 * c_iScrollRest - iMove) / c_iScrollStep;
+        }
+        if (iOffset != -m_txtInfo[i].getX()) {
+            m_txtInfo[i].setX(static_cast<int16_t>(-iOffset));
+            m_conInfo[i].invalidate();
+        }
+    }
 }
 
 void QuickDialogInit::Show() {
@@ -243,6 +294,7 @@ void QuickDialogInit::Save() {
 }
 
 void QuickDialogInit::SetMode(OperationMode eMode) {
+    const int16_t iSkinW = static_cast<int16_t>(m_imgSkin.getBitmap().getWidth());
     m_eMode = eMode;
     if (m_pModel != nullptr) {
         switch (eMode) {
@@ -256,7 +308,7 @@ void QuickDialogInit::SetMode(OperationMode eMode) {
                 break;
             case omElevation:
                 m_txtValue.setTypedText(touchgfx::TypedText(T_D_POPUP_VALUE));
-                m_txtValue.setY(112);
+                m_txtValue.setPosition(static_cast<int16_t>(163 - iSkinW / 2), 112, iSkinW, 80);
                 m_txtName.setVisible(false);
                 m_txtName.invalidate();
                 InitValues();
@@ -369,7 +421,8 @@ void QuickDialogInit::SetName(const char* pcName) {
         return;
     }
     m_txtValue.setTypedText(touchgfx::TypedText(T_D_INIT_SET_NAME));
-    m_txtValue.setY(127);
+    // Above the icon, centred on the dark disc, where the longest name the wheel allows fits.
+    m_txtValue.setPosition(c_iNameX, c_iSurnameY, c_iNameWidth, 80);
     touchgfx::Unicode::strncpy(m_achName, pcName, c_uiNameLen);
     m_txtName.setVisible(true);
     m_txtName.invalidate();

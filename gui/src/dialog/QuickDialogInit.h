@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include <touchgfx/Unicode.hpp>
+#include <touchgfx/containers/Container.hpp>
 #include <touchgfx/widgets/TextAreaWithWildcard.hpp>
 
 #include "gui/src/dialog/AbstractQuickDialog.h"
@@ -20,6 +21,18 @@ public:
     static const uint16_t c_uiUnitLen = 5;
     static const uint16_t c_uiNameLen = 16;
     static const uint16_t c_uiInfoLen = 31;
+    // The pilot's surname and first name lie above and below the icon, across the dark disc.
+    static constexpr int16_t c_iNameX = 48;
+    static constexpr int16_t c_iNameWidth = 224;
+    static constexpr int16_t c_iSurnameY = 118;
+    static constexpr int16_t c_iNameLineY = 176;
+    // The summary lines show through windows right of the icon; a line wider than its
+    // window scrolls: it rests c_iScrollRest ticks at either end and moves one pixel every
+    // c_iScrollStep ticks in between.
+    static constexpr int16_t c_iInfoX = 80;
+    static constexpr int16_t c_iInfoWidth = 190;
+    static constexpr int c_iScrollRest = 60;
+    static constexpr int c_iScrollStep = 2;
 
     QuickDialogInit();
     ~QuickDialogInit() override;
@@ -56,20 +69,33 @@ public:
 
     int16_t GetPilotId() const { return m_iPilotId; }
 
+    // One frame of the summary lines' scrolling (called every tick by the start-up page).
+    void Scroll();
+    // How far summary line i is moved left at the moment, and the most it moves.
+    int16_t GetInfoOffset(int i) const { return static_cast<int16_t>(-m_txtInfo[i].getX()); }
+    int16_t GetInfoOverflow(int i) const;
+    const touchgfx::TextAreaWithOneWildcard& GetInfo(int i) const { return m_txtInfo[i]; }
+    const touchgfx::Container& GetInfoWindow(int i) const { return m_conInfo[i]; }
+    const touchgfx::Image& GetIcon() const { return m_imgIcon; }
+
 private:
     uint8_t GetUsersCount() const;
     // Shows the user-list entry of m_iPilotId.
     void ShowPilot();
     // Value, unit and bar for a step with a value; the summary lines otherwise.
     void ShowValueLines(bool bValue);
+    // Sizes each summary line to its text and puts it back at the start of its window.
+    void ResetScroll();
 
 protected:
     int16_t m_iPilotId;
     touchgfx::Unicode::UnicodeChar m_achUnit[c_uiUnitLen];
     touchgfx::TextAreaWithOneWildcard m_txtName;
     touchgfx::Unicode::UnicodeChar m_achName[c_uiNameLen];
+    touchgfx::Container m_conInfo[2];  // the windows of the summary lines
     touchgfx::TextAreaWithOneWildcard m_txtInfo[2];
     touchgfx::Unicode::UnicodeChar m_achInfo[2][c_uiInfoLen];
+    int m_iScrollTick;  // ticks since the summary was shown
     OperationMode m_eMode;
     uint8_t m_uiUnit;
     float m_fMin;

@@ -1,5 +1,6 @@
 #include "gui/src/menu/WidgetItem.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <cstdio>
@@ -49,6 +50,15 @@ void Append(char* pchDest, int iSize, const char* pchAdd) {
     }
     pchDest[i] = '\0';
 }
+
+// Centre row: the value ends this far from the row's right edge, left of the page-name
+// sector, and keeps this gap to the bullet it shares its line with.
+const int c_iValueRightGap = 50;
+const int c_iBulletGap = 2;
+
+// Title row: the icon's top and its square until SetActive gives it the bitmap's size.
+const int c_iTitleIconY = 34;
+const int16_t c_iTitleIconSize = 25;
 
 int AbsLevel(int16_t iLevel) {
     const int a = std::abs(static_cast<int>(iLevel));
@@ -219,7 +229,20 @@ void WidgetItem::SetActive(bool bActive, bool bEditing) {
     }
 }
 
+bool WidgetItem::ValueReachesBullet() const {
+    if (m_txt2.getTypedText().getId() != T_D_SETUP_TEXT_VALUE) {
+        return false;
+    }
+    const touchgfx::Image& rBullet = m_aimgIcon[1];
+    const int iLeft = m_txt2.getX() + m_txt2.getWidth() - m_txt2.getTextWidth();
+    return iLeft < rBullet.getX() + rBullet.getWidth() + c_iBulletGap;
+}
+
 void WidgetItem::Show(uint32_t uiMask) {
+    // A centre-row value that needs the whole line hides the bullet instead of touching it.
+    if ((uiMask & ciValue1) != 0 && ValueReachesBullet()) {
+        uiMask &= ~static_cast<uint32_t>(ciIcon2);
+    }
     for (int i = 0; i < c_iParts; ++i) {
         const bool bVisible = (uiMask & (1u << i)) != 0;
         if (m_apItem[i]->isVisible() != bVisible) {
@@ -283,7 +306,7 @@ void WidgetItem::SetCommonPositions(int16_t iLevel) {
         m_txtTitle.setPosition(25, 1, 200, 30);
         m_txt2.setTypedText(TypedText(T_D_SETUP_TEXT_VALUE));
         m_txt2.setAlpha(255);
-        m_txt2.setPosition(0, 27, static_cast<int16_t>(m_iW - 65), 40);
+        m_txt2.setPosition(0, 27, static_cast<int16_t>(m_iW - c_iValueRightGap), 40);
         m_txt3.setTypedText(TypedText(T_D_SETUP_TEXT_VALUE));
         m_txt3.setAlpha(255);
         m_txt3.setPosition(25, 27, 50, 40);
@@ -403,15 +426,18 @@ void WidgetItem::SetTitleItem(const TitleItem* pItem) {
     m_aimgIcon[0].setXY(static_cast<int16_t>(129 - m_aimgIcon[0].getWidth() / 2), 28);
     m_aimgIcon[0].setAlpha(255);
 
+    SetIcon(1, pItem->GetIconID());
+    m_aimgIcon[1].setPosition(120, c_iTitleIconY, c_iTitleIconSize, c_iTitleIconSize);
+    m_aimgIcon[1].setAlpha(200);
+
+    // The title's line box starts below the icon (which SetActive gives its bitmap's full
+    // size): a tall letter or an i-dot never reaches into it.
+    const int16_t iTitleY = static_cast<int16_t>(std::max(51, c_iTitleIconY + m_abmIcon[1].getHeight() + 1));
     SetTitleText(pItem);
     m_txtTitle.setTypedText(TypedText(T_D_TITLE));
     m_txtTitle.setColor(GetColor(255, 255, 255));
     m_txtTitle.setAlpha(210);
-    m_txtTitle.setPosition(80, 51, 100, 30);
-
-    SetIcon(1, pItem->GetIconID());
-    m_aimgIcon[1].setPosition(120, 34, 25, 25);
-    m_aimgIcon[1].setAlpha(200);
+    m_txtTitle.setPosition(80, iTitleY, 100, 30);
     Show(ciIcon1 | ciText | ciIcon2);
 }
 

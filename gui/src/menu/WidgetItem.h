@@ -135,6 +135,8 @@ protected:
     // Icon image i shows bitmap id (remembered for SetActive); a negative id shows none.
     void SetIcon(int i, int iBitmapId);
     void SetTitleText(const AbstractItem* pItem);
+    // The centre row's right-aligned value is so wide that it reaches the bullet.
+    bool ValueReachesBullet() const;
 
     bool m_bActive;
     bool m_bIgnoreRepaintText;

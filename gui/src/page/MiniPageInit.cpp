@@ -121,7 +121,10 @@ void MiniPageInit::UpdateUI() {
     }
 }
 
-void MiniPageInit::UpdateCritical() {}
+void MiniPageInit::UpdateCritical() {
+    // A summary line wider than its window scrolls frame by frame.
+    m_dialogInit.Scroll();
+}
 
 bool MiniPageInit::HandleKnob1(bool bCW) {
     if (m_dialogInit.isVisible()) {

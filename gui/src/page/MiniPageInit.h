@@ -31,6 +31,7 @@ public:
     bool HandleOk() override;
     void InitUI() override;
     void UpdateUI() override;
+    // Every tick: a summary line of the start-up dialog wider than its window scrolls.
     void UpdateCritical() override;
     void MakeLayout() override;
 

@@ -8,6 +8,7 @@
 
 #include "touchgfx/support/TestCatalogue.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -170,6 +171,68 @@ TEST(FontsTest, CapitalAInkLiesBetweenCapHeightAndBaseline)
         EXPECT_GE(g->top - g->height, 0) << id;        // nothing below the baseline
         EXPECT_LE(g->top, f.getBaseline()) << id;      // top inside the line box
         EXPECT_GE(g->top, f.getFontHeight() * 6 / 10 - 1) << id; // about the cap height of the size
+    }
+}
+
+// Texts from data (names, values) may hold any glyph of a font, so every glyph lies in the
+// font's line box: no more than the baseline's rows above it (capitals with umlauts too) and
+// no more than the rows below the baseline beneath it.
+TEST(FontsTest, EveryGlyphLiesInTheLineBox)
+{
+    for (int id = 0; id < 26; ++id)
+    {
+        const InternalFlashFont& f = kFonts[id].getter();
+        for (uint32_t c = 0; c <= 0xFFFF; ++c)
+        {
+            const GlyphNode* g = f.find(static_cast<touchgfx::UnicodeChar>(c));
+            if (g == nullptr || g->height == 0)
+            {
+                continue;
+            }
+            EXPECT_LE(g->top, f.getBaseline()) << id << " U+" << std::hex << c;
+            EXPECT_LE(g->height - g->top, f.getPixelsBelowBaseline()) << id << " U+" << std::hex << c;
+            EXPECT_GE(g->left, -f.getMaxPixelsLeft()) << id << " U+" << std::hex << c;
+            EXPECT_LE(g->left + g->width - g->advance, f.getMaxPixelsRight()) << id << " U+" << std::hex << c;
+        }
+        // The capitals with umlauts keep their dots above the letter.
+        for (touchgfx::UnicodeChar c : {0x00C4, 0x00D6, 0x00DC})
+        {
+            const GlyphNode* g = f.find(c);
+            const GlyphNode* base = f.find(static_cast<touchgfx::UnicodeChar>(c == 0x00C4 ? 'A' : (c == 0x00D6 ? 'O' : 'U')));
+            if (g != nullptr && base != nullptr)
+            {
+                EXPECT_GT(g->height, base->height * 9 / 10) << id << " U+" << std::hex << c;
+            }
+        }
+    }
+}
+
+// Decimal points, commas and colons stay visible at the small sizes: each reaches (nearly)
+// full coverage in its strongest pixel ("1.43" must not read "1 43").
+TEST(FontsTest, SmallMarksAreFullyCovered)
+{
+    for (int id = 0; id < 26; ++id)
+    {
+        const InternalFlashFont& f = kFonts[id].getter();
+        for (touchgfx::UnicodeChar c : {'.', ',', ':'})
+        {
+            const GlyphNode* g = f.find(c);
+            if (g == nullptr)
+            {
+                continue;
+            }
+            const uint8_t* data = f.getPixelData(g);
+            const int stride = (g->width + 1) / 2;
+            unsigned peak = 0;
+            for (int y = 0; y < g->height; ++y)
+            {
+                for (int x = 0; x < g->width; ++x)
+                {
+                    peak = std::max<unsigned>(peak, (data[y * stride + x / 2] >> ((x & 1) * 4)) & 0x0F);
+                }
+            }
+            EXPECT_GE(peak, 13u) << id << " " << static_cast<char>(c);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <touchgfx/Texts.hpp>
 #include <touchgfx/TypedText.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -396,6 +397,41 @@ TEST_F(TextsTest, EveryCharacterLiesInItsFont) {
                 ASSERT_NE(nullptr, g);
                 EXPECT_EQ(c, g->unicode) << "text " << e.id << " font " << e.font;
             }
+        }
+    }
+}
+
+// Every glyph of every text, in both languages, lies in the text's line box: between the top
+// of the font's height and its last row below the baseline, and across no more than the
+// font's own overhang left of the first advance and right of the last.
+TEST_F(TextsTest, EveryGlyphLiesInTheLineBoxOfItsText) {
+    for (touchgfx::LanguageId lang : {ENG, DE}) {
+        Texts::setLanguage(lang);
+        for (touchgfx::TypedTextId id = 0; id < NUMBER_OF_TEXT_KEYS; ++id) {
+            const TypedText text(id);
+            const touchgfx::Font* pFont = text.getFont();
+            ASSERT_NE(nullptr, pFont);
+            const int iBaseline = pFont->getBaseline();
+            int pen = 0;
+            int iLeft = 0;
+            int iRight = 0;
+            for (const Unicode::UnicodeChar* p = text.getText(); p != nullptr && *p != 0; ++p) {
+                if (*p == 0x0002) {
+                    continue;
+                }
+                const touchgfx::GlyphNode* g = pFont->getGlyph(*p);
+                ASSERT_NE(nullptr, g);
+                if (g->width > 0 && g->height > 0) {
+                    SCOPED_TRACE(testing::Message() << "language " << lang << ", text " << id << ", U+" << std::hex << *p);
+                    EXPECT_GE(iBaseline - g->top, 0);
+                    EXPECT_LE(iBaseline - g->top + g->height, pFont->getFontHeight());
+                    iLeft = std::min(iLeft, pen + g->left);
+                    iRight = std::max(iRight, pen + g->left + g->width);
+                }
+                pen += g->advance;
+            }
+            EXPECT_GE(iLeft, -pFont->getMaxPixelsLeft()) << "language " << lang << ", text " << id;
+            EXPECT_LE(iRight, pen + pFont->getMaxPixelsRight()) << "language " << lang << ", text " << id;
         }
     }
 }

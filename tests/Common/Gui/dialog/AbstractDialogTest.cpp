@@ -20,10 +20,10 @@ const uint16_t c_white = Rgb(255, 255, 255);
 const uint16_t c_yellow = Rgb(255, 245, 7);
 const uint16_t c_green = Rgb(0, 233, 60);
 
-// The centre row's value area on the display (row at x 30, y 125; value at 0, 27, 225, 40).
+// The centre row's value area on the display (row at x 30, y 125; value at 0, 27, 240, 40).
 const int c_iValueX = 30;
 const int c_iValueY = 152;
-const int c_iValueW = 225;
+const int c_iValueW = 240;
 const int c_iValueH = 40;
 
 std::string Narrow(const touchgfx::UnicodeChar* p) {

@@ -95,7 +95,7 @@ TEST_F(QuickDialogInitTest, ShowOpensThePilotStepAndStartsTheValuesAfresh) {
     EXPECT_EQ("Berger", m_pDlg->Value());
     EXPECT_EQ("Anna", m_pDlg->Name());
     EXPECT_TRUE(m_pDlg->NameShown());
-    EXPECT_EQ(127, m_pDlg->ValueY());
+    EXPECT_EQ(QuickDialogInit::c_iSurnameY, m_pDlg->ValueY());
     EXPECT_EQ(AbstractVoiceAnnouncement::cSelectPilot, Announced(0));
 
     EXPECT_FLOAT_EQ(412.0f, Hub().GetElevation());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <images/BitmapDatabase.hpp>
 #include <texts/TextKeysAndLanguages.hpp>
 #include <touchgfx/Color.hpp>
+#include <touchgfx/Texts.hpp>
 #include <touchgfx/widgets/Box.hpp>
 
 #include "Common/Gui/menu/AirspaceItem.h"
@@ -17,6 +19,7 @@
 #include "Common/Gui/menu/TextParameterItem.h"
 #include "Common/Gui/menu/support/MenuTestSupport.h"
 #include "Common/Gui/widget/support/WidgetTestSupport.h"
+#include "gui/support/TextInk.h"
 #include "simulator/SimpleLogger.h"
 
 namespace {
@@ -192,7 +195,8 @@ TEST_F(WidgetItemTest, TextsLongerThanTheirFieldsAreCut) {
     user.SetCharText(sLong.c_str());
     m_row.SetItem(&user);
     EXPECT_EQ(std::string(19, 'u'), Value());
-    EXPECT_EQ(static_cast<uint32_t>(menu::ciIcon2 | menu::ciValue1), ShownParts(m_row));
+    // A value that needs the whole line hides the bullet it would run into.
+    EXPECT_EQ(static_cast<uint32_t>(menu::ciValue1), ShownParts(m_row));
 
     // No characters at all: an empty value.
     user.SetCharText(nullptr);
@@ -330,7 +334,7 @@ TEST_F(WidgetItemTest, ValueAreaFollowsTheLevel) {
         int16_t iTitleY;
     };
     const Case aCases[] = {
-        {0, touchgfx::Rect(0, 27, 225, 40), 1},   {-1, touchgfx::Rect(40, 17, 150, 20), 0},
+        {0, touchgfx::Rect(0, 27, 240, 40), 1},   {-1, touchgfx::Rect(40, 17, 150, 20), 0},
         {1, touchgfx::Rect(40, 24, 150, 20), 7},  {-2, touchgfx::Rect(75, 15, 150, 20), 4},
         {2, touchgfx::Rect(75, 15, 150, 20), 4},
     };
@@ -563,15 +567,96 @@ TEST_F(RenderedRowsTest, BadInputStaysInsideItsRows) {
     Render(m);
     m_display.Save("rows_long_text");
     EXPECT_EQ(20u, Narrow(m_aRows[2].GetValueAch()).size());
-    // The value is right-aligned in its area and cut by it: nothing right of the area.
+    // The value is right-aligned in its area (which ends 50 px before the row's right edge)
+    // and cut by it: nothing right of the area.
     EXPECT_GT(m_display.Count(Rgb(255, 255, 255), c_iX, c_iCentreY + 27, 320 - c_iX - 65, 40), 30);
-    EXPECT_EQ(0, m_display.Count(Rgb(255, 255, 255), 320 - 65, c_iCentreY + 27, 65, 40));
+    EXPECT_EQ(0, m_display.Count(Rgb(255, 255, 255), 320 - 50, c_iCentreY + 27, 50, 40));
 
     menutest::ListMenu empty;
     Render(empty);
     m_display.Save("rows_empty_menu");
     EXPECT_TRUE(m_aRows[2].GetTitleArea().isVisible());
     EXPECT_EQ("Exit", Narrow(m_aRows[2].GetTitleAch()));
+}
+
+TEST_F(RenderedRowsTest, TitleIconNeverTouchesTheTitle) {
+    // Tall letters and i-dots ("Pilot", "Lokalisierung") under the menus' title icons (the
+    // 21-pixel family members) and a larger one.
+    struct Case {
+        touchgfx::TypedTextId text;
+        int iIcon;
+    };
+    const Case aCases[] = {{T_D_SETUP_PILOT, BITMAP_D_ICON_PILOT_21_ID},
+                           {T_D_SETUP_LOCALISATION, BITMAP_D_ICON_LOC_21_ID},
+                           {T_D_SETUP_LOCALISATION, BITMAP_D_ICON_LOC_26_ID},
+                           {T_D_SETUP_TITLE, BITMAP_D_ICON_SETUP_21_ID},
+                           {T_D_SETUP_TITLE, -1}};
+    menu::TextItem item;
+    item.Set(T_D_SETUP_PILOT, -1);
+    for (touchgfx::LanguageId lang : {ENG, DE}) {
+        touchgfx::Texts::setLanguage(lang);
+        for (const Case& c : aCases) {
+            SCOPED_TRACE(testing::Message() << "language " << lang << ", text " << c.text << ", icon " << c.iIcon);
+            menutest::ListMenu m({&item});
+            m.Title().Set(c.text, static_cast<int16_t>(c.iIcon));
+            Render(m);
+            const menu::WidgetItem& row = m_aRows[0];
+            const touchgfx::TextArea& title = row.GetTitleArea();
+            ASSERT_TRUE(title.isVisible());
+            const touchgfx::Rect ink = testsupport::AbsoluteInkBox(title);
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_EQ("", testsupport::InkCut(title));
+            const touchgfx::Image& icon = row.GetIcon(1);
+            if (c.iIcon >= 0) {
+                // The drawn rows of the icon: the bitmap, cut to the image's area.
+                touchgfx::Rect drawn = icon.getBitmap().getRect() & touchgfx::Rect(0, 0, icon.getWidth(), icon.getHeight());
+                icon.translateRectToAbsolute(drawn);
+                EXPECT_FALSE(drawn.intersect(ink));
+                EXPECT_GT(Drawn(drawn.x, drawn.y, drawn.width, drawn.height), 20);
+            }
+            // The title stays on the title row's mask.
+            EXPECT_LE(ink.bottom(), 28 + 54);
+        }
+    }
+    touchgfx::Texts::setLanguage(ENG);
+    m_display.Save("rows_title_icon");
+}
+
+TEST_F(RenderedRowsTest, DecimalPointShowsInThePreviewRows) {
+    // "1.43" in the smallest rows: the point is as bright as the digits' strokes.
+    menu::EditFloatItem aItems[5];
+    std::vector<menu::AbstractItem*> vp;
+    for (menu::EditFloatItem& rItem : aItems) {
+        rItem.Set(T_S_POLAR_WING_AREA, -1);
+        rItem.SetDecimals(2);
+        rItem.SetRange(0.0f, 10.0f);
+        rItem.SetValue(1.43f);
+        vp.push_back(&rItem);
+    }
+    menutest::ListMenu m(vp);
+    m.MoveCurrentItem(+1);
+    m.MoveCurrentItem(+1);
+    Render(m);
+    m_display.Save("rows_preview_decimal_point");
+    for (int r : {1, 3, 4}) {
+        SCOPED_TRACE(r);
+        const touchgfx::TextArea& value = m_aRows[r].GetValueArea();
+        ASSERT_EQ("1.43", Narrow(m_aRows[r].GetValueAch()));
+        const std::vector<touchgfx::Rect> boxes = testsupport::GlyphBoxes(value);
+        ASSERT_EQ(4u, boxes.size());
+        auto brightest = [&](touchgfx::Rect box) {
+            value.translateRectToAbsolute(box);
+            int iMax = 0;
+            for (int y = box.y; y < box.bottom(); ++y) {
+                for (int x = box.x; x < box.right(); ++x) {
+                    iMax = std::max(iMax, (m_display.Pixel(x, y) >> 5) & 63);
+                }
+            }
+            return iMax;
+        };
+        const int iDigit = brightest(boxes[0]);
+        EXPECT_GE(brightest(boxes[1]) * 10, iDigit * 9) << brightest(boxes[1]) << " " << iDigit;
+    }
 }
 
 }  // namespace

@@ -9,11 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <texts/TextKeysAndLanguages.hpp>
+#include <touchgfx/Texts.hpp>
+
 #include "Common/Format.h"
 #include "Common/Gui/dialog/AbstractDialog.h"
 #include "Common/JulianDay.h"
 #include "gui/src/menu/WidgetItem.h"
 #include "gui/src/page/support/NavInfoPageSupport.h"
+#include "gui/support/TextInk.h"
 #include "simulator/SimpleLogger.h"
 
 namespace {
@@ -151,6 +155,33 @@ TEST_F(MiniPageLogbookTest, EmptyLogbookOpensAListWithTitleAndExitOnly) {
     EXPECT_TRUE(s.Key('C'));
     EXPECT_FALSE(p.IsMenuMode());
     EXPECT_TRUE(p.m_txtTitle.isVisible());
+}
+
+TEST_F(MiniPageLogbookTest, EveryTextOfTitleCardAndListIsWholeInEnglishAndGerman) {
+    // Flights with the widest dates and times, so every row of the list holds one.
+    SimpleLogbookItem* pItems = Device().GetSimpleLogbookItem();
+    for (int i = 0; i < 5; ++i) {
+        pItems[i] = SimpleLogbookItem{0, 2460000 + 31 * i, 86399u - 60u * i, 86399u};
+    }
+    for (touchgfx::LanguageId lang : {ENG, DE}) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        touchgfx::Texts::setLanguage(lang);
+        LogbookScreen s;
+        s.Tick();
+        EXPECT_EQ(std::vector<std::string>(), testsupport::CutTexts(s.Page()));
+        ASSERT_TRUE(s.Key('C'));
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            s.Redraw();
+            EXPECT_EQ(std::vector<std::string>(), testsupport::CutTexts(Frame()));
+            s.Key('S');
+        }
+        if (lang == DE) {
+            s.Save("logbook-list-de");
+        }
+        s.Key('V');
+    }
+    touchgfx::Texts::setLanguage(ENG);
 }
 
 TEST_F(MiniPageLogbookTest, EntriesCountUpToTheFirstWithoutDate) {

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <texts/TextKeysAndLanguages.hpp>
+#include <touchgfx/Texts.hpp>
+
 #include "Common/Gui/dialog/AbstractDialog.h"
 #include "gui/src/menu/WidgetItem.h"
 #include "gui/src/page/MiniPageLogbook.h"
 #include "gui/src/page/support/NavInfoPageSupport.h"
+#include "gui/support/TextInk.h"
 #include "simulator/SimpleLogger.h"
 
 namespace {
@@ -65,6 +69,21 @@ TEST_F(MiniPageStatisticsTest, DurationInHoursAndMinutesAndTheTakeoffTime) {
             s.Save("statistics-3725s");
         }
     }
+}
+
+TEST_F(MiniPageStatisticsTest, EveryTextIsWholeInEnglishAndGerman) {
+    // The widest values: the longest duration shown and a take-off late in the day.
+    Device().SetFlying(true);
+    Device().SetTakeOff(86399);
+    Device().SetFlightTime(359999);
+    for (touchgfx::LanguageId lang : {ENG, DE}) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        touchgfx::Texts::setLanguage(lang);
+        StatisticsScreen s;
+        s.Tick();
+        EXPECT_EQ(std::vector<std::string>(), testsupport::CutTexts(s.Page()));
+    }
+    touchgfx::Texts::setLanguage(ENG);
 }
 
 TEST_F(MiniPageStatisticsTest, OkAndTheKnobAreLeftToTheApplication) {
