@@ -18,6 +18,7 @@ fs_sources(screens
 fs_test(dialogs_core_tests
   SOURCES
     tests/Common/Gui/dialog/support/DialogTestSupport.cpp
+    tests/support/DialogHost.cpp
     tests/Common/Gui/editor/LineEditorTest.cpp
     tests/Common/Gui/editor/EditorNumberTest.cpp
     tests/Common/Gui/widget/WidgetKeyboardTest.cpp

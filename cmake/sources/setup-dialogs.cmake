@@ -22,6 +22,7 @@ fs_sources(screens
 fs_test(setup_dialogs_tests
   SOURCES
     tests/gui/src/dialog/support/SetupTestSupport.cpp
+    tests/support/DialogHost.cpp
     tests/gui/src/dialog/DialogSetupTest.cpp
     tests/Common/Gui/dialog/DialogPilotTest.cpp
     tests/Common/Gui/dialog/DialogPolarTest.cpp

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "support/BareLogger.h"
+
 namespace {
 
 igclogger::FlightInfo MakeInfo() {
@@ -98,26 +100,7 @@ TEST(IsPlainFileName, AcceptsOnlyNamesInsideTheirFolder) {
     EXPECT_FALSE(igclogger::IsPlainFileName(nullptr, 30));
 }
 
-class BareLogger : public igclogger::AbstractLogger {
-public:
-    float GetLastFixLongitude() override { return 0.0f; }
-    float GetLastFixLatitude() override { return 0.0f; }
-    void SetLastFixLongitude(float) override {}
-    void SetLastFixLatitude(float) override {}
-    void EndProcedure() override {}
-    const char* GetIGCSerial() override { return "000"; }
-    uint16_t GetNumberOfFlights() override { return 0; }
-    igclogger::FlightInfo* GetFlightInfo(uint16_t, bool) override { return nullptr; }
-    bool OpenInfoFile() override { return false; }
-    void CloseInfoFile() override {}
-    uint32_t GetFlightDuration() override { return 0; }
-    int16_t GetEndTimeout() override { return m_iEndTimeout; }
-    const char* GetIGCFileName(uint32_t) override { return ""; }
-
-    void Start() { m_bIsStarted = true; }
-    const igclogger::FlightInfo& Current() const { return m_sFlightInfo; }
-    const igclogger::LoggerInfo& State() const { return m_sLoggerInfo; }
-};
+using testsupport::BareLogger;
 
 TEST(AbstractLogger, StartsClearedWithTheBaseAnswers) {
     BareLogger logger;

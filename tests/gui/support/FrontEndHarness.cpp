@@ -125,10 +125,6 @@ widget::WidgetFlarmWarning& SharedFlarmWarning() {
     return *core::ApplicationObjects::GetInstance().GetFlarmWarning();
 }
 
-uint16_t Rgb(uint8_t r, uint8_t g, uint8_t b) {
-    return touchgfx::DisplayBuffer::toRGB565(r, g, b);
-}
-
 FrontEndHarness::FrontEndHarness() : m_hal(320, 320), m_pHeap() {
     Prepare();
     m_pHeap.reset(new FrontendHeap());
@@ -174,22 +170,18 @@ bool FrontEndHarness::RunUntilMain(uint32_t uiMaxFrames) {
     return m_pHeap->app.GetViewIndex() == 0 && Shows<MiniPageMainView>();
 }
 
-int FrontEndHarness::Count(uint16_t c, int x, int y, int w, int h) const {
-    int n = 0;
-    for (int yy = std::max(0, y); yy < std::min(320, y + h); ++yy) {
-        for (int xx = std::max(0, x); xx < std::min(320, x + w); ++xx) {
-            n += m_hal.pixel(xx, yy) == c ? 1 : 0;
+bool FrontEndHarness::ThroughStartUpToMain(int iMaxFrames) {
+    for (int i = 0; i < iMaxFrames && !Shows<MiniPageMainView>(); ++i) {
+        if (Shows<MiniPageInitView>()) {
+            const page::MiniPageInit& rInit = static_cast<MiniPageInitView&>(View()).GetHostedPage();
+            if (rInit.GetDialogInit().isVisible() && !rInit.IsFinished()) {
+                Press(c_uiStartUpKey);
+                continue;
+            }
         }
+        Step(1);
     }
-    return n;
-}
-
-std::string FrontEndHarness::Save(const std::string& name) const {
-    std::error_code ec;
-    std::filesystem::create_directories(FS_TEST_OUTPUT_DIR, ec);
-    const std::string path = std::string(FS_TEST_OUTPUT_DIR) + "/" + name + ".png";
-    m_hal.savePng(path.c_str());
-    return path;
+    return Shows<MiniPageMainView>();
 }
 
 }  // namespace frontendtest

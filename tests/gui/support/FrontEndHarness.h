@@ -14,6 +14,7 @@
 #include "gui/src/common/FrontendApplication.h"
 #include "gui/src/common/FrontendHeap.h"
 #include "simulator/DemoModel.h"
+#include "support/Pixels.h"
 
 namespace dialog {
 class AbstractDialog;
@@ -59,8 +60,7 @@ TestDeviceModel& Device();
 dialog::AbstractDialog& SharedDialog();
 widget::WidgetFlarmWarning& SharedFlarmWarning();
 
-// RGB565 of a 24-bit colour, as the display stores it.
-uint16_t Rgb(uint8_t r, uint8_t g, uint8_t b);
+using testsupport::Rgb;
 
 // One run of the front end: a headless 320 x 320 display and a fresh front-end heap whose
 // start-up screen the first frame builds. One harness at a time.
@@ -87,6 +87,9 @@ public:
     // c_uiStartUpKeyFrames frames); false when that did not happen within uiMaxFrames.
     bool RunUntilMain(uint32_t uiMaxFrames = 1200);
     static constexpr uint32_t c_uiStartUpKeyFrames = 16;
+    // Through the start-up dialog to the main page, OK on each of its steps as soon as it
+    // shows; false when the main page did not come within iMaxFrames.
+    bool ThroughStartUpToMain(int iMaxFrames = 400);
     static constexpr uint8_t c_uiStartUpKey = 'C';
 
     FrontendApplication& App() { return m_pHeap->app; }
@@ -103,9 +106,14 @@ public:
 
     uint16_t Pixel(int x, int y) const { return m_hal.pixel(x, y); }
     // Pixels of colour c inside (x, y, w, h).
-    int Count(uint16_t c, int x, int y, int w, int h) const;
+    int Count(uint16_t c, int x, int y, int w, int h) const { return testsupport::Count(m_hal, c, x, y, w, h); }
+    // Pixels inside (x, y, w, h) for which pred (of the RGB565 value or its channels) holds.
+    template <typename Pred, typename = std::enable_if_t<testsupport::c_bPixelTest<Pred>>>
+    int CountIf(int x, int y, int w, int h, Pred pred) const {
+        return testsupport::CountIf(m_hal, x, y, w, h, pred);
+    }
     // Writes the display as PNG into the test output folder; returns the path.
-    std::string Save(const std::string& name) const;
+    std::string Save(const std::string& name) const { return testsupport::SavePng(m_hal, name); }
 
 private:
     touchgfx::HALHeadless m_hal;

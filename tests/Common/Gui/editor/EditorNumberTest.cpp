@@ -11,16 +11,7 @@
 
 namespace {
 
-class StopCounter {
-public:
-    StopCounter() : m_callback(this, &StopCounter::OnStop) {}
-    touchgfx::GenericCallback<void, void>* Callback() { return &m_callback; }
-    int m_iStops = 0;
-
-private:
-    void OnStop() { ++m_iStops; }
-    touchgfx::Callback<StopCounter, void, void> m_callback;
-};
+using dialogtest::StopCounter;
 
 class EditorNumberTest : public ::testing::Test {
 protected:

@@ -23,17 +23,7 @@ std::string Shown(const edit::AbstractEditor& rEditor) {
     return s;
 }
 
-// Counts the stop-edit callbacks.
-class StopCounter {
-public:
-    StopCounter() : m_callback(this, &StopCounter::OnStop) {}
-    touchgfx::GenericCallback<void, void>* Callback() { return &m_callback; }
-    int m_iStops = 0;
-
-private:
-    void OnStop() { ++m_iStops; }
-    touchgfx::Callback<StopCounter, void, void> m_callback;
-};
+using dialogtest::StopCounter;
 
 class LineEditorTest : public ::testing::Test {
 protected:

@@ -22,13 +22,7 @@ public:
     using widget::WidgetNavBox::m_txtValue;
 };
 
-std::u16string Text(const touchgfx::Unicode::UnicodeChar* p) {
-    std::u16string s;
-    for (; *p != 0; ++p) {
-        s += static_cast<char16_t>(*p);
-    }
-    return s;
-}
+using testsupport::Text;
 
 touchgfx::Rect R(int x, int y, int w, int h) {
     return touchgfx::Rect(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(w), static_cast<int16_t>(h));

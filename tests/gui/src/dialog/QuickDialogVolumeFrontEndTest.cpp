@@ -4,13 +4,14 @@
 
 #include "gui/src/page/MiniPageInit.h"
 #include "gui/src/page/MiniPageMain.h"
-#include "gui/support/FrontEndHarness.h"
+#include "gui/support/FrontEndTest.h"
 
 namespace {
 
 using dialog::QuickDialogVolume;
 using frontendtest::Device;
 using frontendtest::FrontEndHarness;
+using frontendtest::FrontEndTest;
 
 const uint8_t KEY_CW = 'S';
 const uint8_t KEY_OK = 'C';
@@ -19,49 +20,20 @@ bool IsGreen(uint16_t p) {
     return ((p >> 5) & 63) > 45 && (p >> 11) < 10 && (p & 31) < 15;
 }
 
-class QuickDialogVolumeFrontEndTest : public ::testing::Test {
+class QuickDialogVolumeFrontEndTest : public FrontEndTest {
 protected:
     void SetUp() override {
-        Device().ResetFlight();
-        Device().SetPages(true, true, true, true);
-        Device().SetMenuMode(false);
+        FrontEndTest::SetUp();
         Device().SetSCMode(false);
         Device().GetSettings()->SetVarioVolume(50);
         Device().GetSettings()->GetSystem().SetMc(0.0f);
-    }
-    void TearDown() override {
-        Device().ResetFlight();
-        Device().SetMenuMode(false);
-    }
-
-    static int CountGreen(FrontEndHarness& h, int x, int y, int w, int hh) {
-        int n = 0;
-        for (int yy = y; yy < y + hh; ++yy) {
-            for (int xx = x; xx < x + w; ++xx) {
-                n += IsGreen(h.Pixel(xx, yy)) ? 1 : 0;
-            }
-        }
-        return n;
-    }
-    static bool ToMain(FrontEndHarness& h) {
-        for (int i = 0; i < 400 && !h.Shows<MiniPageMainView>(); ++i) {
-            if (h.Shows<MiniPageInitView>()) {
-                const page::MiniPageInit& rInit = static_cast<MiniPageInitView&>(h.View()).GetHostedPage();
-                if (rInit.GetDialogInit().isVisible() && !rInit.IsFinished()) {
-                    h.Press(KEY_OK);
-                    continue;
-                }
-            }
-            h.Step(1);
-        }
-        h.Step(60);
-        return h.Shows<MiniPageMainView>();
     }
 };
 
 TEST_F(QuickDialogVolumeFrontEndTest, MainPageQuickSettingsWriteAtOnceAndGiveTheScreenBack) {
     FrontEndHarness h;
-    ASSERT_TRUE(ToMain(h));
+    ASSERT_TRUE(h.ThroughStartUpToMain());
+    h.Step(60);
     page::MiniPageMain& rMain = static_cast<MiniPageMainView&>(h.View()).GetHostedPage();
     const dialog::QuickDialogVolume& rDlg = rMain.GetQuickDialog();
     ASSERT_TRUE(h.View().IsWindVisible());
@@ -76,7 +48,7 @@ TEST_F(QuickDialogVolumeFrontEndTest, MainPageQuickSettingsWriteAtOnceAndGiveThe
     h.Press(KEY_CW);
     EXPECT_EQ(55, Device().GetVarioVolume());
     h.Save("quick-volume-over-main");
-    EXPECT_GT(CountGreen(h, 80, 95, 160, 30), 60);  // "Volume Vario"
+    EXPECT_GT(h.CountIf(80, 95, 160, 30, IsGreen), 60);  // "Volume Vario"
 
     h.Press(KEY_OK);
     EXPECT_EQ(QuickDialogVolume::qmMC, rDlg.GetMode());
@@ -102,7 +74,8 @@ TEST_F(QuickDialogVolumeFrontEndTest, MainPageQuickSettingsWriteAtOnceAndGiveThe
 
 TEST_F(QuickDialogVolumeFrontEndTest, ClosingRestoresWindAndArcAsTheyWereWhenOpened) {
     FrontEndHarness h;
-    ASSERT_TRUE(ToMain(h));
+    ASSERT_TRUE(h.ThroughStartUpToMain());
+    h.Step(60);
     page::AbstractMiniPage* pPage = h.Page();
     ASSERT_NE(nullptr, pPage);
     struct Case {

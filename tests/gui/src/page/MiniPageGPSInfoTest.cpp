@@ -61,7 +61,7 @@ TEST_F(MiniPageGPSInfoTest, StatusWithSatellitesAndThePositionUnlessTheFixIsBad)
         Device().SetGPSStatus(c.eStatus);
         Device().SetGpsSatellites(c.bySatellites);
         GpsScreen s;
-        s.Tick();
+        s.Run();
         const GpsPage& p = s.Page();
         EXPECT_EQ(c.pcStatus, navinfotest::Narrow(p.m_acStatus));
         if (c.bPosition) {
@@ -86,7 +86,7 @@ TEST_F(MiniPageGPSInfoTest, StatusWithSatellitesAndThePositionUnlessTheFixIsBad)
 TEST_F(MiniPageGPSInfoTest, SouthAndWestGetTheirLetters) {
     Device().SetGpsLongitudeLatitude(-1.2f, -0.5f);
     GpsScreen s;
-    s.Tick();
+    s.Run();
     EXPECT_EQ(u"S 028\u00B038'52\"", Wide(s.Page().m_acLat));
     EXPECT_EQ(u"W 068\u00B045'17\"", Wide(s.Page().m_acLon));
 }
@@ -96,7 +96,7 @@ TEST_F(MiniPageGPSInfoTest, DateBefore2020OrNoDateShowsDashesEvenWithAFix) {
     for (uint32_t uiDate : aDates) {
         Device().SetGpsDate(uiDate);
         GpsScreen s;
-        s.Tick();
+        s.Run();
         EXPECT_EQ("--.--.----", navinfotest::Narrow(s.Page().m_acDate));
         EXPECT_EQ("--:--:--", navinfotest::Narrow(s.Page().m_acTime));
         EXPECT_EQ("3D / 8", navinfotest::Narrow(s.Page().m_acStatus));
@@ -104,14 +104,14 @@ TEST_F(MiniPageGPSInfoTest, DateBefore2020OrNoDateShowsDashesEvenWithAFix) {
     Device().SetGpsDate(common::JulianDay(2020, 1, 1).GetInternal());
     Device().SetTimeUTC(86399.0f);
     GpsScreen s;
-    s.Tick();
+    s.Run();
     EXPECT_EQ("01.01.2020", navinfotest::Narrow(s.Page().m_acDate));
     EXPECT_EQ("23:59:59 UTC", navinfotest::Narrow(s.Page().m_acTime));
 }
 
 TEST_F(MiniPageGPSInfoTest, RowsShowIconsAndWhiteValuesAndFollowTheModelEveryHalfSecond) {
     GpsScreen s;
-    s.Tick();
+    s.Run();
     // Five rows 31 px apart: icon at x 85, white value text from x 118.
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
@@ -125,9 +125,9 @@ TEST_F(MiniPageGPSInfoTest, RowsShowIconsAndWhiteValuesAndFollowTheModelEveryHal
 
     Device().SetTimeUTC(7322.0f);
     Device().SetGPSStatus(model::sgLastFix);
-    s.Tick(499);  // not due yet
+    s.Run(499);  // not due yet
     EXPECT_EQ("01:01:01 UTC", navinfotest::Narrow(s.Page().m_acTime));
-    s.Tick(1);
+    s.Run(1);
     EXPECT_EQ("02:02:02 UTC", navinfotest::Narrow(s.Page().m_acTime));
     EXPECT_EQ("LAST FIX", navinfotest::Narrow(s.Page().m_acStatus));
     EXPECT_FALSE(s.View().IsWindVisible());
@@ -135,7 +135,7 @@ TEST_F(MiniPageGPSInfoTest, RowsShowIconsAndWhiteValuesAndFollowTheModelEveryHal
 
 TEST_F(MiniPageGPSInfoTest, OkIsConsumedAndTheKnobTurnsThePage) {
     GpsScreen s;
-    s.Tick();
+    s.Run();
     EXPECT_TRUE(s.Key('C'));
     EXPECT_FALSE(s.Key('S'));
     EXPECT_FALSE(s.Key('W'));

@@ -4,13 +4,14 @@
 
 #include "Common/Application/AbstractSettings.h"
 #include "gui/src/dialog/QuickDialogInit.h"
-#include "gui/support/FrontEndHarness.h"
+#include "gui/support/FrontEndTest.h"
 
 namespace {
 
 using dialog::QuickDialogInit;
 using frontendtest::Device;
 using frontendtest::FrontEndHarness;
+using frontendtest::FrontEndTest;
 
 const uint8_t KEY_CW = 'S';
 const uint8_t KEY_OK = 'C';
@@ -22,29 +23,10 @@ bool IsGreen(uint16_t p) {
     return ((p >> 5) & 63) > 45 && (p >> 11) < 10 && (p & 31) < 15;
 }
 
-class MiniPageInitFrontEndTest : public ::testing::Test {
+class MiniPageInitFrontEndTest : public FrontEndTest {
 protected:
-    void SetUp() override {
-        Device().ResetFlight();
-        Device().SetPages(true, true, true, true);
-        Device().SetMenuMode(false);
-    }
-    void TearDown() override {
-        Device().ResetFlight();
-        Device().SetMenuMode(false);
-    }
-
     static page::MiniPageInit& StartPage(FrontEndHarness& h) {
         return static_cast<MiniPageInitView&>(h.View()).GetHostedPage();
-    }
-    static int Count(FrontEndHarness& h, int x, int y, int w, int h2, bool (*pred)(uint16_t)) {
-        int n = 0;
-        for (int yy = y; yy < y + h2; ++yy) {
-            for (int xx = x; xx < x + w; ++xx) {
-                n += pred(h.Pixel(xx, yy)) ? 1 : 0;
-            }
-        }
-        return n;
     }
     // Frames until the start-up page has had its n-th update; false if it never came.
     static bool RunUntilUpdate(FrontEndHarness& h, int n) {
@@ -70,9 +52,9 @@ TEST_F(MiniPageInitFrontEndTest, StartUpDialogThenHandOverToMainOnTheNextTick) {
     EXPECT_FALSE(StartPage(h).GetDialogInit().isVisible());
     h.Step(1);
     h.Save("startup-logo");
-    EXPECT_GT(Count(h, 59, 137, 202, 47, IsLight), 300);  // the wordmark
-    EXPECT_GT(Count(h, 40, 185, 240, 20, IsLight), 40);   // "Fly with Quenmark"
-    EXPECT_GT(Count(h, 100, 285, 120, 20, IsLight), 10);  // the firmware
+    EXPECT_GT(h.CountIf(59, 137, 202, 47, IsLight), 300);  // the wordmark
+    EXPECT_GT(h.CountIf(40, 185, 240, 20, IsLight), 40);   // "Fly with Quenmark"
+    EXPECT_GT(h.CountIf(100, 285, 120, 20, IsLight), 10);  // the firmware
 
     // The fourth update on the ground: the dial returns and the pilot step opens.
     ASSERT_TRUE(RunUntilUpdate(h, 4));
@@ -85,8 +67,8 @@ TEST_F(MiniPageInitFrontEndTest, StartUpDialogThenHandOverToMainOnTheNextTick) {
     EXPECT_EQ(QuickDialogInit::omPilot, rDlg.GetMode());
     EXPECT_TRUE(Device().IsMenuMode());
     h.Save("startup-pilot");
-    EXPECT_GT(Count(h, 80, 95, 160, 30, IsGreen), 100);  // "Select Pilot"
-    EXPECT_GT(Count(h, 43, 143, 32, 32, IsLight), 20);    // the pilot icon
+    EXPECT_GT(h.CountIf(80, 95, 160, 30, IsGreen), 100);  // "Select Pilot"
+    EXPECT_GT(h.CountIf(43, 143, 32, 32, IsLight), 20);    // the pilot icon
 
     // The knob stays on the page: it turns the pilot list.
     const int iUsers = Device().GetSettings()->GetUsersCount();
@@ -98,7 +80,7 @@ TEST_F(MiniPageInitFrontEndTest, StartUpDialogThenHandOverToMainOnTheNextTick) {
     for (const char* pcStep : apcSteps) {
         h.Press(KEY_OK);
         h.Save(pcStep);
-        EXPECT_GT(Count(h, 80, 95, 160, 30, IsGreen), 40) << pcStep;
+        EXPECT_GT(h.CountIf(80, 95, 160, 30, IsGreen), 40) << pcStep;
     }
     EXPECT_EQ(QuickDialogInit::omInfo, rDlg.GetMode());
     EXPECT_EQ(-1, h.App().GetViewIndex());

@@ -103,7 +103,7 @@ TEST_F(MiniPageLogbookTest, AHeadlessFlightOfTheDeviceModelIsListedAfterOk) {
     Frame().setWidth(0);
     Frame().setHeight(0);
     LogbookScreen s;
-    s.Tick();
+    s.Run();
     LogbookPage& p = s.Page();
     EXPECT_EQ(1, p.GetFlights().GetNrOfFlights());
     EXPECT_EQ(6, p.GetFlights().GetCount());
@@ -141,7 +141,7 @@ TEST_F(MiniPageLogbookTest, AHeadlessFlightOfTheDeviceModelIsListedAfterOk) {
 
 TEST_F(MiniPageLogbookTest, EmptyLogbookOpensAListWithTitleAndExitOnly) {
     LogbookScreen s;
-    s.Tick();
+    s.Run();
     LogbookPage& p = s.Page();
     EXPECT_EQ(0, p.GetFlights().GetNrOfFlights());
     EXPECT_EQ(5, p.GetFlights().GetCount());
@@ -191,13 +191,13 @@ TEST_F(MiniPageLogbookTest, EntriesCountUpToTheFirstWithoutDate) {
     }
     pItems[2].iTakeoffDate = 0;
     LogbookScreen s;
-    s.Tick();
+    s.Run();
     EXPECT_EQ(2, s.Page().GetFlights().GetNrOfFlights());
 }
 
 TEST_F(MiniPageLogbookTest, CancelLeavesTheListOrResetsTheTitleCardWithoutSaving) {
     LogbookScreen s;
-    s.Tick();
+    s.Run();
     LogbookPage& p = s.Page();
     const std::map<std::string, std::string> before = Files();
 
@@ -219,7 +219,7 @@ TEST_F(MiniPageLogbookTest, CancelLeavesTheListOrResetsTheTitleCardWithoutSaving
 
 TEST_F(MiniPageLogbookTest, KnobTwoIsConsumedAndTheDialName) {
     LogbookScreen s;
-    s.Tick();
+    s.Run();
     EXPECT_TRUE(s.Page().HandleKnob2(true));
     EXPECT_FALSE(s.View().IsWindVisible());
     // Slider and icon are not drawn: only logo and title are children besides the frame.

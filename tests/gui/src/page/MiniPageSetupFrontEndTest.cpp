@@ -6,12 +6,13 @@
 #include "Common/Fat/File.h"
 #include "Common/Gui/dialog/AbstractDialog.h"
 #include "gui/src/page/MiniPageInit.h"
-#include "gui/support/FrontEndHarness.h"
+#include "gui/support/FrontEndTest.h"
 
 namespace {
 
 using frontendtest::Device;
 using frontendtest::FrontEndHarness;
+using frontendtest::FrontEndTest;
 using frontendtest::SharedDialog;
 
 const uint8_t KEY_CCW = 'W';
@@ -34,41 +35,8 @@ bool SystemFileExists() {
     return bOpen;
 }
 
-class MiniPageSetupFrontEndTest : public ::testing::Test {
+class MiniPageSetupFrontEndTest : public FrontEndTest {
 protected:
-    void SetUp() override {
-        Device().ResetFlight();
-        Device().SetPages(true, true, true, true);
-        Device().SetMenuMode(false);
-    }
-    void TearDown() override {
-        Device().ResetFlight();
-        Device().SetMenuMode(false);
-    }
-
-    static int CountGreen(FrontEndHarness& h, int x, int y, int w, int hh) {
-        int n = 0;
-        for (int yy = y; yy < y + hh; ++yy) {
-            for (int xx = x; xx < x + w; ++xx) {
-                n += IsGreen(h.Pixel(xx, yy)) ? 1 : 0;
-            }
-        }
-        return n;
-    }
-    // Through the start-up dialog to the main page.
-    static bool ToMain(FrontEndHarness& h) {
-        for (int i = 0; i < 400 && !h.Shows<MiniPageMainView>(); ++i) {
-            if (h.Shows<MiniPageInitView>()) {
-                const page::MiniPageInit& rInit = static_cast<MiniPageInitView&>(h.View()).GetHostedPage();
-                if (rInit.GetDialogInit().isVisible() && !rInit.IsFinished()) {
-                    h.Press(KEY_OK);
-                    continue;
-                }
-            }
-            h.Step(1);
-        }
-        return h.Shows<MiniPageMainView>();
-    }
     static page::MiniPageSetup& SetupPage(FrontEndHarness& h) {
         return static_cast<MiniPageSetupView&>(h.View()).GetHostedPage();
     }
@@ -76,14 +44,14 @@ protected:
 
 TEST_F(MiniPageSetupFrontEndTest, OneStepBackFromMainShowsSetupAndLeavingTheMenuSaves) {
     FrontEndHarness h;
-    ASSERT_TRUE(ToMain(h));
+    ASSERT_TRUE(h.ThroughStartUpToMain());
     h.Press(KEY_CCW);
     ASSERT_TRUE(h.Shows<MiniPageSetupView>());
     h.Step(60);
     EXPECT_FALSE(h.View().IsWindVisible());
     EXPECT_FALSE(SetupPage(h).IsMenuMode());
     h.Save("setup-title");
-    EXPECT_GT(CountGreen(h, 63, 128, 200, 60), 200);  // the big "Setup"
+    EXPECT_GT(h.CountIf(63, 128, 200, 60, IsGreen), 200);  // the big "Setup"
 
     h.Press(KEY_OK);
     EXPECT_TRUE(SetupPage(h).IsMenuMode());
@@ -91,7 +59,7 @@ TEST_F(MiniPageSetupFrontEndTest, OneStepBackFromMainShowsSetupAndLeavingTheMenu
     EXPECT_EQ(&SetupPage(h).GetSetupMenu(), SharedDialog().GetDialog());
     h.Step(2);
     h.Save("setup-menu");
-    EXPECT_GT(CountGreen(h, 60, 125, 200, 70), 100);  // "Pilot" on the highlight band
+    EXPECT_GT(h.CountIf(60, 125, 200, 70, IsGreen), 100);  // "Pilot" on the highlight band
 
     // In the menu the knob moves the highlight instead of the page.
     h.Press(KEY_CW);

@@ -56,7 +56,7 @@ TEST_F(MiniPageStatisticsTest, DurationInHoursAndMinutesAndTheTakeoffTime) {
         // Dashes until the first refresh.
         EXPECT_EQ("--:--:--", Narrow(s.Page().m_achDurValue));
         EXPECT_EQ("--:--:--", Narrow(s.Page().m_achTOValue));
-        s.Tick();
+        s.Run();
         EXPECT_EQ(c.pcDuration, Narrow(s.Page().m_achDurValue));
         EXPECT_EQ("12:34", Narrow(s.Page().m_achTOValue));
         if (c.iFlightTime == 3725) {
@@ -89,7 +89,7 @@ TEST_F(MiniPageStatisticsTest, EveryTextIsWholeInEnglishAndGerman) {
 TEST_F(MiniPageStatisticsTest, OkAndTheKnobAreLeftToTheApplication) {
     Device().SetFlying(true);
     StatisticsScreen s;
-    s.Tick();
+    s.Run();
     EXPECT_FALSE(s.Key('C'));
     EXPECT_FALSE(s.Key('S'));
     EXPECT_FALSE(s.Key('V'));

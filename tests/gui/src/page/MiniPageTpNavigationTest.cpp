@@ -81,7 +81,7 @@ TEST_F(MiniPageTpNavigationTest, StoredRangeGivesNumberAndRingsAndBadValuesFallB
     for (const ZoomCase& c : aCases) {
         SetStoredZoom(c.uiStored);
         TpScreen s;
-        s.Tick();
+        s.Run();
         SCOPED_TRACE(c.uiStored);
         EXPECT_EQ(c.uiRange, s.Page().GetZoom());
         EXPECT_EQ(c.pcLabel, Narrow(s.Page().m_acZoom));
@@ -129,7 +129,7 @@ TEST_F(MiniPageTpNavigationTest, TurnpointDotLiesAtItsBearingRelativeToTheTrackA
         PlaceTurnpoint("Hilltop", c.fEast, c.fNorth, 300.0f);
         ASSERT_NEAR(2000.0f, Device().GetDistanceTp(true), 2.0f);
         TpScreen s;
-        s.Tick();
+        s.Run();
         const TpPage& p = s.Page();
         EXPECT_TRUE(p.m_tpSymbol.isVisible());
         EXPECT_TRUE(p.m_lineSel.isVisible());
@@ -161,7 +161,7 @@ TEST_F(MiniPageTpNavigationTest, HeaderShowsTheTurnpointNameAndTheBottomItsFinal
     const std::string metres = std::string(common::Format(Device().GetFGTp(false), 0)) + "m";
     {
         TpScreen s;
-        s.Tick();
+        s.Run();
         EXPECT_EQ("Hilltop", Narrow(s.Page().m_acHeader));
         EXPECT_EQ(metres, Narrow(s.Page().m_acFG));
         // Green name at the top, white height at the bottom, centred.
@@ -174,7 +174,7 @@ TEST_F(MiniPageTpNavigationTest, HeaderShowsTheTurnpointNameAndTheBottomItsFinal
     navinfotest::SetUnits(0, 1);
     const std::string feet = std::string(common::Format(Device().GetFGTp(false), 0)) + "ft";
     TpScreen s;
-    s.Tick();
+    s.Run();
     EXPECT_EQ(feet, Narrow(s.Page().m_acFG));
     EXPECT_NE(metres, feet);
 }
@@ -182,7 +182,7 @@ TEST_F(MiniPageTpNavigationTest, HeaderShowsTheTurnpointNameAndTheBottomItsFinal
 TEST_F(MiniPageTpNavigationTest, LongNameIsCutToFifteenCharacters) {
     PlaceTurnpoint("ABCDEFGHIJKLMNOPQRS", 0.0f, 2000.0f, 0.0f);
     TpScreen s;
-    s.Tick();
+    s.Run();
     const std::string name = Narrow(s.Page().m_acHeader);
     EXPECT_LE(name.size(), 15u);
     EXPECT_EQ(std::string(Device().GetSettings()->GetNavigation().GetActiveTp().GetName()).substr(0, 15), name);
@@ -206,7 +206,7 @@ TEST_F(MiniPageTpNavigationTest, EveryDistanceUnitDrawsTheSameDistanceInItsUnitA
         PlaceTurnpoint("Inside", 0.0f, 15.0f * c.fUnitMetres, 0.0f);
         {
             TpScreen s;
-            s.Tick();
+            s.Run();
             EXPECT_TRUE(s.Page().m_tpSymbol.isVisible());
             EXPECT_EQ(160, s.Page().DotX());
             EXPECT_EQ(70, s.Page().DotY());
@@ -218,7 +218,7 @@ TEST_F(MiniPageTpNavigationTest, EveryDistanceUnitDrawsTheSameDistanceInItsUnitA
         // 25 units away: beyond the range; no dot, the line reaches past the outer ring.
         PlaceTurnpoint("Beyond", -25.0f * c.fUnitMetres, 0.0f, 0.0f);
         TpScreen s;
-        s.Tick();
+        s.Run();
         EXPECT_FALSE(s.Page().m_tpSymbol.isVisible());
         EXPECT_TRUE(s.Page().m_lineSel.isVisible());
         EXPECT_EQ(0.0f, s.Page().m_lineSel.getEndX());
@@ -238,7 +238,7 @@ TEST_F(MiniPageTpNavigationTest, WithoutFixTheRedCrossLiesOverTheRoseAndTheTurnp
     PlaceTurnpoint("Hilltop", 0.0f, 2000.0f, 300.0f);
     Device().SetGPSStatus(model::sgNotValid);
     TpScreen s;
-    s.Tick();
+    s.Run();
     EXPECT_TRUE(s.Page().m_aLineNoGps[0].isVisible());
     EXPECT_TRUE(s.Page().m_aLineNoGps[1].isVisible());
     EXPECT_TRUE(navinfotest::IsRed(s.At(100, 100)));
@@ -248,7 +248,7 @@ TEST_F(MiniPageTpNavigationTest, WithoutFixTheRedCrossLiesOverTheRoseAndTheTurnp
 
     // The fix comes back: the cross goes at the next refresh.
     Device().SetGPSStatus(model::sg3D);
-    s.Tick();
+    s.Run();
     EXPECT_FALSE(s.Page().m_aLineNoGps[0].isVisible());
     EXPECT_FALSE(navinfotest::IsRed(s.At(100, 100)));
 }
@@ -258,7 +258,7 @@ TEST_F(MiniPageTpNavigationTest, WithoutTurnpointThePageShowsOnlyTheRose) {
     SetStoredZoom(0);
     Device().SetGPSStatus(model::sgNotValid);
     TpScreen s;
-    s.Tick();
+    s.Run();
     const TpPage& p = s.Page();
     EXPECT_EQ(20000, p.GetZoom());
     EXPECT_FALSE(p.m_tpSymbol.isVisible());
@@ -272,7 +272,7 @@ TEST_F(MiniPageTpNavigationTest, WithoutTurnpointThePageShowsOnlyTheRose) {
 
     // A turnpoint set later shows at the next refresh.
     PlaceTurnpoint("Later", 0.0f, 10000.0f, 0.0f);
-    s.Tick();
+    s.Run();
     EXPECT_TRUE(p.m_tpSymbol.isVisible());
     EXPECT_EQ(100, p.DotY());
 }
@@ -290,7 +290,7 @@ TEST_F(MiniPageTpNavigationTest, CompassLettersTurnWithTheTrack) {
     for (const auto& c : aCases) {
         SetTrackDeg(c.fTrack);
         TpScreen s;
-        s.Tick();
+        s.Run();
         const touchgfx::TextArea* pT = s.Page().m_aTxtDir;
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(c.aiX[k], pT[k].getX() + pT[k].getWidth() / 2) << "letter " << k << " track " << c.fTrack;
@@ -313,7 +313,7 @@ TEST_F(MiniPageTpNavigationTest, OkEditsTheRangeWithTheKnobAndTheSecondOkStoresA
     SetStoredZoom(2000);
     PlaceTurnpoint("Hilltop", 0.0f, 1000.0f, 0.0f);
     TpScreen s;
-    s.Tick();
+    s.Run();
     TpPage& p = s.Page();
     EXPECT_EQ(60, 160 - p.DotY());
 
@@ -366,7 +366,7 @@ TEST_F(MiniPageTpNavigationTest, OkEditsTheRangeWithTheKnobAndTheSecondOkStoresA
 TEST_F(MiniPageTpNavigationTest, PageNameIsTpWithTheTurnpointNavboxesAndNoWind) {
     PlaceTurnpoint("Hilltop", 0.0f, 2000.0f, 0.0f);
     TpScreen s;
-    s.Tick();
+    s.Run();
     EXPECT_FALSE(s.View().IsWindVisible());
     // The dial's page name "Tp" in white in the right-hand sector.
     EXPECT_GT(s.Count(223, 20, 97, 40, navinfotest::IsWhitish) + s.Count(248, 140, 72, 15, navinfotest::IsWhitish), 5);

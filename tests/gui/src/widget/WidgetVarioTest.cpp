@@ -40,13 +40,7 @@ public:
     using widget::WidgetVario::m_txtScaleUnit;
 };
 
-std::u16string Text(const touchgfx::Unicode::UnicodeChar* p) {
-    std::u16string s;
-    for (; *p != 0; ++p) {
-        s += static_cast<char16_t>(*p);
-    }
-    return s;
-}
+using testsupport::Text;
 
 const double c_dPi = 3.14159265358979323846;
 const float c_fNaN = std::numeric_limits<float>::quiet_NaN();

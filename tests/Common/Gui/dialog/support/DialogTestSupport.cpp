@@ -1,60 +1,14 @@
 #include "Common/Gui/dialog/support/DialogTestSupport.h"
 
-#include <algorithm>
-
 #include <texts/TextKeysAndLanguages.hpp>
 #include <touchgfx/TypedText.hpp>
-#include <touchgfx/lcd/DisplayBuffer.hpp>
 
 #include "Common/MathEx.h"
-#include "gui/src/common/ApplicationObjects.h"
-#include "support/KitResources.h"
 
 namespace dialogtest {
 
-namespace {
-
-dialog::Dialog& FrameInstance() {
-    static dialog::Dialog s_frame;
-    return s_frame;
-}
-
-core::ApplicationObjects::Objects BuildObjects() {
-    return core::ApplicationObjects::Objects{&Hub(), &FrameInstance(), nullptr};
-}
-
-}  // namespace
-
-TestSettings& Settings() {
-    static TestSettings s_settings;
-    return s_settings;
-}
-
-TestHub& Hub() {
-    static TestHub s_hub(&Settings());
-    static const bool s_bInstalled = [] {
-        core::ApplicationObjects::SetBuilder(&BuildObjects);
-        return true;
-    }();
-    (void)s_bInstalled;
-    return s_hub;
-}
-
-dialog::Dialog& Frame() {
-    Hub();
-    return *static_cast<dialog::Dialog*>(core::ApplicationObjects::GetInstance().GetDialog());
-}
-
 void ResetUnits() {
     Settings().GetSystem().GetUnits() = settings::Units();
-}
-
-void RegisterResources() {
-    testsupport::RegisterKitResources();
-}
-
-uint16_t Rgb(uint8_t r, uint8_t g, uint8_t b) {
-    return touchgfx::DisplayBuffer::toRGB565(r, g, b);
 }
 
 ChoiceBox::ChoiceBox(std::initializer_list<const char*> entries) : menu::AbstractSelectBox(), m_hooks(), m_iEntries(0), m_apchEntries(), m_aItems() {
@@ -248,116 +202,6 @@ void TestMenu::Init() {
 void TestMenu::UpdateOnEdited() {
     ++m_hooks.iEdited;
     m_fAltitudeSi = Hub().Convert(static_cast<float>(m_itemAltitude.GetValue()), model::ucAltitude, false);
-}
-
-Harness::Harness()
-    : touchgfx::Application(),
-      m_hal(320, 320),
-      m_screen(),
-      m_keyboard(),
-      m_callbackExit(this, &Harness::OnExit),
-      m_iUnconsumed(0),
-      m_iExits(0) {
-    RegisterResources();
-    ResetUnits();
-    m_hal.setListener(this);
-    currentScreen = &m_screen;
-    dialog::Dialog& frame = Frame();
-    frame.SetExitHandler(&m_callbackExit);
-    frame.SetSelectHandler(nullptr);
-    frame.SetSize(320, 320);
-    frame.setXY(0, 0);
-    frame.setVisible(true);
-    m_screen.add(frame);
-    m_keyboard.setVisible(false);
-}
-
-Harness::~Harness() {
-    dialog::Dialog& frame = Frame();
-    // No editor stays in a row of the shared frame beyond the test.
-    if (frame.GetDialog() != nullptr && (frame.GetLineEditor() != nullptr || frame.IsNumberEditActive())) {
-        frame.HandleExit();
-    }
-    frame.SetExitHandler(nullptr);
-    frame.SetSelectHandler(nullptr);
-    m_screen.remove(frame);
-    currentScreen = nullptr;
-}
-
-void Harness::ActivateKeyboard(edit::AbstractLineEditor* pEditor) {
-    m_keyboard.Activate(pEditor);
-}
-
-void Harness::DeactivateKeyboard() {
-    m_keyboard.Deactivate();
-}
-
-void Harness::handleKeyEvent(uint8_t uiKey) {
-    if (uiKey > 90) {
-        uiKey = static_cast<uint8_t>(uiKey - 32);
-    }
-    dialog::Dialog& frame = Frame();
-    bool bConsumed = false;
-    switch (uiKey) {
-    case KEY_CCW:
-    case KEY_CW: {
-        const bool bCW = uiKey == KEY_CW;
-        bConsumed = m_keyboard.isVisible() ? m_keyboard.HandleKnob1(bCW) : frame.HandleKnob1(bCW);
-        break;
-    }
-    case KEY_OK:
-        bConsumed = m_keyboard.isVisible() ? m_keyboard.HandleOk() : frame.HandleOk();
-        break;
-    case KEY_LONG_OK:
-        for (int i = 0; i < 3; ++i) {
-            frame.HandleExit();
-        }
-        bConsumed = true;
-        break;
-    case KEY_CANCEL:
-        bConsumed = frame.HandleCancel();
-        break;
-    case KEY_KNOB2_CW:
-        bConsumed = frame.HandleKnob2(true);
-        break;
-    default:
-        break;
-    }
-    if (!bConsumed) {
-        ++m_iUnconsumed;
-    }
-}
-
-void Harness::Key(uint8_t uiKey) {
-    m_hal.pressKey(uiKey);
-    m_hal.step(1);
-    Redraw();
-}
-
-void Harness::Keys(const char* pchKeys) {
-    for (; *pchKeys != '\0'; ++pchKeys) {
-        Key(static_cast<uint8_t>(*pchKeys));
-    }
-}
-
-void Harness::Redraw() {
-    m_hal.redraw();
-}
-
-std::string Harness::Save(const std::string& name) const {
-    const std::string path = std::string(FS_TEST_OUTPUT_DIR) + "/" + name + ".png";
-    m_hal.savePng(path.c_str());
-    return path;
-}
-
-int Harness::Count(uint16_t c, int x, int y, int w, int h) const {
-    int n = 0;
-    for (int yy = std::max(0, y); yy < std::min(320, y + h); ++yy) {
-        for (int xx = std::max(0, x); xx < std::min(320, x + w); ++xx) {
-            n += Pixel(xx, yy) == c ? 1 : 0;
-        }
-    }
-    return n;
 }
 
 }  // namespace dialogtest

@@ -8,18 +8,18 @@
 #include <initializer_list>
 #include <string>
 
-#include <touchgfx/Application.hpp>
-#include <touchgfx/Screen.hpp>
-#include <touchgfx/hal/HALHeadless.hpp>
+#include <touchgfx/Callback.hpp>
 
 #include "Common/Application/AbstractModel.h"
-#include "Common/Gui/editor/KeyboardHost.h"
 #include "Common/Gui/menu/AbstractMenu.h"
 #include "Common/Gui/menu/EditIntItem.h"
 #include "Common/Gui/menu/TextParameterItem.h"
-#include "Common/Gui/widget/WidgetKeyboard.h"
 #include "gui/src/dialog/Dialog.h"
+#include "support/DialogHost.h"
+#include "support/Keys.h"
 #include "support/MemorySettings.h"
+#include "support/Pixels.h"
+#include "support/TestObjects.h"
 
 namespace dialogtest {
 
@@ -32,26 +32,33 @@ public:
 
 // The settings, hub and dialog frame of the test program, installed in the application
 // objects on first use.
-TestSettings& Settings();
-TestHub& Hub();
-dialog::Dialog& Frame();
+using Objects = testsupport::TestObjects<TestSettings, TestHub, dialog::Dialog>;
+inline TestSettings& Settings() { return Objects::Settings(); }
+inline TestHub& Hub() { return Objects::Hub(); }
+inline dialog::Dialog& Frame() { return Objects::Frame(); }
 // Metric units again.
 void ResetUnits();
 
-// Registers the generated bitmaps, fonts and texts (English) with the kit, once.
-void RegisterResources();
+inline void RegisterResources() { testsupport::RegisterKitResources(); }
+using testsupport::Rgb;
+using testsupport::KEY_CANCEL;
+using testsupport::KEY_CCW;
+using testsupport::KEY_CW;
+using testsupport::KEY_KNOB2_CW;
+using testsupport::KEY_LONG_OK;
+using testsupport::KEY_OK;
 
-// RGB565 of a 24-bit colour, as the display stores it.
-uint16_t Rgb(uint8_t r, uint8_t g, uint8_t b);
+// Counts the stop-edit callbacks of an editor.
+class StopCounter {
+public:
+    StopCounter() : m_callback(this, &StopCounter::OnStop) {}
+    touchgfx::GenericCallback<void, void>* Callback() { return &m_callback; }
+    int m_iStops = 0;
 
-// Key bytes of the simulator keyboard the harness understands, plus two of its own for the
-// handlers no simulator key reaches.
-const uint8_t KEY_CCW = 'W';
-const uint8_t KEY_CW = 'S';
-const uint8_t KEY_OK = 'C';
-const uint8_t KEY_LONG_OK = 'V';
-const uint8_t KEY_CANCEL = 'X';
-const uint8_t KEY_KNOB2_CW = 'K';
+private:
+    void OnStop() { ++m_iStops; }
+    touchgfx::Callback<StopCounter, void, void> m_callback;
+};
 
 // What the hooks of a test menu saw.
 struct HookCounts {
@@ -167,51 +174,10 @@ public:
     float m_fAltitudeSi = 1000.0f;
 };
 
-// The front end of the tests: one screen holding the dialog frame (320 x 320 at 0, 0,
-// visible) and the character wheel. Long OK leaves the menu as a page does (three exits).
-class Harness : public touchgfx::Application, public edit::KeyboardHost {
+// The front end of the tests (the shared dialog host), in metric units.
+class Harness : public testsupport::DialogHost {
 public:
-    Harness();
-    ~Harness() override;
-
-    Harness(const Harness&) = delete;
-    Harness& operator=(const Harness&) = delete;
-
-    void ActivateKeyboard(edit::AbstractLineEditor* pEditor) override;
-    void DeactivateKeyboard() override;
-    void handleKeyEvent(uint8_t uiKey) override;
-
-    // Feeds the key bytes one frame each, then redraws.
-    void Keys(const char* pchKeys);
-    void Key(uint8_t uiKey);
-
-    dialog::Dialog& Frame() { return dialogtest::Frame(); }
-    widget::WidgetKeyboard& Keyboard() { return m_keyboard; }
-    // Keys the screen did not consume.
-    int Unconsumed() const { return m_iUnconsumed; }
-    int ExitCount() const { return m_iExits; }
-    touchgfx::GenericCallback<void, void>* ExitHandler() { return &m_callbackExit; }
-
-    // Further drawables on the screen, above the frame.
-    void Add(touchgfx::Drawable& rD) { m_screen.add(rD); }
-    void Remove(touchgfx::Drawable& rD) { m_screen.remove(rD); }
-
-    void Redraw();
-    uint16_t Pixel(int x, int y) const { return m_hal.pixel(x, y); }
-    // Writes the framebuffer into the test output folder; returns the path.
-    std::string Save(const std::string& name) const;
-    // Pixels of colour c inside the rectangle (x, y, w, h) of the display.
-    int Count(uint16_t c, int x, int y, int w, int h) const;
-
-private:
-    void OnExit() { ++m_iExits; }
-
-    touchgfx::HALHeadless m_hal;
-    touchgfx::Screen m_screen;
-    widget::WidgetKeyboard m_keyboard;
-    touchgfx::Callback<Harness, void, void> m_callbackExit;
-    int m_iUnconsumed;
-    int m_iExits;
+    Harness() : testsupport::DialogHost(dialogtest::Frame()) { ResetUnits(); }
 };
 
 }  // namespace dialogtest

@@ -1,43 +1,11 @@
 #include "gui/src/dialog/support/QuickDialogTestSupport.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include <texts/TextKeysAndLanguages.hpp>
 #include <touchgfx/Texts.hpp>
-#include <touchgfx/lcd/DisplayBuffer.hpp>
 
 #include "Common/Application/VoiceAnnouncement.h"
-#include "gui/src/common/ApplicationObjects.h"
-#include "gui/src/dialog/Dialog.h"
-#include "gui/src/widget/WidgetFlarmWarning.h"
-#include "support/KitResources.h"
-
-#ifndef FS_TEST_OUTPUT_DIR
-#define FS_TEST_OUTPUT_DIR "."
-#endif
 
 namespace quicktest {
-
-namespace {
-
-dialog::Dialog& Frame() {
-    static dialog::Dialog s_dialog;
-    return s_dialog;
-}
-
-widget::WidgetFlarmWarning& FlarmWarning() {
-    static widget::WidgetFlarmWarning s_warning;
-    return s_warning;
-}
-
-core::ApplicationObjects::Objects BuildObjects() {
-    RegisterResources();
-    FlarmWarning().setVisible(false);
-    return core::ApplicationObjects::Objects{&Hub(), &Frame(), &FlarmWarning()};
-}
-
-}  // namespace
 
 TestSettings::TestSettings() {
     // As if the files had been read: saving writes them.
@@ -67,29 +35,9 @@ bool TestSettings::ReadUser(uint8_t byUser, bool, const char*, bool) {
     return true;
 }
 
-TestSettings& Settings() {
-    static TestSettings s_settings;
-    return s_settings;
-}
-
-TestHub& Hub() {
-    static TestHub s_hub(&Settings());
-    static const bool s_bInstalled = [] {
-        core::ApplicationObjects::SetBuilder(&BuildObjects);
-        return true;
-    }();
-    (void)s_bInstalled;
-    return s_hub;
-}
-
 TestLogger& Logger() {
     static TestLogger s_logger;
     return s_logger;
-}
-
-dialog::AbstractDialog& SharedDialog() {
-    Hub();
-    return *core::ApplicationObjects::GetInstance().GetDialog();
 }
 
 void Reset() {
@@ -132,49 +80,6 @@ void Reset() {
         h.GetVoice()->ClearPlayList();
     }
     touchgfx::Texts::setLanguage(ENG);
-}
-
-void RegisterResources() {
-    testsupport::RegisterKitResources();
-}
-
-std::string Narrow(const uint16_t* pText) {
-    std::string s;
-    for (; pText != nullptr && *pText != 0; ++pText) {
-        s += *pText <= 0xFF ? static_cast<char>(*pText) : '?';
-    }
-    return s;
-}
-
-uint16_t Rgb(uint8_t r, uint8_t g, uint8_t b) {
-    return touchgfx::DisplayBuffer::toRGB565(r, g, b);
-}
-
-Rgb8 Split(uint16_t p) {
-    return Rgb8{touchgfx::DisplayBuffer::red8(p), touchgfx::DisplayBuffer::green8(p), touchgfx::DisplayBuffer::blue8(p)};
-}
-
-Display::Display() : m_hal(320, 320), m_app(), m_screen() {
-    RegisterResources();
-    m_hal.setListener(&m_app);
-    m_app.Show(&m_screen);
-}
-
-Display::~Display() {
-    m_app.Show(nullptr);
-    m_hal.setListener(nullptr);
-}
-
-void Display::Redraw() {
-    m_hal.redraw();
-}
-
-std::string Display::Save(const std::string& name) const {
-    std::error_code ec;
-    std::filesystem::create_directories(FS_TEST_OUTPUT_DIR, ec);
-    const std::string path = std::string(FS_TEST_OUTPUT_DIR) + "/" + name + ".png";
-    m_hal.savePng(path.c_str());
-    return path;
 }
 
 }  // namespace quicktest

@@ -9,17 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include <touchgfx/Application.hpp>
-#include <touchgfx/Screen.hpp>
-#include <touchgfx/hal/HALHeadless.hpp>
-
-#include "Common/Application/AbstractLogger.h"
 #include "Common/Application/AbstractModel.h"
+#include "gui/src/dialog/Dialog.h"
+#include "gui/src/widget/WidgetFlarmWarning.h"
+#include "support/BareLogger.h"
+#include "support/HeadlessDisplay.h"
 #include "support/MemorySettings.h"
-
-namespace dialog {
-class AbstractDialog;
-}
+#include "support/TestObjects.h"
 
 namespace quicktest {
 
@@ -40,24 +36,7 @@ public:
     float m_fLoadedRange = 5.0f;  // vario range of a profile when it is loaded
 };
 
-class TestLogger : public igclogger::AbstractLogger {
-public:
-    float GetLastFixLongitude() override { return 0.0f; }
-    float GetLastFixLatitude() override { return 0.0f; }
-    void SetLastFixLongitude(float) override {}
-    void SetLastFixLatitude(float) override {}
-    void EndProcedure() override {}
-    const char* GetIGCSerial() override { return "AAA"; }
-    uint16_t GetNumberOfFlights() override { return 0; }
-    igclogger::FlightInfo* GetFlightInfo(uint16_t, bool) override { return nullptr; }
-    bool OpenInfoFile() override { return false; }
-    void CloseInfoFile() override {}
-    uint32_t GetFlightDuration() override { return 0; }
-    int16_t GetEndTimeout() override { return 0; }
-    const char* GetIGCFileName(uint32_t) override { return ""; }
-
-    void SetRunning(bool b) { m_bIsStarted = b; }
-};
+using TestLogger = testsupport::BareLogger;
 
 class TestHub : public model::AbstractModel {
 public:
@@ -80,61 +59,23 @@ public:
 // dialog frame and the FLARM warning overlay) as the application objects. Reset() puts back
 // metric units, three pilots, a 1013.25 hPa QNH, 244 m on the ground, no recorder, vario
 // mode, English, and clears the counters.
-TestSettings& Settings();
-TestHub& Hub();
+using Objects = testsupport::TestObjects<TestSettings, TestHub, dialog::Dialog, widget::WidgetFlarmWarning>;
+inline TestSettings& Settings() { return Objects::Settings(); }
+inline TestHub& Hub() { return Objects::Hub(); }
 TestLogger& Logger();
-dialog::AbstractDialog& SharedDialog();
+inline dialog::AbstractDialog& SharedDialog() { return Objects::Frame(); }
 void Reset();
 
 // Registers the generated bitmaps, fonts and texts (English) with the kit, once.
-void RegisterResources();
+inline void RegisterResources() { testsupport::RegisterKitResources(); }
 
-// Text of a UTF-16 buffer as 8-bit characters (characters above 0xFF become '?').
-std::string Narrow(const uint16_t* pText);
-
-// A 24-bit colour as the display stores it, and its parts in 8 bits.
-uint16_t Rgb(uint8_t r, uint8_t g, uint8_t b);
-struct Rgb8 {
-    int r;
-    int g;
-    int b;
-};
-Rgb8 Split(uint16_t p);
+using testsupport::Narrow;
+using testsupport::Rgb;
+using testsupport::Rgb8;
+using testsupport::Split;
 
 // A headless 320 x 320 display showing one plain screen (no front end).
-class Display {
-public:
-    Display();
-    ~Display();
-
-    void Add(touchgfx::Drawable& rD) { m_screen.add(rD); }
-    void Remove(touchgfx::Drawable& rD) { m_screen.remove(rD); }
-    void Redraw();
-    Rgb8 At(int x, int y) const { return Split(m_hal.pixel(x, y)); }
-    // Writes the framebuffer into the test output folder; returns the path.
-    std::string Save(const std::string& name) const;
-    // Pixels inside (x, y, w, h) for which pred(colour) holds.
-    template <typename Pred>
-    int Count(int x, int y, int w, int h, Pred pred) const {
-        int n = 0;
-        for (int yy = y < 0 ? 0 : y; yy < y + h && yy < 320; ++yy) {
-            for (int xx = x < 0 ? 0 : x; xx < x + w && xx < 320; ++xx) {
-                n += pred(At(xx, yy)) ? 1 : 0;
-            }
-        }
-        return n;
-    }
-
-private:
-    class App : public touchgfx::Application {
-    public:
-        void Show(touchgfx::Screen* pScreen) { currentScreen = pScreen; }
-    };
-
-    touchgfx::HALHeadless m_hal;
-    App m_app;
-    touchgfx::Screen m_screen;
-};
+using Display = testsupport::HeadlessDisplay;
 
 // Light pixels (text and symbols), green title pixels.
 inline bool IsLight(const Rgb8& c) {

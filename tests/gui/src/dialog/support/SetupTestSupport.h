@@ -11,16 +11,15 @@
 #include <memory>
 #include <string>
 
-#include <touchgfx/Application.hpp>
-#include <touchgfx/Screen.hpp>
-#include <touchgfx/hal/HALHeadless.hpp>
 
 #include "Common/Application/AbstractModel.h"
 #include "Common/Application/Settings.h"
-#include "Common/Gui/editor/KeyboardHost.h"
-#include "Common/Gui/widget/WidgetKeyboard.h"
 #include "gui/src/dialog/Dialog.h"
+#include "support/DialogHost.h"
+#include "support/Keys.h"
+#include "support/Pixels.h"
 #include "support/TempWorkDir.h"
+#include "support/TestObjects.h"
 
 namespace setuptest {
 
@@ -48,10 +47,11 @@ public:
     uint32_t m_uiSerial = 4000123u;
 };
 
-// The settings store and hub of the test program, installed on first use.
-set::Settings& Store();
-TestHub& Hub();
-dialog::Dialog& Frame();
+// The settings store, hub and dialog frame of the test program, installed on first use.
+using Objects = testsupport::TestObjects<set::Settings, TestHub, dialog::Dialog>;
+inline set::Settings& Store() { return Objects::Settings(); }
+inline TestHub& Hub() { return Objects::Hub(); }
+inline dialog::Dialog& Frame() { return Objects::Frame(); }
 
 // Registers the generated bitmaps, fonts and texts with the kit and selects English.
 void RegisterResources();
@@ -67,41 +67,34 @@ private:
     std::unique_ptr<set::Settings> m_pStore;
 };
 
-// Key bytes: knob counter-clockwise / clockwise, OK, long OK, cancel.
-const uint8_t KEY_CCW = 'W';
-const uint8_t KEY_CW = 'S';
-const uint8_t KEY_OK = 'C';
-const uint8_t KEY_LONG_OK = 'V';
-const uint8_t KEY_CANCEL = 'X';
+using testsupport::KEY_CANCEL;
+using testsupport::KEY_CCW;
+using testsupport::KEY_CW;
+using testsupport::KEY_LONG_OK;
+using testsupport::KEY_OK;
+using testsupport::Narrow;
+
+// The test's working folder, made before the front end.
+struct WorkDir {
+    testsupport::TempWorkDir m_dir;
+};
 
 // The test fixture: a fresh working folder with the settings files written by the store
-// (defaults, one pilot "DOE JOHN"), metric units, English texts, and the front end.
-class SetupTest : public ::testing::Test, public touchgfx::Application, public edit::KeyboardHost {
+// (defaults, one pilot "DOE JOHN"), metric units, English texts, and the dialog host.
+class SetupTest : public ::testing::Test, protected WorkDir, public testsupport::DialogHost {
 public:
     SetupTest();
     ~SetupTest() override;
     // Takes the menu out of the frame while the test's menus still exist.
     void TearDown() override;
 
-    void ActivateKeyboard(edit::AbstractLineEditor* pEditor) override;
-    void DeactivateKeyboard() override;
-    void handleKeyEvent(uint8_t uiKey) override;
-
     // Writes the settings in memory to the files and reads them back into memory.
     void WriteAndReload();
     // Shows the menu in the frame (as a page opens its menu).
     void Open(menu::AbstractMenu& rMenu);
-    // Feeds the key bytes one frame each, then redraws. 'S'/'W' knob, 'C' OK, 'V' long OK,
-    // 'X' cancel; digits repeat the next key ("5S" = five clockwise steps).
-    void Keys(const char* pchKeys);
-    // Chooses character ch in the wheel (from the character under the cursor) and moves on.
-    void Type(const char* pchText);
-    void Redraw();
-    std::string Save(const std::string& name) const;
     // The text shown in the value of visible row r (0..4), and its title.
     std::string RowValue(int r);
     std::string RowTitle(int r);
-    int ExitCount() const { return m_iExits; }
     // Moves the highlight of the shown menu to row iRow.
     void GoTo(int iRow);
     // Opens setup row iRow (2..11) of the setup menu.
@@ -109,20 +102,9 @@ public:
     // Leaves the shown menu by its exit row, then the setup menu by its own (which saves).
     void LeaveToSetupAndExit(menu::AbstractMenu& rSetup);
 
-    widget::WidgetKeyboard& Keyboard() { return m_keyboard; }
-
 protected:
-    void OnExit();
-
-    testsupport::TempWorkDir m_dir;
-    touchgfx::HALHeadless m_hal;
-    touchgfx::Screen m_screen;
-    widget::WidgetKeyboard m_keyboard;
-    touchgfx::Callback<SetupTest, void, void> m_callbackExit;
-    int m_iExits;
+    // As the setup page does when its menu is left: the settings are saved.
+    void OnExit() override;
 };
-
-// Text of a UTF-16 buffer as 8-bit characters (above 0xFF: '?').
-std::string Narrow(const uint16_t* pText);
 
 }  // namespace setuptest

@@ -1,18 +1,9 @@
 #include "gui/src/page/support/NavInfoPageSupport.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include <touchgfx/lcd/DisplayBuffer.hpp>
-
 #include "Common/Application/AbstractSettings.h"
 #include "Common/Application/Turnpoint.h"
 #include "Common/Map/FlatEarth.h"
 #include "gui/src/page/MiniPageTpNavigation.h"
-
-#ifndef FS_TEST_OUTPUT_DIR
-#define FS_TEST_OUTPUT_DIR "."
-#endif
 
 namespace navinfotest {
 
@@ -52,31 +43,6 @@ void PlaceTurnpoint(const char* pcName, float fEast, float fNorth, float fElevat
     rTp.Reset();
     rTp.Set(pcName, fLon, fLat, fElevation);
     m.CalculateTPNavigation();
-}
-
-uint16_t Rgb(uint8_t r, uint8_t g, uint8_t b) {
-    return touchgfx::DisplayBuffer::toRGB565(r, g, b);
-}
-
-Rgb8 Split(uint16_t p) {
-    using touchgfx::DisplayBuffer;
-    return Rgb8{DisplayBuffer::red8(p), DisplayBuffer::green8(p), DisplayBuffer::blue8(p)};
-}
-
-std::string Narrow(const uint16_t* pText) {
-    std::string s;
-    for (; pText != nullptr && *pText != 0; ++pText) {
-        s += *pText <= 0xFF ? static_cast<char>(*pText) : '?';
-    }
-    return s;
-}
-
-std::string SavePng(const touchgfx::HALHeadless& rHal, const std::string& name) {
-    std::error_code ec;
-    std::filesystem::create_directories(FS_TEST_OUTPUT_DIR, ec);
-    const std::string path = std::string(FS_TEST_OUTPUT_DIR) + "/" + name + ".png";
-    rHal.savePng(path.c_str());
-    return path;
 }
 
 }  // namespace navinfotest

@@ -74,11 +74,6 @@ void SetWindUnit(uint8_t byUnit) {
     frontendtest::Device().GetSettings()->GetSystem().GetUnits().SetWindSpeed(byUnit);
 }
 
-Rgb8 Split(uint16_t uiPixel) {
-    return Rgb8{touchgfx::DisplayBuffer::red8(uiPixel), touchgfx::DisplayBuffer::green8(uiPixel),
-                touchgfx::DisplayBuffer::blue8(uiPixel)};
-}
-
 bool Near(uint16_t uiPixel, int r, int g, int b, int iTol) {
     const Rgb8 c = Split(uiPixel);
     return std::abs(c.r - r) <= iTol && std::abs(c.g - g) <= iTol && std::abs(c.b - b) <= iTol;

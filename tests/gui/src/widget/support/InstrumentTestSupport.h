@@ -5,15 +5,14 @@
 
 #include <cassert>
 #include <cstdint>
-#include <string>
 
-#include <touchgfx/Application.hpp>
-#include <touchgfx/Screen.hpp>
 #include <touchgfx/containers/Container.hpp>
-#include <touchgfx/hal/HALHeadless.hpp>
 
 #include "Common/Application/AbstractModel.h"
+#include "gui/src/widget/WidgetFlarmWarning.h"
+#include "support/HeadlessDisplay.h"
 #include "support/MemorySettings.h"
+#include "support/TestObjects.h"
 
 namespace instrumenttest {
 
@@ -32,13 +31,14 @@ public:
 // The settings and hub of the test program; the first call installs them (and the FLARM
 // warning overlay) as the application objects. Reset() restores metric units, a 5 m/s
 // full scale, no wind, no traffic and no alarm.
-TestSettings& Settings();
-TestHub& Hub();
+using Objects = testsupport::TestObjects<TestSettings, TestHub, void, widget::WidgetFlarmWarning>;
+inline TestSettings& Settings() { return Objects::Settings(); }
+inline TestHub& Hub() { return Objects::Hub(); }
 void Reset();
 void SetUnits(uint8_t byAltitude, uint8_t byVario, uint8_t byWind);
 
 // Registers the generated bitmaps, fonts and texts (English) with the kit, once.
-void RegisterResources();
+inline void RegisterResources() { testsupport::RegisterKitResources(); }
 
 // A running millisecond clock shared by the tests (widgets remember when they are due).
 uint32_t Now();
@@ -56,52 +56,12 @@ T& Child(const touchgfx::Container& rC, int i) {
     return *pT;
 }
 
-// Text of a UTF-16 buffer as 8-bit characters (characters above 0xFF become '?').
-std::string Narrow(const uint16_t* pText);
-
-// A 24-bit colour as the display stores it, and back as (r, g, b) in 8 bits.
-uint16_t Rgb(uint8_t r, uint8_t g, uint8_t b);
-struct Rgb8 {
-    int r;
-    int g;
-    int b;
-};
-Rgb8 Split(uint16_t p);
+using testsupport::Narrow;
+using testsupport::Rgb;
+using testsupport::Rgb8;
+using testsupport::Split;
 
 // A headless 320 x 320 display showing one screen.
-class Display {
-public:
-    Display();
-    ~Display();
-
-    void Add(touchgfx::Drawable& rD) { m_screen.add(rD); }
-    void Remove(touchgfx::Drawable& rD) { m_screen.remove(rD); }
-    void Redraw();
-    uint16_t Pixel(int x, int y) const { return m_hal.pixel(x, y); }
-    Rgb8 At(int x, int y) const { return Split(Pixel(x, y)); }
-    // Writes the framebuffer into the test output folder; returns the path.
-    std::string Save(const std::string& name) const;
-    // Pixels inside (x, y, w, h) for which pred(colour) holds.
-    template <typename Pred>
-    int Count(int x, int y, int w, int h, Pred pred) const {
-        int n = 0;
-        for (int yy = y < 0 ? 0 : y; yy < y + h && yy < 320; ++yy) {
-            for (int xx = x < 0 ? 0 : x; xx < x + w && xx < 320; ++xx) {
-                n += pred(At(xx, yy)) ? 1 : 0;
-            }
-        }
-        return n;
-    }
-
-private:
-    class App : public touchgfx::Application {
-    public:
-        void Show(touchgfx::Screen* pScreen) { currentScreen = pScreen; }
-    };
-
-    touchgfx::HALHeadless m_hal;
-    App m_app;
-    touchgfx::Screen m_screen;
-};
+using Display = testsupport::HeadlessDisplay;
 
 }  // namespace instrumenttest
