@@ -167,7 +167,7 @@ TEST_F(MiniPageLogbookTest, EveryTextOfTitleCardAndListIsWholeInEnglishAndGerman
         SCOPED_TRACE(testing::Message() << "language " << lang);
         touchgfx::Texts::setLanguage(lang);
         LogbookScreen s;
-        s.Tick();
+        s.Run();
         EXPECT_EQ(std::vector<std::string>(), testsupport::CutTexts(s.Page()));
         ASSERT_TRUE(s.Key('C'));
         for (int i = 0; i < 6; ++i) {

@@ -80,7 +80,7 @@ TEST_F(MiniPageStatisticsTest, EveryTextIsWholeInEnglishAndGerman) {
         SCOPED_TRACE(testing::Message() << "language " << lang);
         touchgfx::Texts::setLanguage(lang);
         StatisticsScreen s;
-        s.Tick();
+        s.Run();
         EXPECT_EQ(std::vector<std::string>(), testsupport::CutTexts(s.Page()));
     }
     touchgfx::Texts::setLanguage(ENG);
