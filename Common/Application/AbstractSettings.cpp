@@ -46,7 +46,7 @@ constexpr size_t c_uiTurnpointImage = 344;
 constexpr size_t c_uiAirfieldImage = 52;
 constexpr size_t c_uiObsZoneImage = 36;
 constexpr size_t c_uiTaskImage = 972;
-constexpr size_t c_uiTpSimpleImage = 24;
+[[maybe_unused]] constexpr size_t c_uiTpSimpleImage = 24;
 
 // Offsets in the waypoint head of a stream record.
 constexpr size_t c_uiRecName = 2;
