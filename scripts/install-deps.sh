@@ -8,6 +8,7 @@ PACKAGES=(
   librapidxml-dev libfreetype-dev libpng-dev libcairo2-dev
   libsdl2-dev libsdl2-image-dev
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

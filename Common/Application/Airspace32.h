@@ -146,8 +146,8 @@ private:
     float m_fRight;
     float m_fBottom;
     gui::Rect m_rcBounding;
-    float m_fLatC;
-    float m_fLonC;
+    [[maybe_unused]] float m_fLatC;
+    [[maybe_unused]] float m_fLonC;
     gui::Polygon m_pg;
     VecKey m_vKeys;
     cub::Type m_eType;

@@ -58,8 +58,8 @@ private:
     void Save();
 
     NavigationType m_eType;
-    route::Country m_eCountryTP;
-    route::Country m_eCountryAPT;
+    [[maybe_unused]] route::Country m_eCountryTP;
+    [[maybe_unused]] route::Country m_eCountryAPT;
     set::AbstractSettings* m_pSet;
     bool m_bManualNrst;
 };

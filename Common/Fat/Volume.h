@@ -19,7 +19,7 @@ public:
 private:
     FRESULT m_fr;
     uint8_t m_byLogDriveId;
-    FATFS m_fatfs;
+    [[maybe_unused]] FATFS m_fatfs;
 };
 
 }  // namespace fat
