@@ -33,6 +33,7 @@ fs_test(frontend_tests
     tests/gui/src/page/MiniPageViewTest.cpp
     tests/gui/src/common/FrontendApplicationTest.cpp
     tests/gui/src/common/FrontendHeapTest.cpp
+    tests/gui/src/common/PartialRedrawTest.cpp
     ${FS_FRONTEND_TEST_SUPPORT}
   LIBS screens
 )

@@ -7,6 +7,7 @@ fs_sources(touchgfx
   touchgfx/src/AbstractShape.cpp
   touchgfx/src/Application.cpp
   touchgfx/src/Bitmap.cpp
+  touchgfx/src/BitmapRuns.cpp
   touchgfx/src/Box.cpp
   touchgfx/src/CanvasWidget.cpp
   touchgfx/src/Circle.cpp
@@ -47,6 +48,7 @@ fs_test(kit_tests
     tests/touchgfx/DemoScreenTest.cpp
     tests/touchgfx/HALSDL2Test.cpp
     tests/touchgfx/MVPApplicationTest.cpp
+    tests/touchgfx/PartialDrawTest.cpp
     tests/touchgfx/TextAreaTest.cpp
     tests/touchgfx/UnicodeTest.cpp
     ${FS_KIT_TEST_SUPPORT}
@@ -78,4 +80,8 @@ endif()
 fs_benchmark(kit_benchmark
   SOURCES tests/touchgfx/DemoScreenBenchmark.cpp ${FS_KIT_TEST_SUPPORT}
   LIBS touchgfx fonts_generated
+)
+fs_benchmark(kit_window_benchmark
+  SOURCES tests/touchgfx/WindowBenchmark.cpp
+  LIBS touchgfx SDL2::SDL2
 )

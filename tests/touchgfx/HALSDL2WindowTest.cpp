@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <stdlib.h>
+#include <string.h>
 #include <unistd.h>
 
 #include <dirent.h>
@@ -50,6 +51,13 @@ public:
         {
             tenFramesMs = SDL_GetTicks() - firstTickMs;
         }
+        if (ticks == 10)
+        {
+            // What the window shows: the skin, and the display at (25, 24) inside it.
+            SDL_Surface* shown = SDL_GetWindowSurface(static_cast<HALSDL2*>(HAL::getInstance())->getWindow());
+            windowPixels = {WindowPixel(shown, 5, 5), WindowPixel(shown, 25 + 15, 24 + 15),
+                            WindowPixel(shown, 25 + 100, 24 + 100), WindowPixel(shown, 25 + 319, 24 + 319)};
+        }
         if (ticks == 3)
         {
             PushKey(SDL_KEYDOWN, SDLK_w);
@@ -75,6 +83,24 @@ public:
     }
     void endOfRun() override { ended = true; }
 
+    static uint32_t WindowPixel(SDL_Surface* s, int x, int y)
+    {
+        if (!s || x >= s->w || y >= s->h)
+        {
+            return 0xFFFFFFFF;
+        }
+        SDL_LockSurface(s);
+        const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+        uint32_t v = 0;
+        memcpy(&v, p, s->format->BytesPerPixel);
+        SDL_UnlockSurface(s);
+        uint8_t r = 0;
+        uint8_t g = 0;
+        uint8_t b = 0;
+        SDL_GetRGB(v, s->format, &r, &g, &b);
+        return (static_cast<uint32_t>(r) << 16) | (g << 8) | b;
+    }
+
     std::vector<uint8_t> keys;
     int ticks = 0;
     Uint32 firstTickMs = 0;
@@ -84,6 +110,7 @@ public:
     int windowH = 0;
     int escapeReleasedAtTick = 0;
     bool ended = false;
+    std::vector<uint32_t> windowPixels;
 };
 
 std::vector<std::string> Files(const std::string& dir)
@@ -156,6 +183,11 @@ TEST(HALSDL2WindowTest, WindowWithSkinFramesKeysScreenshotAndEscape)
     ASSERT_GE(app.keys.size(), 3u);
     EXPECT_EQ(expectedStart, std::vector<uint8_t>(app.keys.begin(), app.keys.begin() + 3));
     EXPECT_NE(app.keys.end(), std::find(app.keys.begin(), app.keys.end(), 27)); // Escape down is a key too
+
+    // The window shows the RGB565 pixels widened by bit replication, as the screenshot does:
+    // skin 0x4208, the red marker, the background box (0x1F333E as RGB565) twice.
+    const std::vector<uint32_t> expectedWindow = {0x424142, 0xFF0000, 0x183039, 0x183039};
+    EXPECT_EQ(expectedWindow, app.windowPixels);
 
     // One screenshot, showing the display.
     const std::vector<std::string> shots = Files(dir + "/screenshots");

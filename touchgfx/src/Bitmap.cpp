@@ -1,5 +1,7 @@
 #include <touchgfx/Bitmap.hpp>
 
+#include "BitmapRuns.hpp"
+
 namespace touchgfx
 {
 namespace
@@ -13,6 +15,7 @@ void Bitmap::registerBitmapDatabase(const BitmapData* data, uint16_t count, uint
 {
     bitmaps = data;
     numberOfBitmaps = data ? count : 0;
+    BitmapRuns::clear();
 }
 
 bool Bitmap::cache(BitmapId /*id*/)

@@ -66,12 +66,21 @@ void CanvasWidget::draw(const Rect& invalidatedArea) const
     buildOutline(outline);
     const float originX = static_cast<float>(abs.x - invalidatedArea.x);
     const float originY = static_cast<float>(abs.y - invalidatedArea.y);
-    scratchRasterizer().fill(outline, originX, originY, clip, *painter, alpha);
+    const Rect frame = getClippedAbsoluteRect() & DisplayBuffer::rect();
+    scratchRasterizer().fill(outline, originX, originY, frame, clip, *painter, alpha);
 }
 
 void PainterRGB565::paint(int x, int y, int count, const uint8_t* coverage, uint8_t widgetAlpha) const
 {
     const uint8_t a = widgetAlpha == 255 ? alpha : DisplayBuffer::mulAlpha(alpha, widgetAlpha);
     DisplayBuffer::blendCoverage(x, y, count, coverage, color, a);
+}
+
+void PainterRGB565::paintSpan(int x, int y, int count, uint8_t coverage, uint8_t widgetAlpha) const
+{
+    const uint8_t a = widgetAlpha == 255 ? alpha : DisplayBuffer::mulAlpha(alpha, widgetAlpha);
+    const uint8_t pixelAlpha = a == 255 ? coverage : DisplayBuffer::mulAlpha(coverage, a);
+    DisplayBuffer::fillRect(Rect(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(count), 1), color,
+                            pixelAlpha);
 }
 } // namespace touchgfx

@@ -26,9 +26,16 @@ void DisplayBuffer::fillRect(const Rect& area, colortype color, uint8_t alpha)
         }
         else
         {
+            // The colour's share is the same for every pixel.
+            const unsigned ia = 255u - alpha;
+            const unsigned cr = color.red() * alpha;
+            const unsigned cg = color.green() * alpha;
+            const unsigned cb = color.blue() * alpha;
             for (int i = 0; i < r.width; ++i)
             {
-                blend(p[i], color.red(), color.green(), color.blue(), alpha);
+                const uint16_t d = p[i];
+                p[i] = toRGB565(static_cast<uint8_t>(div255(cr + red8(d) * ia)), static_cast<uint8_t>(div255(cg + green8(d) * ia)),
+                                static_cast<uint8_t>(div255(cb + blue8(d) * ia)));
             }
         }
     }

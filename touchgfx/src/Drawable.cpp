@@ -54,6 +54,21 @@ Rect Drawable::getAbsoluteRect() const
     return r;
 }
 
+Rect Drawable::getClippedAbsoluteRect() const
+{
+    Rect area(0, 0, rect.width, rect.height);
+    for (const Drawable* d = this; d; d = d->parent)
+    {
+        area.x = static_cast<int16_t>(area.x + d->rect.x);
+        area.y = static_cast<int16_t>(area.y + d->rect.y);
+        if (d->parent)
+        {
+            area &= Rect(0, 0, d->parent->rect.width, d->parent->rect.height);
+        }
+    }
+    return area;
+}
+
 bool Drawable::isVisibleOnScreen() const
 {
     for (const Drawable* d = this; d; d = d->parent)

@@ -96,18 +96,28 @@ void HAL::frame()
     }
     lastRedrawn = dirtyRegion;
     dirtyRegion = Rect();
-    redraw();
+    redraw(lastRedrawn);
     present();
 }
 
 void HAL::redraw()
 {
+    redraw(Rect(0, 0, width, height));
+}
+
+void HAL::redraw(const Rect& area)
+{
+    const Rect r = area & Rect(0, 0, width, height);
+    if (r.isEmpty())
+    {
+        return;
+    }
     DisplayBuffer::set(frameBuffer.data(), width, height);
-    std::fill(frameBuffer.begin(), frameBuffer.end(), static_cast<uint16_t>(0));
+    DisplayBuffer::fillRect(r, 0, 255);
     Application* app = getListener();
     if (app && app->getCurrentScreen())
     {
-        app->getCurrentScreen()->draw(Rect(0, 0, width, height));
+        app->getCurrentScreen()->draw(r);
     }
 }
 

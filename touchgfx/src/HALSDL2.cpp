@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <math.h>
 #include <stdio.h>
 #include <sys/stat.h>
 
@@ -9,7 +10,7 @@ namespace touchgfx
 {
 HALSDL2::HALSDL2(NoDMA&, LCD16bpp&, SDL2TouchController&, int16_t width, int16_t height)
     : HAL(width, height), windowTitle("TouchGFX simulator"), frameInterval(16.0f), programFolder("."), window(nullptr),
-      renderer(nullptr), displayTexture(nullptr), skinTexture(nullptr), skinX(0), skinY(0), windowWidth(width),
+      displaySurface(nullptr), skinSurface(nullptr), skinX(0), skinY(0), windowWidth(width),
       windowHeight(height), sdlStarted(false)
 {
 }
@@ -34,6 +35,9 @@ bool HALSDL2::sdl_init(int argc, char** argv)
             programFolder.clear();
         }
     }
+    // The window's own surface, never a texture or OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
     {
         fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
@@ -60,18 +64,12 @@ bool HALSDL2::sdl_init(int argc, char** argv)
         shutdown();
         return false;
     }
-    renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer)
+    displaySurface = SDL_CreateRGBSurfaceWithFormatFrom(getFrameBuffer(), getDisplayWidth(), getDisplayHeight(), 16,
+                                                        getDisplayWidth() * static_cast<int>(sizeof(uint16_t)),
+                                                        SDL_PIXELFORMAT_RGB565);
+    if (!displaySurface || !SDL_GetWindowSurface(window))
     {
-        fprintf(stderr, "SDL_CreateRenderer failed: %s\n", SDL_GetError());
-        shutdown();
-        return false;
-    }
-    displayTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, getDisplayWidth(),
-                                       getDisplayHeight());
-    if (!displayTexture)
-    {
-        fprintf(stderr, "SDL_CreateTexture failed: %s\n", SDL_GetError());
+        fprintf(stderr, "SDL window surface failed: %s\n", SDL_GetError());
         shutdown();
         return false;
     }
@@ -82,28 +80,20 @@ bool HALSDL2::loadSkin(DisplayOrientation orientation, int x, int y)
 {
     const std::string path = programFolder + (programFolder.empty() || programFolder.back() == '/' ? "" : "/") +
                              (orientation == ORIENTATION_PORTRAIT ? "p.dat" : "l.dat");
-    SDL_Surface* surface = renderer ? IMG_Load(path.c_str()) : nullptr;
+    SDL_Surface* surface = window ? IMG_Load(path.c_str()) : nullptr;
     if (!surface)
     {
         printf("Unable to load skin image from %s\n", path.c_str());
         fflush(stdout);
         return false;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const int w = surface->w;
     const int h = surface->h;
-    SDL_FreeSurface(surface);
-    if (!texture)
+    if (skinSurface)
     {
-        printf("Unable to load skin image from %s\n", path.c_str());
-        fflush(stdout);
-        return false;
+        SDL_FreeSurface(skinSurface);
     }
-    if (skinTexture)
-    {
-        SDL_DestroyTexture(skinTexture);
-    }
-    skinTexture = texture;
+    skinSurface = surface;
     skinX = x;
     skinY = y;
     windowWidth = w;
@@ -139,7 +129,7 @@ void HALSDL2::taskEntry()
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
                 {
-                    present();
+                    presentAll();
                 }
                 break;
             case SDL_KEYUP:
@@ -164,32 +154,61 @@ void HALSDL2::taskEntry()
         const double elapsedMs = static_cast<double>(now - lastFrame) * 1000.0 / static_cast<double>(frequency);
         if (firstFrame || elapsedMs >= frameInterval)
         {
-            firstFrame = false;
             lastFrame = now;
             frame();
+            if (firstFrame)
+            {
+                presentAll();
+            }
+            firstFrame = false;
         }
-        SDL_Delay(1);
+        waitForEventOrFrame(lastFrame);
     }
     endOfRun();
     shutdown();
 }
 
+void HALSDL2::waitForEventOrFrame(uint64_t lastFrame) const
+{
+    const double elapsedMs = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame) * 1000.0 /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+    const double waitMs = frameInterval - elapsedMs;
+    if (waitMs > 0.0)
+    {
+        // The event stays queued for the loop.
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(ceil(waitMs)));
+    }
+}
+
 void HALSDL2::present()
 {
-    if (!renderer || !displayTexture)
+    SDL_Surface* target = window ? SDL_GetWindowSurface(window) : nullptr;
+    const Rect& area = getLastRedrawnRegion();
+    if (!target || !displaySurface || area.isEmpty())
     {
         return;
     }
-    SDL_UpdateTexture(displayTexture, nullptr, getFrameBuffer(), getDisplayWidth() * static_cast<int>(sizeof(uint16_t)));
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    if (skinTexture)
+    SDL_Rect src = {area.x, area.y, area.width, area.height};
+    SDL_Rect dst = {(skinSurface ? skinX : 0) + area.x, (skinSurface ? skinY : 0) + area.y, area.width, area.height};
+    SDL_BlitSurface(displaySurface, &src, target, &dst);
+    SDL_UpdateWindowSurfaceRects(window, &dst, 1);
+}
+
+void HALSDL2::presentAll()
+{
+    SDL_Surface* target = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!target || !displaySurface)
     {
-        SDL_RenderCopy(renderer, skinTexture, nullptr, nullptr);
+        return;
     }
-    SDL_Rect dst = {skinTexture ? skinX : 0, skinTexture ? skinY : 0, getDisplayWidth(), getDisplayHeight()};
-    SDL_RenderCopy(renderer, displayTexture, nullptr, &dst);
-    SDL_RenderPresent(renderer);
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    if (skinSurface)
+    {
+        SDL_BlitSurface(skinSurface, nullptr, target, nullptr);
+    }
+    SDL_Rect dst = {skinSurface ? skinX : 0, skinSurface ? skinY : 0, getDisplayWidth(), getDisplayHeight()};
+    SDL_BlitSurface(displaySurface, nullptr, target, &dst);
+    SDL_UpdateWindowSurface(window);
 }
 
 std::string HALSDL2::saveScreenshot()
@@ -236,20 +255,15 @@ std::string HALSDL2::saveScreenshot()
 
 void HALSDL2::shutdown()
 {
-    if (skinTexture)
+    if (skinSurface)
     {
-        SDL_DestroyTexture(skinTexture);
-        skinTexture = nullptr;
+        SDL_FreeSurface(skinSurface);
+        skinSurface = nullptr;
     }
-    if (displayTexture)
+    if (displaySurface)
     {
-        SDL_DestroyTexture(displayTexture);
-        displayTexture = nullptr;
-    }
-    if (renderer)
-    {
-        SDL_DestroyRenderer(renderer);
-        renderer = nullptr;
+        SDL_FreeSurface(displaySurface);
+        displaySurface = nullptr;
     }
     if (window)
     {

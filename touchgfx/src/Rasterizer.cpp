@@ -6,8 +6,8 @@
 
 namespace touchgfx
 {
-void Rasterizer::fill(const Outline& outline, float offsetX, float offsetY, const Rect& clip, const AbstractPainter& painter,
-                      uint8_t widgetAlpha)
+void Rasterizer::fill(const Outline& outline, float offsetX, float offsetY, const Rect& frame, const Rect& clip,
+                      const AbstractPainter& painter, uint8_t widgetAlpha)
 {
     if (outline.empty() || clip.isEmpty())
     {
@@ -24,19 +24,30 @@ void Rasterizer::fill(const Outline& outline, float offsetX, float offsetY, cons
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    const int bx0 = std::max<int>(clip.x, static_cast<int>(floorf(minX + offsetX)));
-    const int by0 = std::max<int>(clip.y, static_cast<int>(floorf(minY + offsetY)));
-    const int bx1 = std::min<int>(clip.right(), static_cast<int>(ceilf(maxX + offsetX)));
-    const int by1 = std::min<int>(clip.bottom(), static_cast<int>(ceilf(maxY + offsetY)));
+    const int bx0 = std::max<int>(frame.x, static_cast<int>(floorf(minX + offsetX)));
+    const int by0 = std::max<int>(frame.y, static_cast<int>(floorf(minY + offsetY)));
+    const int bx1 = std::min<int>(frame.right(), static_cast<int>(ceilf(maxX + offsetX)));
+    const int by1 = std::min<int>(frame.bottom(), static_cast<int>(ceilf(maxY + offsetY)));
     if (bx1 <= bx0 || by1 <= by0)
     {
         return;
     }
     width = bx1 - bx0;
     height = by1 - by0;
-    stride = width + 2;
-    cells.assign(static_cast<size_t>(stride) * height, 0.0f);
-    row.resize(width);
+    rowLow = std::max(0, clip.y - by0);
+    rowHigh = std::min(height, clip.bottom() - by0);
+    if (rowHigh <= rowLow)
+    {
+        return;
+    }
+    if (rows.size() < static_cast<size_t>(height))
+    {
+        rows.resize(height);
+    }
+    for (int y = rowLow; y < rowHigh; ++y)
+    {
+        rows[y].clear();
+    }
 
     // Raster coordinates: origin at the top-left of the area being filled.
     const float ox = offsetX - bx0;
@@ -58,34 +69,63 @@ void Rasterizer::fill(const Outline& outline, float offsetX, float offsetY, cons
         }
     }
 
-    for (int y = 0; y < height; ++y)
+    const int spanLow = std::max(0, clip.x - bx0);
+    const int spanHigh = std::min(width, clip.right() - bx0);
+    for (int y = rowLow; y < rowHigh; ++y)
     {
-        const float* line = &cells[static_cast<size_t>(y) * stride];
-        float acc = 0.0f;
-        int firstCovered = -1;
-        int lastCovered = -1;
-        for (int x = 0; x < width; ++x)
+        paintRow(rows[y], bx0, by0 + y, spanLow, spanHigh, painter, widgetAlpha);
+    }
+}
+
+void Rasterizer::sortCells(std::vector<Cell>& cells)
+{
+    // Column order; contributions to one cell keep the order they were added in (stable).
+    if (cells.size() > 16)
+    {
+        std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.x < b.x; });
+        return;
+    }
+    for (size_t i = 1; i < cells.size(); ++i)
+    {
+        const Cell c = cells[i];
+        size_t j = i;
+        while (j > 0 && cells[j - 1].x > c.x)
         {
-            acc += line[x];
-            float cov = fabsf(acc);
-            if (cov > 1.0f)
-            {
-                cov = 1.0f;
-            }
-            const uint8_t v = static_cast<uint8_t>(cov * 255.0f + 0.5f);
-            row[x] = v;
-            if (v)
-            {
-                if (firstCovered < 0)
-                {
-                    firstCovered = x;
-                }
-                lastCovered = x;
-            }
+            cells[j] = cells[j - 1];
+            --j;
         }
-        if (firstCovered >= 0)
+        cells[j] = c;
+    }
+}
+
+void Rasterizer::paintRow(std::vector<Cell>& cells, int originX, int displayY, int spanLow, int spanHigh,
+                          const AbstractPainter& painter, uint8_t widgetAlpha)
+{
+    sortCells(cells);
+    // The running sum is constant between touched cells: one coverage per span.
+    float acc = 0.0f;
+    size_t i = 0;
+    while (i < cells.size() && cells[i].x < width)
+    {
+        const int x = cells[i].x;
+        float cell = 0.0f;
+        for (; i < cells.size() && cells[i].x == x; ++i)
         {
-            painter.paint(bx0 + firstCovered, by0 + y, lastCovered - firstCovered + 1, &row[firstCovered], widgetAlpha);
+            cell += cells[i].area;
+        }
+        acc += cell;
+        const int next = i < cells.size() && cells[i].x < width ? cells[i].x : width;
+        float cov = fabsf(acc);
+        if (cov > 1.0f)
+        {
+            cov = 1.0f;
+        }
+        const uint8_t v = static_cast<uint8_t>(cov * 255.0f + 0.5f);
+        const int from = std::max(x, spanLow);
+        const int to = std::min(next, spanHigh);
+        if (v && from < to)
+        {
+            painter.paintSpan(originX + from, displayY, to - from, v, widgetAlpha);
         }
     }
 }
@@ -157,9 +197,19 @@ void Rasterizer::accumulate(float px0, float py0, float px1, float py1)
     const int yEnd = std::min(height, static_cast<int>(ceilf(py1)));
     for (int y = yStart; y < yEnd; ++y)
     {
-        float* line = &cells[static_cast<size_t>(y) * stride];
+        if (y >= rowHigh)
+        {
+            break;
+        }
+        const bool shown = y >= rowLow;
         const float dy = std::min(static_cast<float>(y + 1), py1) - std::max(static_cast<float>(y), py0);
         const float xnext = std::min(std::max(x + dxdy * dy, 0.0f), maxX);
+        if (!shown)
+        {
+            x = xnext;
+            continue;
+        }
+        std::vector<Cell>& line = rows[y];
         const float d = dy * dir;
         float x0 = x;
         float x1 = xnext;
@@ -174,8 +224,8 @@ void Rasterizer::accumulate(float px0, float py0, float px1, float py1)
         if (x1i <= x0i + 1)
         {
             const float xmf = 0.5f * (x + xnext) - x0floor;
-            line[x0i] += d - d * xmf;
-            line[x0i + 1] += d * xmf;
+            add(line, x0i, d - d * xmf);
+            add(line, x0i + 1, d * xmf);
         }
         else
         {
@@ -184,23 +234,23 @@ void Rasterizer::accumulate(float px0, float py0, float px1, float py1)
             const float a0 = 0.5f * s * (1.0f - x0f) * (1.0f - x0f);
             const float x1f = x1 - x1ceil + 1.0f;
             const float am = 0.5f * s * x1f * x1f;
-            line[x0i] += d * a0;
+            add(line, x0i, d * a0);
             if (x1i == x0i + 2)
             {
-                line[x0i + 1] += d * (1.0f - a0 - am);
+                add(line, x0i + 1, d * (1.0f - a0 - am));
             }
             else
             {
                 const float a1 = s * (1.5f - x0f);
-                line[x0i + 1] += d * (a1 - a0);
+                add(line, x0i + 1, d * (a1 - a0));
                 for (int xi = x0i + 2; xi < x1i - 1; ++xi)
                 {
-                    line[xi] += d * s;
+                    add(line, xi, d * s);
                 }
                 const float a2 = a1 + static_cast<float>(x1i - x0i - 3) * s;
-                line[x1i - 1] += d * (1.0f - a2 - am);
+                add(line, x1i - 1, d * (1.0f - a2 - am));
             }
-            line[x1i] += d * am;
+            add(line, x1i, d * am);
         }
         x = xnext;
     }

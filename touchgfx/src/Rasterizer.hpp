@@ -10,29 +10,45 @@
 namespace touchgfx
 {
 /**
- * Scan conversion with exact area coverage: every edge deposits its signed area into a
- * cell grid, a running sum along each row gives the winding-weighted coverage, and its
- * magnitude clamped to 1 gives the non-zero fill.
+ * Scan conversion with exact area coverage: every edge deposits its signed area into the
+ * cells of the rows it crosses, a running sum along each row gives the winding-weighted
+ * coverage, and its magnitude clamped to 1 gives the non-zero fill. Only touched cells are
+ * kept; between two of them the coverage is constant and is painted as one span.
  */
 class Rasterizer
 {
 public:
     /**
      * Fills the outline (coordinates relative to the display point offsetX, offsetY) inside
-     * the display rectangle clip, handing every covered row to the painter.
+     * the display rectangle frame, handing the covered spans inside clip (a part of frame) to
+     * the painter. The coverage of a pixel depends on frame, never on clip, so a part drawn
+     * alone comes out as it does when the whole frame is drawn.
      */
-    void fill(const Outline& outline, float offsetX, float offsetY, const Rect& clip, const AbstractPainter& painter,
-              uint8_t widgetAlpha);
+    void fill(const Outline& outline, float offsetX, float offsetY, const Rect& frame, const Rect& clip,
+              const AbstractPainter& painter, uint8_t widgetAlpha);
 
 private:
+    /** The signed area one edge leaves in one cell of a row. */
+    struct Cell
+    {
+        int x;
+        float area;
+    };
+
+    static void add(std::vector<Cell>& line, int x, float area) { line.push_back(Cell{x, area}); }
+
     void addEdge(float x0, float y0, float x1, float y1);
     void accumulate(float x0, float y0, float x1, float y1);
+    static void sortCells(std::vector<Cell>& cells);
+    void paintRow(std::vector<Cell>& cells, int originX, int displayY, int spanLow, int spanHigh,
+                  const AbstractPainter& painter, uint8_t widgetAlpha);
 
     int width = 0;
     int height = 0;
-    int stride = 0;
-    std::vector<float> cells;
-    std::vector<uint8_t> row;
+    // Rows of the raster that are painted: [rowLow, rowHigh).
+    int rowLow = 0;
+    int rowHigh = 0;
+    std::vector<std::vector<Cell>> rows;
 };
 } // namespace touchgfx
 

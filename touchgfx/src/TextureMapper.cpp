@@ -68,21 +68,30 @@ void TextureMapper::draw(const Rect& invalidatedArea) const
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
     }
-    clip &= Rect(static_cast<int16_t>(floorf(minX) - 1), static_cast<int16_t>(floorf(minY) - 1),
-                 static_cast<int16_t>(ceilf(maxX) - floorf(minX) + 2), static_cast<int16_t>(ceilf(maxY) - floorf(minY) + 2));
+    const Rect box(static_cast<int16_t>(floorf(minX) - 1), static_cast<int16_t>(floorf(minY) - 1),
+                   static_cast<int16_t>(ceilf(maxX) - floorf(minX) + 2), static_cast<int16_t>(ceilf(maxY) - floorf(minY) + 2));
+    clip &= box;
     if (clip.isEmpty())
     {
         return;
     }
+    // Rows are stepped from the left end they have in a whole-screen redraw, so that a part
+    // drawn alone gets the same texels.
+    const int rowStart = std::min<int>(clip.x, (getClippedAbsoluteRect() & DisplayBuffer::rect() & box).x);
     const bool bilinear = algorithm == BILINEAR_INTERPOLATION;
     for (int y = clip.y; y < clip.bottom(); ++y)
     {
         uint16_t* dst = DisplayBuffer::pixelAt(0, y);
         // Pixel centre back to bitmap coordinates (turn by -z about origo), stepped along the row.
-        const float dx0 = clip.x + 0.5f - widgetX - origoX;
+        const float dx0 = rowStart + 0.5f - widgetX - origoX;
         const float dy = y + 0.5f - widgetY - origoY;
         float u = origoX + dx0 * c + dy * s - bitmapX;
         float v = origoY - dx0 * s + dy * c - bitmapY;
+        for (int x = rowStart; x < clip.x; ++x)
+        {
+            u += c;
+            v -= s;
+        }
         for (int x = clip.x; x < clip.right(); ++x, u += c, v -= s)
         {
             unsigned a;

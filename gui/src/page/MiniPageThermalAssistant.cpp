@@ -308,7 +308,7 @@ void MiniPageThermalAssistant::SetParameters(uint8_t i, uint8_t& uiR, uint8_t ui
 }
 
 void MiniPageThermalAssistant::InvalidateDot(uint8_t uiId, bool bVisibility) {
-    if (uiId >= c_iDots) {
+    if (uiId >= c_iDots || m_acirc[uiId].isVisible() == bVisibility) {
         return;
     }
     m_acirc[uiId].setVisible(bVisibility);
@@ -335,8 +335,10 @@ void MiniPageThermalAssistant::UpdateUI() {
 
     const bool bNoFix = m_pModel->GetGPSStatus() != model::sg3D;
     for (int k = 0; k < 2; ++k) {
-        m_aLineNoGps[k].setVisible(bNoFix);
-        m_aLineNoGps[k].invalidate();
+        if (m_aLineNoGps[k].isVisible() != bNoFix) {
+            m_aLineNoGps[k].setVisible(bNoFix);
+            m_aLineNoGps[k].invalidate();
+        }
     }
     m_uiLastUpdateTime = uiNow;
 
@@ -358,17 +360,24 @@ void MiniPageThermalAssistant::UpdateUI() {
     for (int k = 0; k < n; ++k) {
         const int iSector = iCircling <= 0 ? iStart + 1 + k : iStart + n - k;
         uint8_t uiR = 0;
-        InvalidateDot(static_cast<uint8_t>(k), false);
+        touchgfx::Circle& rDot = m_acirc[k];
+        const float fRadius = rDot.getRadius();
+        const touchgfx::AbstractPainter* pPainter = rDot.getPainter();
         SetParameters(static_cast<uint8_t>(iSector), uiR, static_cast<uint8_t>(k));
-        InvalidateDot(static_cast<uint8_t>(k), true);
+        if (rDot.getRadius() != fRadius || rDot.getPainter() != pPainter || !rDot.isVisible()) {
+            rDot.setVisible(true);
+            rDot.invalidate();
+        }
     }
 
     // The arrow points where the wind blows to, relative to the track.
-    m_shapeArrow.invalidate();
-    m_shapeArrow.setVisible(false);
-    m_shapeArrow.setAngle(static_cast<float>(180 - WholeDegrees(m_pModel->GetWindDirectionRelative(false))));
-    m_shapeArrow.setVisible(true);
-    m_shapeArrow.invalidate();
+    const float fArrow = static_cast<float>(180 - WholeDegrees(m_pModel->GetWindDirectionRelative(false)));
+    if (fArrow != m_shapeArrow.getAngle() || !m_shapeArrow.isVisible()) {
+        m_shapeArrow.invalidate();
+        m_shapeArrow.setAngle(fArrow);
+        m_shapeArrow.setVisible(true);
+        m_shapeArrow.invalidate();
+    }
 
     touchgfx::Unicode::UnicodeChar acText[8];
 
@@ -376,9 +385,12 @@ void MiniPageThermalAssistant::UpdateUI() {
     if (SetText(m_acWindDirValue, acText, 5)) {
         m_txtWindDirValue.invalidate();
     }
-    m_txtWindDirUnit.invalidate();
-    m_txtWindDirUnit.setX(static_cast<int16_t>(m_iCenterX - 1 + m_txtWindDirValue.getTextWidth() / 2));
-    m_txtWindDirUnit.invalidate();
+    const int16_t iUnitX = static_cast<int16_t>(m_iCenterX - 1 + m_txtWindDirValue.getTextWidth() / 2);
+    if (iUnitX != m_txtWindDirUnit.getX()) {
+        m_txtWindDirUnit.invalidate();
+        m_txtWindDirUnit.setX(iUnitX);
+        m_txtWindDirUnit.invalidate();
+    }
 
     touchgfx::Unicode::snprintf(acText, 4, "%u", static_cast<unsigned>(Truncated(m_pModel->GetWindSpeed(false), 0, 999)));
     if (SetText(m_acWindSpeedValue, acText, 4)) {
@@ -409,7 +421,6 @@ void MiniPageThermalAssistant::UpdateUI() {
         m_txtAltUnit.invalidate();
     }
 
-    invalidate();
     m_iLastStartA = static_cast<int16_t>(iStart);
     m_iLastCircling = iCircling;
 }

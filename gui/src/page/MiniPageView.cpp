@@ -157,6 +157,9 @@ void MiniPageView::ShowVario(bool bShow) {
 }
 
 void MiniPageView::ShowWind(bool bShow) {
+    if (m_wind.isVisible() == bShow) {
+        return;
+    }
     m_wind.setVisible(bShow);
     m_wind.invalidate();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include <images/BitmapDatabase.hpp>
 #include <texts/TextKeysAndLanguages.hpp>
@@ -152,6 +153,8 @@ void WidgetFlarmWarning::UpdateUI() {
     if (m_pModel == nullptr) {
         return;
     }
+    Look aBefore[c_iLooks];
+    TakeLooks(aBefore);
     const model::AbstractModel::PFLAU& rAlarm = m_pModel->GetFlarmWarning();
     const uint32_t uiId = static_cast<uint32_t>(rAlarm.m_uiId);
     // The table answers slot 0 for an unknown id: take the aircraft type only from its own record.
@@ -291,7 +294,71 @@ void WidgetFlarmWarning::UpdateUI() {
         m_txtZone.setVisible(false);
     }
 
-    invalidate();
+    InvalidateChanged(aBefore);
+}
+
+namespace {
+
+uint32_t Digest(const touchgfx::Unicode::UnicodeChar* pText) {
+    uint32_t uiHash = 2166136261u;
+    for (; pText != nullptr && *pText != 0; ++pText) {
+        uiHash = (uiHash ^ *pText) * 16777619u;
+    }
+    return uiHash;
+}
+
+uint32_t Digest(const touchgfx::TextArea& rText) {
+    return static_cast<uint32_t>(rText.getTypedText().getId()) << 16;
+}
+
+uint32_t Digest(float f) {
+    uint32_t ui = 0;
+    std::memcpy(&ui, &f, sizeof(ui));
+    return ui;
+}
+
+}  // namespace
+
+void WidgetFlarmWarning::TakeLooks(Look (&aLooks)[c_iLooks]) const {
+    const touchgfx::Drawable* apChild[c_iLooks] = {
+        &m_boxSky,         &m_boxGround, &m_imgTopMask, &m_imgBottomMask, &m_imgLine,    &m_imgAltInd,
+        &m_txtAlt,         &m_txtWarning, &m_txtType,   &m_imgDottedCircle, &m_imgDirection, &m_imgIcon,
+        &m_circleRadar,    &m_txtDist,   &m_txtUnit,    &m_txtZone};
+    const uint32_t auiDetail[c_iLooks] = {0,
+                                          0,
+                                          m_imgTopMask.getBitmapId(),
+                                          m_imgBottomMask.getBitmapId(),
+                                          m_imgLine.getBitmapId(),
+                                          m_imgAltInd.getBitmapId(),
+                                          Digest(m_txtAlt) ^ Digest(m_achAlt),
+                                          Digest(m_txtWarning),
+                                          Digest(m_txtType),
+                                          m_imgDottedCircle.getBitmapId(),
+                                          Digest(m_imgDirection.getZAngle()) ^ m_imgDirection.getBitmap().getId(),
+                                          m_imgIcon.getBitmapId(),
+                                          Digest(m_circleRadar.getLineWidth()) ^ Digest(m_circleRadar.getArcEnd()),
+                                          Digest(m_txtDist) ^ Digest(m_achDist),
+                                          Digest(m_txtUnit) ^ Digest(m_achUnit),
+                                          Digest(m_txtZone)};
+    for (int i = 0; i < c_iLooks; ++i) {
+        aLooks[i] = Look{apChild[i]->getRect(), apChild[i]->isVisible(), auiDetail[i]};
+    }
+}
+
+void WidgetFlarmWarning::InvalidateChanged(const Look (&aBefore)[c_iLooks]) {
+    Look aAfter[c_iLooks];
+    TakeLooks(aAfter);
+    for (int i = 0; i < c_iLooks; ++i) {
+        if (aAfter[i] == aBefore[i]) {
+            continue;
+        }
+        for (const Look& rLook : {aBefore[i], aAfter[i]}) {
+            touchgfx::Rect rect = rLook.rect;
+            if (rLook.bVisible) {
+                invalidateRect(rect);
+            }
+        }
+    }
 }
 
 touchgfx::TypedTextId WidgetFlarmWarning::GetAlertZoneText(int8_t iAlarmType) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include <touchgfx/hal/Types.hpp>
+
 #include <touchgfx/Unicode.hpp>
 #include <touchgfx/widgets/Box.hpp>
 #include <touchgfx/widgets/Image.hpp>
@@ -36,6 +38,20 @@ public:
     static touchgfx::BitmapId GetTrafficBitmap(int8_t iAcftType);
 
 private:
+    // What one child shows: where, whether, and a digest of its bitmap, text and angle.
+    struct Look {
+        touchgfx::Rect rect;
+        bool bVisible;
+        uint32_t uiDetail;
+        bool operator==(const Look& o) const {
+            return rect == o.rect && bVisible == o.bVisible && uiDetail == o.uiDetail;
+        }
+    };
+    static const int c_iLooks = 16;
+    void TakeLooks(Look (&aLooks)[c_iLooks]) const;
+    // Invalidates the old and the new place of every child whose look changed.
+    void InvalidateChanged(const Look (&aBefore)[c_iLooks]);
+
     int16_t m_iXoffset;
     int16_t m_iYoffset;
     int16_t m_iBrgAngle;  // bearing sector of the last update, degrees

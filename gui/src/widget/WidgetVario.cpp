@@ -259,7 +259,16 @@ void WidgetVario::SetScaleImage(float fScale) {
 void WidgetVario::SetPageName(const char* pStr) {
     char acBuf[10];
     std::snprintf(acBuf, sizeof(acBuf), "%s", pStr != nullptr ? pStr : "");
-    touchgfx::Unicode::strncpy(m_acPageName, acBuf, c_uiPageNameSize);
+    touchgfx::Unicode::UnicodeChar acName[c_uiPageNameSize] = {};
+    touchgfx::Unicode::strncpy(acName, acBuf, c_uiPageNameSize);
+    uint16_t i = 0;
+    while (i < c_uiPageNameSize && acName[i] == m_acPageName[i] && acName[i] != 0) {
+        ++i;
+    }
+    if (i == c_uiPageNameSize || acName[i] == m_acPageName[i]) {
+        return;
+    }
+    touchgfx::Unicode::strncpy(m_acPageName, acName, c_uiPageNameSize);
     m_txtPageName.invalidate();
 }
 

@@ -59,6 +59,12 @@ public:
     /** This drawable's rectangle in display coordinates (not clipped). */
     Rect getAbsoluteRect() const;
 
+    /**
+     * This drawable's rectangle in display coordinates clipped by every ancestor: the area a
+     * redraw of the whole screen hands to draw().
+     */
+    Rect getClippedAbsoluteRect() const;
+
     /** True when this drawable and all its ancestors are visible. */
     bool isVisibleOnScreen() const;
 

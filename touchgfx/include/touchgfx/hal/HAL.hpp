@@ -15,7 +15,7 @@ class Drawable;
  * The display and the frame loop shared by the drivers: a width x height RGB565 framebuffer
  * (row-major uint16_t), the region invalidated since the last redraw and a bounded FIFO of
  * key bytes. One frame: (1) the pending screen transition, (2) at most one key byte,
- * (3) the tick, (4) when something was invalidated, a redraw of the whole display and
+ * (3) the tick, (4) when something was invalidated, a redraw of the invalidated region and
  * present().
  */
 class HAL
@@ -62,6 +62,9 @@ public:
 
     /** Draws the current screen into the framebuffer (whole display). */
     void redraw();
+
+    /** Draws the part `area` (display coordinates) of the current screen; the rest stays as it is. */
+    void redraw(const Rect& area);
 
     uint16_t* getFrameBuffer() { return frameBuffer.data(); }
     const uint16_t* getFrameBuffer() const { return frameBuffer.data(); }

@@ -6,14 +6,15 @@
 #include <string>
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 
 namespace touchgfx
 {
 /**
- * The desktop window driver over SDL2: one frame whenever the frame interval has passed,
- * keyboard keys as key bytes, the display drawn inside an optional skin image.
+ * The desktop window driver over SDL2: one frame whenever the frame interval has passed
+ * (between frames the loop sleeps until the next event or the next frame is due), keyboard
+ * keys as key bytes, the display drawn inside an optional skin image. Pixels reach the window
+ * through its own surface (no renderer, no OpenGL); a frame copies only what it redrew.
  * Escape released or the window closed ends the loop; F3 released saves a PNG screenshot
  * of the display into the folder "screenshots" of the working directory.
  */
@@ -53,14 +54,17 @@ protected:
 
 private:
     void shutdown();
+    /** Draws the skin and the whole display into the window. */
+    void presentAll();
+    /** Sleeps until an event arrives or the frame that started at lastFrame is due. */
+    void waitForEventOrFrame(uint64_t lastFrame) const;
 
     std::string windowTitle;
     float frameInterval;
     std::string programFolder;
     SDL_Window* window;
-    SDL_Renderer* renderer;
-    SDL_Texture* displayTexture;
-    SDL_Texture* skinTexture;
+    SDL_Surface* displaySurface;
+    SDL_Surface* skinSurface;
     int skinX;
     int skinY;
     int windowWidth;

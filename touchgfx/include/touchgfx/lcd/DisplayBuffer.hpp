@@ -51,23 +51,56 @@ public:
     /** Product of two alpha values, each on 0..255. */
     static uint8_t mulAlpha(unsigned a, unsigned b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
+    /** (x + 127) / 255 for x on 0..255 * 255, without a division. */
+    static unsigned div255(unsigned x)
+    {
+        x += 128;
+        return (x + (x >> 8)) >> 8;
+    }
+
+    static uint16_t expand5(uint16_t v) { return static_cast<uint16_t>((v << 3) | (v >> 2)); }
+    static uint16_t expand6(uint16_t v) { return static_cast<uint16_t>((v << 2) | (v >> 4)); }
+    /** One channel of a blend: (s * a + d * ia + 127) / 255, in 16 bits. */
+    static uint16_t mixChannel(uint16_t s, uint16_t d, uint16_t a, uint16_t ia)
+    {
+        const uint16_t x = static_cast<uint16_t>(s * a + d * ia + 128);
+        return static_cast<uint16_t>((x + (x >> 8)) >> 8);
+    }
+
+    /** dst with an 8-bit colour blended in at alpha a (0..255); exact for 0 and 255 too. */
+    static uint16_t mix(uint16_t dst, unsigned r, unsigned g, unsigned b, unsigned a)
+    {
+        const unsigned ia = 255 - a;
+        return toRGB565(static_cast<uint8_t>(div255(r * a + red8(dst) * ia)),
+                        static_cast<uint8_t>(div255(g * a + green8(dst) * ia)),
+                        static_cast<uint8_t>(div255(b * a + blue8(dst) * ia)));
+    }
+
     /** Blends an 8-bit colour into one pixel with alpha a. */
     static void blend(uint16_t& dst, unsigned r, unsigned g, unsigned b, unsigned a)
     {
-        if (a == 0)
+        dst = mix(dst, r, g, b, a < 255 ? a : 255);
+    }
+
+    /**
+     * Blends count RGB565 pixels (two bytes each, low byte first) with their own alpha
+     * into dst.
+     */
+    static void blendRun(uint16_t* dst, const uint8_t* src, const uint8_t* alpha, int count)
+    {
+        // 16-bit arithmetic throughout (every product and sum fits), so that it vectorises.
+        for (int i = 0; i < count; ++i)
         {
-            return;
+            const uint16_t px = static_cast<uint16_t>(src[2 * i] | (src[2 * i + 1] << 8));
+            const uint16_t d = dst[i];
+            const uint16_t a = alpha[i];
+            const uint16_t ia = static_cast<uint16_t>(255 - a);
+            const uint16_t r = mixChannel(expand5(static_cast<uint16_t>(px >> 11)), expand5(static_cast<uint16_t>(d >> 11)), a, ia);
+            const uint16_t g = mixChannel(expand6(static_cast<uint16_t>((px >> 5) & 0x3F)),
+                                          expand6(static_cast<uint16_t>((d >> 5) & 0x3F)), a, ia);
+            const uint16_t b = mixChannel(expand5(static_cast<uint16_t>(px & 0x1F)), expand5(static_cast<uint16_t>(d & 0x1F)), a, ia);
+            dst[i] = static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
         }
-        if (a >= 255)
-        {
-            dst = toRGB565(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b));
-            return;
-        }
-        const unsigned ia = 255 - a;
-        const unsigned outR = (r * a + red8(dst) * ia + 127) / 255;
-        const unsigned outG = (g * a + green8(dst) * ia + 127) / 255;
-        const unsigned outB = (b * a + blue8(dst) * ia + 127) / 255;
-        dst = toRGB565(static_cast<uint8_t>(outR), static_cast<uint8_t>(outG), static_cast<uint8_t>(outB));
     }
 
     /** Blends an RGB565 source pixel into dst with alpha a. */

@@ -24,6 +24,11 @@ public:
     void draw(const Rect& invalidatedArea) const override;
 
 private:
+    /** Opaque pixels of one bitmap row, copied as they are. */
+    static void copyPixels(uint16_t* dst, const uint8_t* src, int count);
+    /** Pixels of one bitmap row blended with their alpha (a null: opaque) and the image's alpha. */
+    void blendPixels(uint16_t* dst, const uint8_t* src, const uint8_t* a, int count) const;
+
     Bitmap bitmap;
     uint8_t alpha;
 };

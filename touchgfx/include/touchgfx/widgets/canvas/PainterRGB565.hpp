@@ -18,6 +18,7 @@ public:
     uint8_t getAlpha() const { return alpha; }
 
     void paint(int x, int y, int count, const uint8_t* coverage, uint8_t widgetAlpha) const override;
+    void paintSpan(int x, int y, int count, uint8_t coverage, uint8_t widgetAlpha) const override;
 
 private:
     colortype color;

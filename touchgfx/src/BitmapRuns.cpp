@@ -1,0 +1,71 @@
+#include "BitmapRuns.hpp"
+
+#include <memory>
+
+namespace touchgfx
+{
+namespace
+{
+std::vector<std::unique_ptr<BitmapRuns>>& tables()
+{
+    static std::vector<std::unique_ptr<BitmapRuns>> t;
+    return t;
+}
+
+// 0 transparent, 1 blended, 2 opaque.
+int kindOf(uint8_t a)
+{
+    return a == 0 ? 0 : (a == 255 ? 2 : 1);
+}
+} // namespace
+
+BitmapRuns::BitmapRuns(const Bitmap::BitmapData& bmp)
+{
+    rowStart.reserve(static_cast<size_t>(bmp.height) + 1);
+    for (int y = 0; y < bmp.height; ++y)
+    {
+        rowStart.push_back(static_cast<uint32_t>(runs.size()));
+        const uint8_t* a = bmp.alphaData ? bmp.alphaData + static_cast<size_t>(y) * bmp.width : nullptr;
+        int x = 0;
+        while (x < bmp.width)
+        {
+            const int kind = a ? kindOf(a[x]) : 2;
+            int end = x + 1;
+            while (end < bmp.width && (a ? kindOf(a[end]) : 2) == kind)
+            {
+                ++end;
+            }
+            if (kind != 0)
+            {
+                runs.push_back(Run{static_cast<uint16_t>(x), static_cast<uint16_t>(end - x), kind == 2});
+            }
+            x = end;
+        }
+    }
+    rowStart.push_back(static_cast<uint32_t>(runs.size()));
+}
+
+const BitmapRuns* BitmapRuns::of(BitmapId id)
+{
+    const Bitmap::BitmapData* bmp = Bitmap(id).getData();
+    if (!bmp || !bmp->data)
+    {
+        return nullptr;
+    }
+    std::vector<std::unique_ptr<BitmapRuns>>& t = tables();
+    if (t.size() <= id)
+    {
+        t.resize(static_cast<size_t>(id) + 1);
+    }
+    if (!t[id])
+    {
+        t[id].reset(new BitmapRuns(*bmp));
+    }
+    return t[id].get();
+}
+
+void BitmapRuns::clear()
+{
+    tables().clear();
+}
+} // namespace touchgfx
