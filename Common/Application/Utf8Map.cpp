@@ -101,7 +101,8 @@ Utf8Map::Utf8Map(const char* pchFile)
         bRead = uiDone == uiSize;
     }
     file.Close();
-    if (bRead && Parse(vText.data())) {
+    bool bHasMap = false;
+    if (bRead && ParseDocument(vText.data(), bHasMap) && bHasMap) {
         return;
     }
     // A file that is there but not a readable map is kept aside as it is; when
@@ -131,6 +132,12 @@ Utf8Map::~Utf8Map() {
 }
 
 bool Utf8Map::Parse(char* pchText) {
+    bool bHasMap = false;
+    return ParseDocument(pchText, bHasMap);
+}
+
+bool Utf8Map::ParseDocument(char* pchText, bool& bHasMap) {
+    bHasMap = false;
     m_map.clear();
     m_apDoc->clear();
     if (pchText == nullptr || !IsXmlNestingWithin(pchText, c_iMaxXmlNesting)) {
@@ -144,8 +151,10 @@ bool Utf8Map::Parse(char* pchText) {
     }
     rapidxml::xml_node<char>* pRoot = m_apDoc->first_node("map");
     if (pRoot == nullptr) {
+        m_apDoc->clear();
         return true;
     }
+    bHasMap = true;
     for (rapidxml::xml_node<char>* pChar = pRoot->first_node("char"); pChar != nullptr;
          pChar = pChar->next_sibling("char")) {
         if (m_map.size() >= c_uiMaxEntries) {

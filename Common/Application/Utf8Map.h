@@ -31,8 +31,9 @@ public:
     // The instance, read from "utf8.xml" on the internal volume at the first call.
     static Utf8Map* GetInstance();
 
-    // Reads the map from the file; a file that cannot be read gives an empty
-    // map and is moved to "0:/CORRUPTED/<n>_<name>" (left in place when that fails).
+    // Reads the map from the file; a file that cannot be read or holds no
+    // "map" element gives an empty map and is moved to
+    // "0:/CORRUPTED/<n>_<name>" (left in place when that fails).
     explicit Utf8Map(const char* pchFile);
     // Writes the map back to its file, unless an unreadable file is still there.
     ~Utf8Map();
@@ -65,6 +66,8 @@ public:
     bool Sync();
 
 private:
+    // Parse, telling also whether the document holds the "map" element.
+    bool ParseDocument(char* pchText, bool& bHasMap);
     bool MoveAside() const;
 
     static Utf8Map* s_pInstance;

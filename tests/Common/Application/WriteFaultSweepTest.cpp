@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,14 @@ igclogger::FlightInfo Flight(const char* pcIgc, uint32_t uiTakeOff) {
     info.uiTakeOff = uiTakeOff;
     std::memcpy(info.acName, "Anna", 5);
     return info;
+}
+
+// A logbook of the flights 51HXABC1 and 51HXABC2.
+void AddTwoFlights(igclogger::Logbook& rBook) {
+    igclogger::FlightInfo first = Flight("51HXABC1", 36000);
+    igclogger::FlightInfo second = Flight("51HXABC2", 40000);
+    ASSERT_TRUE(rBook.AddFlight(first));
+    ASSERT_TRUE(rBook.AddFlight(second));
 }
 
 TEST_F(WriteFaultSweep, SettingsAndTheirBackups) {
@@ -130,10 +139,7 @@ TEST_F(WriteFaultSweep, FlarmUserList) {
 TEST_F(WriteFaultSweep, Logbook) {
     {
         igclogger::Logbook book;
-        igclogger::FlightInfo first = Flight("51HXABC1", 36000);
-        igclogger::FlightInfo second = Flight("51HXABC2", 40000);
-        ASSERT_TRUE(book.AddFlight(first));
-        ASSERT_TRUE(book.AddFlight(second));
+        AddTwoFlights(book);
         volumetest::WriteHost(m_dir.Path() / "internal/FLIGHTS/51HXABC1.IGC", "first flight");
     }
     Keep();
@@ -266,6 +272,152 @@ TEST_F(WriteFaultSweep, KmlExport) {
               }
               return !kml.HasFailed();
           });
+}
+
+// --- Reads of files cut at every length --------------------------------------------
+
+class CutReads : public ::testing::Test {
+protected:
+    // Calls read() with the file rel cut at each length below its full size;
+    // with bRestore every other file is set back first (for readers that
+    // move or copy what they cannot read).
+    void ForEveryCut(const std::string& sRel, const std::function<void(size_t)>& read, bool bRestore = false) {
+        const std::string sFull = volumetest::ReadHost(m_dir.Path() / sRel);
+        ASSERT_FALSE(sFull.empty()) << sRel;
+        const Files good = Snapshot(m_dir.Path());
+        for (size_t uiLen = 0; uiLen < sFull.size(); ++uiLen) {
+            SCOPED_TRACE(sRel + " cut to " + std::to_string(uiLen) + " bytes");
+            if (bRestore) {
+                Restore(m_dir.Path(), good);
+            }
+            volumetest::WriteHost(m_dir.Path() / sRel, sFull.substr(0, uiLen));
+            read(uiLen);
+            if (::testing::Test::HasFailure()) {
+                return;
+            }
+        }
+    }
+
+    testsupport::TempWorkDir m_dir;
+};
+
+TEST_F(CutReads, SettingsFallBackToTheirBackup) {
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        s.GetGlider().SetPolarIndex(7);
+        ASSERT_TRUE(s.WriteSystem(false, false));
+    }
+    ForEveryCut(
+        "internal/SYSTEM/glider.set",
+        [](size_t) {
+            set::Settings s;
+            EXPECT_TRUE(s.ReadSystem(true));
+            EXPECT_EQ(s.GetGlider().GetPolarIndex(), 7);
+        },
+        true);
+}
+
+TEST_F(CutReads, LogbookAndRecorderState) {
+    {
+        igclogger::Logbook book;
+        AddTwoFlights(book);
+        igclogger::LoggerInfo info;
+        info.Clear();
+        info.byDailyFlightNr = 2;
+        ASSERT_TRUE(book.WriteLoggerInfo(info));
+    }
+    ForEveryCut("internal/LOGGER/logbookList.qkb", [](size_t uiLen) {
+        igclogger::Logbook book;
+        const uint16_t uiFlights = book.GetNumberOfFlights();
+        EXPECT_EQ(uiFlights, uiLen / igclogger::FlightInfo::c_uiSize);  // whole entries only
+        for (uint16_t ui = 0; ui < uiFlights; ++ui) {
+            igclogger::FlightInfo info;
+            ASSERT_TRUE(book.GetFlightInfo(ui, true, info));
+            EXPECT_STREQ(info.acIGCFileName, ui == 0 ? "51HXABC1" : "51HXABC2");
+        }
+        igclogger::FlightInfo info;
+        EXPECT_FALSE(book.GetFlightInfo(uiFlights, true, info));
+    });
+    ForEveryCut("internal/LOGGER/logger.qkb", [](size_t) {
+        igclogger::LoggerInfo info;
+        EXPECT_FALSE(igclogger::Logbook().ReadLoggerInfo(info));
+        EXPECT_EQ(info.byDailyFlightNr, 0);  // cleared, not half read
+    });
+}
+
+TEST_F(CutReads, SimulatorLogbook) {
+    {
+        model::SimpleLogger logger;
+        logger.AddNewFlightToLogbook(2460385, 36000, 3600);
+    }
+    ForEveryCut("internal/logData.dat", [](size_t) {
+        model::SimpleLogger logger;
+        logger.ReadData();
+        EXPECT_EQ(logger.bIsValid, 0);
+        EXPECT_EQ(logger.alogbookItem[0].uiDuration, 0u);
+    });
+}
+
+TEST_F(CutReads, FlarmUserList) {
+    {
+        FlarmCustom user;
+        for (uint32_t uiId = 1; uiId <= 2; ++uiId) {
+            sFlarmNet rec;
+            rec.Clear();
+            rec.m_uiId = uiId;
+            std::strcpy(rec.m_acCallsign, uiId == 1 ? "AA" : "BB");
+            ASSERT_TRUE(user.Update(uiId, rec));
+        }
+    }
+    ForEveryCut("internal/FLARM/USER.net", [](size_t uiLen) {
+        FlarmCustom user;
+        sFlarmNet rec;
+        EXPECT_EQ(user.GetNumberOfItemsInFile(), int(uiLen / sFlarmNet::c_uiSize));
+        EXPECT_EQ(user.Search(1, rec), uiLen >= sFlarmNet::c_uiSize);
+        EXPECT_FALSE(user.Search(2, rec));
+    });
+}
+
+TEST_F(CutReads, CharacterMapIsKeptAside) {
+    {
+        parse::Utf8Map map("utf8.xml");
+        map.Update(0xC3A9, "e");
+        map.Update(0xC2A0, " ");
+    }
+    const std::string sFull = volumetest::ReadHost(m_dir.Path() / "internal/utf8.xml");
+    ForEveryCut(
+        "internal/utf8.xml",
+        [&](size_t uiLen) {
+            {
+                // The whole map (a cut in the last line end) or none.
+                parse::Utf8Map map("utf8.xml");
+                if (map.GetCount() == 2) {
+                    return;
+                }
+                EXPECT_EQ(map.GetCount(), 0u);
+            }
+            // What could not be read is kept aside.
+            if (uiLen > 0) {
+                EXPECT_EQ(volumetest::ReadHost(m_dir.Path() / "internal/CORRUPTED/1_utf8.xml"), sFull.substr(0, uiLen));
+            }
+        },
+        true);
+}
+
+TEST_F(CutReads, AirfieldDatabase) {
+    {
+        data::AirfieldContainer airfields;
+        for (int i = 0; i < 3; ++i) {
+            airfields << data::Airfield(("Field " + std::to_string(i)).c_str(), "LJXX", 46.0f + float(i), 14.0f,
+                                        300.0f, route::cSI, 123.5f, 9, data::Airfield::stGrass, 0);
+        }
+        ASSERT_TRUE(airfields.Save("0:/APT/airfields.dat"));
+    }
+    ForEveryCut("internal/APT/airfields.dat", [](size_t) {
+        data::AirfieldContainer loaded;
+        EXPECT_FALSE(loaded.Load("0:/APT/airfields.dat", data::aiftQKA, nullptr));
+    });
 }
 
 }  // namespace
