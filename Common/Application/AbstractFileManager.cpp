@@ -94,9 +94,13 @@ void AbstractFileManager::SetFileSizeLimit(int32_t iLimit) {
 
 void AbstractFileManager::CopyNextBatch() {}
 
+void AbstractFileManager::CopyNextBatchKML() {}
+
 void AbstractFileManager::Process() {
     if (m_TransferMode == tmCopy) {
         CopyNextBatch();
+    } else if (m_TransferMode == tmCopyKML) {
+        CopyNextBatchKML();
     }
 }
 

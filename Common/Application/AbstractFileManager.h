@@ -48,8 +48,11 @@ public:
     virtual void SetFileSizeLimit(int32_t iLimit);
     // One copy step.
     virtual void CopyNextBatch();
+    // One step of a running KML export.
+    virtual void CopyNextBatchKML();
 
-    // The service step: one copy batch in mode tmCopy, nothing otherwise.
+    // The service step of each model update: one copy batch in mode tmCopy,
+    // one export step in mode tmCopyKML, nothing otherwise.
     void Process();
     void InitializeFileSearch();
     void InitializeTranfer();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Common/Application/ParserAFAIP.h"
+#include "Common/Application/ReplaceFile.h"
 
 namespace data {
 
@@ -228,8 +229,9 @@ bool AirfieldContainer::Save(const char* pcFileName) const {
     if (pcFileName == nullptr || m_vAirfield.size() > c_uiMaxSaved) {
         return false;  // the count would not fit: an existing file stays
     }
+    // Written beside the database and moved into place when complete.
     fat::File file;
-    if (!file.Open(pcFileName, file::aWriteNew)) {
+    if (!core::MakeFoldersOf(pcFileName) || !file.Open(core::TempFileOf(pcFileName).c_str(), file::aWriteNew)) {
         return false;
     }
     bool bOk = file.Write(c_acMagic, Reader::c_uiMagicSize) == static_cast<int32_t>(Reader::c_uiMagicSize);
@@ -241,8 +243,7 @@ bool AirfieldContainer::Save(const char* pcFileName) const {
     for (const Airfield& af : m_vAirfield) {
         bOk = af.Write(file) && bOk;
     }
-    bOk = file.Close() && bOk;
-    return bOk;
+    return core::CommitFile(file, pcFileName, bOk);
 }
 
 int32_t AirfieldContainer::GetAirfieldIndex(const char* pcICAO) const {

@@ -46,7 +46,7 @@ public:
                  char* acRegNr, int8_t iMaxGforce, int8_t iMinGforce, uint16_t uiMaxIAS, uint16_t uiMaxALT);
     bool StartCopyKML(const char* pInputFile, const char* pOutputFile);
     // One export step; called once per model update while the mode is tmCopyKML.
-    void CopyNextBatchKML();
+    void CopyNextBatchKML() override;
 
     // Cleans iLen bytes in place for display: 0x20..0x7A upper-cased, a few
     // Latin-1 letters to ASCII, every other byte '?'.

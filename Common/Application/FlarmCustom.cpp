@@ -1,5 +1,8 @@
 #include "Common/Application/FlarmCustom.h"
 
+#include <vector>
+
+#include "Common/Application/ReplaceFile.h"
 #include "Common/Fat/File.h"
 #include "Common/Format.h"
 
@@ -39,26 +42,35 @@ bool FlarmCustom::Search(uint32_t id, sFlarmNet& out) {
 }
 
 bool FlarmCustom::Update(uint32_t id, sFlarmNet& rec) {
-    fat::File f;
-    if (!f.Open(m_acFileName, file::aReadWrite) && !f.Open(m_acFileName, file::aWriteNew)) {
+    // The list is rewritten through a temporary file: a failed save keeps it whole.
+    std::vector<uint8_t> vList;
+    {
+        fat::File f;
+        if (f.Open(m_acFileName, file::aRead)) {
+            vList.resize(f.GetSize() / sFlarmNet::c_uiSize * sFlarmNet::c_uiSize);
+            if (!vList.empty() && f.Read(vList.data(), uint32_t(vList.size())) != int32_t(vList.size())) {
+                return false;  // a list that cannot be read is not replaced
+            }
+        }
+    }
+    size_t uiPos = vList.size();  // append behind the whole records
+    for (size_t i = 0; i < vList.size(); i += sFlarmNet::c_uiSize) {
+        sFlarmNet r;
+        r.Decode(&vList[i]);
+        if (r.m_uiId == id) {
+            uiPos = i;
+            break;
+        }
+    }
+    if (uiPos == vList.size()) {
+        vList.resize(vList.size() + sFlarmNet::c_uiSize);
+    }
+    rec.Encode(&vList[uiPos]);
+    if (!core::WriteWholeFile(m_acFileName, vList.data(), uint32_t(vList.size()))) {
         return false;
     }
-    const uint32_t uiCount = f.GetSize() / sFlarmNet::c_uiSize;
-    uint32_t uiPos = uiCount * sFlarmNet::c_uiSize;  // append behind the whole records
-    for (uint32_t i = 0; i < uiCount; ++i) {
-        uint8_t abyRec[sFlarmNet::c_uiSize];
-        if (!f.Seek(i * sFlarmNet::c_uiSize) ||
-            f.Read(abyRec, sizeof abyRec) != static_cast<int32_t>(sizeof abyRec)) {
-            break;
-        }
-        sFlarmNet r;
-        r.Decode(abyRec);
-        if (r.m_uiId == id) {
-            uiPos = i * sFlarmNet::c_uiSize;
-            break;
-        }
-    }
-    return WriteFlarmToFileAndClose(&f, static_cast<int>(uiPos), rec);
+    m_sFlarmNet.Decode(&vList[uiPos]);
+    return true;
 }
 
 bool FlarmCustom::WriteFlarmToFileAndClose(fat::File* f, int pos, sFlarmNet& rec) {

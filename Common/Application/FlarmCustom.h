@@ -1,5 +1,5 @@
 // The user's FLARM identity list: a file of 64-byte records, searched linearly,
-// updated in place or appended.
+// updated or appended by rewriting it through a temporary file.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Common/Application/AbstractLogger.h"
+#include "Common/Application/ReplaceFile.h"
 #include "Common/Fat/Fat.h"
 #include "Common/Format.h"
 #include "Common/JulianDay.h"
@@ -27,8 +28,10 @@ const int c_iLineWidth = 4;
 
 // Texts read from the caller, and their escaped forms, are bounded so that
 // no closing tag is ever cut.
-const size_t c_uiPilotChars = 32;
-const size_t c_uiRegNrChars = 8;
+// Each text is read up to the size of its logbook field, which may be full
+// without a terminator.
+const size_t c_uiPilotChars = sizeof(igclogger::FlightInfo::acName);
+const size_t c_uiRegNrChars = sizeof(igclogger::FlightInfo::acRegNr);
 const size_t c_uiMaxPilot = 160;
 const size_t c_uiMaxRegNr = 48;
 
@@ -198,7 +201,9 @@ bool KmlExport::StartCopyKML(const char* pInputFile, const char* pOutputFile) {
         return false;
     }
     m_uiSizeOfOriginal = m_FileInput.GetSize();
-    if (!m_FileOutput.Open(m_acOutputFile, file::aWriteNew)) {
+    // Written beside the destination, which an earlier export may hold, and
+    // moved over it when complete.
+    if (!m_FileOutput.Open(core::TempFileOf(m_acOutputFile).c_str(), file::aWriteNew)) {
         m_FileInput.Close();
         Reset();
         return false;
@@ -328,9 +333,9 @@ bool KmlExport::WriteText(const char* pcText) {
 }
 
 void KmlExport::Finish() {
-    const bool bOk = WriteText(c_pcEnd) && m_FileOutput.Sync();
+    const bool bWritten = WriteText(c_pcEnd);
     m_FileInput.Close();
-    if (!m_FileOutput.Close() || !bOk) {
+    if (!core::CommitFile(m_FileOutput, m_acOutputFile, bWritten)) {
         Fail();
         return;
     }
@@ -342,7 +347,7 @@ void KmlExport::Fail() {
     m_FileInput.Close();
     m_FileOutput.Close();
     if (m_acOutputFile[0] != '\0') {
-        fat::Delete(m_acOutputFile);
+        fat::Delete(core::TempFileOf(m_acOutputFile).c_str());
     }
     m_bTransfer = false;
     m_bFailed = true;

@@ -26,13 +26,13 @@ public:
     // its logbook entry: starts the export and writes everything up to the
     // coordinates. uiDate is a Julian day, uiTime and uiLanding seconds since
     // midnight, the g-forces tenths of g. false when nothing was started or a
-    // write failed (the partial file is removed). At most 32 characters of
-    // the pilot text and 8 of the registration (its logbook field, which may
-    // be full without a terminator) are read.
+    // write failed (the partial file is removed, an earlier export stays). At
+    // most 12 characters of the pilot text and 8 of the registration (their
+    // logbook fields, which may be full without a terminator) are read.
     bool CopyKML(const char* pIGC, uint32_t uiDate, uint32_t uiTime, uint32_t uiLanding, char* acPilot, char* acRegNr,
                  int8_t iMaxGforce, int8_t iMinGforce, uint16_t uiMaxIAS, uint16_t uiMaxALT);
-    // Opens the source and creates the destination anew; false while an
-    // export runs or when either fails.
+    // Opens the source and creates the destination's temporary file; false
+    // while an export runs or when either fails.
     bool StartCopyKML(const char* pInputFile, const char* pOutputFile);
     // One step: converts one IGC line, or writes the end and closes.
     void CopyNextBatchKML();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "Common/Application/ReplaceFile.h"
 #include "Common/Fat/Fat.h"
@@ -116,16 +117,21 @@ bool Logbook::EndFlight(const FlightInfo& rFlight) {
     if (uiCount == 0) {
         return false;
     }
-    fat::File file;
-    if (!file.Open(c_pcLogbookFile, file::aReadWrite)) {
-        return false;
+    // The logbook is read whole and stored whole again: a failed write keeps
+    // the previous one.
+    std::vector<uint8_t> vBook(size_t(uiCount) * c_uiEntry);
+    {
+        fat::File file;
+        if (!file.Open(c_pcLogbookFile, file::aRead) || file.Read(vBook.data(), uint32_t(vBook.size())) != int32_t(vBook.size())) {
+            return false;
+        }
     }
-    const uint16_t uiLast = static_cast<uint16_t>(uiCount - 1);
+    uint8_t abyImage[FlightInfo::c_uiSize];
+    std::memcpy(abyImage, &vBook[vBook.size() - c_uiEntry], sizeof abyImage);
     FlightInfo entry;
-    if (!ReadEntry(file, uiLast, entry) ||
-        std::strncmp(entry.acIGCFileName, rFlight.acIGCFileName, sizeof entry.acIGCFileName) != 0 ||
+    entry.Decode(abyImage);
+    if (std::strncmp(entry.acIGCFileName, rFlight.acIGCFileName, sizeof entry.acIGCFileName) != 0 ||
         entry.uiDate != rFlight.uiDate || entry.uiTakeOff != rFlight.uiTakeOff) {
-        file.Close();
         return false;  // the last entry belongs to another flight
     }
     entry.uiLanding = rFlight.uiLanding;
@@ -133,8 +139,9 @@ bool Logbook::EndFlight(const FlightInfo& rFlight) {
     entry.iMaxGforce = rFlight.iMaxGforce;
     entry.uiMaxALT = rFlight.uiMaxALT;
     entry.uiMaxIAS = rFlight.uiMaxIAS;
-    const bool bWritten = file.Seek(uint32_t(uiLast) * c_uiEntry) && WriteEntry(file, entry) && file.Sync();
-    return file.Close() && bWritten;
+    entry.Encode(abyImage);
+    std::memcpy(&vBook[vBook.size() - c_uiEntry], abyImage, sizeof abyImage);
+    return core::WriteWholeFile(c_pcLogbookFile, vBook.data(), uint32_t(vBook.size()));
 }
 
 bool Logbook::RemoveFlight(uint16_t uiFlightId) {
@@ -223,7 +230,7 @@ bool Logbook::WriteLoggerInfo(LoggerInfo& rInfo) {
     uint8_t abyImage[LoggerInfo::c_uiSize];
     rInfo.Encode(abyImage);
     fat::File file;
-    if (!file.Open(c_pcStateTempFile, file::aWriteNew)) {
+    if (fat::MakePath(c_pcLoggerFolder) != FR_OK || !file.Open(c_pcStateTempFile, file::aWriteNew)) {
         return false;
     }
     bool bWritten = file.Write(abyImage, sizeof abyImage) == int32_t(sizeof abyImage) && file.Sync();

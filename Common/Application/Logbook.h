@@ -40,7 +40,8 @@ public:
     bool AddFlight(FlightInfo& rInfo);
     // Completes the last entry with the landing time and the maxima of
     // rFlight, only when that entry is this flight (same IGC file name, date
-    // and take-off time).
+    // and take-off time). The logbook is stored anew through a temporary
+    // file; on failure it stays as it was.
     bool EndFlight(const FlightInfo& rFlight);
     // Removes entry uiFlightId and then its IGC file "0:/FLIGHTS/<name>.IGC".
     // The logbook is replaced only when every other entry was copied; on any
@@ -55,7 +56,7 @@ public:
     bool ReadLoggerInfo(LoggerInfo& rInfo);
     // Sets the CRC-16 and writes the record as the whole file. The record goes
     // to a temporary file first that then replaces the state file; on failure
-    // the state file stays as it was.
+    // the state file stays as it was. Makes the folder.
     bool WriteLoggerInfo(LoggerInfo& rInfo);
 
 private:

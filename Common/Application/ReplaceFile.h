@@ -1,7 +1,14 @@
 // Moves a completely written file over its target on the same volume.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "Common/Fat/FatTypes.h"
+
+namespace fat {
+class File;
+}
 
 namespace core {
 
@@ -9,5 +16,20 @@ namespace core {
 // never missing in between); pcSource is gone afterwards. Both paths pass the
 // volume's path guard. FR_OK on success; on failure both files stay as they were.
 FRESULT ReplaceFile(const char* pcSource, const char* pcTarget);
+
+// Makes the folders above pcFile that are missing; true when its folder exists.
+bool MakeFoldersOf(const char* pcFile);
+
+// The temporary file a new content of pcTarget is written to.
+std::string TempFileOf(const char* pcTarget);
+
+// Ends writing rTemp (the open file TempFileOf(pcTarget)): flushes, closes and
+// moves it over pcTarget when bWritten and all of that succeed; otherwise the
+// temporary file is removed and pcTarget stays as it was.
+bool CommitFile(fat::File& rTemp, const char* pcTarget, bool bWritten);
+
+// Replaces the content of pcTarget by uiSize bytes through its temporary
+// file; the folders above it are made when missing.
+bool WriteWholeFile(const char* pcTarget, const void* pData, uint32_t uiSize);
 
 }  // namespace core

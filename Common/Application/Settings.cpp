@@ -599,8 +599,7 @@ bool Settings::WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) {
     if (!(bExport && m_bIsSecondary)) {
         m_user.SetCrc(ReadTrailer(abyImage, User::c_uiSize));
     }
-    UpdateUser(&m_user.GetPilot(), byUser);
-    return true;
+    return WriteUserListEntry(m_user.GetPilot(), byUser);
 }
 
 void Settings::GetExportUserFilename(char* acFilename) {
@@ -636,11 +635,8 @@ void Settings::SetListEntry(MorlaUserName& entry, const settings::Pilot& pilot) 
 }
 
 bool Settings::RefreshUserList() {
-    fat::Delete(c_pcUserList);
-    fat::File list;
-    if (!list.Open(c_pcUserList, file::aWriteNew)) {
-        return false;
-    }
+    // Built in memory and stored whole: a failed write keeps the previous list.
+    std::vector<uint8_t> vList;
     uint8_t abyEntry[MorlaUserName::c_uiSize];
     uint8_t abyImage[User::c_uiSize];
     for (unsigned ui = 0; ui < c_uiMaxUsers; ++ui) {
@@ -660,8 +656,8 @@ bool Settings::RefreshUserList() {
             entry.SetName("");
             entry.SetSurname(c_pcEmpty);
             entry.Encode(abyEntry);
-            list.Write(abyEntry, sizeof abyEntry);
-            list.Close();
+            vList.insert(vList.end(), abyEntry, abyEntry + sizeof abyEntry);
+            core::WriteWholeFile(c_pcUserList, vList.data(), uint32_t(vList.size()));
             if (Exists(acPath)) {
                 CopyToCorrupted(acPath);
             }
@@ -678,13 +674,12 @@ bool Settings::RefreshUserList() {
         user.Decode(abyImage);
         SetListEntry(entry, user.GetPilot());
         entry.Encode(abyEntry);
-        list.Write(abyEntry, sizeof abyEntry);
+        vList.insert(vList.end(), abyEntry, abyEntry + sizeof abyEntry);
         if (user.IsCurrentUserEmpty()) {
             break;
         }
     }
-    list.Close();
-    return true;
+    return core::WriteWholeFile(c_pcUserList, vList.data(), uint32_t(vList.size()));
 }
 
 uint8_t Settings::GetUsersCount() {
@@ -721,22 +716,31 @@ MorlaUserName* Settings::GetMorlaUser(uint8_t uiUser) {
 }
 
 void Settings::UpdateUser(settings::Pilot* pPilot, uint8_t uiUser, bool /*bIsSecondary*/) {
-    if (pPilot == nullptr) {
-        return;
+    if (pPilot != nullptr) {
+        WriteUserListEntry(*pPilot, uiUser);
     }
-    fat::File list;
-    if (!list.Open(c_pcUserList, file::aReadWrite)) {
-        return;
+}
+
+bool Settings::WriteUserListEntry(const settings::Pilot& pilot, uint8_t uiUser) {
+    std::string sList;
+    {
+        fat::File list;
+        if (!list.Open(c_pcUserList, file::aRead)) {
+            return true;  // no list to keep up to date
+        }
+        list.ReadAll(sList);
+    }
+    const size_t uiPos = size_t(uiUser) * MorlaUserName::c_uiSize;
+    if (sList.size() < uiPos + MorlaUserName::c_uiSize) {
+        sList.resize(uiPos + MorlaUserName::c_uiSize, '\0');
     }
     MorlaUserName entry;
-    SetListEntry(entry, *pPilot);
+    SetListEntry(entry, pilot);
     uint8_t abyEntry[MorlaUserName::c_uiSize];
     entry.Encode(abyEntry);
-    if (list.Seek(uint32_t(uiUser) * MorlaUserName::c_uiSize)) {
-        list.Write(abyEntry, sizeof abyEntry);
-        list.Sync();
-    }
-    list.Close();
+    sList.replace(uiPos, sizeof abyEntry, reinterpret_cast<const char*>(abyEntry), sizeof abyEntry);
+    // Stored whole: a failed write keeps the previous list.
+    return core::WriteWholeFile(c_pcUserList, sList.data(), uint32_t(sList.size()));
 }
 
 void Settings::UpdateUser(settings::Pilot* pPilot, uint8_t uiUser) {

@@ -91,6 +91,9 @@ private:
     void DecodeRecord(InitType iT, const uint8_t* pImage);
     bool WriteRecord(const char* pcFile, InitType iT);
     void SetListEntry(MorlaUserName& entry, const settings::Pilot& pilot) const;
+    // Stores the user list with the entry of uiUser from pilot; true when
+    // there is no list or it was stored.
+    bool WriteUserListEntry(const settings::Pilot& pilot, uint8_t uiUser);
     void RepairUser();
 
     RandomFn m_pfnRandom;

@@ -1,7 +1,14 @@
 #include "Common/Application/UpdatePackage.h"
 
+#include <strings.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "Common/Application/ReplaceFile.h"
 #include "Common/Fat/Fat.h"
@@ -13,7 +20,10 @@ namespace {
 // Write attempts of one batch before the unpacking ends.
 const int c_iWriteAttempts = 3;
 
-const char* const c_pcTempSuffix = ".tmp";
+// The updater's own folder for the files being written; no entry may name it,
+// so a temporary name never meets a contained or a user's file.
+const char* const c_pcStagingFolder = "0:/UPDSTAGE";
+const char* const c_pcStagingName = "UPDSTAGE";
 
 bool IsForbidden(unsigned char uch) { return uch < 0x20 || uch == 0x7F || uch == ':' || uch == '\\'; }
 
@@ -33,6 +43,13 @@ bool HasPlainComponents(const char* pcRest) {
     }
 }
 
+// The first component of the name (after one leading slash) is the staging folder.
+bool IsInStaging(const char* pcName) {
+    const char* pcRest = pcName[0] == '/' ? pcName + 1 : pcName;
+    const size_t uiLen = std::strlen(c_pcStagingName);
+    return strncasecmp(pcRest, c_pcStagingName, uiLen) == 0 && (pcRest[uiLen] == '/' || pcRest[uiLen] == '\0');
+}
+
 }  // namespace
 
 UpdatePackage::UpdatePackage()
@@ -43,6 +60,7 @@ UpdatePackage::UpdatePackage()
       m_uiFileCopyTotalCnt(0),
       m_uiSizeOfFile(0),
       m_uiAlreadyCopied(0),
+      m_uiFileIndex(0),
       m_acOutputFile(),
       m_acTempFile(),
       m_dataBuf() {
@@ -69,7 +87,7 @@ bool UpdatePackage::MakeDestinationPath(const FileHeader& rHeader, char (&acPath
     }
     // One leading slash is the volume root.
     const bool bRooted = pcName[0] == '/';
-    if (!HasPlainComponents(bRooted ? pcName + 1 : pcName)) {
+    if (!HasPlainComponents(bRooted ? pcName + 1 : pcName) || IsInStaging(pcName)) {
         return false;
     }
     const int iLen = std::snprintf(acPath, c_uiPathSize, bRooted ? "0:%s" : "0:/%s", pcName);
@@ -113,6 +131,12 @@ bool UpdatePackage::Start(const char* pFileName) {
     }
     m_updateHelper.SetUpdateHeader(&m_updateHeader);
     m_uiUpdateFileSize = m_fileInput.GetSize();
+    if (NamesAFileTwice()) {
+        m_updateHeader.Clear();
+        m_fileInput.Close();
+        return false;
+    }
+    m_uiFileIndex = 0;
     m_uiNextFileIndicator = UpdateHeader::c_uiSize;
     m_uiFileCopyTotalCnt = m_uiNextFileIndicator;
     m_eState = sUnpacking;
@@ -198,17 +222,59 @@ bool UpdatePackage::OpenNextFile() {
     if (!MakeDestinationPath(m_fileHeader, m_acOutputFile)) {
         return false;
     }
-    std::snprintf(m_acTempFile, sizeof m_acTempFile, "%s%s", m_acOutputFile, c_pcTempSuffix);
+    std::snprintf(m_acTempFile, sizeof m_acTempFile, "%s/%u.tmp", c_pcStagingFolder, unsigned(++m_uiFileIndex));
     if (m_fileHeader.acFileName[0] == '/') {
         MakeFolders(m_fileHeader.acFileName);
     }
-    if (!m_fileOutput.Open(m_acTempFile, file::aWriteNew)) {
+    fat::MakePath(c_pcStagingFolder);
+    if (!HasDestinationFolder() || !m_fileOutput.Open(m_acTempFile, file::aWriteNew)) {
         m_acTempFile[0] = '\0';
         return false;
     }
     m_bOutputOpen = true;
     m_uiSizeOfFile = m_fileHeader.uiFileSize;
     return true;
+}
+
+// Walks the file headers; true when two of them name the same destination
+// (names differing in case only are one file on the volume). A header that
+// cannot be read ends the walk: the unpacking itself fails there.
+bool UpdatePackage::NamesAFileTwice() {
+    std::set<std::string> setNames;
+    UpdateHelper helper;
+    helper.SetUpdateHeader(&m_updateHeader);
+    uint64_t uiPos = UpdateHeader::c_uiSize;
+    while (uiPos + FileHeader::c_uiSize <= m_uiUpdateFileSize) {
+        uint8_t abyImage[FileHeader::c_uiSize];
+        if (!m_fileInput.Seek(uint32_t(uiPos)) || m_fileInput.Read(abyImage, sizeof abyImage) != int32_t(sizeof abyImage)) {
+            break;
+        }
+        helper.ResetDecodePointer();
+        helper.DecodeArray(abyImage, sizeof abyImage);
+        FileHeader header;
+        header.Decode(abyImage);
+        char acPath[c_uiPathSize];
+        if (!MakeDestinationPath(header, acPath)) {
+            break;
+        }
+        std::string sName(acPath);
+        std::transform(sName.begin(), sName.end(), sName.begin(), [](unsigned char uch) { return char(std::toupper(uch)); });
+        if (!setNames.insert(sName).second) {
+            return true;
+        }
+        uiPos += FileHeader::c_uiSize + uint64_t(header.uiFileSize);
+    }
+    return false;
+}
+
+// The folder the current file goes to exists (the file itself is made only
+// when complete, so a missing folder shows here).
+bool UpdatePackage::HasDestinationFolder() const {
+    const char* pcSlash = std::strrchr(m_acOutputFile, '/');
+    assert(pcSlash != nullptr);  // a destination path is "0:/..."
+    const std::string sFolder(m_acOutputFile, size_t(pcSlash - m_acOutputFile) + 1);
+    fat::Dir dir;
+    return dir.Open(sFolder.c_str());
 }
 
 // Makes "0:" followed by the name up to each further slash; errors show when

@@ -1,7 +1,7 @@
 // Unpacks an update package onto the internal volume in bounded steps.
 //
-// Every contained file is written under a temporary name beside its
-// destination and moved into place only when complete, so a damaged or
+// Every contained file is written under a temporary name in the updater's
+// own staging folder and moved into place only when complete, so a damaged or
 // hostile package never leaves a working file emptied or half written.
 #pragma once
 
@@ -33,8 +33,8 @@ public:
     UpdatePackage& operator=(const UpdatePackage&) = delete;
 
     // Opens the package, checks its header and starts the first contained
-    // file. false when refused while unpacking or for a bad package (state
-    // sIdle, nothing written), or when the first file cannot be started
+    // file. false when refused while unpacking or for a bad package or one
+    // that names a file twice (state sIdle, nothing written), or when the first file cannot be started
     // (state sFailed).
     bool Start(const char* pFileName);
     // One bounded step: one batch of at most 512 bytes, or completing one
@@ -49,10 +49,13 @@ public:
 
     // Destination "0:/..." of a contained file; false for a name that is not
     // terminated within its field, empty, too long, or that holds an empty,
-    // "." or ".." component, a drive colon, a backslash or a control character.
+    // "." or ".." component, a drive colon, a backslash or a control
+    // character, or that lies in the staging folder "0:/UPDSTAGE".
     static bool MakeDestinationPath(const FileHeader& rHeader, char (&acPath)[c_uiPathSize]);
 
 private:
+    bool NamesAFileTwice();
+    bool HasDestinationFolder() const;
     bool OpenNextFile();
     bool FinishFile();
     bool WriteBatch(uint32_t uiBytes);
@@ -61,7 +64,7 @@ private:
 
     State m_eState;
     fat::File m_fileInput;
-    fat::File m_fileOutput;  // the temporary file of the current destination
+    fat::File m_fileOutput;  // the staging file of the current destination
     bool m_bOutputOpen;
     UpdateHelper m_updateHelper;
     UpdateHeader m_updateHeader;
@@ -71,6 +74,7 @@ private:
     uint32_t m_uiFileCopyTotalCnt;   // package bytes processed
     uint32_t m_uiSizeOfFile;         // data bytes of the current file
     uint32_t m_uiAlreadyCopied;      // of them written
+    uint32_t m_uiFileIndex;          // number of the current file, from 1
     char m_acOutputFile[c_uiPathSize];
     char m_acTempFile[c_uiPathSize + 8];
     uint8_t m_dataBuf[c_uiBatchSize];

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Common/Application/ReplaceFile.h"
 #include "Common/Application/XmlNesting.h"
+#include "Common/Fat/Fat.h"
 #include "Common/Fat/File.h"
 #include "Common/Format.h"
 
@@ -13,6 +15,9 @@ namespace parse {
 namespace {
 
 const char c_acDefaultFile[] = "utf8.xml";
+const char c_acCorruptedFolder[] = "0:/CORRUPTED";
+// Numbered names tried for a copy kept aside.
+const int c_iCorruptedNames = 100;
 
 // The attribute of the element, or the empty text.
 const char* AttributeText(rapidxml::xml_node<char>* pNode, const char* pcName) {
@@ -20,9 +25,14 @@ const char* AttributeText(rapidxml::xml_node<char>* pNode, const char* pcName) {
     return pAttr != nullptr ? pAttr->value() : "";
 }
 
-// Text escaped for an attribute or element content.
-void AppendEscaped(std::string& s, const char* pc) {
+// Text escaped for an attribute or element content; with bBlanks also the
+// blanks, which a text made only of them would otherwise lose when read.
+void AppendEscaped(std::string& s, const char* pc, bool bBlanks = false) {
     for (; *pc != '\0'; ++pc) {
+        if (bBlanks && (*pc == ' ' || *pc == '\t' || *pc == '\n' || *pc == '\r')) {
+            s += "&#" + std::to_string(int(*pc)) + ";";
+            continue;
+        }
         switch (*pc) {
             case '&':
                 s += "&amp;";
@@ -91,8 +101,28 @@ Utf8Map::Utf8Map(const char* pchFile)
         bRead = uiDone == uiSize;
     }
     file.Close();
-    // A file that is there but not a readable map is kept as the user left it.
-    m_bKeepFile = !bRead || !Parse(vText.data());
+    bool bHasMap = false;
+    if (bRead && ParseDocument(vText.data(), bHasMap) && bHasMap) {
+        return;
+    }
+    // A file that is there but not a readable map is kept aside as it is; when
+    // that fails it stays in place and is never written over.
+    m_bKeepFile = !MoveAside();
+}
+
+bool Utf8Map::MoveAside() const {
+    if (fat::MakePath(c_acCorruptedFolder) != FR_OK) {
+        return false;
+    }
+    const char* pcSlash = std::strrchr(m_achFile, '/');
+    const char* pcName = pcSlash != nullptr ? pcSlash + 1 : m_achFile;
+    for (int i = 1; i <= c_iCorruptedNames; ++i) {
+        const std::string sAside = std::string(c_acCorruptedFolder) + "/" + std::to_string(i) + "_" + pcName;
+        if (fat::Rename(m_achFile, sAside.c_str()) == FR_OK) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Utf8Map::~Utf8Map() {
@@ -102,6 +132,12 @@ Utf8Map::~Utf8Map() {
 }
 
 bool Utf8Map::Parse(char* pchText) {
+    bool bHasMap = false;
+    return ParseDocument(pchText, bHasMap);
+}
+
+bool Utf8Map::ParseDocument(char* pchText, bool& bHasMap) {
+    bHasMap = false;
     m_map.clear();
     m_apDoc->clear();
     if (pchText == nullptr || !IsXmlNestingWithin(pchText, c_iMaxXmlNesting)) {
@@ -115,8 +151,10 @@ bool Utf8Map::Parse(char* pchText) {
     }
     rapidxml::xml_node<char>* pRoot = m_apDoc->first_node("map");
     if (pRoot == nullptr) {
+        m_apDoc->clear();
         return true;
     }
+    bHasMap = true;
     for (rapidxml::xml_node<char>* pChar = pRoot->first_node("char"); pChar != nullptr;
          pChar = pChar->next_sibling("char")) {
         if (m_map.size() >= c_uiMaxEntries) {
@@ -181,6 +219,9 @@ void Utf8Map::Insert(uint32_t uiUTF8, const MappingData& rMD) {
 }
 
 bool Utf8Map::Sync() {
+    if (m_bKeepFile) {
+        return false;
+    }
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map>\n";
     for (const Map::value_type& e : m_map) {
         char achUtf[5] = {};
@@ -196,19 +237,12 @@ bool Utf8Map::Sync() {
         s += "\" utf=\"";
         AppendEscaped(s, achUtf);
         s += "\">";
-        AppendEscaped(s, e.second.m_achMap);
+        AppendEscaped(s, e.second.m_achMap, true);
         s += "</char>\n";
     }
     s += "</map>\n";
 
-    fat::File file;
-    if (!file.Open(m_achFile, file::aWriteNew)) {
-        return false;
-    }
-    const bool bWritten = file.Write(s.data(), static_cast<uint32_t>(s.size())) ==
-                          static_cast<int32_t>(s.size());
-    const bool bClosed = file.Close();
-    return bWritten && bClosed;
+    return core::WriteWholeFile(m_achFile, s.data(), static_cast<uint32_t>(s.size()));
 }
 
 }  // namespace parse

@@ -31,10 +31,11 @@ public:
     // The instance, read from "utf8.xml" on the internal volume at the first call.
     static Utf8Map* GetInstance();
 
-    // Reads the map from the file; a file that cannot be read gives an empty map.
+    // Reads the map from the file; a file that cannot be read or holds no
+    // "map" element gives an empty map and is moved to
+    // "0:/CORRUPTED/<n>_<name>" (left in place when that fails).
     explicit Utf8Map(const char* pchFile);
-    // Writes the map back to its file, unless that file is there but could not
-    // be read as a map (it is not overwritten).
+    // Writes the map back to its file, unless an unreadable file is still there.
     ~Utf8Map();
     Utf8Map(const Utf8Map&) = delete;
     Utf8Map& operator=(const Utf8Map&) = delete;
@@ -59,16 +60,22 @@ public:
     Map::const_iterator GetEnd() const { return m_map.end(); }
     const char* GetFileName() const { return m_achFile; }
 
-    // Writes the map to its file; true when all of it was written.
+    // Replaces the file by the map (through a temporary file); true when all
+    // of it was written. false, with nothing written, while an unreadable
+    // file could not be moved aside.
     bool Sync();
 
 private:
+    // Parse, telling also whether the document holds the "map" element.
+    bool ParseDocument(char* pchText, bool& bHasMap);
+    bool MoveAside() const;
+
     static Utf8Map* s_pInstance;
 
     char m_achFile[c_iFileNameSize];
     std::unique_ptr<rapidxml::xml_document<char>> m_apDoc;
     Map m_map;
-    // The file exists but did not hold a readable map.
+    // The file exists, holds no readable map and could not be moved aside.
     bool m_bKeepFile;
 };
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Common/Fat/FaultHook.h"
 #include "Common/Fat/HostPath.h"
 
 namespace fat {
@@ -64,6 +65,9 @@ FRESULT Rename(const char* pcOldName, const char* pcNewName) {
     }
     if (fr != FR_OK) {
         return fr;
+    }
+    if (fault::Hit(fault::opRename)) {
+        return FR_DISK_ERR;
     }
     struct stat stOld;
     struct stat stNew;

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <string>
 
+#include "Common/Fat/FaultHook.h"
 #include "Common/Fat/HostPath.h"
 
 namespace fat {
@@ -31,12 +32,19 @@ const char* ModeOf(file::Access eAccess) {
 
 }  // namespace
 
-File::File() : m_fResult(FR_INVALID_OBJECT), m_file(nullptr), m_bOpen(false), m_eLast(dNone) {}
+File::File()
+    : m_fResult(FR_INVALID_OBJECT), m_file(nullptr), m_bOpen(false), m_bWritable(false), m_bWriteFailed(false), m_eLast(dNone) {}
 
 File::~File() { Close(); }
 
 File::File(File&& other) noexcept
-    : file::AbstractFile(other), m_fResult(other.m_fResult), m_file(other.m_file), m_bOpen(other.m_bOpen), m_eLast(other.m_eLast) {
+    : file::AbstractFile(other),
+      m_fResult(other.m_fResult),
+      m_file(other.m_file),
+      m_bOpen(other.m_bOpen),
+      m_bWritable(other.m_bWritable),
+      m_bWriteFailed(other.m_bWriteFailed),
+      m_eLast(other.m_eLast) {
     other.m_file = nullptr;
     other.m_bOpen = false;
     other.m_fResult = FR_INVALID_OBJECT;
@@ -49,6 +57,8 @@ File& File::operator=(File&& other) noexcept {
         m_fResult = other.m_fResult;
         m_file = other.m_file;
         m_bOpen = other.m_bOpen;
+        m_bWritable = other.m_bWritable;
+        m_bWriteFailed = other.m_bWriteFailed;
         m_eLast = other.m_eLast;
         other.m_file = nullptr;
         other.m_bOpen = false;
@@ -103,6 +113,8 @@ bool File::Open(const char* pcFileName, file::Access eAccess) {
     }
     m_file = pFile;
     m_bOpen = true;
+    m_bWritable = eAccess != file::aRead;
+    m_bWriteFailed = false;
     m_eLast = dNone;
     m_fResult = FR_OK;
     return true;
@@ -110,7 +122,8 @@ bool File::Open(const char* pcFileName, file::Access eAccess) {
 
 bool File::Close() {
     if (m_bOpen) {
-        m_fResult = std::fclose(m_file) == 0 ? FR_OK : FR_DISK_ERR;
+        const bool bFault = m_bWritable && fault::Hit(fault::opClose);
+        m_fResult = std::fclose(m_file) == 0 && !bFault ? FR_OK : FR_DISK_ERR;
         m_file = nullptr;
         m_bOpen = false;
         m_eLast = dNone;
@@ -122,7 +135,8 @@ bool File::Sync() {
     if (!CheckOpen()) {
         return false;
     }
-    m_fResult = std::fflush(m_file) == 0 ? FR_OK : FR_DISK_ERR;
+    const bool bFault = m_bWritable && fault::Hit(fault::opFlush);
+    m_fResult = !bFault && std::fflush(m_file) == 0 ? FR_OK : FR_DISK_ERR;
     return m_fResult == FR_OK;
 }
 
@@ -150,13 +164,22 @@ int32_t File::Write(const void* pData, uint32_t uiBytes) {
     }
     if (uiBytes > c_uiMaxTransfer) {
         m_fResult = FR_DISK_ERR;
+        m_bWriteFailed = true;
         return -1;
     }
     assert(pData != nullptr || uiBytes == 0);
     SetDirection(dWrite);
+    if (uiBytes > 0 && fault::Hit(fault::opWrite)) {
+        // A failing card keeps part of the block.
+        std::fwrite(pData, 1, uiBytes / 2, m_file);
+        m_fResult = FR_DISK_ERR;
+        m_bWriteFailed = true;
+        return -1;
+    }
     const size_t uiWritten = uiBytes > 0 ? std::fwrite(pData, 1, uiBytes, m_file) : 0;
     if (uiWritten != uiBytes) {
         m_fResult = FR_DISK_ERR;
+        m_bWriteFailed = true;
         return -1;
     }
     m_fResult = FR_OK;

@@ -40,6 +40,8 @@ public:
     bool IsOpen() const { return m_bOpen; }
     bool IsLastValid() const { return m_fResult == FR_OK; }
     FRESULT GetLastResult() const { return m_fResult; }
+    // A write since the file was opened failed (streamed fields are not checked one by one).
+    bool HasWriteFailed() const { return m_bWriteFailed; }
     void ClearError() {}
 
 private:
@@ -51,6 +53,8 @@ private:
     FRESULT m_fResult;
     std::FILE* m_file;
     bool m_bOpen;
+    bool m_bWritable;     // opened for writing: its flush and close count for the fault hook
+    bool m_bWriteFailed;
     Direction m_eLast;  // last transfer; stdio needs a positioning call between read and write
 };
 

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -113,6 +115,35 @@ std::string Resolve(const std::string& sVolume, const std::string& sRest, bool b
     return sPath;
 }
 
+// The host object sPath resolved through every link; empty when it cannot be.
+std::string RealPath(const std::string& sPath) {
+    char acReal[PATH_MAX];
+    return ::realpath(sPath.c_str(), acReal) != nullptr ? std::string(acReal) : std::string();
+}
+
+// Every object on the way from the volume folder to sPath that exists,
+// links followed, lies inside the volume folder.
+bool StaysInside(const std::string& sVolume, const std::string& sPath) {
+    const std::string sRoot = RealPath(sVolume);
+    if (sRoot.empty()) {
+        return false;
+    }
+    for (size_t uiEnd = sVolume.size() + 1; uiEnd <= sPath.size(); ++uiEnd) {
+        if (uiEnd < sPath.size() && sPath[uiEnd] != '/') {
+            continue;
+        }
+        const std::string sPrefix = sPath.substr(0, uiEnd);
+        if (!Exists(sPrefix)) {
+            return true;  // nothing below a missing name exists
+        }
+        const std::string sReal = RealPath(sPrefix);
+        if (sReal.empty() || (sReal != sRoot && sReal.compare(0, sRoot.size() + 1, sRoot + "/") != 0)) {
+            return false;  // a dangling link or one that leads out
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 FRESULT Map(const char* pcDevicePath, std::string& sHostPath, bool bKeepLastName) {
@@ -143,6 +174,10 @@ FRESULT Map(const char* pcDevicePath, std::string& sHostPath, bool bKeepLastName
         sHostPath = sExact;
     } else {
         sHostPath = Resolve(sVolume, sRest, bKeepLastName);
+    }
+    if (!StaysInside(sVolume, sHostPath)) {
+        sHostPath.clear();
+        return FR_INVALID_NAME;
     }
     return FR_OK;
 }

@@ -16,6 +16,8 @@ constexpr size_t c_uiMaxHostPath = 99;
 // volume folder or that is too long. On success both volume folders exist;
 // a name that is missing is looked up without regard to case (with
 // bKeepLastName the last name keeps the case given).
+// A name that exists on the way is followed through links and must stay
+// inside the volume folder.
 FRESULT Map(const char* pcDevicePath, std::string& sHostPath, bool bKeepLastName = false);
 
 }  // namespace host

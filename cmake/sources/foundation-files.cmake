@@ -11,6 +11,8 @@ fs_sources(foundation
   Common/Fat/Dir.cpp
   Common/Fat/Volume.cpp
   Common/Fat/Fat.cpp
+  Common/Fat/FaultHook.cpp
+  Common/Application/ReplaceFile.cpp
 )
 
 fs_test(foundation_files_tests

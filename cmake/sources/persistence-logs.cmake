@@ -7,7 +7,6 @@ fs_sources(flightmodel
 )
 
 fs_sources(persistence
-  Common/Application/ReplaceFile.cpp
   Common/Application/UpdateHelper.cpp
   Common/Application/UpdatePackage.cpp
   Common/Application/KmlExport.cpp
@@ -24,5 +23,11 @@ fs_test(persistence_logs_tests
     tests/Common/Application/AbstractLoggerTest.cpp
     tests/Common/Application/LogbookTest.cpp
     tests/simulator/SimpleLoggerTest.cpp
+  LIBS persistence
+)
+
+fs_test(write_fault_sweep_tests
+  SOURCES
+    tests/Common/Application/WriteFaultSweepTest.cpp
   LIBS persistence
 )

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 #include "Common/Application/AbstractSettings.h"
 #include "Common/Application/CommonSettings.h"
+#include "Common/Application/FileManager.h"
 #include "Common/Application/VoiceAnnouncement.h"
 #include "Common/Application/VoicePlayer.h"
 #include "Common/JulianDay.h"
@@ -881,6 +883,34 @@ TEST_F(DeviceModelTest, FileManagerCopiesOneBatchPerUpdate) {
     EXPECT_FALSE(m.GetFileManager()->IsTransfer());
     EXPECT_FALSE(m.GetFileManager()->HasTransferFailed());
     EXPECT_EQ(ReadFile("internal/copy.bin"), sData);
+}
+
+TEST_F(DeviceModelTest, AKmlExportRunsToItsEndThroughTheModelUpdates) {
+    std::string sFlight = "AXXX001\r\nHFDTE150324\r\n";
+    for (int i = 0; i < 20; ++i) {
+        sFlight += "B1015" + std::to_string(10 + i) + "46123" + std::to_string(10 + i) + "N01412345EA0051200567\r\n";
+    }
+    WriteFile("internal/FLIGHTS/F1.igc", sFlight);
+    TestModel m;
+    auto* pFiles = dynamic_cast<core::FileManager*>(m.GetFileManager());
+    ASSERT_NE(pFiles, nullptr);
+    char acPilot[] = "Pilot";
+    char acReg[] = "D-1234";
+    ASSERT_TRUE(pFiles->CopyKML("F1", 2460385, 36900, 43200, acPilot, acReg, 0, 0, 0, 0));
+    int iUpdates = 0;
+    while (pFiles->IsTransfer() && iUpdates < 100) {
+        m.Update();
+        ++iUpdates;
+    }
+    EXPECT_FALSE(pFiles->IsTransfer());
+    EXPECT_GE(iUpdates, 20);  // one step per update
+    EXPECT_FALSE(pFiles->HasTransferFailed());
+    const std::string sKml = ReadFile("external/F1.KML");
+    EXPECT_GE(std::count(sKml.begin(), sKml.end(), '\n'), 20);  // one line per fix
+    ASSERT_GE(sKml.size(), 6u);
+    EXPECT_EQ(sKml.substr(sKml.size() - 6), "</kml>");
+    // A copy can start again.
+    EXPECT_TRUE(pFiles->StartCopyFile("0:/FLIGHTS/F1.igc", "1:/F1.IGC"));
 }
 
 // The settings store reads its files in the updates once its clock (whole

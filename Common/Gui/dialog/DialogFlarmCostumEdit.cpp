@@ -179,10 +179,7 @@ void DialogFlarmCostumEdit::Init(short iIndex) {
     m_itemFlarmID.SetEnabled(false);
     EnableRows(!m_bIsObjInList);
 
-    m_itemCallSignOld.SetValue(m_itemCallSign.GetValue());
-    m_itemTypeOld.SetValue(m_itemType.GetValue());
-    m_itemRegOld.SetValue(m_itemReg.GetValue());
-    SetFrequency(m_itemFrequencyOld, m_itemFrequency.GetValue());
+    KeepShownValues();
 }
 
 int16_t DialogFlarmCostumEdit::GetCount() const {
@@ -233,7 +230,25 @@ void DialogFlarmCostumEdit::UpdateOnExit() {
     CopyText(rec.m_acRegistration, m_itemReg.GetValue(), c_iRegLen);
     CopyText(rec.m_acCallsign, m_itemCallSign.GetValue(), c_iCallSignLen);
     rec.m_acPilot[0] = '\0';
-    pModel->UpdateFlarmCustomInfo(m_uiFlarmId, rec);
+    if (pModel->UpdateFlarmCustomInfo(m_uiFlarmId, rec)) {
+        KeepShownValues();
+    } else {
+        ShowStoredValues();  // nothing was kept
+    }
+}
+
+void DialogFlarmCostumEdit::KeepShownValues() {
+    m_itemCallSignOld.SetValue(m_itemCallSign.GetValue());
+    m_itemTypeOld.SetValue(m_itemType.GetValue());
+    m_itemRegOld.SetValue(m_itemReg.GetValue());
+    SetFrequency(m_itemFrequencyOld, m_itemFrequency.GetValue());
+}
+
+void DialogFlarmCostumEdit::ShowStoredValues() {
+    m_itemCallSign.SetValue(m_itemCallSignOld.GetValue());
+    m_itemType.SetValue(m_itemTypeOld.GetValue());
+    m_itemReg.SetValue(m_itemRegOld.GetValue());
+    SetFrequency(m_itemFrequency, m_itemFrequencyOld.GetValue());
 }
 
 }  // namespace dialog

@@ -55,6 +55,9 @@ private:
     void Clear();
     void SetFrequency(menu::EditFloatItem& rItem, float fFrequency);
     void EnableRows(bool bEnable);
+    // The values shown are the stored ones now; or are shown again after a failed save.
+    void KeepShownValues();
+    void ShowStoredValues();
 
     menu::TextItem m_itemSelect;
     menu::EditTextItem m_itemType;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Common/Application/GpsNMEA.h"
+#include "Common/Application/Logbook.h"
 #include "Common/Application/MorlaLoggerIGC.h"
 #include "Common/Application/TaskSimple.h"
 #include "Common/JulianDay.h"
@@ -414,6 +415,51 @@ TEST(AbstractLoggerIGC, SecondFlightOfTheDayAndEmptyLogbook) {
     c.Ground(logger, 1);
     EXPECT_TRUE(logger.IsInitialized());
     EXPECT_EQ(logger.m_sLoggerInfo.byDailyFlightNr, 1);
+}
+
+// Each write, flush, rename and close of a second flight fails in turn: the
+// first flight, its logbook entry and the recorder state stay whole.
+TEST(AbstractLoggerIGC, AFailingCardNeverHarmsAnEarlierFlight) {
+    testsupport::TempWorkDir dir;
+    const auto fly = [] {
+        Cockpit c;
+        TestLogger logger;
+        c.SetUp(logger);
+        c.Ground(logger, 2);
+        c.TakeOff(logger);
+        for (int i = 0; i < 3; ++i) {
+            c.Second(logger, 25.0f, 800.0f, 25.0f);
+        }
+        if (c.Land(logger) > 0) {
+            logger.EndProcedure();
+        }
+    };
+    fly();
+    const storagetest::Files good = storagetest::Snapshot(dir.Path());
+    const std::string sFirst = good.at("internal/FLIGHTS/5CPQQEW1.igc");
+    const std::string sFirstEntry = good.at(c_pcLogbook);
+    ASSERT_EQ(sFirstEntry.size(), FlightInfo::c_uiSize);
+
+    fat::fault::Arm(0);
+    fly();
+    const uint32_t uiOperations = fat::fault::GetCount();
+    ASSERT_GT(uiOperations, 10u);
+    for (uint32_t k = 1; k <= uiOperations; ++k) {
+        SCOPED_TRACE("operation " + std::to_string(k) + " of " + std::to_string(uiOperations) + " fails");
+        storagetest::Restore(dir.Path(), good);
+        fat::fault::Arm(k);
+        fly();
+        fat::fault::Disarm();
+        EXPECT_EQ(IgcFile(dir.Path(), "5CPQQEW1"), sFirst);
+        const std::string sBook = ReadHost(dir.Path() / c_pcLogbook);
+        EXPECT_TRUE(sBook.size() == FlightInfo::c_uiSize || sBook.size() == 2 * FlightInfo::c_uiSize) << sBook.size();
+        EXPECT_EQ(sBook.substr(0, FlightInfo::c_uiSize), sFirstEntry);
+        igclogger::LoggerInfo info;
+        EXPECT_TRUE(igclogger::Logbook().ReadLoggerInfo(info));
+        if (::testing::Test::HasFailure()) {
+            break;
+        }
+    }
 }
 
 // The state file is lost after a flight: the next flight of the day does

@@ -379,9 +379,10 @@ TEST_F(FileManagerTest, AKmlExportIsSteppedByItsOwnCall) {
     EXPECT_EQ(m_fm.GetTransferMode(), AbstractFileManager::tmCopyKML);
     EXPECT_TRUE(m_fm.IsTransfer());
     EXPECT_FALSE(m_fm.StartCopyFile("0:/FLIGHTS/F1.igc", "1:/x"));
-    // The service step leaves the export alone.
+    // The service step of the model update takes one export step.
     m_fm.Process();
     EXPECT_EQ(m_fm.GetTransferMode(), AbstractFileManager::tmCopyKML);
+    EXPECT_GT(m_fm.GetProgressPercentage(), 0);
 
     int iSteps = 0;
     while (m_fm.GetTransferMode() == AbstractFileManager::tmCopyKML && iSteps < 50) {

@@ -8,6 +8,7 @@
 #include "Common/Application/FlarmCustom.h"
 #include "Common/Fat/File.h"
 #include "support/TempWorkDir.h"
+#include "tests/Common/Application/StorageFaults.h"
 
 namespace {
 
@@ -180,6 +181,42 @@ TEST_F(FlarmCustomTest, WriteFailures) {
     EXPECT_FALSE(ro.IsOpen());
     sFlarmNet out = {};
     EXPECT_FALSE(user.Search(0xA, out));  // not cached either
+}
+
+TEST(FlarmCustomFreshVolume, TheFirstEditMakesTheFolderAndTheList) {
+    testsupport::TempWorkDir dir;  // nothing on the volume yet
+    {
+        FlarmCustom user;
+        sFlarmNet r = Rec(0xDD1001, "", "D-1001", 0.0f);
+        ASSERT_TRUE(user.Update(0xDD1001, r));
+    }
+    // Also after a restart.
+    FlarmCustom user;
+    sFlarmNet out = {};
+    ASSERT_TRUE(user.Search(0xDD1001, out));
+    EXPECT_STREQ(out.m_acRegistration, "D-1001");
+    EXPECT_EQ(user.GetNumberOfItemsInFile(), 1);
+}
+
+TEST_F(FlarmCustomTest, AFailedSaveKeepsTheListAndReportsIt) {
+    FlarmCustom user;
+    sFlarmNet a = Rec(0xA, "A", "D-A", 1.0f);
+    ASSERT_TRUE(user.Update(0xA, a));
+    const std::vector<uint8_t> vGood = HostBytes();
+    sFlarmNet a2 = Rec(0xA, "A new", "D-A2", 3.0f);
+    sFlarmNet b = Rec(0xB, "B", "D-B", 2.0f);
+    {
+        storagetest::FileSizeLimit limit(32);  // a full card
+        EXPECT_FALSE(user.Update(0xA, a2));
+        EXPECT_FALSE(user.Update(0xB, b));
+    }
+    EXPECT_EQ(HostBytes(), vGood);
+    FlarmCustom fresh;
+    sFlarmNet out = {};
+    ASSERT_TRUE(fresh.Search(0xA, out));
+    EXPECT_STREQ(out.m_acPilot, "A");
+    EXPECT_FALSE(fresh.Search(0xB, out));
+    EXPECT_FALSE(std::filesystem::exists("internal/FLARM/USER.net.tmp"));
 }
 
 }  // namespace

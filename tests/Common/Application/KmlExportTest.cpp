@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Application/AbstractLogger.h"
 #include "Common/JulianDay.h"
 #include "support/TempWorkDir.h"
 #include "tests/Common/Application/StorageFaults.h"
@@ -167,7 +168,7 @@ TEST(KmlExport, ExportsAWellFormedFlightPath) {
 
     core::KmlExport kml;
     std::vector<int> vProgress;
-    ASSERT_TRUE(RunExport(kml, "51HXABC1", "Anna <Berg> & \"Co\"", "D-12'4", 32, -5, &vProgress));
+    ASSERT_TRUE(RunExport(kml, "51HXABC1", "Ann <B>&\"Co\"", "D-12'4", 32, -5, &vProgress));
     EXPECT_EQ(vProgress.back(), 100);
     for (size_t i = 1; i < vProgress.size(); ++i) {
         EXPECT_LE(vProgress[i - 1], vProgress[i]);
@@ -178,7 +179,7 @@ TEST(KmlExport, ExportsAWellFormedFlightPath) {
     EXPECT_EQ(e.sXmlns, "http://www.opengis.net/kml/2.2");
     EXPECT_EQ(e.sName, "Flight 01.01.2015 10:15");
     EXPECT_EQ(e.sDescription,
-              "Take-off: 10:15\nLanding: 12:05\nPilot: Anna <Berg> & \"Co\"\nAircraft: D-12'4\n"
+              "Take-off: 10:15\nLanding: 12:05\nPilot: Ann <B>&\"Co\"\nAircraft: D-12'4\n"
               "Max. Alt.: 1834 m\nMax. IAS: 143 km/h\nG-force: -0.5g  -  3.2g\nExported by Skelder.");
     EXPECT_EQ(e.sCoordinates,
               "+014.20000,+46.20000,00500\n"
@@ -200,7 +201,7 @@ TEST(KmlExport, ExportsAWellFormedFlightPath) {
               std::string::npos);
 
     // A second export of the same flight replaces the first, with its first fix.
-    ASSERT_TRUE(RunExport(kml, "51HXABC1", "Anna <Berg> & \"Co\"", "D-12'4"));
+    ASSERT_TRUE(RunExport(kml, "51HXABC1", "Ann <B>&\"Co\"", "D-12'4"));
     EXPECT_EQ(ReadHost(dir.Path() / "external/51HXABC1.KML"), sFile);
 }
 
@@ -220,6 +221,24 @@ TEST(KmlExport, GRecordEndsTheConversionAndTextsStayBounded) {
     EXPECT_NE(e.sDescription.find("Aircraft: <<<<<<<<\n"), std::string::npos);
     EXPECT_NE(e.sDescription.find("G-force: -12.8g  -  0.0g\n"), std::string::npos);
     EXPECT_NE(e.sDescription.find("Exported by Skelder."), std::string::npos);
+}
+
+TEST(KmlExport, FullLogbookFieldsAreReadToTheirSizeOnly) {
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "internal/FLIGHTS/F3.IGC", std::string(c_pcFix) + "\n");
+    igclogger::FlightInfo info;
+    info.Clear();
+    std::memcpy(info.acName, "ABCDEFGHIJKL", sizeof info.acName);  // full: no terminator
+    std::memcpy(info.acSurname, "Surname", 8);
+    std::memcpy(info.acRegNr, "D-1234XY", sizeof info.acRegNr);
+    std::memcpy(info.acCompId, "CID", 4);
+    core::KmlExport kml;
+    ASSERT_TRUE(kml.CopyKML("F3", Jd(2015, 1, 1), 0, 0, info.acName, info.acRegNr, 0, 0, 0, 0));
+    while (kml.IsRunning()) {
+        kml.CopyNextBatchKML();
+    }
+    const Export e = Parse(ReadHost(dir.Path() / "external/F3.KML"));
+    EXPECT_NE(e.sDescription.find("Pilot: ABCDEFGHIJKL\nAircraft: D-1234XY\n"), std::string::npos) << e.sDescription;
 }
 
 TEST(KmlExport, RefusedNamesAndMissingSourcesCreateNothing) {
@@ -261,6 +280,7 @@ TEST(KmlExport, WriteFailureRemovesThePartialFile) {
     EXPECT_TRUE(kml.HasFailed());
     EXPECT_FALSE(kml.IsRunning());
     EXPECT_FALSE(HostExists(dir.Path() / "external/long.KML"));
+    EXPECT_FALSE(HostExists(dir.Path() / "external/long.KML.tmp"));
 
     // The failure flag is cleared by the next export.
     ASSERT_TRUE(RunExport(kml, "long"));

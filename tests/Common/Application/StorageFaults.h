@@ -5,10 +5,14 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
+#include "Common/Fat/FaultHook.h"
 #include "tests/Common/Fat/VolumeFiles.h"
 
 namespace storagetest {
@@ -57,6 +61,69 @@ inline size_t CountWithSuffix(const std::filesystem::path& root, const std::stri
         }
     }
     return n;
+}
+
+typedef std::map<std::string, std::string> Files;
+
+// Replaces the volume folders below root by files (a Snapshot of root).
+inline void Restore(const std::filesystem::path& root, const Files& files) {
+    std::filesystem::remove_all(root / "internal");
+    std::filesystem::remove_all(root / "external");
+    for (const auto& file : files) {
+        std::filesystem::create_directories((root / file.first).parent_path());
+        volumetest::WriteHost(root / file.first, file.second);
+    }
+}
+
+// After a save that reported bOk: every file below root is as it was before
+// (old) or as an undisturbed save left it (now), and nothing else is left
+// behind; a save that reported success left all of them as now.
+inline void ExpectOldOrNew(const Files& old, const Files& now, const Files& after, bool bOk) {
+    if (bOk) {
+        EXPECT_TRUE(after == now) << "a save that reported success left other files";
+        return;
+    }
+    for (const auto& file : after) {
+        const auto itOld = old.find(file.first);
+        const auto itNow = now.find(file.first);
+        const bool bKnown = (itOld != old.end() && itOld->second == file.second) ||
+                            (itNow != now.end() && itNow->second == file.second);
+        EXPECT_TRUE(bKnown) << file.first << " is neither the last good copy nor the new one";
+    }
+    for (const auto& file : old) {
+        // A file the save removes may be gone; any other is still there.
+        EXPECT_TRUE(after.count(file.first) == 1 || now.count(file.first) == 0) << file.first << " was lost";
+    }
+}
+
+// The write-fault sweep: act() (the save) runs once undisturbed and then once
+// for every write, flush, rename and close it makes, with that operation
+// failing. prepare() sets up the last good state below root before each run
+// (Restore helps); check(bOk), when given, looks further after each run.
+inline void SweepWriteFaults(const std::filesystem::path& root, const std::function<void()>& prepare,
+                             const std::function<bool()>& act, const std::function<void(bool)>& check = nullptr) {
+    prepare();
+    const Files old = Snapshot(root);
+    fat::fault::Arm(0);
+    ASSERT_TRUE(act()) << "the undisturbed save fails";
+    const uint32_t uiOperations = fat::fault::GetCount();
+    const Files now = Snapshot(root);
+    ASSERT_GT(uiOperations, 0u);
+    ASSERT_TRUE(old != now) << "the save changes nothing";
+    for (uint32_t k = 1; k <= uiOperations; ++k) {
+        SCOPED_TRACE("operation " + std::to_string(k) + " of " + std::to_string(uiOperations) + " fails");
+        prepare();
+        fat::fault::Arm(k);
+        const bool bOk = act();
+        fat::fault::Disarm();
+        ExpectOldOrNew(old, now, Snapshot(root), bOk);
+        if (check) {
+            check(bOk);
+        }
+        if (::testing::Test::HasFailure()) {
+            return;  // one broken step tells enough
+        }
+    }
 }
 
 }  // namespace storagetest

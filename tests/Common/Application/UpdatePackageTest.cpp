@@ -9,6 +9,7 @@
 
 #include "support/TempWorkDir.h"
 #include "tests/Common/Application/StorageFaults.h"
+#include "tests/Common/Application/UpdatePackageFiles.h"
 #include "tests/Common/Fat/VolumeFiles.h"
 
 namespace {
@@ -18,48 +19,8 @@ using volumetest::HostExists;
 using volumetest::Pattern;
 using volumetest::ReadHost;
 using volumetest::WriteHost;
-
-struct Entry {
-    std::string sName;  // up to 50 bytes, copied without terminator when full
-    std::string sData;
-    int64_t iSizeField = -1;  // the stored size, when it should differ from the data
-};
-
-update::UpdateHeader MakeHeader() {
-    update::UpdateHeader h;
-    h.Clear();
-    std::strcpy(h.achHeaderName, "TEST PACKAGE");
-    h.uiHeaderSize = 144;
-    h.uiHeaderVersion = 10;
-    h.uiUpdateVersion = 7;
-    h.uiRandNr = 12345;
-    for (int i = 0; i < 64; ++i) {
-        h.abySeed[i] = static_cast<uint8_t>(i * 37 + 11);
-    }
-    h.ComputeHash(h.abyHash);
-    return h;
-}
-
-std::string BuildPackage(const std::vector<Entry>& vEntries, update::UpdateHeader h = MakeHeader()) {
-    uint8_t abyHeader[144];
-    h.Encode(abyHeader);
-    std::string s(reinterpret_cast<const char*>(abyHeader), sizeof abyHeader);
-    update::UpdateHelper helper;
-    helper.SetUpdateHeader(&h);
-    for (const Entry& e : vEntries) {
-        update::FileHeader fh;
-        fh.Clear();
-        fh.uiFileSize = e.iSizeField >= 0 ? uint32_t(e.iSizeField) : uint32_t(e.sData.size());
-        std::memcpy(fh.acFileName, e.sName.data(), std::min(e.sName.size(), sizeof fh.acFileName));
-        uint8_t abyFile[56];
-        fh.Encode(abyFile);
-        std::vector<uint8_t> v(abyFile, abyFile + 56);
-        v.insert(v.end(), e.sData.begin(), e.sData.end());
-        helper.EncodeArray(v.data(), uint32_t(v.size()));
-        s.append(reinterpret_cast<const char*>(v.data()), v.size());
-    }
-    return s;
-}
+using updatetest::BuildPackage;
+using updatetest::MakeHeader;
 
 // Runs the unpacking to its end; at most iMaxSteps steps.
 update::UpdatePackage::State RunToEnd(update::UpdatePackage& pkg, int iMaxSteps, std::vector<int>* pProgress = nullptr) {
@@ -183,7 +144,9 @@ TEST(UpdatePackage, HostileNamesEndTheUnpackingAndTouchNothingOutside) {
         EXPECT_EQ(after["internal/good.bin"], "first");
         after.erase("internal/good.bin");
         EXPECT_EQ(after, before);
-        EXPECT_EQ(volumetest::CountEntries(dir.Path() / "internal"), 3u);  // SYSTEM, after.bin, good.bin
+        // SYSTEM, after.bin, good.bin and the updater's own (empty) staging folder.
+        EXPECT_EQ(volumetest::CountEntries(dir.Path() / "internal"), 4u);
+        EXPECT_EQ(volumetest::CountEntries(dir.Path() / "internal/UPDSTAGE"), 0u);
     }
 
     // A rooted name stays on the volume; the longest name that fits is taken.
@@ -305,6 +268,63 @@ TEST(UpdatePackage, StartIsRefusedWhileUnpackingAndDestructionCleansUp) {
     }
     EXPECT_FALSE(HostExists(dir.Path() / "internal/a.bin"));
     EXPECT_EQ(storagetest::CountWithSuffix(dir.Path(), ".tmp"), 0u);
+}
+
+TEST(UpdatePackage, TemporaryNamesMeetNoEntryAndNoUserFile) {
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "internal/x.tmp", "the user's own file");
+    WriteHost(dir.Path() / "internal/SYSTEM/y.bin.tmp", "another one");
+    WriteHost(dir.Path() / "external/update.bin",
+              BuildPackage({{"/x.tmp", "entry x.tmp"}, {"/x", "entry x"}, {"/SYSTEM/y.bin", "entry y"}}));
+    update::UpdatePackage pkg;
+    ASSERT_TRUE(pkg.Start("1:/update.bin"));
+    EXPECT_EQ(RunToEnd(pkg, 20), update::UpdatePackage::sDone);
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/x.tmp"), "entry x.tmp");
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/x"), "entry x");
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/SYSTEM/y.bin"), "entry y");
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/SYSTEM/y.bin.tmp"), "another one");
+    EXPECT_EQ(volumetest::CountEntries(dir.Path() / "internal/UPDSTAGE"), 0u);
+
+    // The staging folder is no destination.
+    for (const char* pc : {"/UPDSTAGE/1.tmp", "updstage/1.tmp", "/UpdStage", "UPDSTAGE"}) {
+        update::FileHeader fh;
+        fh.Clear();
+        std::strcpy(fh.acFileName, pc);
+        char acPath[update::UpdatePackage::c_uiPathSize];
+        EXPECT_FALSE(update::UpdatePackage::MakeDestinationPath(fh, acPath)) << pc;
+    }
+    update::FileHeader fh;
+    fh.Clear();
+    std::strcpy(fh.acFileName, "/UPDSTAGEX/a");
+    char acPath[update::UpdatePackage::c_uiPathSize];
+    EXPECT_TRUE(update::UpdatePackage::MakeDestinationPath(fh, acPath));
+}
+
+TEST(UpdatePackage, APackageNamingAFileTwiceIsRefused) {
+    for (const char* pcSecond : {"/a.bin", "a.bin", "/A.BIN"}) {
+        SCOPED_TRACE(pcSecond);
+        testsupport::TempWorkDir dir;
+        WriteHost(dir.Path() / "internal/a.bin", "old a");
+        WriteHost(dir.Path() / "external/update.bin",
+                  BuildPackage({{"/a.bin", "first"}, {"/b.bin", "b"}, {pcSecond, "second"}}));
+        const auto before = storagetest::Snapshot(dir.Path());
+        update::UpdatePackage pkg;
+        EXPECT_FALSE(pkg.Start("1:/update.bin"));
+        EXPECT_EQ(pkg.GetState(), update::UpdatePackage::sIdle);
+        EXPECT_EQ(storagetest::Snapshot(dir.Path()), before);
+    }
+}
+
+TEST(UpdatePackage, ALinkInTheVolumeLeadsNowhereOutside) {
+    testsupport::TempWorkDir dir;
+    fs::create_directories(dir.Path() / "outside");
+    fs::create_directories(dir.Path() / "internal");
+    fs::create_directory_symlink(dir.Path() / "outside", dir.Path() / "internal/link");
+    WriteHost(dir.Path() / "external/update.bin", BuildPackage({{"/link/x", "through the link"}}));
+    update::UpdatePackage pkg;
+    pkg.Start("1:/update.bin");
+    EXPECT_EQ(RunToEnd(pkg, 20), update::UpdatePackage::sFailed);
+    EXPECT_EQ(volumetest::CountEntries(dir.Path() / "outside"), 0u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "Common/Application/Utf8Map.h"
 #include "support/TempWorkDir.h"
+#include "tests/Common/Application/StorageFaults.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(Utf8MapFileTest, WrittenBackAndReadAgain) {
     EXPECT_EQ(again.GetCount(), 3u);
 }
 
-TEST_F(Utf8MapFileTest, UnreadableFileIsNotOverwritten) {
+TEST_F(Utf8MapFileTest, UnreadableFileIsKeptAsideAndNeverOverwritten) {
     const std::string sBroken = "<map><char utf=\"\xC5\xBE\">z</char>";  // no closing tag
     WriteInternal("broken.xml", sBroken);
     {
@@ -170,7 +171,30 @@ TEST_F(Utf8MapFileTest, UnreadableFileIsNotOverwritten) {
         EXPECT_EQ(map.GetCount(), 0u);
         map.Find(0xC3A9, "seen");
     }
-    EXPECT_EQ(ReadInternal("broken.xml"), sBroken);
+    EXPECT_EQ(ReadInternal("CORRUPTED/1_broken.xml"), sBroken);
+    // A second broken file gets a name of its own.
+    WriteInternal("broken.xml", sBroken + "x");
+    {
+        Utf8Map map("broken.xml");
+    }
+    EXPECT_EQ(ReadInternal("CORRUPTED/1_broken.xml"), sBroken);
+    EXPECT_EQ(ReadInternal("CORRUPTED/2_broken.xml"), sBroken + "x");
+    {
+        Utf8Map map("broken.xml");
+        EXPECT_EQ(map.GetCount(), 0u);  // the new map
+    }
+
+    // When it cannot be moved aside it stays in place, untouched.
+    std::filesystem::remove_all("internal/CORRUPTED");
+    WriteInternal("CORRUPTED", "a file in the folder's place");
+    WriteInternal("stuck.xml", sBroken);
+    {
+        Utf8Map map("stuck.xml");
+        map.Update(0xC3A9, "e");
+        EXPECT_FALSE(map.Sync());
+    }
+    EXPECT_EQ(ReadInternal("stuck.xml"), sBroken);
+
     // A missing file is created.
     {
         Utf8Map map("new.xml");
@@ -178,6 +202,58 @@ TEST_F(Utf8MapFileTest, UnreadableFileIsNotOverwritten) {
     }
     Utf8Map created("new.xml");
     EXPECT_STREQ(created.Find(0xC3A9, "").m_achMap, "e");
+}
+
+TEST_F(Utf8MapFileTest, ASaveCutByAFullCardLeavesTheLastMap) {
+    {
+        Utf8Map map("map.xml");
+        map.Update(0xC5BE, "z");
+        ASSERT_TRUE(map.Sync());
+    }
+    const std::string sGood = ReadInternal("map.xml");
+    {
+        storagetest::FileSizeLimit limit(200);
+        Utf8Map map("map.xml");
+        for (uint32_t ui = 0; ui < 64; ++ui) {
+            map.Update(0xE28080 + ui, "x");
+        }
+        EXPECT_FALSE(map.Sync());
+    }  // the destructor's save is cut as well
+    EXPECT_EQ(ReadInternal("map.xml"), sGood);
+    EXPECT_FALSE(std::filesystem::exists("internal/map.xml.tmp"));
+    Utf8Map again("map.xml");
+    EXPECT_STREQ(again.Find(0xC5BE, "").m_achMap, "z");
+}
+
+TEST_F(Utf8MapFileTest, BlankReplacementsSurviveSaveAndReload) {
+    {
+        Utf8Map map("map.xml");
+        map.Update(0xC2A0, " ");     // no-break space
+        map.Update(0xE28083, "  ");  // em space
+        map.Update(0xE28093, " - ");
+        map.Update(0xC3A9, "e");
+        ASSERT_TRUE(map.Sync());
+    }
+    Utf8Map again("map.xml");
+    EXPECT_STREQ(again.Find(0xC2A0, "").m_achMap, " ");
+    EXPECT_STREQ(again.Find(0xE28083, "").m_achMap, "  ");
+    EXPECT_STREQ(again.Find(0xE28093, "").m_achMap, " - ");
+    EXPECT_STREQ(again.Find(0xC3A9, "").m_achMap, "e");
+}
+
+TEST_F(Utf8MapFileTest, MapFilesWrittenBeforeReadTheSame) {
+    WriteInternal("old.xml",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map>\n"
+                  "  <char context=\"a &amp; b\" utf=\"\xC3\xA9\">e</char>\n"
+                  "  <char context=\"\" utf=\"\xC5\xBE\"> z</char>\n"
+                  "  <char context=\"\" utf=\"\xE2\x82\xAC\"></char>\n"
+                  "</map>\n");
+    Utf8Map map("old.xml");
+    ASSERT_EQ(map.GetCount(), 3u);
+    EXPECT_STREQ(map.Find(0xC3A9, "").m_achMap, "e");
+    EXPECT_STREQ(map.Find(0xC3A9, "").m_achContext, "a & b");
+    EXPECT_STREQ(map.Find(0xC5BE, "").m_achMap, " z");
+    EXPECT_STREQ(map.Find(0xE282AC, "").m_achMap, "");
 }
 
 TEST_F(Utf8MapFileTest, InstanceLivesForTheRun) {

@@ -148,10 +148,11 @@ TEST(FatPath, CopyReportsAWriteFailure) {
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, pOldHandler);
     EXPECT_EQ(fr, FR_DISK_ERR);
-    // A destination that is not a regular file is refused before writing.
+    // A destination that is not a regular file is refused before writing
+    // (here a link out of the volume folder, refused as a name).
     if (HostExists("/dev/full")) {
         fs::create_symlink("/dev/full", dir.Path() / "external/full.bin");
-        EXPECT_EQ(fat::Copy("0:/src.bin", "1:/full.bin"), FR_DISK_ERR);
+        EXPECT_EQ(fat::Copy("0:/src.bin", "1:/full.bin"), FR_INVALID_NAME);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "Common/Fat/HostPath.h"
 
+#include "Common/Fat/Fat.h"
+#include "Common/Fat/File.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -98,6 +101,42 @@ TEST(HostPath, ExactNameWinsThenFirstInByteOrder) {
     EXPECT_EQ(Mapped("0:/a.txt"), "./internal/a.txt");
     EXPECT_EQ(Mapped("0:/A.TXT"), "./internal/A.TXT");
     EXPECT_EQ(Mapped("0:/a.TXT"), "./internal/A.TXT");
+}
+
+TEST(HostPath, LinksThatLeaveTheVolumeAreRefused) {
+    testsupport::TempWorkDir dir;
+    volumetest::WriteHost(dir.Path() / "victim.txt", "outside");
+    fs::create_directories(dir.Path() / "outside");
+    fs::create_directories(dir.Path() / "internal/sub");
+    volumetest::WriteHost(dir.Path() / "external/card.txt", "card");
+    fs::create_directory_symlink(dir.Path() / "outside", dir.Path() / "internal/away");
+    fs::create_directory_symlink("../..", dir.Path() / "internal/sub/up");
+    fs::create_symlink(dir.Path() / "victim.txt", dir.Path() / "internal/victim.txt");
+    fs::create_symlink("../missing.txt", dir.Path() / "internal/dangling.txt");
+    fs::create_directory_symlink("../external", dir.Path() / "internal/card");
+    fs::create_directory_symlink("sub", dir.Path() / "internal/inside");
+
+    for (const char* pc : {"0:/away/x", "0:/AWAY/x", "0:/away", "0:/sub/up/victim.txt", "0:/victim.txt",
+                           "0:/dangling.txt", "0:/card/card.txt"}) {
+        SCOPED_TRACE(pc);
+        EXPECT_EQ(Mapped(pc), "error 6");
+        fat::File file;
+        EXPECT_FALSE(file.Open(pc, file::aWriteNew));
+        EXPECT_NE(fat::Delete(pc), FR_OK);
+        EXPECT_NE(fat::MakePath(pc), FR_OK);
+    }
+    EXPECT_EQ(volumetest::ReadHost(dir.Path() / "victim.txt"), "outside");
+    EXPECT_EQ(volumetest::CountEntries(dir.Path() / "outside"), 0u);
+    EXPECT_FALSE(volumetest::HostExists(dir.Path() / "missing.txt"));
+    EXPECT_EQ(volumetest::ReadHost(dir.Path() / "external/card.txt"), "card");
+
+    // A link that stays inside its volume folder is followed.
+    EXPECT_EQ(Mapped("0:/inside/x"), "./internal/inside/x");
+    fat::File file;
+    ASSERT_TRUE(file.Open("0:/inside/x", file::aWriteNew));
+    EXPECT_EQ(file.Write("in", 2), 2);
+    file.Close();
+    EXPECT_EQ(volumetest::ReadHost(dir.Path() / "internal/sub/x"), "in");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Common/Gui/menu/EditIntItem.h"
 #include "Common/Gui/menu/TextParameterItem.h"
 #include "gui/src/page/support/PageMainTestSupport.h"
+#include "tests/Common/Application/StorageFaults.h"
 
 namespace pagemaintest {
 namespace {
@@ -190,6 +191,38 @@ TEST_F(DialogFlarmCostumEditTest, CustomRecordIsEditedKeepingTheFullType) {
     EXPECT_STREQ("Nimbus 4DM long name", rec.m_acType);
     EXPECT_STREQ("D-KXYZ", rec.m_acRegistration);
     EXPECT_FLOAT_EQ(137.0f, rec.m_fFrequency);
+}
+
+TEST_F(DialogFlarmCostumEditTest, AFailedSaveShowsWhatIsStored) {
+    const uint32_t uiId = 0xDD1005;
+    sFlarmNet stored;
+    stored.Clear();
+    stored.m_uiId = uiId;
+    std::strcpy(stored.m_acCallsign, "QQ");
+    std::strcpy(stored.m_acType, "LS 8");
+    ASSERT_TRUE(frontendtest::Device().UpdateFlarmCustomInfo(uiId, stored));
+
+    Open(uiId);
+    TypeThrough(Menu::itCallsign, 1);
+    ASSERT_NE("QQ", Text(Menu::itCallsign));
+    {
+        storagetest::FileSizeLimit limit(32);  // a full card: the list of one record does not fit
+        Exit();
+    }
+    EXPECT_EQ("QQ", Text(Menu::itCallsign));
+    EXPECT_EQ("LS 8", Text(Menu::itType));
+    sFlarmNet rec;
+    ASSERT_TRUE(Custom(uiId, rec));
+    EXPECT_STREQ("QQ", rec.m_acCallsign);
+
+    // A save that succeeds shows and keeps the edit.
+    Open(uiId);
+    TypeThrough(Menu::itCallsign, 1);
+    const std::string callsign = Text(Menu::itCallsign);
+    Exit();
+    EXPECT_EQ(callsign, Text(Menu::itCallsign));
+    ASSERT_TRUE(Custom(uiId, rec));
+    EXPECT_EQ(callsign, rec.m_acCallsign);
 }
 
 TEST_F(DialogFlarmCostumEditTest, WithoutTheSelectedObjectNothingIsEditable) {

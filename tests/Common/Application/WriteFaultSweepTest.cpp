@@ -1,0 +1,423 @@
+// Every writer, with each of its writes, flushes, renames and closes failing
+// in turn: the last good copy stays and the failure is reported.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Common/Application/AbstractLogger.h"
+#include "Common/Application/AirfieldContainer.h"
+#include "Common/Application/FlarmCustom.h"
+#include "Common/Application/KmlExport.h"
+#include "Common/Application/Logbook.h"
+#include "Common/Application/Settings.h"
+#include "Common/Application/UpdatePackage.h"
+#include "Common/Application/Utf8Map.h"
+#include "simulator/SimpleLogger.h"
+#include "support/TempWorkDir.h"
+#include "tests/Common/Application/StorageFaults.h"
+#include "tests/Common/Application/UpdatePackageFiles.h"
+#include "tests/Common/Fat/VolumeFiles.h"
+
+namespace {
+
+using storagetest::Files;
+using storagetest::Restore;
+using storagetest::Snapshot;
+using storagetest::SweepWriteFaults;
+
+class WriteFaultSweep : public ::testing::Test {
+protected:
+    // The state left by setting up, restored before every run.
+    void Keep() { m_good = Snapshot(m_dir.Path()); }
+    void Back() { Restore(m_dir.Path(), m_good); }
+    void Sweep(const std::function<void()>& prepare, const std::function<bool()>& act,
+               const std::function<void(bool)>& check = nullptr) {
+        SweepWriteFaults(
+            m_dir.Path(),
+            [&] {
+                Back();
+                prepare();
+            },
+            act, check);
+    }
+
+    testsupport::TempWorkDir m_dir;
+    Files m_good;
+};
+
+igclogger::FlightInfo Flight(const char* pcIgc, uint32_t uiTakeOff) {
+    igclogger::FlightInfo info;
+    info.Clear();
+    std::strncpy(info.acIGCFileName, pcIgc, sizeof info.acIGCFileName - 1);
+    info.uiDate = 2460385;
+    info.uiTakeOff = uiTakeOff;
+    std::memcpy(info.acName, "Anna", 5);
+    return info;
+}
+
+// A logbook of the flights 51HXABC1 and 51HXABC2.
+void AddTwoFlights(igclogger::Logbook& rBook) {
+    igclogger::FlightInfo first = Flight("51HXABC1", 36000);
+    igclogger::FlightInfo second = Flight("51HXABC2", 40000);
+    ASSERT_TRUE(rBook.AddFlight(first));
+    ASSERT_TRUE(rBook.AddFlight(second));
+}
+
+TEST_F(WriteFaultSweep, SettingsAndTheirBackups) {
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+    }
+    Keep();
+    std::unique_ptr<set::Settings> apSettings;
+    Sweep(
+        [&] {
+            apSettings.reset(new set::Settings);
+            ASSERT_TRUE(apSettings->ReadSystem(true));
+            apSettings->GetSystem().SetQnh(1030.0f);
+            apSettings->GetGlider().SetPolarIndex(7);
+            apSettings->GetNavigation().SetTaskTime(99);
+        },
+        [&] { return apSettings->WriteSystem(false, false); },
+        [&](bool) {
+            // A restart reads the old or the new values, never the defaults.
+            set::Settings again;
+            ASSERT_TRUE(again.ReadSystem(true));
+            const float fQnh = again.GetSystem().GetQnh();
+            EXPECT_TRUE(fQnh == 1030.0f || fQnh == set::Settings().GetSystem().GetQnh()) << fQnh;
+            Back();
+        });
+}
+
+TEST_F(WriteFaultSweep, ProfilesAndTheUserList) {
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+        s.GetUser().GetPilot().SetName("Anna");
+        ASSERT_TRUE(s.WriteUser(0, false, false));
+    }
+    Keep();
+    std::unique_ptr<set::Settings> apSettings;
+    Sweep(
+        [&] {
+            apSettings.reset(new set::Settings);
+            ASSERT_TRUE(apSettings->ReadSystem(true));
+            ASSERT_TRUE(apSettings->ReadUser(0, false, nullptr, true));
+            apSettings->GetUser().GetPilot().SetName("Berta");
+            apSettings->GetUser().SetReserve(321.0f);
+        },
+        [&] { return apSettings->WriteUser(0, false, false); });
+}
+
+TEST_F(WriteFaultSweep, FlarmUserList) {
+    {
+        FlarmCustom user;
+        sFlarmNet a;
+        a.Clear();
+        a.m_uiId = 0xA;
+        std::strcpy(a.m_acCallsign, "AA");
+        ASSERT_TRUE(user.Update(0xA, a));
+    }
+    Keep();
+    sFlarmNet b;
+    b.Clear();
+    b.m_uiId = 0xB;
+    std::strcpy(b.m_acCallsign, "BB");
+    Sweep([] {}, [&] { return FlarmCustom().Update(0xB, b); });
+    sFlarmNet a2;
+    a2.Clear();
+    a2.m_uiId = 0xA;
+    std::strcpy(a2.m_acCallsign, "A2");
+    Sweep([] {}, [&] { return FlarmCustom().Update(0xA, a2); });
+}
+
+TEST_F(WriteFaultSweep, Logbook) {
+    {
+        igclogger::Logbook book;
+        AddTwoFlights(book);
+        volumetest::WriteHost(m_dir.Path() / "internal/FLIGHTS/51HXABC1.IGC", "first flight");
+    }
+    Keep();
+    Sweep([] {},
+          [] {
+              igclogger::FlightInfo third = Flight("51HXABC3", 43000);
+              return igclogger::Logbook().AddFlight(third);
+          });
+    Sweep([] {},
+          [] {
+              igclogger::FlightInfo landed = Flight("51HXABC2", 40000);
+              landed.uiLanding = 45000;
+              landed.uiMaxALT = 1500;
+              return igclogger::Logbook().EndFlight(landed);
+          });
+    Sweep([] {}, [] { return igclogger::Logbook().RemoveFlight(0); });
+}
+
+TEST_F(WriteFaultSweep, RecorderState) {
+    igclogger::LoggerInfo info;
+    info.Clear();
+    info.jdLastLogFileDate = 2460385;
+    info.byDailyFlightNr = 1;
+    ASSERT_TRUE(igclogger::Logbook().WriteLoggerInfo(info));
+    Keep();
+    Sweep([] {},
+          [] {
+              igclogger::LoggerInfo next;
+              next.Clear();
+              next.jdLastLogFileDate = 2460386;
+              next.byDailyFlightNr = 2;
+              next.byIsFlying = 1;
+              return igclogger::Logbook().WriteLoggerInfo(next);
+          });
+}
+
+TEST_F(WriteFaultSweep, SimulatorLogbook) {
+    {
+        model::SimpleLogger logger;
+        logger.AddNewFlightToLogbook(2460385, 36000, 3600);
+    }
+    Keep();
+    Sweep([] {},
+          [] {
+              model::SimpleLogger logger;
+              logger.ReadData();
+              logger.AddNewFlightToLogbook(2460386, 40000, 1800);  // stores, without a result
+              return logger.Burn();
+          });
+}
+
+TEST_F(WriteFaultSweep, CharacterMap) {
+    {
+        parse::Utf8Map map("utf8.xml");
+        map.Update(0xC3A9, "e");
+        ASSERT_TRUE(map.Sync());
+    }
+    Keep();
+    std::unique_ptr<parse::Utf8Map> apMap;
+    Sweep(
+        [&] {
+            apMap.reset(new parse::Utf8Map("utf8.xml"));
+            apMap->Update(0xC2A0, " ");
+        },
+        [&] { return apMap->Sync(); },
+        [&](bool) {
+            apMap.reset();  // its own save at the end is undisturbed
+            parse::Utf8Map again("utf8.xml");
+            EXPECT_STREQ(again.Find(0xC3A9, "").m_achMap, "e");
+        });
+}
+
+TEST_F(WriteFaultSweep, AirfieldDatabase) {
+    data::AirfieldContainer airfields;
+    for (int i = 0; i < 3; ++i) {
+        airfields << data::Airfield(("Field " + std::to_string(i)).c_str(), "LJXX", 46.0f + float(i), 14.0f, 300.0f,
+                                    route::cSI, 123.5f, 9, data::Airfield::stGrass, 0);
+    }
+    ASSERT_TRUE(airfields.Save("0:/APT/airfields.dat"));
+    Keep();
+    airfields << data::Airfield("Another", "LJYY", 45.0f, 15.0f, 200.0f, route::cSI, 122.5f, 27,
+                                data::Airfield::stPaved, 0);
+    Sweep([] {}, [&] { return airfields.Save("0:/APT/airfields.dat"); },
+          [](bool bOk) {
+              data::AirfieldContainer loaded;
+              EXPECT_TRUE(loaded.Load("0:/APT/airfields.dat", data::aiftQKA, nullptr));
+              EXPECT_EQ(loaded.GetCount(), bOk ? 4 : 3);
+          });
+}
+
+TEST_F(WriteFaultSweep, UpdateUnpacking) {
+    volumetest::WriteHost(m_dir.Path() / "internal/SYSTEM/a.bin", "old a");
+    volumetest::WriteHost(m_dir.Path() / "internal/b.bin", "old b");
+    volumetest::WriteHost(m_dir.Path() / "external/update.bin",
+                          updatetest::BuildPackage({{"/SYSTEM/a.bin", volumetest::Pattern(1500)},
+                                                    {"/b.bin", "new b"},
+                                                    {"/SYSTEM/NEW/c.bin", "new c"}}));
+    Keep();
+    Sweep([] {},
+          [] {
+              update::UpdatePackage pkg;
+              if (!pkg.Start("1:/update.bin")) {
+                  return false;
+              }
+              for (int i = 0; i < 100 && pkg.IsRunning(); ++i) {
+                  pkg.Step();
+              }
+              return pkg.GetState() == update::UpdatePackage::sDone;
+          });
+}
+
+TEST_F(WriteFaultSweep, KmlExport) {
+    std::string sFlight;
+    for (int i = 0; i < 5; ++i) {
+        sFlight += "B10150" + std::to_string(i) + "46123" + std::to_string(10 + i) + "N01412345EA0051200567\r\n";
+    }
+    volumetest::WriteHost(m_dir.Path() / "internal/FLIGHTS/F1.IGC", sFlight);
+    volumetest::WriteHost(m_dir.Path() / "external/F1.KML", "an earlier export");
+    Keep();
+    Sweep([] {},
+          [] {
+              core::KmlExport kml;
+              char acPilot[] = "Anna";
+              char acReg[] = "D-1234";
+              if (!kml.CopyKML("F1", 2460385, 36000, 40000, acPilot, acReg, 0, 0, 0, 0)) {
+                  return false;
+              }
+              while (kml.IsRunning()) {
+                  kml.CopyNextBatchKML();
+              }
+              return !kml.HasFailed();
+          });
+}
+
+// --- Reads of files cut at every length --------------------------------------------
+
+class CutReads : public ::testing::Test {
+protected:
+    // Calls read() with the file rel cut at each length below its full size;
+    // with bRestore every other file is set back first (for readers that
+    // move or copy what they cannot read).
+    void ForEveryCut(const std::string& sRel, const std::function<void(size_t)>& read, bool bRestore = false) {
+        const std::string sFull = volumetest::ReadHost(m_dir.Path() / sRel);
+        ASSERT_FALSE(sFull.empty()) << sRel;
+        const Files good = Snapshot(m_dir.Path());
+        for (size_t uiLen = 0; uiLen < sFull.size(); ++uiLen) {
+            SCOPED_TRACE(sRel + " cut to " + std::to_string(uiLen) + " bytes");
+            if (bRestore) {
+                Restore(m_dir.Path(), good);
+            }
+            volumetest::WriteHost(m_dir.Path() / sRel, sFull.substr(0, uiLen));
+            read(uiLen);
+            if (::testing::Test::HasFailure()) {
+                return;
+            }
+        }
+    }
+
+    testsupport::TempWorkDir m_dir;
+};
+
+TEST_F(CutReads, SettingsFallBackToTheirBackup) {
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        s.GetGlider().SetPolarIndex(7);
+        ASSERT_TRUE(s.WriteSystem(false, false));
+    }
+    ForEveryCut(
+        "internal/SYSTEM/glider.set",
+        [](size_t) {
+            set::Settings s;
+            EXPECT_TRUE(s.ReadSystem(true));
+            EXPECT_EQ(s.GetGlider().GetPolarIndex(), 7);
+        },
+        true);
+}
+
+TEST_F(CutReads, LogbookAndRecorderState) {
+    {
+        igclogger::Logbook book;
+        AddTwoFlights(book);
+        igclogger::LoggerInfo info;
+        info.Clear();
+        info.byDailyFlightNr = 2;
+        ASSERT_TRUE(book.WriteLoggerInfo(info));
+    }
+    ForEveryCut("internal/LOGGER/logbookList.qkb", [](size_t uiLen) {
+        igclogger::Logbook book;
+        const uint16_t uiFlights = book.GetNumberOfFlights();
+        EXPECT_EQ(uiFlights, uiLen / igclogger::FlightInfo::c_uiSize);  // whole entries only
+        for (uint16_t ui = 0; ui < uiFlights; ++ui) {
+            igclogger::FlightInfo info;
+            ASSERT_TRUE(book.GetFlightInfo(ui, true, info));
+            EXPECT_STREQ(info.acIGCFileName, ui == 0 ? "51HXABC1" : "51HXABC2");
+        }
+        igclogger::FlightInfo info;
+        EXPECT_FALSE(book.GetFlightInfo(uiFlights, true, info));
+    });
+    ForEveryCut("internal/LOGGER/logger.qkb", [](size_t) {
+        igclogger::LoggerInfo info;
+        EXPECT_FALSE(igclogger::Logbook().ReadLoggerInfo(info));
+        EXPECT_EQ(info.byDailyFlightNr, 0);  // cleared, not half read
+    });
+}
+
+TEST_F(CutReads, SimulatorLogbook) {
+    {
+        model::SimpleLogger logger;
+        logger.AddNewFlightToLogbook(2460385, 36000, 3600);
+    }
+    ForEveryCut("internal/logData.dat", [](size_t) {
+        model::SimpleLogger logger;
+        logger.ReadData();
+        EXPECT_EQ(logger.bIsValid, 0);
+        EXPECT_EQ(logger.alogbookItem[0].uiDuration, 0u);
+    });
+}
+
+TEST_F(CutReads, FlarmUserList) {
+    {
+        FlarmCustom user;
+        for (uint32_t uiId = 1; uiId <= 2; ++uiId) {
+            sFlarmNet rec;
+            rec.Clear();
+            rec.m_uiId = uiId;
+            std::strcpy(rec.m_acCallsign, uiId == 1 ? "AA" : "BB");
+            ASSERT_TRUE(user.Update(uiId, rec));
+        }
+    }
+    ForEveryCut("internal/FLARM/USER.net", [](size_t uiLen) {
+        FlarmCustom user;
+        sFlarmNet rec;
+        EXPECT_EQ(user.GetNumberOfItemsInFile(), int(uiLen / sFlarmNet::c_uiSize));
+        EXPECT_EQ(user.Search(1, rec), uiLen >= sFlarmNet::c_uiSize);
+        EXPECT_FALSE(user.Search(2, rec));
+    });
+}
+
+TEST_F(CutReads, CharacterMapIsKeptAside) {
+    {
+        parse::Utf8Map map("utf8.xml");
+        map.Update(0xC3A9, "e");
+        map.Update(0xC2A0, " ");
+    }
+    const std::string sFull = volumetest::ReadHost(m_dir.Path() / "internal/utf8.xml");
+    ForEveryCut(
+        "internal/utf8.xml",
+        [&](size_t uiLen) {
+            {
+                // The whole map (a cut in the last line end) or none.
+                parse::Utf8Map map("utf8.xml");
+                if (map.GetCount() == 2) {
+                    return;
+                }
+                EXPECT_EQ(map.GetCount(), 0u);
+            }
+            // What could not be read is kept aside.
+            if (uiLen > 0) {
+                EXPECT_EQ(volumetest::ReadHost(m_dir.Path() / "internal/CORRUPTED/1_utf8.xml"), sFull.substr(0, uiLen));
+            }
+        },
+        true);
+}
+
+TEST_F(CutReads, AirfieldDatabase) {
+    {
+        data::AirfieldContainer airfields;
+        for (int i = 0; i < 3; ++i) {
+            airfields << data::Airfield(("Field " + std::to_string(i)).c_str(), "LJXX", 46.0f + float(i), 14.0f,
+                                        300.0f, route::cSI, 123.5f, 9, data::Airfield::stGrass, 0);
+        }
+        ASSERT_TRUE(airfields.Save("0:/APT/airfields.dat"));
+    }
+    ForEveryCut("internal/APT/airfields.dat", [](size_t) {
+        data::AirfieldContainer loaded;
+        EXPECT_FALSE(loaded.Load("0:/APT/airfields.dat", data::aiftQKA, nullptr));
+    });
+}
+
+}  // namespace
