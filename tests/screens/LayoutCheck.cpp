@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <set>
 
 #include <touchgfx/Bitmap.hpp>
@@ -217,8 +218,7 @@ std::vector<uint8_t> CoverageOver(const Item& a, const Item& b) {
     if (!a.m_bounds.intersect(b.m_bounds)) {
         return cover;
     }
-    // The ink of b is sorted with the coverage in the same order only before sorting; look
-    // each pixel up by binary search in a sorted copy of the pairs.
+    // Backdrops keep their pixels sorted with the coverage beside each (SortBackdrop).
     for (size_t i = 0; i < a.m_aInk.size(); ++i) {
         const auto it = std::lower_bound(b.m_aInk.begin(), b.m_aInk.end(), a.m_aInk[i]);
         if (it != b.m_aInk.end() && *it == a.m_aInk[i]) {
