@@ -25,6 +25,7 @@ int RoundHalfAway(double d) {
 // Calendar-independent start of the millisecond clock, in whole seconds.
 int64_t startupTime = 0;
 bool bStarted = false;
+int64_t (*pfnSecondsSource)() = nullptr;
 
 }  // namespace
 
@@ -184,14 +185,20 @@ uint32_t Swap32(uint32_t ui) {
 
 uint32_t GetTime() {
     // A steady clock, so setting the host clock never moves the system time.
-    const int64_t iNow = std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::steady_clock::now().time_since_epoch())
-                             .count();
+    const int64_t iNow = pfnSecondsSource != nullptr ? pfnSecondsSource()
+                                                     : std::chrono::duration_cast<std::chrono::seconds>(
+                                                           std::chrono::steady_clock::now().time_since_epoch())
+                                                           .count();
     if (!bStarted) {
         bStarted = true;
         startupTime = iNow;
     }
     return static_cast<uint32_t>((iNow + 1 - startupTime) * 1000);
+}
+
+void SetSecondsSource(int64_t (*pfnSeconds)()) {
+    pfnSecondsSource = pfnSeconds;
+    bStarted = false;
 }
 
 int GetTimeDifference(uint32_t uiOldTime) {

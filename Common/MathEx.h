@@ -131,6 +131,9 @@ uint32_t Swap32(uint32_t ui);
 
 // Milliseconds since the first call, in whole seconds; the first call gives 1000.
 uint32_t GetTime();
+// Replaces the host's steady clock (whole seconds) as the source of GetTime, and starts it
+// anew; null restores the host clock. For tests that need a clock of their own.
+void SetSecondsSource(int64_t (*pfnSeconds)());
 int GetTimeDifference(uint32_t uiOldTime);
 int GetTimeDifference(uint32_t uiOldTime, uint32_t uiNewTime);
 

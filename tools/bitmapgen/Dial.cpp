@@ -66,6 +66,13 @@ void VarioMask(cairo_t* cr, int, int) {
     CirclePath(cr, kCx, kCy, kHoleRadius);
     cairo_fill(cr);
     cairo_restore(cr);
+
+    // The gap reaches a little further in around the page name (display x 248 + 100 / 2
+    // centred, y 140..155), so that every page name lies wholly on it.
+    SetColor(cr, kGap);
+    cairo_new_path(cr);
+    RoundRectPath(cr, 278, 135, 30, 25, 6);
+    cairo_fill(cr);
 }
 
 namespace {
@@ -99,19 +106,37 @@ void VarioScale10(cairo_t* cr, int, int) { DrawScale(cr, 10, 1, 2); }
 void VarioScale20(cairo_t* cr, int, int) { DrawScale(cr, 20, 1, 5); }
 
 void VarioNavboxMask(cairo_t* cr, int w, int h) {
-    // Dark panel behind the navbox column; its left edge steps in around the two middle
-    // boxes, which sit further right, and ends at the display's right edge. A notch at the
-    // top-left leaves the dial's scale unit and the scale's top tick uncovered.
+    // Opaque dark panel behind the navbox column; its left edge steps in around the two
+    // middle boxes, which sit further right, and ends at the display's right edge. A notch at
+    // the top-left leaves the dial's scale unit and the scale's top tick uncovered; below the
+    // bottom box's title the edge steps in twice, so the pages' range number (on the outer
+    // ring, x 217..267 from y 237 of the display) and the scale-type icon (x 235..258 from
+    // y 263) stay whole while the bottom box's value keeps its panel. The panel lies at
+    // display x 320 - w, y 160 - h / 2.
     const double r = 9;
     const double inner = 18;  // left edge beside the middle boxes
     const double y1 = 88, y2 = 164;
     const double notchW = 36, notchH = 12.5, notchR = 5;
+    const double lower = 12;     // left edge beside the range number, from display y 234
+    const double yLower = 187;
+    const double icon = 17;      // left edge beside the icon, from display y 260
+    const double yIcon = 213;
+    const double lowerR = 4;
+    const double iconR = 2.5;
     cairo_new_path(cr);
     cairo_move_to(cr, notchW + r, 0);
     cairo_line_to(cr, w, 0);
     cairo_line_to(cr, w, h);
-    cairo_line_to(cr, r, h);
-    cairo_arc(cr, r, h - r, r, 90 * kDeg, 180 * kDeg);
+    cairo_line_to(cr, icon + lowerR, h);
+    cairo_arc(cr, icon + lowerR, h - lowerR, lowerR, 90 * kDeg, 180 * kDeg);
+    cairo_line_to(cr, icon, yIcon + iconR);
+    cairo_arc_negative(cr, icon - iconR, yIcon + iconR, iconR, 0, -90 * kDeg);
+    cairo_line_to(cr, lower + iconR, yIcon);
+    cairo_arc(cr, lower + iconR, yIcon - iconR, iconR, 90 * kDeg, 180 * kDeg);
+    cairo_line_to(cr, lower, yLower + lowerR);
+    cairo_arc_negative(cr, lower - lowerR, yLower + lowerR, lowerR, 0, -90 * kDeg);
+    cairo_line_to(cr, lowerR, yLower);
+    cairo_arc(cr, lowerR, yLower - lowerR, lowerR, 90 * kDeg, 180 * kDeg);
     cairo_line_to(cr, 0, y2 + r);
     cairo_arc(cr, r, y2 + r, r, 180 * kDeg, 270 * kDeg);
     cairo_line_to(cr, inner - r, y2);
@@ -127,7 +152,7 @@ void VarioNavboxMask(cairo_t* cr, int w, int h) {
     cairo_line_to(cr, notchW, r);
     cairo_arc(cr, notchW + r, r, r, 180 * kDeg, 270 * kDeg);
     cairo_close_path(cr);
-    SetColor(cr, kPanel, 0.94);
+    SetColor(cr, kPanel);
     cairo_fill_preserve(cr);
     SetColor(cr, C(70, 105, 122));
     cairo_set_line_width(cr, 1.2);

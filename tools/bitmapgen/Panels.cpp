@@ -220,8 +220,10 @@ void ProgressBarFrame(cairo_t* cr, int w, int h) {
 
 // Dark panel of the thermal assistant behind the wind arrow and texts.
 void ThermalBackground(cairo_t* cr, int w, int h) {
+    // It ends 12 px above the bitmap's bottom, clear of the altitude below it (the page lays
+    // the bitmap out from display y 70, the altitude's text from y 245).
     cairo_new_path(cr);
-    RoundRectPath(cr, 0.5, 0.5, w - 1.0, h - 1.0, 30);
+    RoundRectPath(cr, 0.5, 0.5, w - 1.0, h - 13.0, 30);
     SetColor(cr, kPanel, 0.9);
     cairo_fill_preserve(cr);
     SetColor(cr, C(60, 92, 108), 0.9);

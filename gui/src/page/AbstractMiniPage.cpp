@@ -1,6 +1,10 @@
 #include "gui/src/page/AbstractMiniPage.h"
 
+#include <texts/TextKeysAndLanguages.hpp>
+#include <touchgfx/TypedText.hpp>
+
 #include "Common/Gui/dialog/AbstractDialog.h"
+#include "Common/MathEx.h"
 #include "gui/src/common/ApplicationObjects.h"
 
 namespace page {
@@ -82,6 +86,57 @@ void AbstractMiniPage::AddMissingFixCross(touchgfx::Line (&aLine)[2], touchgfx::
     }
     aLine[0].setLine(60, 60, 260, 260);
     aLine[1].setLine(60, 260, 260, 60);
+}
+
+void AbstractMiniPage::AddRangeRings(touchgfx::Circle (&aRing)[4], touchgfx::AbstractPainter& painter) {
+    const int16_t aiRadius[4] = {120, 80, 40, 60};
+    for (int k = 0; k < 4; ++k) {
+        touchgfx::Circle& rRing = aRing[k];
+        rRing.setPosition(0, 0, 320, 320);
+        rRing.setCenter(160, 160);
+        rRing.setRadius(aiRadius[k]);
+        rRing.setLineWidth(2);
+        rRing.setAlpha(175);
+        rRing.setPainter(painter);
+        rRing.setVisible(false);
+        add(rRing);
+    }
+}
+
+void AbstractMiniPage::ShowRangeRings(touchgfx::Circle (&aRing)[4], uint32_t uiZoom) {
+    const bool bThirds = (uiZoom % 3u) == 0;
+    aRing[0].setVisible(true);
+    aRing[1].setVisible(bThirds);
+    aRing[2].setVisible(bThirds);
+    aRing[3].setVisible(!bThirds);
+    for (touchgfx::Circle& rRing : aRing) {
+        rRing.invalidate();
+    }
+}
+
+void AbstractMiniPage::StyleCompassLetters(touchgfx::TextArea (&aLetter)[4]) {
+    const touchgfx::TypedTextId aText[4] = {T_FLARM_N, T_FLARM_E, T_FLARM_S, T_FLARM_W};
+    for (int k = 0; k < 4; ++k) {
+        aLetter[k].setTypedText(touchgfx::TypedText(aText[k]));
+        aLetter[k].setColor(GetColor(255, 255, 255));
+        aLetter[k].setAlpha(150);
+    }
+}
+
+void AbstractMiniPage::PlaceCompassLetters(touchgfx::TextArea (&aLetter)[4], int iMaxR, int iInset, int iCx, int iCy,
+                                           int16_t iTrack) {
+    for (int k = 0; k < 4; ++k) {
+        touchgfx::TextArea& rLetter = aLetter[k];
+        const int iR = iMaxR - iInset - (rLetter.getHeight() >> 1);
+        int iX = 0;
+        int iY = 0;
+        common::RotateTrack(iR, static_cast<int16_t>(k * 90 - iTrack), iX, iY);
+        rLetter.invalidate();
+        const int iTop = iY + iCy - rLetter.getHeight() / 2;
+        rLetter.setXY(static_cast<int16_t>(iX + iCx - rLetter.getWidth() / 2), static_cast<int16_t>(iTop));
+        rLetter.setBaselineY(static_cast<int16_t>(iTop + 15));
+        rLetter.invalidate();
+    }
 }
 
 }  // namespace page

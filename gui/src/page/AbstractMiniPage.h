@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+#include <touchgfx/widgets/TextArea.hpp>
 #include <touchgfx/widgets/canvas/AbstractPainter.hpp>
+#include <touchgfx/widgets/canvas/Circle.hpp>
 #include <touchgfx/widgets/canvas/Line.hpp>
 
 #include "Common/Gui/widget/AbstractWidget.h"
@@ -55,6 +57,19 @@ public:
 protected:
     // Adds the two hidden diagonals of the cross that marks a missing fix or device.
     void AddMissingFixCross(touchgfx::Line (&aLine)[2], touchgfx::AbstractPainter& painter);
+
+    // The radar pages' rose: four hidden range rings of radii 120, 80, 40 and 60 around
+    // (160, 160), added in that order.
+    void AddRangeRings(touchgfx::Circle (&aRing)[4], touchgfx::AbstractPainter& painter);
+    // Shows the outer ring and divides the range in thirds when uiZoom divides by three,
+    // else in halves.
+    static void ShowRangeRings(touchgfx::Circle (&aRing)[4], uint32_t uiZoom);
+    // The compass letters N, E, S, W: white, translucent.
+    static void StyleCompassLetters(touchgfx::TextArea (&aLetter)[4]);
+    // Places the letters on a circle iInset inside the outer ring of radius iMaxR around
+    // (iCx, iCy), turned against the track (whole degrees); baseline 15 below each top.
+    static void PlaceCompassLetters(touchgfx::TextArea (&aLetter)[4], int iMaxR, int iInset, int iCx, int iCy,
+                                    int16_t iTrack);
 
     bool m_bActive;
     dialog::AbstractDialog* m_pDialog;  // the registry's dialog frame, not owned

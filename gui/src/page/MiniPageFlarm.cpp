@@ -20,12 +20,13 @@ namespace page {
 
 namespace {
 
-const touchgfx::ShapePoint<int> c_aObject[4] = {{-10, -1}, {10, -9}, {10, 9}, {-10, 1}};
-const touchgfx::ShapePoint<int> c_aObjectStroke[4] = {{-11, -2}, {11, -10}, {11, 10}, {-11, 2}};
+// A target is a dart: the point (at -x, turned to the front along its track) and two wings
+// with a notch between them, so its heading reads at a glance; the dark outline lies about
+// 1.3 px around it.
+const touchgfx::ShapePoint<int> c_aObject[4] = {{-10, 0}, {9, -7}, {4, 0}, {9, 7}};
+const touchgfx::ShapePoint<int> c_aObjectStroke[4] = {{-13, 0}, {12, -10}, {6, 0}, {12, 10}};
 const int16_t c_iObjectSize = 28;
 
-const int16_t c_aiRingRadius[4] = {120, 80, 40, 60};
-const touchgfx::TypedTextId c_aLetterText[4] = {T_FLARM_N, T_FLARM_E, T_FLARM_S, T_FLARM_W};
 const int16_t c_iLetterW = 14;
 const int16_t c_iLetterH = 21;
 
@@ -86,17 +87,7 @@ MiniPageFlarm::MiniPageFlarm()
     m_background.setColor(GetColor(31, 51, 62));
     add(m_background);
 
-    for (int k = 0; k < 4; ++k) {
-        touchgfx::Circle& rRing = m_aCircles[k];
-        rRing.setPosition(0, 0, 320, 320);
-        rRing.setCenter(160, 160);
-        rRing.setRadius(c_aiRingRadius[k]);
-        rRing.setLineWidth(2);
-        rRing.setAlpha(175);
-        rRing.setPainter(m_painterCircles);
-        rRing.setVisible(false);
-        add(rRing);
-    }
+    AddRangeRings(m_aCircles, m_painterCircles);
 
     m_boxZoom.setColor(GetColor(31, 51, 62));
     m_boxZoom.setPosition(217, 237, 50, 20);
@@ -118,12 +109,10 @@ MiniPageFlarm::MiniPageFlarm()
         add(rObj);
     }
 
-    for (int k = 0; k < 4; ++k) {
-        m_aTxtDir[k].setTypedText(touchgfx::TypedText(c_aLetterText[k]));
-        m_aTxtDir[k].setColor(GetColor(255, 255, 255));
-        m_aTxtDir[k].setAlpha(150);
-        m_aTxtDir[k].setPosition(0, 0, c_iLetterW, c_iLetterH);
-        add(m_aTxtDir[k]);
+    StyleCompassLetters(m_aTxtDir);
+    for (touchgfx::TextArea& rLetter : m_aTxtDir) {
+        rLetter.setPosition(0, 0, c_iLetterW, c_iLetterH);
+        add(rLetter);
     }
 
     m_lineSel.setPosition(0, 0, 320, 320);
@@ -191,11 +180,7 @@ void MiniPageFlarm::InitUI() {
     m_txtZoom.setColor(m_bZoomSet ? GetColor(255, 0, 0) : GetColor(255, 255, 255));
     m_txtZoom.setWildcard(m_acZoom);
 
-    for (int k = 0; k < 4; ++k) {
-        m_aTxtDir[k].setTypedText(touchgfx::TypedText(c_aLetterText[k]));
-        m_aTxtDir[k].setColor(GetColor(255, 255, 255));
-        m_aTxtDir[k].setAlpha(150);
-    }
+    StyleCompassLetters(m_aTxtDir);
 
     m_txtHeader.setColor(GetColor(0, 233, 60));
     m_txtHeader.setWildcard(m_acHeader);
@@ -246,15 +231,7 @@ void MiniPageFlarm::SetZoom(uint16_t uiZoom) {
     touchgfx::Unicode::snprintf(m_acZoom, 4, "%u", static_cast<unsigned>(m_uiZoom / 1000));
     m_txtZoom.invalidate();
 
-    // Rings in thirds of the range when it divides by three, else in halves.
-    const bool bThirds = (m_uiZoom % 3) == 0;
-    m_aCircles[0].setVisible(true);
-    m_aCircles[1].setVisible(bThirds);
-    m_aCircles[2].setVisible(bThirds);
-    m_aCircles[3].setVisible(!bThirds);
-    for (int k = 0; k < 4; ++k) {
-        m_aCircles[k].invalidate();
-    }
+    ShowRangeRings(m_aCircles, m_uiZoom);
     Update(0);
 }
 
@@ -304,18 +281,7 @@ void MiniPageFlarm::UpdateUI() {
     const int16_t iTrack = GetTrack();
 
     // Compass letters on a circle inside the outer ring, turning with the track.
-    for (int k = 0; k < 4; ++k) {
-        touchgfx::TextArea& rLetter = m_aTxtDir[k];
-        const int iR = m_iMaxCircR - m_iCompasLettersOffset - (rLetter.getHeight() >> 1);
-        int iX = 0;
-        int iY = 0;
-        common::RotateTrack(iR, static_cast<int16_t>(k * 90 - iTrack), iX, iY);
-        rLetter.invalidate();
-        const int16_t iTop = static_cast<int16_t>(iY + m_iCenterY - rLetter.getHeight() / 2);
-        rLetter.setXY(static_cast<int16_t>(iX + m_iCenterX - rLetter.getWidth() / 2), iTop);
-        rLetter.setBaselineY(static_cast<int16_t>(iTop + 15));
-        rLetter.invalidate();
-    }
+    PlaceCompassLetters(m_aTxtDir, m_iMaxCircR, m_iCompasLettersOffset, m_iCenterX, m_iCenterY, iTrack);
 
     int iCount = m_pModel->GetFlarmObjectsCount();
     iCount = iCount < 0 ? 0 : (iCount > c_iMaxObjects ? c_iMaxObjects : iCount);

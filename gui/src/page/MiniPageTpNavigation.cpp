@@ -20,9 +20,6 @@ namespace page {
 
 namespace {
 
-const int c_iRingCount = 4;
-const int16_t c_aiRingRadius[c_iRingCount] = {120, 80, 40, 60};
-const touchgfx::TypedTextId c_aDirText[4] = {T_FLARM_N, T_FLARM_E, T_FLARM_S, T_FLARM_W};
 const int16_t c_iLetterW = 14;
 const int16_t c_iLetterH = 21;
 const int16_t c_iDotSize = 10;
@@ -66,17 +63,7 @@ MiniPageTpNavigation::MiniPageTpNavigation()
     m_background.setColor(GetColor(31, 51, 62));
     add(m_background);
 
-    for (int i = 0; i < c_iRingCount; ++i) {
-        touchgfx::Circle& rRing = m_aCircles[i];
-        rRing.setPosition(0, 0, 320, 320);
-        rRing.setCenter(160, 160);
-        rRing.setRadius(c_aiRingRadius[i]);
-        rRing.setLineWidth(2);
-        rRing.setPainter(m_painterCircles);
-        rRing.setAlpha(175);
-        rRing.setVisible(false);
-        add(rRing);
-    }
+    AddRangeRings(m_aCircles, m_painterCircles);
 
     m_boxZoom.setColor(GetColor(31, 51, 62));
     m_boxZoom.setPosition(217, 237, 50, 20);
@@ -155,11 +142,7 @@ void MiniPageTpNavigation::InitUI() {
     m_txtZoom.setColor(m_bZoomSet ? GetColor(255, 0, 0) : white);
     m_txtZoom.setWildcard(m_acZoom);
 
-    for (int i = 0; i < 4; ++i) {
-        m_aTxtDir[i].setTypedText(touchgfx::TypedText(c_aDirText[i]));
-        m_aTxtDir[i].setColor(white);
-        m_aTxtDir[i].setAlpha(150);
-    }
+    StyleCompassLetters(m_aTxtDir);
 
     m_txtHeader.setTypedText(touchgfx::TypedText(T_FLARM_ZOOM));
     m_txtHeader.setColor(GetColor(0, 233, 60));
@@ -209,14 +192,7 @@ void MiniPageTpNavigation::SetZoom(uint16_t uiZoom) {
                                 static_cast<unsigned>(m_uiZoom / 1000u));
     m_txtZoom.invalidate();
 
-    const bool bThirds = (m_uiZoom % 3u) == 0;
-    m_aCircles[0].setVisible(true);
-    m_aCircles[1].setVisible(bThirds);
-    m_aCircles[2].setVisible(bThirds);
-    m_aCircles[3].setVisible(!bThirds);
-    for (int i = 0; i < c_iRingCount; ++i) {
-        m_aCircles[i].invalidate();
-    }
+    ShowRangeRings(m_aCircles, m_uiZoom);
     Update(0);
 }
 
@@ -257,22 +233,6 @@ bool MiniPageTpNavigation::HandleLongPressOk() {
 
 void MiniPageTpNavigation::Activate() {}
 
-void MiniPageTpNavigation::PlaceCompassLetters() {
-    const int16_t iTrack = TruncDegrees(m_pModel->GetGpsTrack(false));
-    for (int k = 0; k < 4; ++k) {
-        touchgfx::TextArea& rLetter = m_aTxtDir[k];
-        const int iR = m_iMaxCircR - m_iCompasLettersOffset - (rLetter.getHeight() >> 1);
-        int iX = 0;
-        int iY = 0;
-        common::RotateTrack(iR, static_cast<int16_t>(k * 90 - iTrack), iX, iY);
-        rLetter.invalidate();
-        const int iTop = iY + m_iCenterY - rLetter.getHeight() / 2;
-        rLetter.setXY(static_cast<int16_t>(iX + m_iCenterX - rLetter.getWidth() / 2), static_cast<int16_t>(iTop));
-        rLetter.setBaselineY(static_cast<int16_t>(iTop + 15));
-        rLetter.invalidate();
-    }
-}
-
 void MiniPageTpNavigation::UpdateUI() {
     if (m_pModel == nullptr) {
         return;
@@ -284,7 +244,8 @@ void MiniPageTpNavigation::UpdateUI() {
         pView->GetVario().ShowNavbox(true, 1);
     }
 
-    PlaceCompassLetters();
+    PlaceCompassLetters(m_aTxtDir, m_iMaxCircR, m_iCompasLettersOffset, m_iCenterX, m_iCenterY,
+                        TruncDegrees(m_pModel->GetGpsTrack(false)));
 
     const bool bFix = m_pModel->GetGPSStatus() == model::sg3D;
     for (int i = 0; i < 2; ++i) {

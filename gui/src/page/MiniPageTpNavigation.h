@@ -51,7 +51,6 @@ public:
 protected:
     // Places the dot and the line toward the active turnpoint (i is not used).
     void DrawSelectedLine(uint8_t i);
-    void PlaceCompassLetters();
     // The user's stored range.
     uint32_t GetStoredZoom() const;
 

@@ -335,7 +335,8 @@ TEST_F(BitmapDatabaseTest, VarioMaskIsOpenInsideAndLightAlongTheScale) {
     for (int y = 0; y < bmp.height; ++y) {
         for (int x = 0; x < bmp.width; ++x) {
             const double r = std::hypot(x + 0.5 - 160, y + 0.5 - 160);
-            if (r <= 130) {
+            const bool bNameTab = x >= 277 && y >= 134 && y < 161;  // the gap behind the page name
+            if (r <= 130 && !bNameTab) {
                 ASSERT_EQ(0, At(bmp, x, y).a) << x << "," << y;  // pages and the speed-command arc show
             } else if (r >= 133) {
                 ASSERT_EQ(255, At(bmp, x, y).a) << x << "," << y;
@@ -402,14 +403,26 @@ TEST_F(BitmapDatabaseTest, ScalesHaveDarkTicksOnTransparencyAtTheDialAngles) {
     }
 }
 
-TEST_F(BitmapDatabaseTest, NavboxMaskIsDarkBehindTheFourNavboxes) {
+TEST_F(BitmapDatabaseTest, NavboxMaskIsDarkAndOpaqueBehindTheFourNavboxes) {
     // Navboxes of 60 x 70 at (247, 63), (265, 113), (265, 163), (247, 213); the mask lies at (243, 47).
+    // Below the bottom box's title the pages' range number (to x 254) and the scale-type icon
+    // (to x 258, from y 263) keep their place left of the panel.
     const int boxes[][2] = {{247, 63}, {265, 113}, {265, 163}, {247, 213}};
     for (const auto& b : boxes) {
         for (int dy = 5; dy < 70 && b[1] + dy - 47 < 220; dy += 8) {
             for (int dx = 3; dx < 60 && b[0] + dx < 318; dx += 8) {
-                const Px p = At(BITMAP_W_VARIO_NAVBOX_MASK_ID, b[0] + dx - 243, b[1] + dy - 47);
-                EXPECT_GT(p.a, 200);
+                const int x = b[0] + dx;
+                const int y = b[1] + dy;
+                const bool bOpen = (y >= 236 && x < 253) || (y >= 262 && x < 258);
+                if (bOpen) {
+                    EXPECT_EQ(0, At(BITMAP_W_VARIO_NAVBOX_MASK_ID, x - 243, y - 47).a) << x << "," << y;
+                    continue;
+                }
+                if ((y >= 232 && x < 257) || (y >= 258 && x < 262)) {
+                    continue;  // the border of the steps
+                }
+                const Px p = At(BITMAP_W_VARIO_NAVBOX_MASK_ID, x - 243, y - 47);
+                EXPECT_EQ(p.a, 255) << x << "," << y;
                 EXPECT_LT(Lum(p), 50);
             }
         }

@@ -349,15 +349,25 @@ TEST_F(MiniPageFlarmTest, TrackUp) {
     EXPECT_EQ(rPage.LetterCenterX(3), 160);
     EXPECT_NEAR(rPage.LetterCenterY(3), 160 + 98, 3);
 
-    // The northbound target, seen track up, flies to the left: its narrow end is on the left.
+    // A target is a dart: its point, along its track, is narrow; its wings behind are wide.
+    // Spread of the white pixels across a strip of 3 pixels, in rows (or columns).
     auto white = [](uint16_t c) { return pagetest::Near(c, 255, 255, 255, 30); };
-    const int iNarrow = host.Count(112 - 9, 160 - 12, 3, 24, white);
-    const int iWide = host.Count(112 + 7, 160 - 12, 3, 24, white);
-    EXPECT_GT(iWide, 3 * iNarrow);
-    // The eastbound one flies up the display: narrow end at the top.
-    const int iTop = host.Count(160 - 12, 112 - 9, 24, 3, white);
-    const int iBottom = host.Count(160 - 12, 112 + 7, 24, 3, white);
-    EXPECT_GT(iBottom, 3 * iTop);
+    auto spread = [&](int x, int y, bool bRows) {
+        int iFirst = -1;
+        int iLast = -1;
+        for (int k = 0; k < 24; ++k) {
+            const bool b = bRows ? host.Count(x, y + k, 3, 1, white) > 0 : host.Count(x + k, y, 1, 3, white) > 0;
+            iFirst = b && iFirst < 0 ? k : iFirst;
+            iLast = b ? k : iLast;
+        }
+        return iFirst < 0 ? 0 : iLast - iFirst + 1;
+    };
+    // The northbound target, seen track up, flies to the left: its point is on the left.
+    EXPECT_LE(spread(112 - 8, 160 - 12, true), 3);
+    EXPECT_GE(spread(112 + 6, 160 - 12, true), 10);
+    // The eastbound one flies up the display: point at the top.
+    EXPECT_LE(spread(160 - 12, 112 - 8, false), 3);
+    EXPECT_GE(spread(160 - 12, 112 + 6, false), 10);
 }
 
 // Relative altitude below 20 m either way is white, 20 m or more above blue, below brown.
