@@ -1,4 +1,4 @@
-// Runs under a virtual X server (xvfb-run): the window driver end to end.
+// Runs under a virtual X server (tests/support/with-own-display.sh): the window driver end to end.
 #include <touchgfx/Application.hpp>
 #include <touchgfx/Screen.hpp>
 #include <touchgfx/hal/HALHeadless.hpp>
@@ -55,6 +55,7 @@ public:
             PushKey(SDL_KEYDOWN, SDLK_w);
             PushKey(SDL_KEYUP, SDLK_w);
             PushKey(SDL_KEYDOWN, SDLK_RIGHT);
+            PushKey(SDL_KEYDOWN, SDLK_NUMLOCKCLEAR);
             PushKey(SDL_KEYDOWN, SDLK_RSHIFT);
         }
         if (ticks == 8)
@@ -152,10 +153,8 @@ TEST(HALSDL2WindowTest, WindowWithSkinFramesKeysScreenshotAndEscape)
     EXPECT_GE(app.ticks, 18); // Escape pressed at 14 did not end the loop
     EXPECT_LE(app.ticks, 20);
     EXPECT_GE(app.tenFramesMs, 150u); // frames paced by the 16 ms interval
-    const std::vector<uint8_t> expectedStart = {'w', 9, 159};
-    ASSERT_GE(app.keys.size(), 3u);
-    EXPECT_EQ(expectedStart, std::vector<uint8_t>(app.keys.begin(), app.keys.begin() + 3));
-    EXPECT_NE(app.keys.end(), std::find(app.keys.begin(), app.keys.end(), 27)); // Escape down is a key too
+    // Only the instrument's keys give bytes: not cursor right, NumLock (13, Return's byte), F3 or Escape.
+    EXPECT_EQ((std::vector<uint8_t>{'w', 159}), app.keys);
 
     // One screenshot, showing the display.
     const std::vector<std::string> shots = Files(dir + "/screenshots");
