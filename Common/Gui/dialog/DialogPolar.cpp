@@ -258,7 +258,11 @@ void DialogPolar::RefuseUnflyablePolar() {
     const menu::TextItem* pItem = dynamic_cast<const menu::TextItem*>(GetCurrentItem());
     if (pItem != nullptr && pItem->IsEditActive()) {
         // A step of a value being edited: the rows that decide show their stored values again
-        // and the edit goes on.
+        // and the edit goes on. When those cannot fly either, the step may be the mend.
+        if (!(m_valueCoef[0].GetLoaded() > 0.0f && m_valueWing.GetLoaded() > 0.0f &&
+              m_valueReference.GetLoaded() > 0.0f)) {
+            return;
+        }
         m_valueCoef[0].Load(m_itemCoef[0], m_valueCoef[0].GetLoaded(), model::ucNoUnit);
         m_valueWing.Load(m_itemWingArea, m_valueWing.GetLoaded(), model::ucArea);
         m_valueReference.Load(m_itemReference, m_valueReference.GetLoaded(), model::ucMass);

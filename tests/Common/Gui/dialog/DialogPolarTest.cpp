@@ -186,6 +186,21 @@ TEST_F(DialogPolarTest, AUserPolarThatCannotFlyIsNotTaken) {
     EXPECT_GT(Store().GetPolar().GetNormalizedA(), 0.0f);
 }
 
+TEST_F(DialogPolarTest, AStoredUserPolarThatCannotFlyCanBeMendedStepByStep) {
+    SetUserPolar(-0.5f, -2.0f, 1.2f, 400.0f, 500.0f, 10.5f);
+    WriteAndReload();
+    DialogPolar& rPolar = OpenPolar();
+    EXPECT_EQ("User polar", RowValue(2));
+    Keys("SCC1SC");  // A: -0.5 + 0.01; nothing stored to go back to
+    EXPECT_FLOAT_EQ(-0.49f, Float(rPolar, DialogPolar::itA).GetValue());
+    Keys("C1SCC");  // + 1.0
+    EXPECT_FLOAT_EQ(0.51f, Float(rPolar, DialogPolar::itA).GetValue());
+    LeaveAll();
+    setuptest::StoredSettings stored;
+    EXPECT_EQ(-1, stored->GetGlider().GetPolarIndex());
+    EXPECT_FLOAT_EQ(0.51f, stored->GetGlider().GetUserA());
+}
+
 TEST_F(DialogPolarTest, ChoosingAUserPolarThatCannotFlyShowsTheStoredTypeAtOnce) {
     SetUserPolar(-0.5f, -2.0f, 1.2f, 400.0f, 500.0f, 10.5f);
     Glider().SetPolarIndex(1);
