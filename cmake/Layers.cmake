@@ -59,8 +59,8 @@ function(fs_sources layer)
 endfunction()
 
 # fs_test(<name> SOURCES files... [LIBS targets...]): a GoogleTest executable
-# registered with CTest. Tests find the shared test data through
-# FS_SOURCE_DIR "/../shared/testdata/...".
+# registered with CTest. Tests find the test data through
+# FS_SOURCE_DIR "/tests/data/...".
 function(fs_test name)
   if(NOT FS_BUILD_TESTS)
     return()

@@ -1,6 +1,5 @@
 #include "simulator/DemoModel.h"
 
-#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -422,17 +421,16 @@ int16_t ListPages(const settings::Pages& pages, PageIndex (&aeOrder)[piCount]) {
 
 PageIndex DeviceModel::GetPageIndex(short i) {
     const settings::Pages& pages = GetPagesChecked();
-    if (i == -1) {
+    if (i <= -1) {
         return piInit;
     }
     if (i == 0) {
         return piMain;
     }
     PageIndex aeOrder[piCount];
-    [[maybe_unused]] const int16_t iInd = ListPages(pages, aeOrder);
-    assert(i >= 0);
-    assert(i < iInd);
-    return aeOrder[i];
+    const int16_t iInd = ListPages(pages, aeOrder);
+    // A position beyond the order is its last page (the setup page).
+    return aeOrder[i < iInd ? i : iInd - 1];
 }
 
 int16_t DeviceModel::GetPageIndex(PageIndex ind) {

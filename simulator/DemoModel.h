@@ -50,7 +50,7 @@ public:
     // and GPS information, then logbook and setup. The airfield, task,
     // g-force and attitude pages are switched off in the user's pages.
     int16_t GetPageCount() override;
-    // -1 gives piInit; a position beyond the last one stops the program.
+    // -1 (and below) gives piInit; a position beyond the last one gives the last page.
     PageIndex GetPageIndex(short i) override;
     // Position of the page kind; 0 when it is not in the order.
     int16_t GetPageIndex(PageIndex ind) override;

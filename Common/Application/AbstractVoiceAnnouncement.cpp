@@ -1,5 +1,6 @@
 #include "Common/Application/AbstractVoiceAnnouncement.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -144,15 +145,7 @@ void AbstractVoiceAnnouncement::SayIntegerEnglish(uint16_t uiNr)
             return;
         }
     }
-    if (n < 21) {
-        AddNumber(n);
-        return;
-    }
-    AddNumber(n / 10 * 10);
-    n = n % 10;
-    if (n != 0) {
-        AddNumber(n);
-    }
+    SayBelowHundred(n);
 }
 
 void AbstractVoiceAnnouncement::SayIntegerGerman(uint16_t uiNr)
@@ -173,16 +166,42 @@ void AbstractVoiceAnnouncement::SayIntegerGerman(uint16_t uiNr)
             return;
         }
     }
-    if (n < 21) {
-        AddNumber(n);
-        return;
+    SayBelowHundred(n);
+}
+
+void AbstractVoiceAnnouncement::SayBelowHundred(uint16_t uiNr)
+{
+    assert(uiNr < 100);
+    if (uiNr < 21) {
+        AddNumber(uiNr);
+    } else if (IsEnglish()) {
+        AddNumber(uiNr / 10 * 10);
+        if (uiNr % 10 != 0) {
+            AddNumber(uiNr % 10);
+        }
+    } else {
+        // "einundzwanzig": the units, the joining word, then the tens.
+        if (uiNr % 10 != 0) {
+            AddNumber(uiNr % 10);
+            AddFileToPlay(cAnd);
+        }
+        AddNumber(uiNr / 10 * 10);
     }
-    // "einundzwanzig": the units, the joining word, then the tens.
-    if (n % 10 != 0) {
-        AddNumber(n % 10);
-        AddFileToPlay(cAnd);
+}
+
+void AbstractVoiceAnnouncement::SpeakThousands(uint16_t uiNr)
+{
+    // The thousands count (up to 32) by the rules of the language, then the place values.
+    SayBelowHundred(uiNr / 1000);
+    AddNumber(1000);
+    const uint16_t uiHundreds = uiNr % 1000 / 100;
+    if (uiHundreds != 0) {
+        AddNumber(uiHundreds);
+        AddNumber(100);
     }
-    AddNumber(n / 10 * 10);
+    if (uiNr % 100 != 0) {
+        SayBelowHundred(uiNr % 100);
+    }
 }
 
 void AbstractVoiceAnnouncement::SayInteger(uint16_t iNr)
@@ -203,11 +222,16 @@ void AbstractVoiceAnnouncement::SpeakNumber(int16_t nr)
         AddFileToPlay(0);
         return;
     }
+    // From 21 hundreds up the count has no clip of its own.
+    if (n >= 2100) {
+        SpeakThousands(static_cast<uint16_t>(n));
+        return;
+    }
     int32_t q = n / 100;
     n = n % 100;
     if (q != 0) {
-        // The count itself is the clip number.
-        AddFileToPlay(static_cast<uint8_t>(q & 0xFF));
+        // "fifteen hundred": the count itself is the clip number.
+        AddFileToPlay(static_cast<uint8_t>(q));
         AddFileToPlay(cHundred);
     }
     q = n / 10;

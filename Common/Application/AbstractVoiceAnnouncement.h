@@ -82,6 +82,8 @@ public:
     // for any other number.
     bool AddNumber(uint16_t uiNr);
     void SayInteger(uint16_t iNr);
+    // |nr|; below 2100 as counts of hundreds ("fifteen hundred"), from there on in thousands,
+    // hundreds and the rest by the rules of the language.
     void SpeakNumber(int16_t nr);
 
     // --- Announcements (each clears the list first) ---------------------------
@@ -152,6 +154,10 @@ private:
     void Say(uint8_t byClip);
     void SayIntegerEnglish(uint16_t uiNr);
     void SayIntegerGerman(uint16_t uiNr);
+    // 0..99 by the rules of the language ("twenty one", "einundzwanzig").
+    void SayBelowHundred(uint16_t uiNr);
+    // 2100..32768: thousands, hundreds, then the rest.
+    void SpeakThousands(uint16_t uiNr);
 
     const set::AbstractSettings* m_pSet;
     AbstractVoicePlayer* m_pPlayer;

@@ -43,20 +43,21 @@ if(TARGET frontend_tests)
   target_compile_definitions(frontend_tests PRIVATE FS_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/frontend")
 endif()
 
-# The real program under a virtual X server, when one is installed; keys are sent to its
-# window by a small X client.
-find_program(FS_XVFB_RUN_FRONTEND xvfb-run)
+# The real program under a virtual X server of its own, when one is installed; keys are sent
+# to its window by a small X client.
+find_program(FS_XVFB Xvfb)
 find_package(X11 QUIET)
-if(FS_BUILD_TESTS AND FS_XVFB_RUN_FRONTEND AND X11_FOUND)
+if(FS_BUILD_TESTS AND FS_XVFB AND X11_FOUND)
   add_executable(simulator_sendkeys tests/simulator/support/SendKeys.cpp)
   target_include_directories(simulator_sendkeys PRIVATE ${X11_INCLUDE_DIR})
   target_link_libraries(simulator_sendkeys PRIVATE ${X11_LIBRARIES})
   add_test(NAME simulator_window
-           COMMAND ${FS_XVFB_RUN_FRONTEND} -a -s "-screen 0 640x640x24"
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/with-own-display.sh ${FS_XVFB} 640x640x24
                    bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowTest.sh
                    $<TARGET_FILE:simulator> $<TARGET_FILE:simulator_sendkeys> ${CMAKE_BINARY_DIR}/test-output/simulator)
   # The system's X and D-Bus libraries loaded by SDL keep blocks until exit: no leak check.
-  set_tests_properties(simulator_window PROPERTIES TIMEOUT 180 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  set_tests_properties(simulator_window PROPERTIES TIMEOUT 180 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+                       RESOURCE_LOCK fs_virtual_display)
 endif()
 
 fs_benchmark(frontend_benchmark

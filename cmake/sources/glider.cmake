@@ -13,3 +13,13 @@ fs_test(glider_tests
     tests/Common/Application/GliderSimpleDataConTest.cpp
   LIBS settings
 )
+
+# The built-in table is what its generator makes of the published polars (the generator
+# refuses a fit that cannot stand).
+find_package(Python3 COMPONENTS Interpreter QUIET)
+if(FS_BUILD_TESTS AND Python3_Interpreter_FOUND)
+  add_test(NAME glider_table_generated
+           COMMAND bash -c "diff -u \"$1\" <(\"$0\" tools/polars/make_glider_table.py tools/polars/polars.csv)"
+                   ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/Common/Application/GliderSimpleDataTable.inc
+           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endif()

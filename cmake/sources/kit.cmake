@@ -55,7 +55,7 @@ fs_test(kit_tests
   LIBS touchgfx fonts_generated
 )
 if(TARGET kit_tests)
-  target_link_libraries(kit_tests PRIVATE PNG::PNG)
+  target_link_libraries(kit_tests PRIVATE PNG::PNG SDL2::SDL2)
   # The demo screen is written here as PNG, for looking at.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/kit)
   target_compile_definitions(kit_tests PRIVATE FS_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/kit")
@@ -64,17 +64,20 @@ if(TARGET fonts_tests)
   target_sources(fonts_tests PRIVATE tests/touchgfx/support/TestCatalogue.cpp)
 endif()
 
-# The window driver end to end, under a virtual X server when one is installed.
-find_program(FS_XVFB_RUN xvfb-run)
-if(FS_BUILD_TESTS AND FS_XVFB_RUN)
+# The window driver end to end, under a virtual X server of its own when one is installed.
+# The two window tests also hold one lock between them, so they never run side by side.
+find_program(FS_XVFB Xvfb)
+if(FS_BUILD_TESTS AND FS_XVFB)
   add_executable(kit_sdl_window_test tests/touchgfx/HALSDL2WindowTest.cpp)
   target_link_libraries(kit_sdl_window_test PRIVATE touchgfx SDL2::SDL2 PNG::PNG GTest::gtest GTest::gtest_main)
   target_include_directories(kit_sdl_window_test PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME kit_sdl_window
-           COMMAND ${FS_XVFB_RUN} -a -s "-screen 0 640x480x24" $<TARGET_FILE:kit_sdl_window_test>)
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/with-own-display.sh ${FS_XVFB} 640x480x24
+                   $<TARGET_FILE:kit_sdl_window_test>)
   # The system's D-Bus and X libraries loaded by SDL keep blocks until exit (some from
   # libraries already unloaded, so they cannot be suppressed by name): no leak check here.
-  set_tests_properties(kit_sdl_window PROPERTIES TIMEOUT 120 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  set_tests_properties(kit_sdl_window PROPERTIES TIMEOUT 120 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+                       RESOURCE_LOCK fs_virtual_display)
 endif()
 
 fs_benchmark(kit_benchmark

@@ -736,7 +736,8 @@ TEST_F(DeviceModelTest, PageOrderFollowsThePageSettings) {
     EXPECT_FALSE(m.Pages().IsTSK());
 }
 
-TEST_F(DeviceModelTest, APositionBeyondThePageOrderStopsTheProgram) {
+// Positions outside -1 .. count - 1 give the nearest valid one, in every build.
+TEST_F(DeviceModelTest, APositionOutsideThePageOrderGivesTheNearestPage) {
     TestModel m;
     m.Pages().SetTA(0);
     m.Pages().SetFlarm(0);
@@ -744,7 +745,14 @@ TEST_F(DeviceModelTest, APositionBeyondThePageOrderStopsTheProgram) {
     m.Pages().SetGpsInfo(0);
     ASSERT_EQ(m.GetPageCount(), 3);
     EXPECT_EQ(m.GetPageIndex(short(2)), model::piSetup);
-    EXPECT_DEATH(m.GetPageIndex(short(3)), "i < iInd");
+    for (short i : {short(3), short(7), short(32767)}) {
+        EXPECT_EQ(m.GetPageIndex(i), model::piSetup) << i;
+    }
+    for (short i : {short(-2), short(-32768)}) {
+        EXPECT_EQ(m.GetPageIndex(i), model::piInit) << i;
+    }
+    m.Pages().SetGpsInfo(1);
+    EXPECT_EQ(m.GetPageIndex(short(4)), model::piSetup);
 }
 
 // ---------------------------------------------------------------------------

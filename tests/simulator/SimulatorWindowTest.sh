@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The simulator program end to end in a virtual X server (run through xvfb-run): it starts with
+# The simulator program end to end in a virtual X server (with-own-display.sh): it starts with
 # its skin, takes keys (knob, FLARM alarm, F3 screenshot) and ends with status 0 when Escape is
 # released or it is asked to close; without a display it ends with status 1; without a skin
 # beside it, it says so and runs.

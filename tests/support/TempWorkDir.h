@@ -34,9 +34,9 @@ private:
     std::filesystem::path m_dir;
 };
 
-// Path of a file in the shared test data beside the repository.
+// Path of a file in the repository's test data (tests/data).
 inline std::string TestData(const std::string& rel) {
-    return std::string(FS_SOURCE_DIR) + "/../shared/testdata/" + rel;
+    return std::string(FS_SOURCE_DIR) + "/tests/data/" + rel;
 }
 
 }  // namespace testsupport

@@ -1,5 +1,6 @@
 #include <touchgfx/hal/HALSDL2.hpp>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -36,5 +37,29 @@ TEST(HALSDL2Test, WithoutAWindowSystemInitFailsAndTheSkinIsReportedMissing)
     EXPECT_FALSE(hal.loadSkin(ORIENTATION_LANDSCAPE, 25, 24));
     EXPECT_EQ("Unable to load skin image from /opt/instrument/l.dat\n", testing::internal::GetCapturedStdout());
     unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST(HALSDL2Test, OnlyTheInstrumentKeysGiveKeyBytes)
+{
+    const SDL_Keycode read[] = {
+        SDLK_w,    SDLK_s,    SDLK_c,    SDLK_v,    SDLK_UP,   SDLK_DOWN, SDLK_RETURN,   SDLK_RSHIFT, SDLK_1,
+        SDLK_2,    SDLK_3,    SDLK_4,    SDLK_5,    SDLK_6,    SDLK_8,    SDLK_KP_1,     SDLK_KP_2,   SDLK_KP_3,
+        SDLK_KP_4, SDLK_KP_5, SDLK_KP_6, SDLK_KP_8, SDLK_PLUS, SDLK_MINUS, SDLK_KP_PLUS, SDLK_KP_MINUS,
+    };
+    for (SDL_Keycode key : read)
+    {
+        EXPECT_TRUE(HALSDL2::isInstrumentKey(key)) << SDL_GetKeyName(key);
+    }
+    // NumLock's byte is Return's (13); keypad 0 (28) and Escape (27) fall next to keypad keys.
+    const SDL_Keycode ignored[] = {
+        SDLK_NUMLOCKCLEAR, SDLK_CAPSLOCK, SDLK_SCROLLLOCK, SDLK_KP_ENTER, SDLK_KP_0, SDLK_KP_7,     SDLK_KP_9,
+        SDLK_KP_PERIOD,    SDLK_LEFT,     SDLK_RIGHT,      SDLK_ESCAPE,   SDLK_F3,   SDLK_LSHIFT,   SDLK_RCTRL,
+        SDLK_TAB,          SDLK_SPACE,    SDLK_0,          SDLK_7,        SDLK_9,    SDLK_x,        SDLK_a,
+        SDLK_EQUALS,       SDLK_KP_MULTIPLY, SDLK_UNKNOWN,
+    };
+    for (SDL_Keycode key : ignored)
+    {
+        EXPECT_FALSE(HALSDL2::isInstrumentKey(key)) << SDL_GetKeyName(key);
+    }
 }
 } // namespace

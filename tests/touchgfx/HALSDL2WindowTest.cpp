@@ -1,4 +1,4 @@
-// Runs under a virtual X server (xvfb-run): the window driver end to end.
+// Runs under a virtual X server (tests/support/with-own-display.sh): the window driver end to end.
 #include <touchgfx/Application.hpp>
 #include <touchgfx/Screen.hpp>
 #include <touchgfx/hal/HALHeadless.hpp>
@@ -63,6 +63,7 @@ public:
             PushKey(SDL_KEYDOWN, SDLK_w);
             PushKey(SDL_KEYUP, SDLK_w);
             PushKey(SDL_KEYDOWN, SDLK_RIGHT);
+            PushKey(SDL_KEYDOWN, SDLK_NUMLOCKCLEAR);
             PushKey(SDL_KEYDOWN, SDLK_RSHIFT);
         }
         if (ticks == 8)
@@ -179,10 +180,8 @@ TEST(HALSDL2WindowTest, WindowWithSkinFramesKeysScreenshotAndEscape)
     EXPECT_GE(app.ticks, 18); // Escape pressed at 14 did not end the loop
     EXPECT_LE(app.ticks, 20);
     EXPECT_GE(app.tenFramesMs, 150u); // frames paced by the 16 ms interval
-    const std::vector<uint8_t> expectedStart = {'w', 9, 159};
-    ASSERT_GE(app.keys.size(), 3u);
-    EXPECT_EQ(expectedStart, std::vector<uint8_t>(app.keys.begin(), app.keys.begin() + 3));
-    EXPECT_NE(app.keys.end(), std::find(app.keys.begin(), app.keys.end(), 27)); // Escape down is a key too
+    // Only the instrument's keys give bytes: not cursor right, NumLock (13, Return's byte), F3 or Escape.
+    EXPECT_EQ((std::vector<uint8_t>{'w', 159}), app.keys);
 
     // The window shows the RGB565 pixels widened by bit replication, as the screenshot does:
     // skin 0x4208, the red marker, the background box (0x1F333E as RGB565) twice.

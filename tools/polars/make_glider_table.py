@@ -7,7 +7,10 @@ per type. Output (stdout): the C++ rows of glider::GliderSimpleDataCon::s_aData.
 
 Each type of the list is matched to a row of the CSV by hand (spellings
 differ); a type without its own row takes its nearest published relative and
-says so in the row's comment. The parabola sink = A*x^2 + B*x + C, with x the
+says so in the row's comment. So does a type whose own fit cannot stand: its
+minimum sink lies above its lowest published speed (the points all lie on the
+fast side, the vertex is extrapolated) or below 0.33 m/s; the generator
+refuses such a fit. The parabola sink = A*x^2 + B*x + C, with x the
 speed in units of 100 km/h and sink positive downwards, is fitted exactly
 through the three points; A, B and C are stored x 100, rounded to the nearest
 integer. Masses: reference as published, maximum = reference + water ballast
@@ -15,7 +18,7 @@ integer. Masses: reference as published, maximum = reference + water ballast
 they are.
 
 Usage:
-    python3 tools/polars/make_glider_table.py polars.csv \
+    python3 tools/polars/make_glider_table.py tools/polars/polars.csv \
         > Common/Application/GliderSimpleDataTable.inc
 """
 
@@ -66,7 +69,8 @@ TYPES = [
      "no relative published; two-seat motor glider"),
     ("ASK 21", "ASK-21", None),
     ("ASK 23", "ASK-23", None),
-    ("ASTIR CS", "G 102 Astir CS", None),
+    ("ASTIR CS", "Astir CS Jeans",
+     "own polar fits past minimum sink; same airframe"),
     ("ASW 15", "ASW-15", None),
     ("ASW 17", "ASW-17", None),
     ("ASW 19", "ASW-19", None),
@@ -75,17 +79,21 @@ TYPES = [
     ("ASW 22", "ASW-22B", None),
     ("ASW 22BLE", "ASW-22BLE", None),
     ("ASW 24", "ASW-24", None),
-    ("ASW 27", "ASW-27", None),
+    ("ASW 27", "ASG-29 (15m)",
+     "own polar fits past minimum sink; 15 m type developed from it"),
     ("ASW 28", "ASW-28 (15m)", None),
-    ("ASW 28-18", "ASW-28 (18m)", None),
+    ("ASW 28-18", "Discus 2c (18m)",
+     "own polar fits past minimum sink; 18 m glider of the same class"),
     ("Blanik L13", "Blanik L13", None),
     ("Blanik L23", "Blanik L23", None),
     ("Blanik L33", "L-33 Solo", None),
     ("CARAT", "Carat", None),
     ("Cirus 18m", "Cirrus (18m)", None),
     ("Cirus Std", "Std Cirrus", None),
-    ("Club Astir", "G 102 Club Astir IIIb", None),
-    ("Cobra", "SZD-36 Cobra", None),
+    ("Club Astir", "Astir CS Jeans",
+     "own polar fits past minimum sink; Astir of the same airframe"),
+    ("Cobra", "ASW-15",
+     "own polar fits past minimum sink; standard-class glider of its time"),
     ("DG 100", "DG-100", None),
     ("DG 200", "DG-200", None),
     ("DG 300", "DG-300", None),
@@ -109,16 +117,21 @@ TYPES = [
     ("Discus 2c 18m", "Discus 2c (18m)", None),
     ("Duo Discus", "Duo Discus", None),
     ("EB 28", "EB 28", None),
-    ("EB 28 Edition", "EB 28 Edition", None),
-    ("G102 club", "G 102 Club Astir IIIb", None),
+    ("EB 28 Edition", "EB 28",
+     "own polar sinks below 0.33 m/s; the basic variant"),
+    ("G102 club", "Astir CS Jeans",
+     "own polar fits past minimum sink; Astir of the same airframe"),
     ("G103 acro", "G 103 Twin 2", "Acro not published; basic Twin II"),
     ("Genesis 2", "Genesis II", None),
     ("H205", "H-205 Club Libelle", None),
     ("H304", "Glasfluegel 304", None),
     ("HpH 304C", "Glasfluegel 304",
      "not published; the 304 it is built after"),
-    ("HpH 304CZ", "HPH 304CZ", None),
-    ("HpH 304CZ 17", "HPH 304CZ", "17 m not published; 15 m variant"),
+    ("HpH 304CZ", "Glasfluegel 304",
+     "own polar fits past minimum sink; the 304 it is built after"),
+    ("HpH 304CZ 17", "Glasfluegel 304",
+     "17 m not published, 15 m fits past minimum sink; the 304 it is "
+     "built after"),
     ("HpH 304S", "HPH 304 eS Shark", "glider not published; electric variant"),
     ("HpH 304M", "HPH 304 eS Shark",
      "engine variant not published; electric variant"),
@@ -162,7 +175,8 @@ TYPES = [
     ("LS 6 18m W", "LS-6 (18m)", "winglets not published; basic variant"),
     ("LS 6 15m", "LS-6 (15m)", None),
     ("LS 6 15m W", "LS-6 (15m)", "winglets not published; basic variant"),
-    ("LS 7", "LS-7wl", None),
+    ("LS 7", "LS-4",
+     "own polar fits past minimum sink; the maker's standard class before"),
     ("LS 8", "LS-8 (15m)", None),
     ("LS 8 18m", "LS-8 (18m)", None),
     ("LS 10-S 15m", "LS-10s (15m)", None),
@@ -196,7 +210,8 @@ TYPES = [
     ("SF 27M", "SF-27B", "engine variant not published; glider"),
     ("SF 27", "SF-27B", None),
     ("SF 34", "SF-34", None),
-    ("Silent 2E", "Silent 2 electro", None),
+    ("Silent 2E", "Apis (13m)",
+     "own polar fits past minimum sink; 13 m self-launcher of its class"),
     ("Slingsby T49B", "Bergfalke IV",
      "no relative published; two-seat wooden 17 m glider"),
     ("Speed Astir", "G 104 Speed Astir", None),
@@ -222,8 +237,10 @@ TYPES = [
     ("Ventus C 17m", "Ventus cM (17.6m)",
      "glider not published; engine variant"),
     ("Ventus C", "Ventus b (15m)", "C 15 m not published; b variant"),
-    ("Ventus 2 15m", "Ventus 2c (18m)", "15 m not published; 18 m variant"),
-    ("Ventus 2 18m", "Ventus 2c (18m)", None),
+    ("Ventus 2 15m", "Ventus 2cxT (18m)",
+     "15 m not published, 18 m fits past minimum sink; 18 m sustainer"),
+    ("Ventus 2 18m", "Ventus 2cxT (18m)",
+     "own polar fits past minimum sink; sustainer variant"),
     ("Ventus 2CM", "Ventus 2cT (18m)",
      "M not published; sustainer variant"),
     ("Ventus 2CXM", None, None),
@@ -258,13 +275,23 @@ def read_polars(path):
     return rows
 
 
-def performance(a, b, c):
-    """Minimum sink (m/s) and best glide ratio of stored coefficients."""
-    a, b, c = a / 100.0, b / 100.0, c / 100.0
-    min_sink = c - b * b / (4.0 * a)
-    x = math.sqrt(c / a)
-    sink = a * x * x + b * x + c
-    return min_sink, (x * 100.0 / 3.6) / sink
+def lowest_speed(rec):
+    """The lowest of the three published speeds (km/h)."""
+    return min(Fraction(rec["v%d_kmh" % i]) for i in (1, 2, 3))
+
+
+def implausible(a, b, c, lowest):
+    """Why stored coefficients cannot stand for their published points, or
+    None: the fitted minimum sink lies above the lowest published speed, or
+    is below 0.33 m/s."""
+    min_sink_speed = Fraction(-b * 100, 2 * a)
+    min_sink = Fraction(c, 100) - Fraction(b * b, 400 * a)
+    if min_sink_speed > lowest:
+        return "minimum sink at %.1f km/h, above the lowest published %s" % (
+            float(min_sink_speed), float(lowest))
+    if min_sink < Fraction(33, 100):
+        return "minimum sink %.2f m/s" % float(min_sink)
+    return None
 
 
 def make_row(name, rec):
@@ -331,12 +358,16 @@ def main(argv):
             sys.stderr.write("%s: %s\n" % (name, ", ".join(bad)))
             problems += 1
             continue
-        # A fit through three fast points can put the vertex low: report
-        # what falls outside the usual range, the row is kept as fitted.
-        min_sink, best_ld = performance(a, b, c)
-        if not (0.4 <= min_sink <= 1.2 and 20 <= best_ld <= 75):
-            sys.stderr.write("note: %s: min sink %.2f m/s, best glide %.1f\n"
-                             % (name, min_sink, best_ld))
+        # A fit is usable only where it was measured: its minimum sink lies
+        # at or below the lowest published speed, and no glider sinks less
+        # than 0.33 m/s. Such rows take a relative instead.
+        if source is not None:
+            lowest = lowest_speed(polars[source])
+            fault = implausible(a, b, c, lowest)
+            if fault:
+                sys.stderr.write("%s (%s): %s\n" % (name, source, fault))
+                problems += 1
+                continue
         text = '    {"%s", %d, %d, %d, %d, %d, %d, %s, %d},' % (
             name, a, b, c, empty, ref, mmax, float_literal(wing), index)
         out.append("%-64s // %s" % (text, comment))

@@ -6,6 +6,9 @@
 #include <stdio.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace touchgfx
 {
 HALSDL2::HALSDL2(NoDMA&, LCD16bpp&, SDL2TouchController&, int16_t width, int16_t height)
@@ -102,6 +105,17 @@ bool HALSDL2::loadSkin(DisplayOrientation orientation, int x, int y)
     return true;
 }
 
+bool HALSDL2::isInstrumentKey(int32_t keyCode)
+{
+    static const SDL_Keycode keys[] = {
+        SDLK_w,    SDLK_s,    SDLK_c,    SDLK_v,    SDLK_UP,   SDLK_DOWN, SDLK_RETURN, SDLK_RSHIFT,
+        SDLK_1,    SDLK_2,    SDLK_3,    SDLK_4,    SDLK_5,    SDLK_6,    SDLK_8,      SDLK_KP_1,
+        SDLK_KP_2, SDLK_KP_3, SDLK_KP_4, SDLK_KP_5, SDLK_KP_6, SDLK_KP_8, SDLK_PLUS,   SDLK_MINUS,
+        SDLK_KP_PLUS, SDLK_KP_MINUS,
+    };
+    return std::find(std::begin(keys), std::end(keys), keyCode) != std::end(keys);
+}
+
 void HALSDL2::taskEntry()
 {
     if (!window)
@@ -124,7 +138,10 @@ void HALSDL2::taskEntry()
                 running = false;
                 break;
             case SDL_KEYDOWN:
-                queueKey(keyByte(event.key.keysym.sym));
+                if (isInstrumentKey(event.key.keysym.sym))
+                {
+                    queueKey(keyByte(event.key.keysym.sym));
+                }
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED)

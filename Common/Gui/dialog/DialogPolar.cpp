@@ -245,9 +245,38 @@ void DialogPolar::UpdateOnEdited() {
             Init(true);
             Reset();
         }
+    } else {
+        m_bIsNewPolar = false;
+    }
+    RefuseUnflyablePolar();
+}
+
+void DialogPolar::RefuseUnflyablePolar() {
+    if (!m_bUserPolar || IsShownPolarFlyable()) {
         return;
     }
-    m_bIsNewPolar = false;
+    const menu::TextItem* pItem = dynamic_cast<const menu::TextItem*>(GetCurrentItem());
+    if (pItem != nullptr && pItem->IsEditActive()) {
+        // A step of a value being edited: the rows that decide show their stored values again
+        // and the edit goes on. When those cannot fly either, the step may be the mend.
+        if (!(m_valueCoef[0].GetLoaded() > 0.0f && m_valueWing.GetLoaded() > 0.0f &&
+              m_valueReference.GetLoaded() > 0.0f)) {
+            return;
+        }
+        m_valueCoef[0].Load(m_itemCoef[0], m_valueCoef[0].GetLoaded(), model::ucNoUnit);
+        m_valueWing.Load(m_itemWingArea, m_valueWing.GetLoaded(), model::ucArea);
+        m_valueReference.Load(m_itemReference, m_valueReference.GetLoaded(), model::ucMass);
+        return;
+    }
+    // A choice: the stored polar and values come back.
+    Init();
+    Reset();
+}
+
+bool DialogPolar::IsShownPolarFlyable() const {
+    // Anything else gives infinite or undefined speeds.
+    return Hundredths(m_valueCoef[0].Store(m_itemCoef[0], false)) > 0.0f &&
+           m_valueWing.Store(m_itemWingArea, true) > 0.0f && m_valueReference.Store(m_itemReference, false) > 0.0f;
 }
 
 void DialogPolar::UpdateOnExit() {
@@ -268,7 +297,7 @@ void DialogPolar::UpdateOnExit() {
         const float fRef = m_valueReference.Store(m_itemReference, false);
         const float fMax = m_valueMax.Store(m_itemMax, false);
         // A polar that cannot fly is not taken: the glider settings keep their polar.
-        if (fA > 0.0f && fWing > 0.0f && fRef > 0.0f) {
+        if (IsShownPolarFlyable()) {
             rGlider.SetPolarIndex(bUnchanged && m_iStoredIndex < 0 ? m_iStoredIndex : -1);
             rGlider.SetUserA(fA);
             rGlider.SetUserB(fB);

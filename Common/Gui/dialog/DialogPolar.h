@@ -68,6 +68,10 @@ private:
     void SelectStoredPolar();
     // Polar index of the chosen entry (-1: user polar).
     int32_t GetChosenIndex() const;
+    // The rows give a coefficient A, a wing area and a reference mass above 0.
+    bool IsShownPolarFlyable() const;
+    // A user polar that cannot fly is refused at once: the dialog shows what is stored.
+    void RefuseUnflyablePolar();
 
     menu::SelectBoxItem m_itemSBPolar;
     menu::EditFloatItem m_itemCoef[3];

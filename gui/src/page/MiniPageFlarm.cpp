@@ -160,7 +160,7 @@ uint16_t MiniPageFlarm::ValidZoom(uint32_t uiStored) {
     if (uiZoom < 1000) {
         uiZoom *= 1000;  // a number of units
     }
-    uiZoom = (uiZoom + 500) / 1000 * 1000;
+    uiZoom = uiZoom / 1000 * 1000;  // whole units, as the number shows them
     if (uiZoom < c_uiZoomMin || uiZoom > c_uiZoomMax) {
         return c_uiZoomDefault;
     }

@@ -50,7 +50,7 @@ public:
     // of units within 1..9 becomes the factory range.
     virtual void SetZoom(uint16_t uiZoom);
 
-    // The range of a stored setting: below 1000 it counts in whole units, it is rounded to
+    // The range of a stored setting: below 1000 it counts in whole units, it is cut to
     // whole units, and what lies outside 1000..9000 gives the factory 3000.
     static uint16_t ValidZoom(uint32_t uiStored);
 

@@ -117,11 +117,7 @@ uint16_t MiniPageTpNavigation::ValidZoom(uint32_t uiStored) {
     if (ui < 1000) {
         ui *= 1000;
     }
-    // Beyond the largest range there is nothing to round (and no overflow below).
-    if (ui > c_uiZoomMax + 499) {
-        return static_cast<uint16_t>(c_uiZoomFactory);
-    }
-    ui = (ui + 500) / 1000 * 1000;
+    ui = ui / 1000 * 1000;  // whole units, as the number shows them
     if (ui < c_uiZoomMin || ui > c_uiZoomMax) {
         return static_cast<uint16_t>(c_uiZoomFactory);
     }

@@ -41,7 +41,7 @@ public:
     // Takes a range (a value below 1000 counts whole units), shows its number and rings.
     virtual void SetZoom(uint16_t uiZoom);
 
-    // The range a stored value stands for: below 1000 it counts whole units; rounded to whole
+    // The range a stored value stands for: below 1000 it counts whole units; cut to whole
     // units; anything outside 1000..30000 gives the factory range.
     static uint16_t ValidZoom(uint32_t uiStored);
 

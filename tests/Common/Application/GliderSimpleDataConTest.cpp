@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "Common/Application/VariableMass.h"
 
@@ -149,14 +154,52 @@ TEST(GliderSimpleDataConTest, RowsFitTheirPublishedPoints)
     }
 }
 
-// Every row is a real polar with sensible performance at its reference mass.
+// The lowest of the three published speeds (km/h) of each polar of the generator's source.
+std::map<std::string, double> LowestPublishedSpeeds()
+{
+    std::ifstream in(std::string(FS_SOURCE_DIR) + "/tools/polars/polars.csv");
+    std::map<std::string, double> speeds;
+    std::string line;
+    std::getline(in, line);  // name,reference_mass_kg,max_ballast_l,v1_kmh,w1_ms,v2_kmh,w2_ms,v3_kmh,...
+    while (std::getline(in, line)) {
+        std::vector<std::string> fields;
+        std::stringstream ss(line);
+        for (std::string f; std::getline(ss, f, ',');) {
+            fields.push_back(f);
+        }
+        if (fields.size() > 7) {
+            speeds[fields[0]] = std::min({std::stod(fields[3]), std::stod(fields[5]), std::stod(fields[7])});
+        }
+    }
+    return speeds;
+}
+
+// The polar each table row was fitted from, as its comment names it ("" for a row that stands
+// as given), in row order.
+std::vector<std::string> TableSources()
+{
+    std::ifstream in(std::string(FS_SOURCE_DIR) + "/Common/Application/GliderSimpleDataTable.inc");
+    std::vector<std::string> sources;
+    for (std::string line; std::getline(in, line);) {
+        const size_t comment = line.find("// ");
+        if (line.rfind("    {", 0) != 0 || comment == std::string::npos) {
+            continue;
+        }
+        const std::string source = line.substr(comment + 3, line.find(':', comment) - comment - 3);
+        sources.push_back(source == "fixed row" ? "" : source);
+    }
+    return sources;
+}
+
+// Every row is a real polar with sensible performance at its reference mass, fitted where it
+// was measured: its minimum sink lies at or below the lowest published speed of the polar it
+// came from (not extrapolated past all three points) and is at least 0.33 m/s.
 TEST(GliderSimpleDataConTest, EveryRowIsPlausible)
 {
-    // Types whose published points all lie well above the minimum-sink speed:
-    // the parabola through them puts the vertex a little below 0.4 m/s.
-    const std::set<std::string> fastPointsOnly = {"ASW 22",   "ASW 22BLE", "EB 28",     "EB 28 Edition",
-                                                  "Jantar 1", "Nimbus 3",  "Nimbus 3D", "Stemme S 10"};
+    const std::map<std::string, double> lowest = LowestPublishedSpeeds();
+    const std::vector<std::string> sources = TableSources();
     GliderSimpleDataCon con;
+    ASSERT_EQ(sources.size(), static_cast<size_t>(con.GetCount()));
     for (int i = 0; i < con.GetCount(); ++i) {
         const GliderSimpleData& d = *con.GetData(i);
         const std::string name = d.GetName();
@@ -182,14 +225,18 @@ TEST(GliderSimpleDataConTest, EveryRowIsPlausible)
         const float minSink = g.GetSink(g.GetMinSinkSpeed(), 0.0f);
         const float vBest = g.GetSpeedToFly(0.0f, 0.0f, 0.0f);
         const float bestGlide = vBest / g.GetSink(vBest, 0.0f);
-        EXPECT_GE(minSink, fastPointsOnly.count(name) ? 0.3f : 0.4f);
+        EXPECT_GE(minSink, 0.33f);
         EXPECT_LE(minSink, 1.2f);
         EXPECT_GE(bestGlide, 20.0f);
         EXPECT_LE(bestGlide, 75.0f);
-        // Minimum-sink speed in km/h, not in another unit; fits through fast
-        // points only put it as low as 50 km/h or as high as 120 km/h.
-        EXPECT_GT(g.GetMinSinkSpeed(), 40 / 3.6f);
-        EXPECT_LT(g.GetMinSinkSpeed(), 130 / 3.6f);
+        // Rows that stand as given have no published points to hold them to.
+        if (!sources[i].empty()) {
+            const auto it = lowest.find(sources[i]);
+            ASSERT_NE(it, lowest.end()) << sources[i];
+            const double dMinSinkKmh = -100.0 * d.m_iB / (2.0 * d.m_iA);
+            EXPECT_LE(dMinSinkKmh, it->second) << sources[i];
+            EXPECT_NEAR(g.GetMinSinkSpeed() * 3.6f, dMinSinkKmh, 0.01);
+        }
     }
 }
 

@@ -117,7 +117,34 @@ TEST_F(VoiceTest, SpeakNumber)
     EXPECT_EQ(Speak(1500), (Clips{15, 28}));
     EXPECT_EQ(Speak(123), (Clips{1, 28, 20, 3}));
     EXPECT_EQ(Speak(-115), (Clips{1, 28, 15}));
-    EXPECT_EQ(Speak(-32768), (Clips{327 % 256, 28, 24, 8}));
+    EXPECT_EQ(Speak(2099), (Clips{20, 28, 27, 9}));
+    EXPECT_EQ(Speak(-2099), (Clips{20, 28, 27, 9}));
+}
+
+TEST_F(VoiceTest, SpeakNumberFromTwentyOneHundredInThousands)
+{
+    struct Case {
+        int16_t i;
+        Clips english;
+        Clips german;
+    };
+    const Case aCase[] = {
+        {2100, {2, 29, 1, 28}, {2, 29, 1, 28}},
+        {2500, {2, 29, 5, 28}, {2, 29, 5, 28}},
+        {5000, {5, 29}, {5, 29}},
+        {-9999, {9, 29, 9, 28, 27, 9}, {9, 29, 9, 28, 9, 58, 27}},
+        {10020, {10, 29, 20}, {10, 29, 20}},
+        {21045, {20, 1, 29, 22, 5}, {1, 58, 20, 29, 5, 58, 22}},
+        {30000, {21, 29}, {21, 29}},
+        {-32768, {21, 2, 29, 7, 28, 24, 8}, {2, 58, 21, 29, 7, 28, 8, 58, 24}},
+    };
+    for (const Case& c : aCase) {
+        EXPECT_EQ(Speak(c.i), c.english) << c.i;
+    }
+    German();
+    for (const Case& c : aCase) {
+        EXPECT_EQ(Speak(c.i), c.german) << c.i;
+    }
 }
 
 TEST_F(VoiceTest, Flarm)

@@ -1,7 +1,8 @@
 // Test helper: sends key presses and releases to a window of the X display, found by its
-// title. Usage: simulator_sendkeys <title> [--wait seconds] key... where a key is an X key
-// name ("s", "1", "F3", "Escape"). Exit status 0 when sent, 2 without a display, 3 when no
-// window has the title.
+// title once it is shown. Usage: simulator_sendkeys <title> [--wait seconds] key... where a
+// key is an X key name ("s", "1", "F3", "Escape"); it waits up to 10 s (or the given time)
+// for the window. Exit status 0 when sent, 2 without a display, 3 when no window has the
+// title.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <unistd.h>
@@ -11,12 +12,24 @@
 
 namespace {
 
+constexpr int c_iDefaultWaitMs = 10000;
+
+// Windows of other clients may vanish while the tree is searched: their errors are ignored.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+bool IsShown(Display* pDisplay, Window w) {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(pDisplay, w, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
 Window FindWindow(Display* pDisplay, Window w, const char* pcTitle) {
     char* pcName = nullptr;
     if (XFetchName(pDisplay, w, &pcName) != 0 && pcName != nullptr) {
         const bool bMatch = std::strcmp(pcName, pcTitle) == 0;
         XFree(pcName);
-        if (bMatch) {
+        if (bMatch && IsShown(pDisplay, w)) {
             return w;
         }
     }
@@ -63,8 +76,9 @@ int main(int argc, char** argv) {
     if (pDisplay == nullptr) {
         return 2;
     }
+    XSetErrorHandler(IgnoreError);
     int iArg = 2;
-    int iWaitMs = 0;
+    int iWaitMs = c_iDefaultWaitMs;
     if (argc > 3 && std::strcmp(argv[2], "--wait") == 0) {
         iWaitMs = std::atoi(argv[3]) * 1000;
         iArg = 4;

@@ -174,12 +174,46 @@ TEST_F(DialogPolarTest, AUserPolarThatCannotFlyIsNotTaken) {
     SetUserPolar(0.5f, -2.0f, 1.2f, 400.0f, 500.0f, 10.5f);
     WriteAndReload();
     DialogPolar& rPolar = OpenPolar();
-    Keys("SC1WCC");  // A: 0.5 - 1.0 -> -0.5
-    EXPECT_LT(Float(rPolar, DialogPolar::itA).GetValue(), 0.0f);
+    Keys("SC1W");  // A: 0.5 - 1.0 -> -0.5, refused: the stored A shows at once
+    EXPECT_FLOAT_EQ(0.5f, Float(rPolar, DialogPolar::itA).GetValue());
+    EXPECT_EQ("0.50", RowValue(2));
+    Keys("CC");  // the edit goes on and ends on the same row
+    EXPECT_EQ(DialogPolar::itA, rPolar.GetCurrentIndex());
+    EXPECT_FLOAT_EQ(0.5f, Float(rPolar, DialogPolar::itA).GetValue());
     LeaveAll();
     setuptest::StoredSettings stored;
     EXPECT_FLOAT_EQ(0.5f, stored->GetGlider().GetUserA());
     EXPECT_GT(Store().GetPolar().GetNormalizedA(), 0.0f);
+}
+
+TEST_F(DialogPolarTest, AStoredUserPolarThatCannotFlyCanBeMendedStepByStep) {
+    SetUserPolar(-0.5f, -2.0f, 1.2f, 400.0f, 500.0f, 10.5f);
+    WriteAndReload();
+    DialogPolar& rPolar = OpenPolar();
+    EXPECT_EQ("User polar", RowValue(2));
+    Keys("SCC1SC");  // A: -0.5 + 0.01; nothing stored to go back to
+    EXPECT_FLOAT_EQ(-0.49f, Float(rPolar, DialogPolar::itA).GetValue());
+    Keys("C1SCC");  // + 1.0
+    EXPECT_FLOAT_EQ(0.51f, Float(rPolar, DialogPolar::itA).GetValue());
+    LeaveAll();
+    setuptest::StoredSettings stored;
+    EXPECT_EQ(-1, stored->GetGlider().GetPolarIndex());
+    EXPECT_FLOAT_EQ(0.51f, stored->GetGlider().GetUserA());
+}
+
+TEST_F(DialogPolarTest, ChoosingAUserPolarThatCannotFlyShowsTheStoredTypeAtOnce) {
+    SetUserPolar(-0.5f, -2.0f, 1.2f, 400.0f, 500.0f, 10.5f);
+    Glider().SetPolarIndex(1);
+    WriteAndReload();
+    DialogPolar& rPolar = OpenPolar();
+    Keys("C2WC");  // the list on the stored type, up to "User polar"
+    EXPECT_EQ("Antares 18T", RowValue(2));
+    EXPECT_FALSE(Float(rPolar, DialogPolar::itA).IsEnabled());
+    EXPECT_NEAR(1.30f, Float(rPolar, DialogPolar::itA).GetValue(), 1e-4f);
+    LeaveAll();
+    setuptest::StoredSettings stored;
+    EXPECT_EQ(1, stored->GetGlider().GetPolarIndex());
+    EXPECT_FLOAT_EQ(-0.5f, stored->GetGlider().GetUserA());
 }
 
 TEST_F(DialogPolarTest, BadStoredIndicesAndMassesOpenWithoutACrash) {

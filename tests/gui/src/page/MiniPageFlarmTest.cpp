@@ -174,8 +174,9 @@ TEST_F(MiniPageFlarmTest, DemoTargetsAtEveryRange) {
     }
 }
 
-// The range comes from the stored setting: a number of units below 1000, whole units, and
-// the factory 3000 for what is zero or out of range. Rings in thirds or halves.
+// The range comes from the stored setting: a number of units below 1000, whole units (the
+// part below a unit dropped), and the factory 3000 for what is zero or out of range. Rings in
+// thirds or halves.
 TEST_F(MiniPageFlarmTest, StoredRange) {
     struct Case {
         uint32_t uiStored;
@@ -184,8 +185,9 @@ TEST_F(MiniPageFlarmTest, StoredRange) {
     };
     const Case aCases[] = {{3, 3000, true},     {5000, 5000, false}, {0, 3000, true},     {70000, 3000, true},
                            {66, 3000, true},    {999, 3000, true},   {9, 9000, true},     {1, 1000, false},
-                           {2499, 2000, false}, {9000, 9000, true},  {9500, 3000, true},  {65536 + 5000, 3000, true},
-                           {4, 4000, false},    {6000, 6000, true},  {0xFFFFFFFFu, 3000, true}};
+                           {2499, 2000, false}, {9000, 9000, true},  {9500, 9000, true},  {65536 + 5000, 3000, true},
+                           {4, 4000, false},    {6000, 6000, true},  {0xFFFFFFFFu, 3000, true}, {4500, 4000, false},
+                           {999999, 3000, true}, {10000, 3000, true}};
     for (const Case& c : aCases) {
         SCOPED_TRACE("stored " + std::to_string(c.uiStored));
         EXPECT_EQ(page::MiniPageFlarm::ValidZoom(c.uiStored), c.uiRange);

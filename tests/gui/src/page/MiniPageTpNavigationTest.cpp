@@ -76,7 +76,8 @@ TEST_F(MiniPageTpNavigationTest, StoredRangeGivesNumberAndRingsAndBadValuesFallB
         {20000, 20000, "20", false}, {30000, 30000, "30", true}, {5000, 5000, "5", false},
         {3, 3000, "3", true},        {1000, 1000, "1", false},   {20400, 20000, "20", false},
         {0, 20000, "20", false},     {70000, 20000, "20", false}, {999, 20000, "20", false},
-        {66, 20000, "20", false},    {0xFFFFFFFFu, 20000, "20", false},
+        {66, 20000, "20", false},    {0xFFFFFFFFu, 20000, "20", false}, {4500, 4000, "4", false},
+        {30999, 30000, "30", true},  {31000, 20000, "20", false},
     };
     for (const ZoomCase& c : aCases) {
         SetStoredZoom(c.uiStored);

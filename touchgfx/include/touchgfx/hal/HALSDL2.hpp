@@ -46,6 +46,13 @@ public:
     /** Saves the display into "screenshots" (numbered file names); returns the path or "" on failure. */
     std::string saveScreenshot();
 
+    /**
+     * True for the SDL key codes the instrument reads (letters W, S, C, V, cursor up and down,
+     * Return, right Shift, digits 1 to 6 and 8 of either row, "+" and "-" of either block);
+     * every other key press gives no key byte.
+     */
+    static bool isInstrumentKey(int32_t keyCode);
+
     SDL_Window* getWindow() const { return window; }
     const std::string& getProgramFolder() const { return programFolder; }
 
