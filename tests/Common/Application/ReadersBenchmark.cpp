@@ -198,64 +198,43 @@ BENCHMARK(BM_CupFileFreshMemory)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-void BM_FlarmNetLookup(benchmark::State& state) {
-    EnsureWorkFolder();
-    WriteFlarmNet(state.range(0));
-    FlarmNet db;
-    sFlarmNet out;
-    db.Search(IdOf(0), out);  // opens the file
-    Lookups(state, db);
-}
-BENCHMARK(BM_FlarmNetLookup)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+typedef void (*FileWriter)(int64_t);
 
-void BM_FlarmNetLookupFile(benchmark::State& state) {
+// Lookups in a file of n records, the file opened by a lookup before.
+template <typename Reader>
+void LookUpIn(benchmark::State& state, FileWriter pWrite) {
     EnsureWorkFolder();
-    WriteFlarmNet(state.range(0));
-    testsupport::FileFlarmNet db;
+    pWrite(state.range(0));
+    Reader db;
+    sFlarmNet out;
+    db.Search(IdOf(0), out);
     Lookups(state, db);
 }
-BENCHMARK(BM_FlarmNetLookupFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // The first lookup after the reader is made: opens the file.
-void BM_FlarmNetOpen(benchmark::State& state) {
+template <typename Reader>
+void OpenAndLookUp(benchmark::State& state, FileWriter pWrite) {
     EnsureWorkFolder();
-    WriteFlarmNet(state.range(0));
+    pWrite(state.range(0));
     for (auto _ : state) {
-        FlarmNet db;
+        Reader db;
         sFlarmNet out;
         benchmark::DoNotOptimize(db.Search(IdOf(1), out));
     }
 }
-BENCHMARK(BM_FlarmNetOpen)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-void BM_FlarmUserLookup(benchmark::State& state) {
-    EnsureWorkFolder();
-    WriteUserList(state.range(0));
-    FlarmCustom db;
-    sFlarmNet out;
-    db.Search(IdOf(0), out);  // opens the file
-    Lookups(state, db);
-}
-BENCHMARK(BM_FlarmUserLookup)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-
-void BM_FlarmUserLookupFile(benchmark::State& state) {
-    EnsureWorkFolder();
-    WriteUserList(state.range(0));
-    testsupport::FileFlarmUserList db;
-    Lookups(state, db);
-}
-BENCHMARK(BM_FlarmUserLookupFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-
-// The first lookup after the reader is made: opens the file.
-void BM_FlarmUserOpen(benchmark::State& state) {
-    EnsureWorkFolder();
-    WriteUserList(state.range(0));
-    for (auto _ : state) {
-        FlarmCustom db;
-        sFlarmNet out;
-        benchmark::DoNotOptimize(db.Search(IdOf(1), out));
-    }
-}
-BENCHMARK(BM_FlarmUserOpen)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+const bool s_bFlarmBenchmarks = [] {
+    const auto Sizes = [](benchmark::internal::Benchmark* p) {
+        p->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+    };
+    Sizes(benchmark::RegisterBenchmark("BM_FlarmNetLookup", LookUpIn<FlarmNet>, WriteFlarmNet));
+    Sizes(benchmark::RegisterBenchmark("BM_FlarmNetLookupFile", LookUpIn<testsupport::FileFlarmNet>, WriteFlarmNet));
+    Sizes(benchmark::RegisterBenchmark("BM_FlarmNetOpen", OpenAndLookUp<FlarmNet>, WriteFlarmNet));
+    Sizes(benchmark::RegisterBenchmark("BM_FlarmUserLookup", LookUpIn<FlarmCustom>, WriteUserList));
+    Sizes(benchmark::RegisterBenchmark("BM_FlarmUserLookupFile", LookUpIn<testsupport::FileFlarmUserList>,
+                                       WriteUserList));
+    Sizes(benchmark::RegisterBenchmark("BM_FlarmUserOpen", OpenAndLookUp<FlarmCustom>, WriteUserList));
+    return true;
+}();
 
 }  // namespace
