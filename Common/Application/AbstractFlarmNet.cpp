@@ -23,6 +23,10 @@ uint32_t GetId(const char* pcLine) {
     return common::HexToUInt32(acId, false);
 }
 
+// Hex pairs of a terminated text to characters in place, up to the terminator
+// (a lone last digit is dropped); the decoded length.
+int DecodeHex(char* pc);
+
 // Latin-1 byte of a decoded line folded to plain ASCII.
 char Fold(uint8_t by) {
     if (by < 0x20) {
@@ -46,6 +50,18 @@ char Fold(uint8_t by) {
         case 0xFC: return 'u';  // u umlaut
         default: return '?';
     }
+}
+
+int DecodeHex(char* pc) {
+    int iOut = 0;
+    for (int i = 0; pc[i] != '\0' && pc[i + 1] != '\0'; i += 2) {
+        const uint8_t byHigh = common::GetByteFromAscii(pc[i]);
+        const uint8_t byLow = common::GetByteFromAscii(pc[i + 1]);
+        const uint8_t by = static_cast<uint8_t>((byHigh << 4) | (byLow & 0x0F));
+        pc[iOut++] = Fold(by);
+    }
+    pc[iOut] = '\0';
+    return iOut;
 }
 
 }  // namespace
@@ -89,15 +105,17 @@ uint8_t AbstractFlarmNet::GetByteFromAscii(char c) {
 }
 
 int AbstractFlarmNet::DecodeLine() {
-    int iOut = 0;
-    for (int i = 0; m_acBuf[i] != '\0' && m_acBuf[i + 1] != '\0'; i += 2) {
-        const uint8_t byHigh = GetByteFromAscii(m_acBuf[i]);
-        const uint8_t byLow = GetByteFromAscii(m_acBuf[i + 1]);
-        const uint8_t by = static_cast<uint8_t>((byHigh << 4) | (byLow & 0x0F));
-        m_acBuf[iOut++] = Fold(by);
-    }
-    m_acBuf[iOut] = '\0';
-    return iOut;
+    return DecodeHex(m_acBuf);
+}
+
+uint32_t AbstractFlarmNet::GetLineId(const char* pcLine, uint32_t uiLen) {
+    // The id lies in the first six decoded characters: twelve digits.
+    char acHead[2 * c_uiIdLen + 1];
+    const uint32_t uiHead = uiLen < 2 * c_uiIdLen ? uiLen : 2 * c_uiIdLen;
+    memcpy(acHead, pcLine, uiHead);
+    acHead[uiHead] = '\0';
+    DecodeHex(acHead);
+    return GetId(acHead);
 }
 
 char* AbstractFlarmNet::ItemGetString(const char* p, uint32_t n) {
@@ -136,6 +154,11 @@ void AbstractFlarmNet::DecodeID(char* buf, uint32_t index) {
     m_sFlarmNet.m_uiId = GetId(m_acBuf);
 }
 
+uint32_t AbstractFlarmNet::GetItemId(uint32_t index) {
+    DecodeID(m_acBuf, index);
+    return m_sFlarmNet.m_uiId;
+}
+
 int8_t AbstractFlarmNet::CompareID(uint32_t id) const {
     if (m_sFlarmNet.m_uiId == id) {
         return 0;
@@ -155,28 +178,22 @@ bool AbstractFlarmNet::Search(uint32_t id, sFlarmNet& out) {
         return false;
     }
     m_uiOldID = id;
-    m_ItemCnt = static_cast<int32_t>(GetNumberOfItems());
 
-    int32_t iLow = 0;
-    int32_t iHigh = m_ItemCnt;  // negative: nothing to search
-    while (iLow <= iHigh) {
-        const int32_t iMid = iLow + (iHigh - iLow) / 2;
-        DecodeID(m_acBuf, static_cast<uint32_t>(iMid));
-        const int8_t iCmp = CompareID(id);
-        if (iCmp == 0) {
-            ReadItem(m_acBuf, static_cast<uint32_t>(iMid));
-            DecodeLine();
-            ParseItem(m_acBuf);
-            if (m_sFlarmNet.m_uiId != id) {
-                break;  // the file changed under the search
-            }
+    for (int iPass = 0; iPass < 2; ++iPass) {
+        const int32_t iFound = Bisect(id);
+        if (iFound < 0) {
+            break;
+        }
+        ReadItem(m_acBuf, static_cast<uint32_t>(iFound));
+        DecodeLine();
+        ParseItem(m_acBuf);
+        if (m_sFlarmNet.m_uiId == id) {
             out = m_sFlarmNet;
             return true;
         }
-        if (iCmp > 0) {
-            iLow = iMid + 1;
-        } else {
-            iHigh = iMid - 1;
+        // The file changed under the search.
+        if (!Reload()) {
+            break;
         }
     }
 
@@ -186,4 +203,24 @@ bool AbstractFlarmNet::Search(uint32_t id, sFlarmNet& out) {
     common::CopyString(m_sFlarmNet.m_acRegistration, "N/A", sizeof m_sFlarmNet.m_acRegistration);
     common::CopyString(m_sFlarmNet.m_acType, "N/A", sizeof m_sFlarmNet.m_acType);
     return false;
+}
+
+int32_t AbstractFlarmNet::Bisect(uint32_t id) {
+    m_ItemCnt = static_cast<int32_t>(GetNumberOfItems());
+    int32_t iLow = 0;
+    int32_t iHigh = m_ItemCnt;  // negative: nothing to search
+    while (iLow <= iHigh) {
+        const int32_t iMid = iLow + (iHigh - iLow) / 2;
+        m_sFlarmNet.m_uiId = GetItemId(static_cast<uint32_t>(iMid));
+        const int8_t iCmp = CompareID(id);
+        if (iCmp == 0) {
+            return iMid;
+        }
+        if (iCmp > 0) {
+            iLow = iMid + 1;
+        } else {
+            iHigh = iMid - 1;
+        }
+    }
+    return -1;
 }

@@ -42,6 +42,8 @@ public:
     void DecodeID(char* buf, uint32_t index);
     // Hex pairs of the line buffer to characters in place; the decoded length.
     int DecodeLine();
+    // The id DecodeID gives for a line of which uiLen bytes were read.
+    static uint32_t GetLineId(const char* pcLine, uint32_t uiLen);
     void ParseItem(char* line);
     // At most n (and 63) characters of p without trailing blanks, in a static
     // buffer valid until the next call.
@@ -53,6 +55,14 @@ public:
 protected:
     // Forgets the last lookup and the record count.
     void ClearCache();
+    // Id of line index, as DecodeID reads it.
+    virtual uint32_t GetItemId(uint32_t index);
+    // Called when a found line no longer carries the id it was found by: true
+    // when what the reader knows of the file was renewed, so that the search
+    // is worth doing once more.
+    virtual bool Reload() { return false; }
+    // Bisection over the line ids: the line of id, -1 when there is none.
+    int32_t Bisect(uint32_t id);
 
     sFlarmNet m_sFlarmNet;
     char m_acBuf[183];

@@ -6,7 +6,7 @@
 #include "Common/Fat/File.h"
 #include "Common/Format.h"
 
-FlarmCustom::FlarmCustom() : m_acFileName() {
+FlarmCustom::FlarmCustom() : m_acFileName(), m_sFlarmNet(), m_index() {
     common::CopyString(m_acFileName, "0:/FLARM/USER.net", sizeof m_acFileName);
     m_sFlarmNet.Clear();
 }
@@ -19,26 +19,19 @@ bool FlarmCustom::Search(uint32_t id, sFlarmNet& out) {
         out = m_sFlarmNet;
         return true;
     }
-    fat::File f;
-    if (!f.Open(m_acFileName, file::aRead)) {
-        return false;
+    if (!m_index.IsBuilt()) {
+        m_index.Build(m_acFileName);
     }
-    const uint32_t uiCount = f.GetSize() / sFlarmNet::c_uiSize;
-    bool bFound = false;
-    for (uint32_t i = 0; i < uiCount && !bFound; ++i) {
-        uint8_t abyRec[sFlarmNet::c_uiSize];
-        if (!f.Seek(i * sFlarmNet::c_uiSize) ||
-            f.Read(abyRec, sizeof abyRec) != static_cast<int32_t>(sizeof abyRec)) {
-            break;
-        }
-        m_sFlarmNet.Decode(abyRec);
-        if (m_sFlarmNet.m_uiId == id) {
-            out = m_sFlarmNet;
-            bFound = true;
-        }
+    const int32_t iFound = m_index.Find(id);
+    if (iFound >= 0) {
+        m_sFlarmNet = m_index.Get(static_cast<uint32_t>(iFound));
+        out = m_sFlarmNet;
+        return true;
     }
-    f.Close();
-    return bFound;
+    if (m_index.GetCount() > 0) {
+        m_sFlarmNet = m_index.Get(m_index.GetCount() - 1);  // as a scan of the whole list leaves it
+    }
+    return false;
 }
 
 bool FlarmCustom::Update(uint32_t id, sFlarmNet& rec) {
@@ -67,9 +60,10 @@ bool FlarmCustom::Update(uint32_t id, sFlarmNet& rec) {
     }
     rec.Encode(&vList[uiPos]);
     if (!core::WriteWholeFile(m_acFileName, vList.data(), uint32_t(vList.size()))) {
-        return false;
+        return false;  // the file and the records in memory stay as they were
     }
     m_sFlarmNet.Decode(&vList[uiPos]);
+    KeepIndexInStep(static_cast<int>(uiPos), true);
     return true;
 }
 
@@ -87,10 +81,24 @@ bool FlarmCustom::WriteFlarmToFileAndClose(fat::File* f, int pos, sFlarmNet& rec
                      f->Write(abyRec, sizeof abyRec) == static_cast<int32_t>(sizeof abyRec);
     const bool bClosed = f->Close();
     if (!bOk || !bClosed) {
+        KeepIndexInStep(pos, false);
         return false;
     }
     m_sFlarmNet.Decode(abyRec);
+    KeepIndexInStep(pos, true);
     return true;
+}
+
+void FlarmCustom::KeepIndexInStep(int pos, bool bWritten) {
+    if (!m_index.IsBuilt()) {
+        return;
+    }
+    const uint32_t uiPos = static_cast<uint32_t>(pos);
+    if (bWritten && uiPos % sFlarmNet::c_uiSize == 0 && uiPos / sFlarmNet::c_uiSize <= m_index.GetCount()) {
+        m_index.Put(uiPos / sFlarmNet::c_uiSize, m_sFlarmNet);
+    } else {
+        m_index.Drop();
+    }
 }
 
 int FlarmCustom::GetNumberOfItemsInFile() {

@@ -1,5 +1,6 @@
 #include "Common/Application/TurnpointContainer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,8 @@ namespace data {
 namespace {
 
 const char c_acDefaultPath[] = "/TP/";
+// The most points room is made for ahead of reading them.
+const uint64_t c_uiMaxReserve = 1u << 20;
 const size_t c_uiNameLen = 16;
 
 // A name and a position other than exactly (0, 0).
@@ -22,16 +25,6 @@ bool IsUsable(const Turnpoint& tp) {
 // A point the sort can measure: usable, with a finite position.
 bool IsSortable(const Turnpoint& tp) {
     return IsUsable(tp) && std::isfinite(tp.GetLatitude()) && std::isfinite(tp.GetLongitude());
-}
-
-bool IsDuplicate(const ConTurnpoint& vTP, const Turnpoint& tp) {
-    for (const Turnpoint& o : vTP) {
-        if (o.GetLongitude() == tp.GetLongitude() && o.GetLatitude() == tp.GetLatitude() &&
-            std::strcmp(o.GetName(), tp.GetName()) == 0) {
-            return true;
-        }
-    }
-    return false;
 }
 
 bool WriteText(file::AbstractFile& f, const char* pc) {
@@ -45,7 +38,15 @@ bool WriteText(file::AbstractFile& f, const char* pc) {
 // Reader
 
 TurnpointContainer::Reader::Reader()
-    : m_acPath(), m_file(), m_acLineBuf(), m_bActive(false), m_iAfterRelatedTaskPos(0), m_crc() {
+    : m_acPath(),
+      m_file(),
+      m_acLineBuf(),
+      m_bActive(false),
+      m_iAfterRelatedTaskPos(0),
+      m_crc(),
+      m_index(),
+      m_uiDataPos(0),
+      m_bReserved(false) {
     SetPath(c_acDefaultPath);
 }
 
@@ -103,6 +104,7 @@ bool TurnpointContainer::Reader::Start(const char* pcFileName, ConTurnpoint& /*v
             break;
         }
         if (Turnpoint::SetCUPFormat(m_acLineBuf)) {
+            StartData(m_file.GetPos());
             return true;  // reading goes on behind the header
         }
         // The header test has split the line: read it again as a waypoint.
@@ -114,6 +116,7 @@ bool TurnpointContainer::Reader::Start(const char* pcFileName, ConTurnpoint& /*v
         if (IsUsable(tp)) {
             Turnpoint::SetDefaultCUPFormat();
             m_file.Seek(uiLineStart);  // Update reads the first waypoint again
+            StartData(uiLineStart);
             return true;
         }
     }
@@ -125,6 +128,7 @@ bool TurnpointContainer::Reader::Update(ConTurnpoint& vTP, int32_t iMaxCount, bo
     if (!m_bActive) {
         return false;
     }
+    m_index.Sync(vTP);
     for (int i = 0; i < c_iStepLines; ++i) {
         if (m_file.ReadLine(m_acLineBuf, c_iLineSize) == nullptr) {
             Stop();
@@ -146,14 +150,44 @@ bool TurnpointContainer::Reader::Update(ConTurnpoint& vTP, int32_t iMaxCount, bo
             return false;
         }
         if (IsUsable(tp)) {
-            if (!IsDuplicate(vTP, tp)) {
+            if (!m_index.Contains(vTP, tp)) {
                 vTP.push_back(tp);
+                m_index.Sync(vTP);
             }
         } else if (!bEmpty && pbParseOK != nullptr) {
             *pbParseOK = false;
         }
     }
+    Reserve(vTP, iMaxCount);
     return true;
+}
+
+void TurnpointContainer::Reader::StartData(uint32_t uiPos) {
+    m_uiDataPos = uiPos;
+    m_bReserved = false;
+}
+
+// Room for the points the rest of the file holds, judged by the lines of the
+// first step, so that the list does not move its points again and again.
+void TurnpointContainer::Reader::Reserve(ConTurnpoint& vTP, int32_t iMaxCount) {
+    if (m_bReserved) {
+        return;
+    }
+    m_bReserved = true;
+    const uint64_t uiPos = m_file.GetPos();
+    const uint64_t uiSize = m_file.GetSize();
+    if (uiPos <= m_uiDataPos || uiSize <= uiPos) {
+        return;
+    }
+    uint64_t uiMore = (uiSize - uiPos) * c_iStepLines / (uiPos - m_uiDataPos);
+    uiMore += uiMore / 4 + c_iStepLines;
+    uint64_t uiWant = std::min<uint64_t>(vTP.size() + uiMore, c_uiMaxReserve);
+    if (iMaxCount > 0) {
+        uiWant = std::min<uint64_t>(uiWant, static_cast<uint64_t>(iMaxCount));
+    }
+    if (uiWant > vTP.capacity()) {
+        vTP.reserve(static_cast<size_t>(uiWant));
+    }
 }
 
 bool TurnpointContainer::Reader::IsEmpty(const char* pch) {
@@ -266,6 +300,7 @@ void TurnpointContainer::UpdateLoad() {
         ++m_iFileIndex;
     } else {
         m_eState = sReady;
+        m_reader.ClearIndex();
         UpdateSort();
     }
 }
@@ -280,6 +315,7 @@ bool TurnpointContainer::IsFileLoaded(int iFile) const {
 void TurnpointContainer::UpdateSort() {
     m_sort.Clear();
     ConWaypointSortItem& con = m_sort.GetCon();
+    con.reserve(m_vTurnpoint.size() + m_vUser.size());
     // While loading, the list still grows and may move its points.
     if (m_eState != sLoading) {
         for (const Turnpoint& tp : m_vTurnpoint) {

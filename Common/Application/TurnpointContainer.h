@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Common/Application/Turnpoint.h"
+#include "Common/Application/TurnpointContainerIndex.h"
 #include "Common/Application/WaypointSort.h"
 #include "Common/CRC/CRC32.h"
 #include "Common/Fat/File.h"
@@ -52,8 +53,10 @@ public:
         // Opens the file and stops behind its header or before its first
         // waypoint; true when one of them was found.
         bool Start(const char* pcFileName, ConTurnpoint& vTP);
-        // Reads up to 20 lines into vTP; true while more remain. *pbParseOK
-        // becomes false for a line that is neither blank nor a waypoint.
+        // Reads up to 20 lines into vTP, leaving out a point whose position
+        // and name are those of a point already in vTP; true while more
+        // remain. *pbParseOK becomes false for a line that is neither blank
+        // nor a waypoint.
         bool Update(ConTurnpoint& vTP, int32_t iMaxCount, bool* pbParseOK);
         // Every character is white space.
         static bool IsEmpty(const char* pch);
@@ -63,9 +66,14 @@ public:
         int32_t GetAfterRelatedTaskPos() const { return m_iAfterRelatedTaskPos; }
         // CRC-32 of the lines read after the header.
         uint32_t GetCrc() const { return m_crc.Get(); }
+        // Frees the duplicate check's table once a load is done.
+        void ClearIndex() { m_index.Clear(); }
 
     private:
         void Stop();
+        // The waypoints begin at uiPos.
+        void StartData(uint32_t uiPos);
+        void Reserve(ConTurnpoint& vTP, int32_t iMaxCount);
 
         char m_acPath[c_iPathSize];
         fat::File m_file;
@@ -73,6 +81,10 @@ public:
         bool m_bActive;
         int32_t m_iAfterRelatedTaskPos;
         common::CRC32 m_crc;
+        // The points of the list being filled, for the duplicate check.
+        TurnpointContainerIndex m_index;
+        uint32_t m_uiDataPos;
+        bool m_bReserved;
     };
 
     TurnpointContainer();

@@ -1,5 +1,9 @@
 #include "Common/Route/Country.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+
 #include "Common/Format.h"
 
 namespace route {
@@ -367,18 +371,55 @@ const CountryRow& GetRow(Country eC) {
     return s_aCountry[0];
 }
 
+// First two characters of a code, in upper case, as one key.
+uint16_t KeyOf(char c0, char c1) {
+    return static_cast<uint16_t>((std::toupper(static_cast<unsigned char>(c0)) << 8) |
+                                 std::toupper(static_cast<unsigned char>(c1)));
+}
+
+// Row numbers ordered by the key of their code, in table order within a key.
+struct KeyedRow {
+    uint16_t uiKey;
+    uint16_t uiRow;
+    bool operator<(const KeyedRow& o) const { return uiKey != o.uiKey ? uiKey < o.uiKey : uiRow < o.uiRow; }
+};
+
+const std::array<KeyedRow, c_iRowCount>& KeyedRows() {
+    static const std::array<KeyedRow, c_iRowCount> s_a = [] {
+        std::array<KeyedRow, c_iRowCount> a{};
+        for (int i = 0; i < c_iRowCount; ++i) {
+            // Every code has at least two characters.
+            a[i] = {KeyOf(s_aCountry[i].pcShort[0], s_aCountry[i].pcShort[1]), static_cast<uint16_t>(i)};
+        }
+        std::sort(a.begin(), a.end());
+        return a;
+    }();
+    return s_a;
+}
+
 }  // namespace
 
+// A row matches when its code and pCN agree up to the end of the shorter one,
+// so only rows whose code begins like pCN can match: the rows of one key for
+// two or more characters, of one first character for one.
 Country ParseCountry(const char* pCN) {
-    if (pCN == nullptr) {
-        pCN = "";
+    if (pCN == nullptr || pCN[0] == '\0') {
+        return s_aCountry[0].eCountry;  // the empty text matches the first row
     }
-    for (const CountryRow& row : s_aCountry) {
-        if (common::StrCaseCmp(row.pcShort, pCN) == 0) {
-            return row.eCountry;
+    const std::array<KeyedRow, c_iRowCount>& aRow = KeyedRows();
+    const bool bOneChar = pCN[1] == '\0';
+    const KeyedRow lo = {bOneChar ? KeyOf(pCN[0], '\0') : KeyOf(pCN[0], pCN[1]), 0};
+    const KeyedRow hi = {static_cast<uint16_t>(bOneChar ? lo.uiKey | 0xFF : lo.uiKey), 0xFFFF};
+    int iFirst = c_iRowCount;
+    for (auto it = std::lower_bound(aRow.begin(), aRow.end(), lo); it != aRow.end() && !(hi < *it); ++it) {
+        if (it->uiRow < iFirst && common::StrCaseCmp(s_aCountry[it->uiRow].pcShort, pCN) == 0) {
+            iFirst = it->uiRow;
+            if (!bOneChar) {
+                break;  // table order within the key
+            }
         }
     }
-    return cUnknown;
+    return iFirst < c_iRowCount ? s_aCountry[iFirst].eCountry : cUnknown;
 }
 
 const char* GetCountryShortName(Country eC) {

@@ -11,6 +11,7 @@ fs_sources(navdata
   Common/Application/AbstractFlarmNet.cpp
   Common/Application/FlarmNet.cpp
   Common/Application/FlarmCustom.cpp
+  Common/Application/FlarmCustomIndex.cpp
 )
 
 fs_test(navdata_tests
@@ -22,5 +23,6 @@ fs_test(navdata_tests
     tests/Common/Application/TaskSimpleTest.cpp
     tests/Common/Application/FlarmNetTest.cpp
     tests/Common/Application/FlarmCustomTest.cpp
+    tests/Common/Application/FlarmFileReaders.cpp
   LIBS navdata
 )

@@ -4,6 +4,7 @@
 fs_sources(navdata
   Common/Application/WaypointSort.cpp
   Common/Application/TurnpointContainer.cpp
+  Common/Application/TurnpointContainerIndex.cpp
   Common/Application/XmlNesting.cpp
   Common/Application/Utf8Map.cpp
   Common/Application/ParserAFAIP.cpp
@@ -15,6 +16,7 @@ fs_test(navdb_tests
   SOURCES
     tests/Common/Application/WaypointSortTest.cpp
     tests/Common/Application/TurnpointContainerTest.cpp
+    tests/Common/Application/TurnpointContainerIndexTest.cpp
     tests/Common/Application/XmlNestingTest.cpp
     tests/Common/Application/Utf8MapTest.cpp
     tests/Common/Application/ParserAFAIPTest.cpp

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Common/Application/FlarmCustom.h"
+#include "Common/Application/FlarmFileReaders.h"
 #include "Common/Fat/File.h"
 #include "support/TempWorkDir.h"
 #include "tests/Common/Application/StorageFaults.h"
@@ -57,6 +58,64 @@ protected:
 
     testsupport::TempWorkDir m_dir;
 };
+
+// Each id is looked up right after a miss, in both readers: the answers, the
+// records, and what a following lookup of the cached record gives must be the same.
+template <typename A, typename B>
+void ExpectSameAnswers(A& a, B& b, const std::vector<uint32_t>& vId, const char* pcWhen) {
+    for (uint32_t uiId : vId) {
+        sFlarmNet outA, outB;
+        memset(&outA, 0x5A, sizeof outA);
+        memset(&outB, 0x5A, sizeof outB);
+        ASSERT_EQ(a.Search(0xFFFFFF0, outA), b.Search(0xFFFFFF0, outB)) << pcWhen;
+        ASSERT_EQ(a.Search(uiId, outA), b.Search(uiId, outB)) << std::hex << uiId << " " << pcWhen;
+        ASSERT_EQ(memcmp(&outA, &outB, sizeof outA), 0) << std::hex << uiId << " " << pcWhen;
+    }
+}
+
+// A list with repeated ids and a partial last record, then records written
+// over, appended and given another id: the list in memory answers as a reader
+// of the file does.
+TEST_F(FlarmCustomTest, SameAnswersAsTheFileReader) {
+    std::vector<uint8_t> v;
+    std::vector<uint32_t> vId = {0, 1, 0x7FFFFFFF};
+    for (uint32_t i = 0; i < 60; ++i) {
+        const uint32_t uiId = 0x400000 + (i * 7919) % 45;  // some ids twice
+        sFlarmNet r = Rec(uiId, ("P" + std::to_string(i)).c_str(), "D-REG", static_cast<float>(i));
+        uint8_t aby[64];
+        r.Encode(aby);
+        v.insert(v.end(), aby, aby + 64);
+        vId.insert(vId.end(), {uiId, uiId + 1000});
+    }
+    v.resize(v.size() + 30, 0x44);
+    WriteHost(v);
+
+    FlarmCustom user;
+    {
+        testsupport::FileFlarmUserList ref;
+        ExpectSameAnswers(user, ref, vId, "as read");
+    }
+    const struct {
+        uint32_t uiId;
+        uint32_t uiRecId;
+    } aWrite[] = {
+        {0x400000 + 5, 0x400000 + 5},    // over the first of its records
+        {0x500001, 0x500001},            // appended over the partial record
+        {0x500002, 0x500002},            // appended
+        {0x400000 + 9, 0x500001},        // over a record, with another id
+        {0x400000 + 10, 0x400000 + 10},  // over a record
+    };
+    for (const auto& w : aWrite) {
+        sFlarmNet r = Rec(w.uiRecId, "Written", "D-NEW", 1.5f);
+        ASSERT_TRUE(user.Update(w.uiId, r));
+        vId.insert(vId.end(), {w.uiId, w.uiRecId});
+        testsupport::FileFlarmUserList ref;
+        FlarmCustom fresh;
+        ExpectSameAnswers(user, ref, vId, "after a write");
+        ExpectSameAnswers(fresh, ref, vId, "read afresh");
+    }
+    EXPECT_EQ(std::filesystem::file_size(c_pcHostFile), 62u * 64u);
+}
 
 TEST_F(FlarmCustomTest, MissingListIsCreatedByUpdate) {
     FlarmCustom user;

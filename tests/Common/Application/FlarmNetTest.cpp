@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Application/FlarmFileReaders.h"
 #include "Common/Application/FlarmNet.h"
 #include "Common/Fat/File.h"
 #include "support/TempWorkDir.h"
@@ -108,6 +110,106 @@ public:
     }
     int m_iReads = 0;
 };
+
+// Looks every id up in both readers, each lookup between two others: the
+// answers and the records must be the same.
+void ExpectSameAnswers(const std::vector<uint32_t>& vId, const std::string& sWhat) {
+    FlarmNet db;
+    testsupport::FileFlarmNet ref;
+    for (uint32_t uiId : vId) {
+        sFlarmNet out, outRef;
+        memset(&out, 0x5A, sizeof out);
+        memset(&outRef, 0x5A, sizeof outRef);
+        const bool bFound = db.Search(uiId, out);
+        ASSERT_EQ(bFound, ref.Search(uiId, outRef)) << std::hex << uiId << " in " << sWhat;
+        ASSERT_EQ(memcmp(&out, &outRef, sizeof out), 0) << std::hex << uiId << " in " << sWhat;
+    }
+}
+
+// Every id of the file, its neighbours and the ends of the range.
+std::vector<uint32_t> IdsAround(const std::vector<uint32_t>& vFileId) {
+    std::vector<uint32_t> v = {0u, 1u, 0xFFFFFFu, 0xFFFFFFFFu};
+    for (uint32_t uiId : vFileId) {
+        v.insert(v.end(), {uiId, uiId - 1, uiId + 1});
+    }
+    return v;
+}
+
+TEST_F(FlarmNetTest, SameAnswersAsTheFileReader) {
+    const std::string sHead = "000001\n";
+    std::vector<uint32_t> vSorted;
+    std::string sSorted = sHead;
+    for (uint32_t i = 0; i < 100; ++i) {
+        const uint32_t uiId = 0x100000 + 3 * i * i;
+        vSorted.push_back(uiId);
+        char acId[8];
+        std::snprintf(acId, sizeof acId, "%06X", uiId);
+        sSorted += Line(acId, "Pilot " + std::to_string(i), "Type", "D-" + std::to_string(i), "C", "123.5");
+    }
+    // Out of order and repeated ids: the bisection probes the same lines.
+    std::vector<uint32_t> vMixed = vSorted;
+    std::string sMixed = sHead;
+    for (size_t i = 0; i < vMixed.size(); ++i) {
+        const size_t j = (i * 37) % vMixed.size();
+        const std::string sLine = sSorted.substr(sHead.size() + 173 * j, 173);
+        sMixed += i % 10 == 3 ? sMixed.substr(sMixed.size() - 173) : sLine;
+    }
+    const std::string sReal = ReadTestData("flarmnet/data.fln");
+    std::vector<uint32_t> vReal;
+    for (const Record& r : Records(sReal)) {
+        vReal.push_back(r.uiId);
+    }
+
+    const struct {
+        std::string sFile;
+        std::vector<uint32_t> vId;
+    } aCase[] = {
+        {sSorted, vSorted},
+        {sMixed, vSorted},
+        {sReal, vReal},
+        {sSorted.substr(0, sSorted.size() - 1), vSorted},    // no line feed at the end
+        {sSorted.substr(0, sSorted.size() - 100), vSorted},  // the last line cut
+        {sSorted.substr(0, sHead.size() + 173 * 5 + 7), vSorted},  // cut inside an id
+        {sSorted.substr(0, 150), vSorted},
+        {"", vSorted},
+    };
+    for (const auto& c : aCase) {
+        WriteVolumeFile(c_pcFile, c.sFile);
+        ExpectSameAnswers(IdsAround(c.vId), std::to_string(c.sFile.size()) + " bytes");
+    }
+}
+
+// After the first lookup has read the ids, a found record costs one line and a
+// miss none.
+TEST_F(FlarmNetTest, LookupsReadOnlyTheLineFound) {
+    WriteVolumeFile(c_pcFile, ReadTestData("flarmnet/data.fln"));
+    CountingFlarmNet db;
+    sFlarmNet out = {};
+    ASSERT_TRUE(db.Search(0xDDA857, out));
+    EXPECT_EQ(db.m_iReads, 1);
+    ASSERT_TRUE(db.Search(0xDDA896, out));
+    EXPECT_EQ(db.m_iReads, 2);
+    EXPECT_FALSE(db.Search(0xDDA858, out));
+    EXPECT_EQ(db.m_iReads, 2);
+}
+
+// A file rewritten with the same size: a found line that no longer carries its
+// id makes the reader read the ids again.
+TEST_F(FlarmNetTest, LineThatChangedUnderTheReaderIsSearchedAgain) {
+    const std::string sHead = "000001\n";
+    WriteVolumeFile(c_pcFile, sHead + Line("100000", "A", "T", "R", "C", "1") + Line("200000", "B", "T", "R", "C", "1") +
+                                  Line("300000", "C", "T", "R", "C", "1"));
+    FlarmNet db;
+    sFlarmNet out = {};
+    ASSERT_TRUE(db.Search(0x200000, out));
+    WriteVolumeFile(c_pcFile, sHead + Line("050000", "Z", "T", "R", "C", "1") + Line("100000", "A2", "T", "R", "C", "1") +
+                                  Line("300000", "C2", "T", "R", "C", "1"));
+    ASSERT_TRUE(db.Search(0x100000, out));
+    EXPECT_STREQ(out.m_acPilot, "A2");
+    ASSERT_TRUE(db.Search(0x050000, out));
+    EXPECT_STREQ(out.m_acPilot, "Z");
+    EXPECT_FALSE(db.Search(0x200000, out));
+}
 
 TEST_F(FlarmNetTest, EveryRecordOfTheRealFileIsFound) {
     const std::string sFile = ReadTestData("flarmnet/data.fln");

@@ -170,6 +170,66 @@ TEST_F(TurnpointContainerTest, DuplicatesLoadOnce) {
     EXPECT_EQ(c.GetTaskFileCount(), 3);
 }
 
+// Many repeats of position and name (names in either case, the equator from
+// both sides), over two files and across reading steps: exactly the first point
+// of each position and name is kept, in the order read, as a plain scan of the
+// points read so far keeps them.
+TEST_F(TurnpointContainerTest, DuplicateCheckKeepsTheFirstOfEachPositionAndName) {
+    std::vector<std::string> vLine;
+    for (int i = 0; i < 700; ++i) {
+        const int iPos = (i * 5) % 13;
+        char acLat[16];
+        if (iPos < 2) {
+            std::snprintf(acLat, sizeof acLat, "0000.000%c", i % 2 != 0 ? 'S' : 'N');
+        } else {
+            std::snprintf(acLat, sizeof acLat, "46%02d.000N", iPos);
+        }
+        char ach[160];
+        std::snprintf(ach, sizeof ach, "\"%c%d\",\"C\",SI,%s,014%02d.500E,500m,1,90,800m,123.500,\"\"\n",
+                      i % 3 == 0 ? 'n' : 'N', (i * 7) % 11, acLat, iPos);
+        vLine.push_back(ach);
+    }
+    std::string sOne = c_acHeader, sTwo = c_acHeader;
+    for (size_t i = 0; i < vLine.size(); ++i) {
+        (i < 400 ? sOne : sTwo) += vLine[i];
+    }
+    WriteInternal("TP/one.cup", sOne);
+    WriteInternal("TP/two.cup", sTwo);
+
+    ConTurnpoint vExpected;
+    Turnpoint::SetDefaultCUPFormat();
+    for (const std::string& sLine : vLine) {
+        std::vector<char> vBuf(sLine.begin(), sLine.end());
+        vBuf.push_back('\0');
+        Turnpoint tp;
+        ASSERT_TRUE(tp.Parse(vBuf.data()));
+        bool bSeen = false;
+        for (const Turnpoint& o : vExpected) {
+            bSeen = bSeen || (o.GetLongitude() == tp.GetLongitude() && o.GetLatitude() == tp.GetLatitude() &&
+                              std::strcmp(o.GetName(), tp.GetName()) == 0);
+        }
+        if (!bSeen) {
+            vExpected.push_back(tp);
+        }
+    }
+    ASSERT_GT(vExpected.size(), 50u);
+    ASSERT_LT(vExpected.size(), 200u);
+
+    TurnpointContainer c;
+    const char* apc[] = {"one", "two", nullptr};
+    for (int iLoad = 0; iLoad < 2; ++iLoad) {  // a second load starts afresh
+        ASSERT_TRUE(c.Load(apc, true, true));
+        ASSERT_EQ(c.GetCount(), static_cast<int32_t>(vExpected.size()));
+        for (size_t i = 0; i < vExpected.size(); ++i) {
+            const Turnpoint& tp = c.GetTurnpoint(static_cast<int32_t>(i));
+            EXPECT_STREQ(tp.GetName(), vExpected[i].GetName()) << i;
+            EXPECT_EQ(tp.GetLatitude(), vExpected[i].GetLatitude()) << i;
+            EXPECT_EQ(std::signbit(tp.GetLatitude()), std::signbit(vExpected[i].GetLatitude())) << i;
+            EXPECT_EQ(tp.GetLongitude(), vExpected[i].GetLongitude()) << i;
+        }
+    }
+}
+
 TEST_F(TurnpointContainerTest, RealFilesStepByStepThenSorted) {
     for (const char* pc : {"waypoints.cup", "waypoints2.cup", "waypoints3.cup", "test.cup"}) {
         CopyTestData(pc);

@@ -4,6 +4,10 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "Common/Format.h"
 
 namespace route {
 namespace {
@@ -87,6 +91,58 @@ TEST(CountryTest, StateRowsCarryTheirCodes) {
         EXPECT_EQ(s.substr(0, 3), "US-");
         EXPECT_EQ(GetRegionForCountry(e), rNA);
         EXPECT_EQ(ParseCountry(s.c_str()), cUS);
+    }
+}
+
+// The table's codes in row order, as the rows are laid out: the countries, the
+// states, then the rows that exist only for parsing.
+std::vector<std::pair<std::string, Country>> CodesInRowOrder() {
+    std::vector<std::pair<std::string, Country>> v;
+    for (int i = cUnknown; i <= cXK; ++i) {
+        v.emplace_back(GetCountryShortName(static_cast<Country>(i)), static_cast<Country>(i));
+    }
+    for (int i = cusAL; i <= cusPW; ++i) {
+        v.emplace_back(GetCountryShortName(static_cast<Country>(i)), static_cast<Country>(i));
+    }
+    v.emplace_back("UK", cGB);
+    v.emplace_back("RS", cRS);
+    v.emplace_back("ME", cME);
+    return v;
+}
+
+// The first row in table order whose code matches, by a plain scan.
+Country ScanCountry(const std::vector<std::pair<std::string, Country>>& vRow, const char* pc) {
+    for (const auto& row : vRow) {
+        if (common::StrCaseCmp(row.first.c_str(), pc) == 0) {
+            return row.second;
+        }
+    }
+    return cUnknown;
+}
+
+TEST(CountryTest, ParseAnswersAsAScanOfTheTable) {
+    const std::vector<std::pair<std::string, Country>> vRow = CodesInRowOrder();
+    // Every text of up to three characters of this alphabet, and of four or
+    // five beginning like a state.
+    const std::string sAlphabet = "AaBCDEFGHIKLMNOPRSTUVWXYZz-09 \xC4";
+    std::vector<std::string> vText = {""};
+    for (char c1 : sAlphabet) {
+        vText.push_back(std::string(1, c1));
+        for (char c2 : sAlphabet) {
+            vText.push_back(std::string(1, c1) + c2);
+            for (char c3 : sAlphabet) {
+                vText.push_back(std::string(1, c1) + c2 + c3);
+            }
+        }
+    }
+    for (char c4 : sAlphabet) {
+        for (char c5 : sAlphabet) {
+            vText.push_back(std::string("us-") + c4 + c5);
+            vText.push_back(std::string("US-") + c4);
+        }
+    }
+    for (const std::string& s : vText) {
+        ASSERT_EQ(ParseCountry(s.c_str()), ScanCountry(vRow, s.c_str())) << '"' << s << '"';
     }
 }
 
