@@ -111,8 +111,7 @@ public:
     explicit ScreenTour(Language eLanguage)
         : m_prefix(eLanguage == Language::German ? "de-" : "en-"),
           m_images(c_screensDir + "/images", FS_TEST_OUTPUT_DIR),
-          m_allowed(ReadRules(c_screensDir + "/allowed-overlaps.tsv")),
-          m_expected(ReadRules(c_screensDir + "/expected-findings.tsv")) {
+          m_allowed(ReadRules(c_screensDir + "/allowed-overlaps.tsv")) {
         common::SetSecondsSource(&HeadlessSeconds);
         frontendtest::TestDeviceModel& rDevice = Device();
         rDevice.GetSettings()->GetSystem().GetLocale().SetLanguage(
@@ -140,7 +139,7 @@ public:
             if (std::getenv("FS_LAYOUT_REPORT") != nullptr) {
                 std::printf("FINDING %s %s\n", screen.c_str(), f.ToString().c_str());
             }
-            if (Listed(m_allowed, screen, f) || Listed(m_expected, screen, f)) {
+            if (Listed(m_allowed, screen, f)) {
                 continue;
             }
             ADD_FAILURE() << screen << ": " << f.ToString();
@@ -178,7 +177,6 @@ private:
     std::string m_prefix;
     screens::ReferenceImages m_images;
     std::vector<Rule> m_allowed;
-    std::vector<Rule> m_expected;
     std::unique_ptr<FrontEndHarness> m_pHarness;
 };
 
