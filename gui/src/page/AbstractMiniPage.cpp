@@ -6,8 +6,22 @@
 #include "Common/Gui/dialog/AbstractDialog.h"
 #include "Common/MathEx.h"
 #include "gui/src/common/ApplicationObjects.h"
+#include "gui/src/common/FrontendApplication.h"
+#include "gui/src/page/MiniPageView.h"
 
 namespace page {
+
+MiniPageView* AbstractMiniPage::CurrentView() {
+    touchgfx::Application* pApp = touchgfx::Application::getInstance();
+    return pApp != nullptr ? dynamic_cast<MiniPageView*>(pApp->getCurrentScreen()) : nullptr;
+}
+
+void AbstractMiniPage::ShowPageAgain() {
+    FrontendApplication* pApp = dynamic_cast<FrontendApplication*>(touchgfx::Application::getInstance());
+    if (pApp != nullptr) {
+        pApp->showPage();
+    }
+}
 
 AbstractMiniPage::AbstractMiniPage()
     : widget::AbstractWidget(), m_bActive(false), m_pDialog(core::ApplicationObjects::GetInstance().GetDialog()) {

@@ -12,6 +12,8 @@
 
 #include "Common/Gui/widget/AbstractWidget.h"
 
+class MiniPageView;
+
 namespace dialog {
 class AbstractDialog;
 }
@@ -55,6 +57,11 @@ public:
     bool IsMenuMode() const;
 
 protected:
+    // The screen the kit shows now, if it hosts a page; null otherwise.
+    static MiniPageView* CurrentView();
+    // Asks the front end to show the current position again (it picks the page by the flying
+    // state); nothing without a front end.
+    static void ShowPageAgain();
     // Adds the two hidden diagonals of the cross that marks a missing fix or device.
     void AddMissingFixCross(touchgfx::Line (&aLine)[2], touchgfx::AbstractPainter& painter);
 

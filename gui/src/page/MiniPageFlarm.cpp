@@ -35,12 +35,6 @@ const int16_t c_iSelR = 18;  // radius of the highlight of the selected target
 // Relative altitude (m) from which a target counts as above or below.
 const int c_iSameAltitude = 20;
 
-// The screen that hosts the current page, if any.
-MiniPageView* CurrentView() {
-    touchgfx::Application* pApp = touchgfx::Application::getInstance();
-    return pApp != nullptr ? dynamic_cast<MiniPageView*>(pApp->getCurrentScreen()) : nullptr;
-}
-
 }  // namespace
 
 MiniPageFlarm::MiniPageFlarm()

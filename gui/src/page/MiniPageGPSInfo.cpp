@@ -24,11 +24,6 @@ const char c_chDegree = static_cast<char>(0xB0);
 // Dates before this year come from a receiver that has not got its time yet.
 const int32_t c_iFirstValidYear = 2020;
 
-MiniPageView* CurrentView() {
-    touchgfx::Application* pApp = touchgfx::Application::getInstance();
-    return pApp != nullptr ? dynamic_cast<MiniPageView*>(pApp->getCurrentScreen()) : nullptr;
-}
-
 template <int N>
 void Copy(touchgfx::Unicode::UnicodeChar (&acDst)[N], const char* pcSrc) {
     touchgfx::Unicode::strncpy(acDst, pcSrc, static_cast<uint16_t>(N));

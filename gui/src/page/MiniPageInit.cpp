@@ -19,7 +19,7 @@ namespace page {
 namespace {
 
 // The screen being shown, or null while there is none (or no front end runs).
-MiniPageView* CurrentView() {
+MiniPageView* ShownView() {
     FrontendApplication* pApp = dynamic_cast<FrontendApplication*>(touchgfx::Application::getInstance());
     return pApp != nullptr && pApp->HasView() ? &pApp->GetView() : nullptr;
 }
@@ -75,7 +75,7 @@ void MiniPageInit::MakeLayout() {
 
 void MiniPageInit::UpdateUI() {
     ++m_iCounter;
-    MiniPageView* pView = CurrentView();
+    MiniPageView* pView = ShownView();
     if (m_iCounter < c_iDialogUpdate && pView != nullptr) {
         pView->ShowVario(false);
         pView->ShowWind(false);

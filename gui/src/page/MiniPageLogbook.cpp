@@ -13,23 +13,6 @@
 
 namespace page {
 
-namespace {
-
-MiniPageView* CurrentView() {
-    touchgfx::Application* pApp = touchgfx::Application::getInstance();
-    return pApp != nullptr ? dynamic_cast<MiniPageView*>(pApp->getCurrentScreen()) : nullptr;
-}
-
-// Asks the front end to show the current position again (it picks the page by the flying state).
-void ShowPageAgain() {
-    FrontendApplication* pApp = dynamic_cast<FrontendApplication*>(touchgfx::Application::getInstance());
-    if (pApp != nullptr) {
-        pApp->showPage();
-    }
-}
-
-}  // namespace
-
 MiniPageLogbook::MiniPageLogbook()
     : AbstractMiniPage(), m_callbackExit(this, &MiniPageLogbook::HandleExit), m_flights() {
     m_imgLogo.setBitmap(touchgfx::Bitmap(BITMAP_P_INIT_LOGO_MORLA_ID));

@@ -18,7 +18,7 @@ namespace page {
 namespace {
 
 // The screen being shown, or null while there is none (or no front end runs).
-MiniPageView* CurrentView() {
+MiniPageView* ShownView() {
     FrontendApplication* pApp = dynamic_cast<FrontendApplication*>(touchgfx::Application::getInstance());
     return pApp != nullptr && pApp->HasView() ? &pApp->GetView() : nullptr;
 }
@@ -93,7 +93,7 @@ void MiniPageSetup::MakeLayout() {
 }
 
 void MiniPageSetup::UpdateUI() {
-    MiniPageView* pView = CurrentView();
+    MiniPageView* pView = ShownView();
     if (pView != nullptr) {
         pView->GetVario().SetPageName("Setup");
         pView->ShowWind(false);

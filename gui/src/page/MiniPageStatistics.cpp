@@ -15,23 +15,6 @@
 
 namespace page {
 
-namespace {
-
-MiniPageView* CurrentView() {
-    touchgfx::Application* pApp = touchgfx::Application::getInstance();
-    return pApp != nullptr ? dynamic_cast<MiniPageView*>(pApp->getCurrentScreen()) : nullptr;
-}
-
-// Asks the front end to show the current position again (it picks the page by the flying state).
-void ShowPageAgain() {
-    FrontendApplication* pApp = dynamic_cast<FrontendApplication*>(touchgfx::Application::getInstance());
-    if (pApp != nullptr) {
-        pApp->showPage();
-    }
-}
-
-}  // namespace
-
 MiniPageStatistics::MiniPageStatistics()
     : AbstractMiniPage(), m_painter(0, 255), m_achDurValue(), m_achTOValue() {
     m_imgMaskTop.setBitmap(touchgfx::Bitmap(BITMAP_W_TOP_MASK_ID));

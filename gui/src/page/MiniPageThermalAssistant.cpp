@@ -28,12 +28,6 @@ const uint8_t c_uiMaxDot = 11;
 // Redraws closer together than this are skipped (ms).
 const uint32_t c_uiRedrawInterval = 499;
 
-// The screen that hosts the current page, if any.
-MiniPageView* CurrentView() {
-    touchgfx::Application* pApp = touchgfx::Application::getInstance();
-    return pApp != nullptr ? dynamic_cast<MiniPageView*>(pApp->getCurrentScreen()) : nullptr;
-}
-
 // Whole degrees 0..359 of an angle in degrees, truncated; 0 for what is no number. A whole
 // degree that arrives a hair below itself after the conversion from radians stays itself.
 int WholeDegrees(float fDeg) {

@@ -27,11 +27,6 @@ const int16_t c_iDotSize = 10;
 const int c_iBeyondRange = 160;
 
 // The screen showing this page, if any.
-MiniPageView* CurrentView() {
-    touchgfx::Application* pApp = touchgfx::Application::getInstance();
-    return pApp != nullptr ? dynamic_cast<MiniPageView*>(pApp->getCurrentScreen()) : nullptr;
-}
-
 // Whole degrees of an angle in degrees, truncated toward zero within -359..359; 0 for a value
 // that is no number.
 int16_t TruncDegrees(float fDeg) {
