@@ -146,6 +146,24 @@ bool AbstractMenu::IsItemEnabled(int iId) const {
     return (m_uiItemsEnabled & (1u << (iId & 31))) != 0;
 }
 
+int16_t AbstractMenu::CountEnabledItems(int iLast) const {
+    int16_t iCount = 0;
+    for (int i = 0; i < iLast; ++i) {
+        iCount = static_cast<int16_t>(iCount + (IsItemEnabled(i) ? 1 : 0));
+    }
+    return iCount;
+}
+
+int AbstractMenu::EnabledItemId(int16_t iIndex, int iLast) const {
+    int iRow = 0;
+    for (int iId = 0; iId < iLast; ++iId) {
+        if (IsItemEnabled(iId) && iRow++ == iIndex) {
+            return iId;
+        }
+    }
+    return -1;
+}
+
 void AbstractMenu::EnableItem(int iId, bool bEnable) {
     const uint32_t uiBit = 1u << (iId & 31);
     m_uiItemsEnabled = bEnable ? (m_uiItemsEnabled | uiBit) : (m_uiItemsEnabled & ~uiBit);

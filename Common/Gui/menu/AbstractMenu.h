@@ -72,6 +72,10 @@ public:
     // One enable bit per item id 0..31 (id & 31).
     void EnableAllItems(bool bEnable);
     bool IsItemEnabled(int iId) const;
+    // Enabled items among the ids 0 .. iLast - 1, and the id of the iIndex-th of them (-1 for
+    // none): for menus whose rows are their enabled items in id order.
+    int16_t CountEnabledItems(int iLast) const;
+    int EnabledItemId(int16_t iIndex, int iLast) const;
     void EnableItem(int iId, bool bEnable);
 
 protected:

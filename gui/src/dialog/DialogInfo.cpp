@@ -24,38 +24,24 @@ DialogInfo::DialogInfo() : m_itemSerialNr(), m_itemFw(), m_itemHw() {
 DialogInfo::~DialogInfo() = default;
 
 int16_t DialogInfo::GetCount() const {
-    int16_t iCount = 2;
-    for (int i = 0; i < itLast; ++i) {
-        iCount = static_cast<int16_t>(iCount + (IsItemEnabled(i) ? 1 : 0));
-    }
-    return iCount;
+    return static_cast<int16_t>(2 + CountEnabledItems(itLast));
 }
 
 menu::AbstractItem* DialogInfo::GetItem(int16_t iIndex) {
-    int iRow = 0;
-    for (int iId = 0; iId < itLast; ++iId) {
-        if (!IsItemEnabled(iId)) {
-            continue;
-        }
-        if (iRow++ != iIndex) {
-            continue;
-        }
-        switch (iId) {
-            case itTitle:
-                return &m_itemTitle;
-            case itSerialNr:
-                return &m_itemSerialNr;
-            case itFw:
-                return &m_itemFw;
-            case itHw:
-                return &m_itemHw;
-            case itExit:
-                return &m_itemExit;
-            default:
-                return &m_itemEmpty;
-        }
+    switch (EnabledItemId(iIndex, itLast)) {
+        case itTitle:
+            return &m_itemTitle;
+        case itSerialNr:
+            return &m_itemSerialNr;
+        case itFw:
+            return &m_itemFw;
+        case itHw:
+            return &m_itemHw;
+        case itExit:
+            return &m_itemExit;
+        default:
+            return &m_itemEmpty;
     }
-    return &m_itemEmpty;
 }
 
 void DialogInfo::Init() {

@@ -63,37 +63,26 @@ DialogSetup::DialogSetup()
 DialogSetup::~DialogSetup() = default;
 
 int16_t DialogSetup::GetCount() const {
-    int16_t iCount = 0;
-    for (int i = 0; i < itLast; ++i) {
-        iCount = static_cast<int16_t>(iCount + (IsItemEnabled(i) ? 1 : 0));
-    }
-    return iCount;
+    return CountEnabledItems(itLast);
 }
 
 menu::AbstractItem* DialogSetup::GetItem(int16_t iIndex) {
-    int iRow = 0;
-    for (int16_t iId = 0; iId < itLast; ++iId) {
-        if (!IsItemEnabled(iId)) {
-            continue;
-        }
-        if (iRow++ != iIndex) {
-            continue;
-        }
-        switch (iId) {
-            case itTitle:
-                return &m_itemTitle;
-            case itExit:
-                return &m_itemExit;
-            case itEmpty2:
-            case itEmpty3:
-            case itEmpty4:
-                return &m_itemEmpty;
-            default:
-                SetItemData(iId);
-                return &m_itemText;
-        }
+    const int iId = EnabledItemId(iIndex, itLast);
+    switch (iId) {
+        case -1:
+            return nullptr;
+        case itTitle:
+            return &m_itemTitle;
+        case itExit:
+            return &m_itemExit;
+        case itEmpty2:
+        case itEmpty3:
+        case itEmpty4:
+            return &m_itemEmpty;
+        default:
+            SetItemData(static_cast<int16_t>(iId));
+            return &m_itemText;
     }
-    return nullptr;
 }
 
 void DialogSetup::SetItemData(int16_t iId) {
