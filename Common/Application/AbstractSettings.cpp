@@ -489,10 +489,14 @@ void AbstractSettings::UpdateUser(settings::Pilot* /*pPilot*/, uint8_t /*uiUser*
 
 void AbstractSettings::DeleteUser(uint8_t /*uiUser*/) {}
 
-void AbstractSettings::DeleteSelectableGlider(uint8_t /*uiGliderSerial*/) {}
+bool AbstractSettings::DeleteSelectableGlider(uint8_t /*uiGliderSerial*/) {
+    return false;
+}
 
-void AbstractSettings::SaveSelectableGlider(uint8_t /*uiGliderSerial*/, GliderExtended* /*pGliderData*/,
-                                            bool /*bAddNew*/) {}
+bool AbstractSettings::SaveSelectableGlider(uint8_t /*uiGliderSerial*/, GliderExtended* /*pGliderData*/,
+                                            bool /*bAddNew*/) {
+    return false;
+}
 
 uint8_t AbstractSettings::AddNewSelectableGlider(GliderExtended* /*pGliderData*/) {
     return 0;

@@ -718,8 +718,9 @@ public:
     virtual void UpdateUser(settings::Pilot* pPilot, uint8_t uiUser);
     virtual void DeleteUser(uint8_t uiUser);
     virtual uint16_t GetSelectableGliderCount() = 0;
-    virtual void DeleteSelectableGlider(uint8_t uiGliderSerial);
-    virtual void SaveSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGliderData, bool bAddNew);
+    // The glider list writers are true when the list was stored.
+    virtual bool DeleteSelectableGlider(uint8_t uiGliderSerial);
+    virtual bool SaveSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGliderData, bool bAddNew);
     virtual uint8_t AddNewSelectableGlider(GliderExtended* pGliderData);
     virtual bool GetSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGliderData);
     virtual void CopySelectedGliderData(GliderExtended* pGliderData);

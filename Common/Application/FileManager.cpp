@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Common/Application/AbstractLogger.h"
+#include "Common/Application/ReplaceFile.h"
 #include "Common/Fat/Fat.h"
 #include "Common/Fat/HostPath.h"
 #include "Common/Format.h"
@@ -271,14 +272,17 @@ bool FileManager::StartCopyFile(const char* pInputFile, const char* pOutputFile)
     }
     m_eKind = kCopy;
     m_uiReadFailures = 0;
-    // Creating the destination would empty a source that is the same file.
-    if (!m_FileInput.Open(m_acInputFile, file::aRead) || SameFile(m_acInputFile, m_acOutputFile)) {
+    // The copy is written to a temporary file and moved over the destination
+    // when complete; creating it would empty a source that is the same file.
+    const std::string sTemp = TempFileOf(m_acOutputFile);
+    if (!m_FileInput.Open(m_acInputFile, file::aRead) || SameFile(m_acInputFile, m_acOutputFile) ||
+        SameFile(m_acInputFile, sTemp.c_str())) {
         m_FileInput.Close();
         InitializeTranfer();
         return false;
     }
     m_uiSizeOfOriginal = m_FileInput.GetSize();
-    if (!m_FileOutput.Open(m_acOutputFile, file::aWriteNew)) {
+    if (!m_FileOutput.Open(sTemp.c_str(), file::aWriteNew)) {
         m_FileInput.Close();
         InitializeTranfer();
         return false;
@@ -311,12 +315,9 @@ void FileManager::CopyNextBatch() {
     ResetWdt();
     if (m_uiAlreadyCopied >= m_uiSizeOfOriginal) {
         m_FileInput.Close();
-        // The last buffered bytes reach the file only now.
-        if (!m_FileOutput.Close()) {
-            FailCopy();
-            return;
-        }
-        EndTransfer(false);
+        // The last buffered bytes reach the file only now; a failed commit
+        // removes the temporary file and keeps the destination as it was.
+        EndTransfer(!CommitFile(m_FileOutput, m_acOutputFile, true));
         return;
     }
     uint32_t uiBytes = m_uiSizeOfOriginal - m_uiAlreadyCopied;
@@ -350,7 +351,7 @@ void FileManager::FailCopy() {
     m_FileInput.Close();
     m_FileOutput.Close();
     if (m_acOutputFile[0] != '\0') {
-        fat::Delete(m_acOutputFile);
+        fat::Delete(TempFileOf(m_acOutputFile).c_str());
     }
     EndTransfer(true);
 }

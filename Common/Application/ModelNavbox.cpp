@@ -8,6 +8,8 @@
 #include "Common/Application/AbstractFlarmNet.h"
 #include "Common/Application/AbstractModel.h"
 #include "Common/Application/AbstractSettings.h"
+#include "Common/Application/Airfield.h"
+#include "Common/Application/Turnpoint.h"
 #include "Common/Application/Units.h"
 #include "Common/Format.h"
 #include "Common/MathEx.h"
@@ -151,18 +153,38 @@ float MetresToFeet(float f)
     return f;
 }
 
-}  // namespace
-
-const char* GetNavboxValueUnit(eIndVarSCBox eType, model::AbstractModel* pM,
-                               model::UnitCategory* eUC)
+// The turnpoint, airfield or nearest point a kind is measured to; null for
+// every other kind.
+const Waypoint* PointTargetOf(eIndVarSCBox eType, const model::AbstractModel* pM)
 {
-    assert(pM != 0);
-    model::UnitCategory eDummy = model::ucNoUnit;
-    if (eUC == 0) {
-        eUC = &eDummy;
+    const set::AbstractSettings* pSettings = pM->GetSettings();
+    if (pSettings == nullptr) {
+        return nullptr;
     }
-    *eUC = model::ucNoUnit;
+    const set::Navigation& nav = pSettings->GetNavigation();
+    switch (eType) {
+    case indDistTPPage:
+    case indFGTPPage:
+    case indBRGTp:
+    case indE_Tp:
+        return &nav.GetActiveTp();
+    case indDistAPTPage:
+    case indFGAPTPage:
+    case indBRGApt:
+    case indE_Apt:
+        return &nav.GetActiveApt();
+    case indDistNRSTPage:
+    case indFGNRSTPage:
+    case indBRGNrst:
+    case indE_Nrst:
+        return &nav.GetActiveNrst();
+    default:
+        return nullptr;
+    }
+}
 
+const char* KindValue(eIndVarSCBox eType, model::AbstractModel* pM, model::UnitCategory* eUC)
+{
     switch (eType) {
     case indTimeUTC:
         return FormatSeconds(static_cast<float>(pM->GetTimeUTC()));
@@ -294,6 +316,23 @@ const char* GetNavboxValueUnit(eIndVarSCBox eType, model::AbstractModel* pM,
     default:
         return "";
     }
+}
+
+}  // namespace
+
+const char* GetNavboxValueUnit(eIndVarSCBox eType, model::AbstractModel* pM,
+                               model::UnitCategory* eUC)
+{
+    assert(pM != 0);
+    model::UnitCategory eDummy = model::ucNoUnit;
+    if (eUC == 0) {
+        eUC = &eDummy;
+    }
+    *eUC = model::ucNoUnit;
+    const char* pcValue = KindValue(eType, pM, eUC);
+    // A point that is not set is evaluated as 0°, 0°: nothing to show.
+    const Waypoint* pTarget = PointTargetOf(eType, pM);
+    return (pTarget != nullptr && !pTarget->IsValid()) ? c_acNoValue : pcValue;
 }
 
 const char* GetNavBoxTitle(eIndVarSCBox eType)

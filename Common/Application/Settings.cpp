@@ -822,57 +822,43 @@ bool Settings::GetSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGlid
     return true;
 }
 
-void Settings::SaveSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGliderData, bool /*bAddNew*/) {
-    if (uiGliderSerial >= c_uiMaxGliders || !CheckAndMakeFolder(c_pcGliderFolder)) {
-        return;
-    }
-    fat::File list;
-    if (!list.Open(c_pcGliderList, file::aReadWrite) && !list.Open(c_pcGliderList, file::aWriteNew)) {
-        return;
+bool Settings::SaveSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGliderData, bool /*bAddNew*/) {
+    std::string sList;
+    if (uiGliderSerial >= c_uiMaxGliders || !CheckAndMakeFolder(c_pcGliderFolder) || !ReadGliderList(sList)) {
+        return false;
     }
     if (pGliderData != nullptr) {
-        uint8_t abyImage[GliderExtended::c_uiSize];
-        pGliderData->Encode(abyImage);
-        if (list.Seek(uint32_t(uiGliderSerial) * GliderExtended::c_uiSize)) {
-            list.Write(abyImage, sizeof abyImage);
+        const size_t uiPos = size_t(uiGliderSerial) * GliderExtended::c_uiSize;
+        if (sList.size() < uiPos + GliderExtended::c_uiSize) {
+            sList.resize(uiPos + GliderExtended::c_uiSize, '\0');
         }
+        pGliderData->Encode(reinterpret_cast<uint8_t*>(&sList[uiPos]));
     }
-    list.Close();
+    return core::WriteWholeFile(c_pcGliderList, sList.data(), uint32_t(sList.size()));
 }
 
 uint8_t Settings::AddNewSelectableGlider(GliderExtended* pGliderData) {
     const uint16_t uiCount = GetSelectableGliderCount();
-    if (uiCount >= c_uiMaxGliders) {
+    if (uiCount >= c_uiMaxGliders || !SaveSelectableGlider(uint8_t(uiCount), pGliderData, true)) {
         return c_uiMaxGliders;
     }
-    SaveSelectableGlider(uint8_t(uiCount), pGliderData, true);
     return uint8_t(uiCount);
 }
 
-void Settings::DeleteSelectableGlider(uint8_t uiGliderSerial) {
+bool Settings::DeleteSelectableGlider(uint8_t uiGliderSerial) {
     const uint8_t byActive = m_system.GetActiveGliderIndex();
-    bool bDeleted = false;
-    {
-        fat::File list;
-        if (!list.Open(c_pcGliderList, file::aReadWrite)) {
-            return;
-        }
-        const uint32_t uiCount = list.GetSize() / GliderExtended::c_uiSize;
-        if (uiCount != 0 && uiGliderSerial < uiCount) {
-            bool bOk = true;
-            uint8_t abyImage[GliderExtended::c_uiSize];
-            for (uint32_t j = uint32_t(uiGliderSerial) + 1; j < uiCount && bOk; ++j) {
-                bOk = list.Seek(j * GliderExtended::c_uiSize) &&
-                      list.Read(abyImage, sizeof abyImage) == int32_t(sizeof abyImage) &&
-                      list.Seek((j - 1) * GliderExtended::c_uiSize) &&
-                      list.Write(abyImage, sizeof abyImage) == int32_t(sizeof abyImage);
-            }
-            bDeleted = bOk && list.Seek((uiCount - 1) * GliderExtended::c_uiSize) && list.Truncate();
-        }
-        list.Close();
+    std::string sList;
+    if (!ReadGliderList(sList)) {
+        return false;
     }
-    if (!bDeleted) {
-        return;
+    const size_t uiCount = sList.size() / GliderExtended::c_uiSize;
+    if (uiGliderSerial >= uiCount) {
+        return false;
+    }
+    sList.erase(size_t(uiGliderSerial) * GliderExtended::c_uiSize, GliderExtended::c_uiSize);
+    sList.resize((uiCount - 1) * GliderExtended::c_uiSize);  // whole entries only
+    if (!core::WriteWholeFile(c_pcGliderList, sList.data(), uint32_t(sList.size()))) {
+        return false;
     }
     if (uiGliderSerial < byActive) {
         m_system.SetActiveGliderIndex(uint8_t(byActive - 1));
@@ -885,6 +871,17 @@ void Settings::DeleteSelectableGlider(uint8_t uiGliderSerial) {
             m_gliderExtended = entry;
         }
     }
+    return true;
+}
+
+bool Settings::ReadGliderList(std::string& sList) {
+    sList.clear();
+    fat::File list;
+    if (!list.Open(c_pcGliderList, file::aRead)) {
+        return true;  // no list yet
+    }
+    const uint32_t uiSize = list.GetSize();
+    return uiSize == 0 || (list.ReadAll(sList) && sList.size() == uiSize);
 }
 
 void Settings::CopySelectedGliderData(GliderExtended* pGliderData) {

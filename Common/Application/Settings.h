@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "Common/Application/AbstractSettings.h"
 
@@ -43,8 +44,9 @@ public:
     void UpdateUser(settings::Pilot* pPilot, uint8_t uiUser) override;
     void DeleteUser(uint8_t uiUser) override;
     uint16_t GetSelectableGliderCount() override;
-    void DeleteSelectableGlider(uint8_t uiGliderSerial) override;
-    void SaveSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGliderData, bool bAddNew) override;
+    bool DeleteSelectableGlider(uint8_t uiGliderSerial) override;
+    bool SaveSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGliderData, bool bAddNew) override;
+    // c_uiMaxGliders when nothing was added (a full list or a failed save).
     uint8_t AddNewSelectableGlider(GliderExtended* pGliderData) override;
     bool GetSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGliderData) override;
     void CopySelectedGliderData(GliderExtended* pGliderData) override;
@@ -95,6 +97,9 @@ private:
     // there is no list or it was stored.
     bool WriteUserListEntry(const settings::Pilot& pilot, uint8_t uiUser);
     void RepairUser();
+    // The bytes of the glider list, empty when there is none; false when it
+    // exists but cannot be read whole.
+    bool ReadGliderList(std::string& sList);
 
     RandomFn m_pfnRandom;
     // A factory reset may write before anything was read.

@@ -26,6 +26,11 @@ Bytes Pattern(size_t uiSize) {
     return b;
 }
 
+std::string ReadText(const std::string& sPath) {
+    const Bytes b = ReadBytes(sPath);
+    return std::string(b.begin(), b.end());
+}
+
 std::vector<std::string> Listed(const core::FileManager& fm) {
     std::vector<std::string> v;
     for (uint8_t i = 0; i < fm.GetNumberOfFiles(); ++i) {
@@ -227,6 +232,40 @@ TEST_F(FileManagerTest, AWriteThatKeepsFailingFailsTheCopy) {
     EXPECT_EQ(m_fm.GetTransferMode(), AbstractFileManager::tmFinished);
     EXPECT_TRUE(m_fm.HasTransferFailed());
     EXPECT_FALSE(Exists("external/dst.bin"));
+}
+
+TEST_F(FileManagerTest, AFailedCopyKeepsTheEarlierDestination) {
+    WriteBytes("internal/src.bin", Pattern(1300));
+    WriteText("external/dst.bin", "an earlier copy");
+    ASSERT_TRUE(m_fm.StartCopyFile("0:/src.bin", "1:/dst.bin"));
+    {
+        FileSizeLimit limit(600);
+        RunCopy(m_fm, 20);
+    }
+    EXPECT_TRUE(m_fm.HasTransferFailed());
+    EXPECT_EQ(ReadText("external/dst.bin"), "an earlier copy");
+    EXPECT_FALSE(Exists("external/dst.bin.tmp"));
+
+    // A copy cut by the end of the run leaves no temporary file either.
+    {
+        core::FileManager fm;
+        ASSERT_TRUE(fm.StartCopyFile("0:/src.bin", "1:/dst.bin"));
+        fm.Process();
+    }
+    EXPECT_EQ(ReadText("external/dst.bin"), "an earlier copy");
+    EXPECT_FALSE(Exists("external/dst.bin.tmp"));
+
+    // A whole copy replaces it.
+    ASSERT_TRUE(m_fm.StartCopyFile("0:/src.bin", "1:/dst.bin"));
+    RunCopy(m_fm);
+    EXPECT_FALSE(m_fm.HasTransferFailed());
+    EXPECT_EQ(ReadBytes("external/dst.bin"), Pattern(1300));
+    EXPECT_FALSE(Exists("external/dst.bin.tmp"));
+
+    // A source that is the destination's temporary file is never emptied.
+    WriteText("external/x.tmp", "keep");
+    EXPECT_FALSE(m_fm.StartCopyFile("1:/x.tmp", "1:/x"));
+    EXPECT_EQ(ReadText("external/x.tmp"), "keep");
 }
 
 TEST_F(FileManagerTest, CopyFlightFindsTheRecordersFile) {

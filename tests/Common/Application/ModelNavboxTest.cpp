@@ -344,6 +344,29 @@ TEST_F(ModelNavboxTest, DistanceDecimals)
     EXPECT_EQ(Value(m, data::indDistTPPage), "---");
 }
 
+TEST_F(ModelNavboxTest, PointsNotSetShowDashes)
+{
+    // Flying far from 0°, 0° with no turnpoint, airfield or nearest point set:
+    // what is measured to them is no value.
+    Fly();
+    m.settings.GetNavigation().GetActiveTp() = data::Turnpoint();
+    m.Update();
+    const eIndVarSCBox aeKinds[] = {data::indDistTPPage,   data::indFGTPPage,   data::indBRGTp,   data::indE_Tp,
+                                    data::indDistAPTPage,  data::indFGAPTPage,  data::indBRGApt,  data::indE_Apt,
+                                    data::indDistNRSTPage, data::indFGNRSTPage, data::indBRGNrst, data::indE_Nrst};
+    for (eIndVarSCBox e : aeKinds) {
+        model::UnitCategory eUC = model::ucLast;
+        EXPECT_EQ(Value(m, e, &eUC), "---") << "kind " << int(e);
+        EXPECT_EQ(eUC, c_aeUnit[e]) << "kind " << int(e);
+    }
+    // A turnpoint set again shows its values.
+    SetTurnpointAt(90.0f, 20000.0f, 300.0f);
+    m.CalculateTPNavigation();
+    EXPECT_EQ(Value(m, data::indDistTPPage), "20");
+    EXPECT_EQ(Value(m, data::indBRGTp), "90");
+    EXPECT_EQ(Value(m, data::indDistAPTPage), "---");
+}
+
 TEST_F(ModelNavboxTest, AltitudeUnitFeet)
 {
     Fly();

@@ -318,7 +318,8 @@ TEST_F(GliderList, TheListHoldsAtMostTwelveEntries) {
     EXPECT_STREQ(g.GetRegNo(), "R11");
     // An entry rewritten in place.
     set::GliderExtended changed = Entry(3, "New");
-    s.SaveSelectableGlider(4, &changed, false);
+    EXPECT_TRUE(s.SaveSelectableGlider(4, &changed, false));
+    EXPECT_FALSE(s.SaveSelectableGlider(12, &changed, false));
     ASSERT_TRUE(s.GetSelectableGlider(4, &g));
     EXPECT_STREQ(g.GetRegNo(), "New");
     EXPECT_EQ(s.GetSelectableGliderCount(), 12);
@@ -331,7 +332,7 @@ TEST_F(GliderList, DeletingShortensTheListAndKeepsTheActiveEntry) {
         s.AddNewSelectableGlider(&g);
     }
     s.GetSystem().SetActiveGliderIndex(2);
-    s.DeleteSelectableGlider(0);
+    EXPECT_TRUE(s.DeleteSelectableGlider(0));
     EXPECT_EQ(ReadBytes(c_sGliderList).size(), 3u * 144u);
     EXPECT_EQ(s.GetSystem().GetActiveGliderIndex(), 1);
     set::GliderExtended g;
@@ -349,7 +350,7 @@ TEST_F(GliderList, DeletingShortensTheListAndKeepsTheActiveEntry) {
     EXPECT_STREQ(s.GetPolar().GetName(), table.GetData(11)->GetAsGliderSimple().GetName());
 
     // An index beyond the list deletes nothing.
-    s.DeleteSelectableGlider(5);
+    EXPECT_FALSE(s.DeleteSelectableGlider(5));
     EXPECT_EQ(s.GetSelectableGliderCount(), 2);
 }
 

@@ -10,6 +10,7 @@
 
 #include "Common/Application/AbstractLogger.h"
 #include "Common/Application/AirfieldContainer.h"
+#include "Common/Application/FileManager.h"
 #include "Common/Application/FlarmCustom.h"
 #include "Common/Application/KmlExport.h"
 #include "Common/Application/Logbook.h"
@@ -271,6 +272,49 @@ TEST_F(WriteFaultSweep, KmlExport) {
                   kml.CopyNextBatchKML();
               }
               return !kml.HasFailed();
+          });
+}
+
+TEST_F(WriteFaultSweep, GliderList) {
+    set::GliderExtended first;
+    first.Initialize();
+    first.SetRegNo("D-1111");
+    set::GliderExtended second = first;
+    second.SetRegNo("D-2222");
+    {
+        set::Settings s;
+        ASSERT_EQ(s.AddNewSelectableGlider(&first), 0);
+        ASSERT_EQ(s.AddNewSelectableGlider(&second), 1);
+    }
+    Keep();
+    set::GliderExtended changed = first;
+    changed.SetRegNo("D-3333");
+    Sweep([] {}, [&] { return set::Settings().SaveSelectableGlider(1, &changed, false); });
+    Sweep([] {}, [&] { return set::Settings().AddNewSelectableGlider(&changed) == 2; });
+    Sweep([] {}, [] { return set::Settings().DeleteSelectableGlider(0); },
+          [](bool bOk) {
+              set::Settings s;
+              set::GliderExtended g;
+              EXPECT_EQ(s.GetSelectableGliderCount(), bOk ? 1 : 2);
+              ASSERT_TRUE(s.GetSelectableGlider(0, &g));
+              EXPECT_STREQ(g.GetRegNo(), bOk ? "D-2222" : "D-1111");
+          });
+}
+
+TEST_F(WriteFaultSweep, FileManagerCopy) {
+    volumetest::WriteHost(m_dir.Path() / "internal/FLIGHTS/F1.IGC", volumetest::Pattern(1500));
+    volumetest::WriteHost(m_dir.Path() / "external/F1.IGC", "an earlier copy");
+    Keep();
+    Sweep([] {},
+          [] {
+              core::FileManager fm;
+              if (!fm.CopyFlight("F1")) {
+                  return false;
+              }
+              for (int i = 0; i < 100 && fm.IsTransfer(); ++i) {
+                  fm.CopyNextBatch();
+              }
+              return !fm.IsTransfer() && !fm.HasTransferFailed();
           });
 }
 
