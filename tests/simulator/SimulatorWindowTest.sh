@@ -37,7 +37,7 @@ done
 "$KEYS" MorlaS Escape
 wait "$pid"
 rc=$?
-[ "$rc" -eq 0 ] || fail "after Escape the exit status is $rc, not 0"
+[ "$rc" -eq 0 ] || { fail "after Escape the exit status is $rc, not 0"; cat run1.log; }
 grep -q "Unable to load skin" run1.log && fail "the skin beside the program was not loaded"
 
 # No skin beside a copy of the program; a close request ends it with 0.
@@ -48,7 +48,7 @@ pid=$!
 kill -TERM "$pid"
 wait "$pid"
 rc=$?
-[ "$rc" -eq 0 ] || fail "after a close request the exit status is $rc, not 0"
+[ "$rc" -eq 0 ] || { fail "after a close request the exit status is $rc, not 0"; cat run2.log; }
 grep -q "Unable to load skin image from $WORK/l.dat" run2.log || fail "no message about the missing skin"
 
 [ "$failed" -eq 0 ] && echo "simulator window: passed"
