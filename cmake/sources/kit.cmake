@@ -8,6 +8,7 @@ fs_sources(touchgfx
   touchgfx/src/Application.cpp
   touchgfx/src/Bitmap.cpp
   touchgfx/src/BitmapRuns.cpp
+  touchgfx/src/BlendCache.cpp
   touchgfx/src/Box.cpp
   touchgfx/src/CanvasWidget.cpp
   touchgfx/src/Circle.cpp
@@ -42,6 +43,7 @@ set(FS_KIT_TEST_SUPPORT
 )
 fs_test(kit_tests
   SOURCES
+    tests/touchgfx/BlendCacheTest.cpp
     tests/touchgfx/CallbackTest.cpp
     tests/touchgfx/CanvasTest.cpp
     tests/touchgfx/ContainerTest.cpp

@@ -1,6 +1,7 @@
 #include <touchgfx/Bitmap.hpp>
 
 #include "BitmapRuns.hpp"
+#include "BlendCache.hpp"
 
 namespace touchgfx
 {
@@ -16,6 +17,7 @@ void Bitmap::registerBitmapDatabase(const BitmapData* data, uint16_t count, uint
     bitmaps = data;
     numberOfBitmaps = data ? count : 0;
     BitmapRuns::clear();
+    BlendCache::clear();
 }
 
 bool Bitmap::cache(BitmapId /*id*/)

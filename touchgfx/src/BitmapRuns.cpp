@@ -38,6 +38,8 @@ BitmapRuns::BitmapRuns(const Bitmap::BitmapData& bmp)
             if (kind != 0)
             {
                 runs.push_back(Run{static_cast<uint16_t>(x), static_cast<uint16_t>(end - x), kind == 2});
+                blended += kind == 1 ? end - x : 0;
+                visible += end - x;
             }
             x = end;
         }

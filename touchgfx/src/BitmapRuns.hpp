@@ -28,6 +28,11 @@ public:
     const Run* rowBegin(int y) const { return runs.data() + rowStart[y]; }
     const Run* rowEnd(int y) const { return runs.data() + rowStart[y + 1]; }
 
+    /** Number of blended pixels in the whole bitmap. */
+    int blendedPixels() const { return blended; }
+    /** Number of pixels in runs (opaque and blended) in the whole bitmap. */
+    int visiblePixels() const { return visible; }
+
     /** The runs of a registered bitmap (null for an invalid id or a bitmap without pixels). */
     static const BitmapRuns* of(BitmapId id);
 
@@ -37,6 +42,8 @@ public:
 private:
     std::vector<Run> runs;
     std::vector<uint32_t> rowStart;
+    int blended = 0;
+    int visible = 0;
 };
 } // namespace touchgfx
 

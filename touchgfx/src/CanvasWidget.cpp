@@ -80,7 +80,6 @@ void PainterRGB565::paintSpan(int x, int y, int count, uint8_t coverage, uint8_t
 {
     const uint8_t a = widgetAlpha == 255 ? alpha : DisplayBuffer::mulAlpha(alpha, widgetAlpha);
     const uint8_t pixelAlpha = a == 255 ? coverage : DisplayBuffer::mulAlpha(coverage, a);
-    DisplayBuffer::fillRect(Rect(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(count), 1), color,
-                            pixelAlpha);
+    DisplayBuffer::fillSpan(x, y, count, color, pixelAlpha);
 }
 } // namespace touchgfx

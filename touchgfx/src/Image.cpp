@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "BitmapRuns.hpp"
+#include "BlendCache.hpp"
 
 namespace touchgfx
 {
@@ -41,6 +42,20 @@ void Image::draw(const Rect& invalidatedArea) const
     // Offset from display to bitmap coordinates.
     const int dx = local.x - abs.x;
     const int dy = local.y - abs.y;
+    // Pixels blended when the whole bitmap is drawn.
+    const int blended = alpha == 255 ? runs->blendedPixels() : runs->visiblePixels();
+    if (blended >= BlendCache::MIN_PIXELS && clipped.width * clipped.height >= BlendCache::MIN_PIXELS)
+    {
+        BlendCache::draw(BlendCache::Key{bmp->data, clipped, dx, dy, alpha}, [&]() { drawRuns(*bmp, *runs, clipped, dx, dy); });
+    }
+    else
+    {
+        drawRuns(*bmp, *runs, clipped, dx, dy);
+    }
+}
+
+void Image::drawRuns(const Bitmap::BitmapData& bmp, const BitmapRuns& runs, const Rect& clipped, int dx, int dy) const
+{
     const int bx0 = clipped.x + dx;
     const int bx1 = clipped.right() + dx;
     for (int y = clipped.y; y < clipped.bottom(); ++y)
@@ -48,9 +63,9 @@ void Image::draw(const Rect& invalidatedArea) const
         const int by = y + dy;
         // Display pixels of the clipped row, indexed from bitmap column bx0.
         uint16_t* dstRow = DisplayBuffer::pixelAt(clipped.x, y);
-        const uint8_t* srcRow = bmp->data + 2 * static_cast<int32_t>(by) * bmp->width;
-        const uint8_t* alphaRow = bmp->alphaData ? bmp->alphaData + static_cast<int32_t>(by) * bmp->width : nullptr;
-        for (const BitmapRuns::Run* r = runs->rowBegin(by); r != runs->rowEnd(by); ++r)
+        const uint8_t* srcRow = bmp.data + 2 * static_cast<int32_t>(by) * bmp.width;
+        const uint8_t* alphaRow = bmp.alphaData ? bmp.alphaData + static_cast<int32_t>(by) * bmp.width : nullptr;
+        for (const BitmapRuns::Run* r = runs.rowBegin(by); r != runs.rowEnd(by); ++r)
         {
             const int from = std::max<int>(r->x, bx0);
             const int to = std::min<int>(r->x + r->length, bx1);
@@ -58,17 +73,23 @@ void Image::draw(const Rect& invalidatedArea) const
             {
                 continue;
             }
+            uint16_t* dst = dstRow + (from - bx0);
+            const uint8_t* src = srcRow + 2 * from;
             if (r->opaque && alpha == 255)
             {
-                copyPixels(dstRow + (from - bx0), srcRow + 2 * from, to - from);
+                copyPixels(dst, src, to - from);
+            }
+            else if (!alphaRow)
+            {
+                DisplayBuffer::blendRunConstant(dst, src, alpha, to - from);
             }
             else if (alpha == 255)
             {
-                DisplayBuffer::blendRun(dstRow + (from - bx0), srcRow + 2 * from, alphaRow + from, to - from);
+                DisplayBuffer::blendRun(dst, src, alphaRow + from, to - from);
             }
             else
             {
-                blendPixels(dstRow + (from - bx0), srcRow + 2 * from, alphaRow ? alphaRow + from : nullptr, to - from);
+                DisplayBuffer::blendRunScaled(dst, src, alphaRow + from, alpha, to - from);
             }
         }
     }
@@ -84,22 +105,5 @@ void Image::copyPixels(uint16_t* dst, const uint8_t* src, int count)
         dst[i] = static_cast<uint16_t>(src[2 * i] | (src[2 * i + 1] << 8));
     }
 #endif
-}
-
-void Image::blendPixels(uint16_t* dst, const uint8_t* src, const uint8_t* a, int count) const
-{
-    for (int i = 0; i < count; ++i)
-    {
-        const uint16_t px = static_cast<uint16_t>(src[2 * i] | (src[2 * i + 1] << 8));
-        unsigned pa = a ? a[i] : 255;
-        if (alpha != 255)
-        {
-            pa = DisplayBuffer::mulAlpha(pa, alpha);
-        }
-        if (pa)
-        {
-            DisplayBuffer::blend565(dst[i], px, pa);
-        }
-    }
 }
 } // namespace touchgfx

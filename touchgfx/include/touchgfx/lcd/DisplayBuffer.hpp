@@ -82,6 +82,26 @@ public:
         dst = mix(dst, r, g, b, a < 255 ? a : 255);
     }
 
+    /** An RGB565 pixel blended over d at alpha a (0..255), in 16-bit arithmetic. */
+    static uint16_t mix565(uint16_t px, uint16_t d, uint16_t a)
+    {
+        const uint16_t ia = static_cast<uint16_t>(255 - a);
+        const uint16_t r = mixChannel(expand5(static_cast<uint16_t>(px >> 11)), expand5(static_cast<uint16_t>(d >> 11)), a, ia);
+        const uint16_t g = mixChannel(expand6(static_cast<uint16_t>((px >> 5) & 0x3F)),
+                                      expand6(static_cast<uint16_t>((d >> 5) & 0x3F)), a, ia);
+        const uint16_t b = mixChannel(expand5(static_cast<uint16_t>(px & 0x1F)), expand5(static_cast<uint16_t>(d & 0x1F)), a, ia);
+        return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+    }
+
+    /** mulAlpha in 16 bits: exact for every pair on 0..255. */
+    static uint16_t mulAlpha16(uint16_t a, uint16_t b)
+    {
+        const uint16_t x = static_cast<uint16_t>(a * b + 128);
+        return static_cast<uint16_t>((x + (x >> 8)) >> 8);
+    }
+
+    static uint16_t load565(const uint8_t* src) { return static_cast<uint16_t>(src[0] | (src[1] << 8)); }
+
     /**
      * Blends count RGB565 pixels (two bytes each, low byte first) with their own alpha
      * into dst.
@@ -91,15 +111,25 @@ public:
         // 16-bit arithmetic throughout (every product and sum fits), so that it vectorises.
         for (int i = 0; i < count; ++i)
         {
-            const uint16_t px = static_cast<uint16_t>(src[2 * i] | (src[2 * i + 1] << 8));
-            const uint16_t d = dst[i];
-            const uint16_t a = alpha[i];
-            const uint16_t ia = static_cast<uint16_t>(255 - a);
-            const uint16_t r = mixChannel(expand5(static_cast<uint16_t>(px >> 11)), expand5(static_cast<uint16_t>(d >> 11)), a, ia);
-            const uint16_t g = mixChannel(expand6(static_cast<uint16_t>((px >> 5) & 0x3F)),
-                                          expand6(static_cast<uint16_t>((d >> 5) & 0x3F)), a, ia);
-            const uint16_t b = mixChannel(expand5(static_cast<uint16_t>(px & 0x1F)), expand5(static_cast<uint16_t>(d & 0x1F)), a, ia);
-            dst[i] = static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+            dst[i] = mix565(load565(src + 2 * i), dst[i], alpha[i]);
+        }
+    }
+
+    /** blendRun with every pixel's alpha scaled by scale (0..255). */
+    static void blendRunScaled(uint16_t* dst, const uint8_t* src, const uint8_t* alpha, uint8_t scale, int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            dst[i] = mix565(load565(src + 2 * i), dst[i], mulAlpha16(alpha[i], scale));
+        }
+    }
+
+    /** Blends count RGB565 pixels into dst, all at alpha a. */
+    static void blendRunConstant(uint16_t* dst, const uint8_t* src, uint8_t a, int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            dst[i] = mix565(load565(src + 2 * i), dst[i], a);
         }
     }
 
@@ -117,10 +147,15 @@ public:
     /** Fills a rectangle (display coordinates, clipped to the buffer) with a colour at alpha. */
     static void fillRect(const Rect& area, colortype color, uint8_t alpha);
 
+    /** Fills count pixels of row y from x (clipped to the buffer) with a colour at alpha. */
+    static void fillSpan(int x, int y, int count, colortype color, uint8_t alpha);
+
     /** Blends a run of coverage values (0..255) scaled by alpha in one colour, starting at (x, y). */
     static void blendCoverage(int x, int y, int count, const uint8_t* coverage, colortype color, uint8_t alpha);
 
 private:
+    static void fillRow(uint16_t* p, int count, colortype color, uint8_t alpha);
+
     static uint16_t* buffer;
     static int16_t bufferWidth;
     static int16_t bufferHeight;

@@ -6,6 +6,8 @@
 
 namespace touchgfx
 {
+class BitmapRuns;
+
 /** A bitmap drawn unscaled at the top-left of the image's box and clipped to the box. */
 class Image : public Drawable
 {
@@ -24,10 +26,10 @@ public:
     void draw(const Rect& invalidatedArea) const override;
 
 private:
+    /** The bitmap's runs inside clipped (display) at offset dx, dy to bitmap coordinates. */
+    void drawRuns(const Bitmap::BitmapData& bmp, const BitmapRuns& runs, const Rect& clipped, int dx, int dy) const;
     /** Opaque pixels of one bitmap row, copied as they are. */
     static void copyPixels(uint16_t* dst, const uint8_t* src, int count);
-    /** Pixels of one bitmap row blended with their alpha (a null: opaque) and the image's alpha. */
-    void blendPixels(uint16_t* dst, const uint8_t* src, const uint8_t* a, int count) const;
 
     Bitmap bitmap;
     uint8_t alpha;
