@@ -69,6 +69,18 @@ float Deg(float fRad) {
     return fRad * 57.295776f;
 }
 
+int WholeDegrees(float fDeg) {
+    if (!std::isfinite(fDeg)) {
+        return 0;
+    }
+    float f = std::fmod(fDeg + 1.0e-3f, 360.0f);
+    if (f < 0.0f) {
+        f += 360.0f;
+    }
+    const int i = static_cast<int>(f);
+    return i >= 360 ? 0 : i;
+}
+
 float Rad(float fDeg) {
     return fDeg * 0.017453292f;
 }

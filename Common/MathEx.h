@@ -28,6 +28,10 @@ float AngleFilter2Pi(float fO, float fN, float fAlpha);
 int16_t GetRelativeDir(int16_t iAng, int16_t iTrack);
 
 float Deg(float fRad);
+// Whole degrees 0..359 of an angle in degrees, truncated; 0 for a value that is no number.
+// An angle turned from radians may come back a hair below a whole degree (7 as 6.9999995);
+// such a hair is not taken as a lost degree.
+int WholeDegrees(float fDeg);
 float Rad(float fDeg);
 double Rad(double dDeg);
 

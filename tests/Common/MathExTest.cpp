@@ -176,3 +176,17 @@ TEST(MathExTime, RandomSequence) {
     EXPECT_EQ(Random(279470273u), static_cast<uint32_t>(uiExpected));
     EXPECT_LT(Random(0xFFFFFFFFu), 4294967291u);
 }
+
+TEST(MathExAngles, WholeDegreesTruncateKeepAWholeDegreeAndWrap) {
+    struct Case {
+        float fDeg;
+        int iExpected;
+    } const aCases[] = {
+        {0.0f, 0},          {7.0f, 7},     {6.9999995f, 7},  {6.9f, 6},
+        {359.9f, 359},      {360.0f, 0},   {359.9995f, 0},   {-0.5f, 359},
+        {-90.0f, 270},      {725.0f, 5},   {std::nanf(""), 0}, {std::numeric_limits<float>::infinity(), 0},
+    };
+    for (const Case& c : aCases) {
+        EXPECT_EQ(WholeDegrees(c.fDeg), c.iExpected) << c.fDeg;
+    }
+}

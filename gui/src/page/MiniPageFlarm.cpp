@@ -231,17 +231,7 @@ void MiniPageFlarm::SetZoom(uint16_t uiZoom) {
 
 int16_t MiniPageFlarm::GetTrack() const {
     const float fDeg = m_pModel != nullptr ? m_pModel->GetGpsTrack(false) : 0.0f;
-    if (!std::isfinite(fDeg)) {
-        return 0;
-    }
-    // Whole degrees, truncated; a whole degree that arrives a hair below itself after the
-    // conversion from radians is not taken as the degree below.
-    float f = std::fmod(fDeg + 1.0e-3f, 360.0f);
-    if (f < 0.0f) {
-        f += 360.0f;
-    }
-    const int i = static_cast<int>(f);
-    return static_cast<int16_t>(i >= 360 ? 0 : i);
+    return static_cast<int16_t>(common::WholeDegrees(fDeg));
 }
 
 void MiniPageFlarm::UpdateUI() {

@@ -28,19 +28,7 @@ const uint8_t c_uiMaxDot = 11;
 // Redraws closer together than this are skipped (ms).
 const uint32_t c_uiRedrawInterval = 499;
 
-// Whole degrees 0..359 of an angle in degrees, truncated; 0 for what is no number. A whole
-// degree that arrives a hair below itself after the conversion from radians stays itself.
-int WholeDegrees(float fDeg) {
-    if (!std::isfinite(fDeg)) {
-        return 0;
-    }
-    float f = std::fmod(fDeg + 1.0e-3f, 360.0f);
-    if (f < 0.0f) {
-        f += 360.0f;
-    }
-    const int i = static_cast<int>(f);
-    return i >= 360 ? 0 : i;
-}
+using common::WholeDegrees;
 
 // A value truncated toward zero and limited to what fits the texts; 0 for what is no number.
 int Truncated(float f, int iMin, int iMax) {

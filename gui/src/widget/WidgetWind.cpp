@@ -9,6 +9,7 @@
 #include <touchgfx/TypedText.hpp>
 
 #include "Common/Application/AbstractModel.h"
+#include "Common/MathEx.h"
 
 namespace widget {
 
@@ -19,20 +20,7 @@ const touchgfx::ShapePoint<int> c_aArrow[7] = {{-5, 6}, {-5, 4}, {-1, -8}, {0, -
 const int16_t c_iNoWind = -555;
 const touchgfx::Unicode::UnicodeChar c_chDegree = 0x00B0;
 
-// Whole degrees 0..359 of an angle in degrees (truncated); 0 for a value that is no number.
-// The angles arrive as radians turned into degrees, so a whole degree may come back a hair
-// below itself (7 as 6.9999995); such a hair is not taken as a lost degree.
-int WholeDegrees(float fDeg) {
-    if (!std::isfinite(fDeg)) {
-        return 0;
-    }
-    float f = std::fmod(fDeg + 1.0e-3f, 360.0f);
-    if (f < 0.0f) {
-        f += 360.0f;
-    }
-    const int i = static_cast<int>(f);
-    return i >= 360 ? 0 : i;
-}
+using common::WholeDegrees;
 
 bool SameText(const touchgfx::Unicode::UnicodeChar* pA, const touchgfx::Unicode::UnicodeChar* pB) {
     while (*pA != 0 && *pA == *pB) {
