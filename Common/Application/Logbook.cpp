@@ -15,7 +15,6 @@ const char* const Logbook::c_pcFlightsFolder = "0:/FLIGHTS";
 const char* const Logbook::c_pcLogbookFile = "0:/LOGGER/logbookList.qkb";
 const char* const Logbook::c_pcStateFile = "0:/LOGGER/logger.qkb";
 const char* const Logbook::c_pcTempFile = "0:/LOGGER/tmpLB.qkb";
-const char* const Logbook::c_pcStateTempFile = "0:/LOGGER/logger.qkb.tmp";
 
 namespace {
 
@@ -229,17 +228,7 @@ bool Logbook::WriteLoggerInfo(LoggerInfo& rInfo) {
     rInfo.uiCrc = rInfo.ComputeCrc();
     uint8_t abyImage[LoggerInfo::c_uiSize];
     rInfo.Encode(abyImage);
-    fat::File file;
-    if (fat::MakePath(c_pcLoggerFolder) != FR_OK || !file.Open(c_pcStateTempFile, file::aWriteNew)) {
-        return false;
-    }
-    bool bWritten = file.Write(abyImage, sizeof abyImage) == int32_t(sizeof abyImage) && file.Sync();
-    bWritten = file.Close() && bWritten;
-    if (!bWritten || core::ReplaceFile(c_pcStateTempFile, c_pcStateFile) != FR_OK) {
-        fat::Delete(c_pcStateTempFile);
-        return false;
-    }
-    return true;
+    return core::WriteWholeFile(c_pcStateFile, abyImage, sizeof abyImage);
 }
 
 }  // namespace igclogger

@@ -17,7 +17,6 @@ public:
     static const char* const c_pcLogbookFile;   // "0:/LOGGER/logbookList.qkb"
     static const char* const c_pcStateFile;     // "0:/LOGGER/logger.qkb"
     static const char* const c_pcTempFile;      // "0:/LOGGER/tmpLB.qkb"
-    static const char* const c_pcStateTempFile;  // "0:/LOGGER/logger.qkb.tmp"
 
     Logbook();
 

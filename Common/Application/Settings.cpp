@@ -38,7 +38,6 @@ const char* const c_pcTpCache = "0:/TP/alpha.qkb";
 const size_t c_uiPath = 64;
 // Draws for a CORRUPTED name that is not taken yet.
 const int c_iCorruptedTries = 8;
-const char* const c_pcTempSuffix = ".tmp";
 const char* const c_pcEmpty = "EMPTY";
 
 // The largest record image.
@@ -170,19 +169,7 @@ bool Settings::ReadImage(const char* pcFile, uint8_t* pImage, uint16_t uiSize) {
 
 bool Settings::ReplaceFile(const char* pcTarget, const uint8_t* pData, uint16_t uiSize) {
     assert(uiSize <= c_uiMaxImage);
-    char acTemp[c_uiPath];
-    if (!FormatPath(acTemp, "%s%s", pcTarget, c_pcTempSuffix)) {
-        return false;
-    }
-    fat::File file;
-    if (!file.Open(acTemp, file::aWriteNew)) {
-        return false;
-    }
-    bool bOk = file.Write(pData, uiSize) == int32_t(uiSize);
-    bOk = bOk && file.Sync();
-    bOk = file.Close() && bOk;
-    if (!bOk || core::ReplaceFile(acTemp, pcTarget) != FR_OK) {
-        fat::Delete(acTemp);
+    if (!core::WriteWholeFile(pcTarget, pData, uiSize)) {
         return false;
     }
     uint8_t abyCheck[c_uiMaxImage];

@@ -27,6 +27,7 @@
 #include "gui/support/FrontEndHarness.h"
 #include "screens/LayoutCheck.h"
 #include "screens/ReferenceImage.h"
+#include "support/Keys.h"
 
 #ifndef FS_TEST_OUTPUT_DIR
 #define FS_TEST_OUTPUT_DIR "."
@@ -37,10 +38,10 @@ namespace {
 using frontendtest::Device;
 using frontendtest::FrontEndHarness;
 
-const uint8_t KEY_CCW = 'W';
-const uint8_t KEY_CW = 'S';
-const uint8_t KEY_OK = 'C';
-const uint8_t KEY_LONG_OK = 'V';
+using testsupport::KEY_CCW;
+using testsupport::KEY_CW;
+using testsupport::KEY_LONG_OK;
+using testsupport::KEY_OK;
 const uint8_t KEY_FLARM = '1';
 const uint8_t KEY_OBSTACLE = '3';
 const uint8_t KEY_FASTER = '+';

@@ -18,31 +18,26 @@
 #include "Common/Gui/menu/AbstractMenu.h"
 #include "Common/Gui/menu/TextParameterItem.h"
 #include "Common/Gui/menu/support/MenuTestSupport.h"
-#include "gui/support/FrontEndHarness.h"
+#include "gui/support/FrontEndTest.h"
 #include "gui/support/TextInk.h"
+#include "support/Keys.h"
 
 namespace {
 
 using frontendtest::Device;
 using frontendtest::FrontEndHarness;
+using frontendtest::FrontEndTest;
 using frontendtest::SharedDialog;
+using testsupport::KEY_CCW;
+using testsupport::KEY_LONG_OK;
+using testsupport::KEY_OK;
 using testsupport::Narrow;
 
-const uint8_t KEY_CCW = 'W';
-const uint8_t KEY_OK = 'C';
-const uint8_t KEY_LONG_OK = 'V';
-
-class MiniPageSetupTextFitTest : public ::testing::Test {
+class MiniPageSetupTextFitTest : public FrontEndTest {
 protected:
-    void SetUp() override {
-        Device().ResetFlight();
-        Device().SetPages(true, true, true, true);
-        Device().SetMenuMode(false);
-    }
     void TearDown() override {
         touchgfx::Texts::setLanguage(ENG);
-        Device().ResetFlight();
-        Device().SetMenuMode(false);
+        FrontEndTest::TearDown();
     }
 
     static bool ToSetupMenu(FrontEndHarness& h) {
