@@ -64,3 +64,10 @@ fs_benchmark(frontend_benchmark
   SOURCES tests/gui/src/common/FrontendBenchmark.cpp ${FS_FRONTEND_TEST_SUPPORT}
   LIBS screens
 )
+
+# The start-up and load probe of scripts/measure-window.sh (reads the window's pixels).
+if(X11_FOUND AND X11_XShm_FOUND)
+  add_executable(simulator_window_probe tests/simulator/support/WindowProbe.cpp)
+  set_target_properties(simulator_window_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  target_link_libraries(simulator_window_probe PRIVATE X11::X11 X11::Xext)
+endif()
