@@ -1,6 +1,5 @@
 # GUI kit layer (namespace touchgfx): drawables, widgets, fonts, texts, application and drivers.
 find_package(SDL2 REQUIRED)
-find_package(SDL2_image REQUIRED)
 find_package(PNG REQUIRED)
 
 fs_sources(touchgfx
@@ -33,7 +32,7 @@ fs_sources(touchgfx
   touchgfx/src/Unicode.cpp
 )
 target_include_directories(touchgfx PUBLIC ${PROJECT_SOURCE_DIR}/touchgfx/include)
-target_link_libraries(touchgfx PRIVATE SDL2::SDL2 SDL2_image::SDL2_image PNG::PNG)
+target_link_libraries(touchgfx PRIVATE SDL2::SDL2 PNG::PNG)
 
 # Tests of the kit (with the generated fonts) and the redraw benchmark.
 set(FS_KIT_TEST_SUPPORT

@@ -133,22 +133,25 @@ std::vector<std::string> Files(const std::string& dir)
     return out;
 }
 
-TEST(HALSDL2WindowTest, WindowWithSkinFramesKeysScreenshotAndEscape)
+// A fresh folder as working directory, holding the program's path for argv[0].
+std::string MakeProgramFolder()
 {
     char dirTemplate[] = "/tmp/kit-sdl-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(dirTemplate));
-    const std::string dir = dirTemplate;
-    ASSERT_EQ(0, chdir(dir.c_str()));
+    if (!mkdtemp(dirTemplate) || chdir(dirTemplate) != 0)
+    {
+        return std::string();
+    }
+    return dirTemplate;
+}
 
-    // A 370 x 368 skin (PNG content under the driver's file name).
-    std::vector<uint16_t> skin(370 * 368, 0x4208);
-    ASSERT_TRUE(writePngRGB565((dir + "/l.dat").c_str(), skin.data(), 370, 368));
-
+// Opens the window with the skin "l.dat" of dir (display at (25, 24)) over a screen of a dark
+// box with a red marker, and runs the loop until the scripted Escape ends it.
+void RunWindow(const std::string& dir, ScriptedApp& app)
+{
     NoDMA dma;
     LCD16bpp lcd;
     SDL2TouchController tc;
     HALSDL2 hal(dma, lcd, tc, 320, 320);
-    ScriptedApp app;
     hal.setListener(&app);
     Screen screen;
     Box box;
@@ -172,6 +175,20 @@ TEST(HALSDL2WindowTest, WindowWithSkinFramesKeysScreenshotAndEscape)
     ASSERT_TRUE(hal.loadSkin(ORIENTATION_LANDSCAPE, 25, 24));
 
     hal.taskEntry(); // returns on Escape released
+    screen.getRootContainer().removeAll();
+}
+
+TEST(HALSDL2WindowTest, WindowWithSkinFramesKeysScreenshotAndEscape)
+{
+    const std::string dir = MakeProgramFolder();
+    ASSERT_FALSE(dir.empty());
+
+    // A 370 x 368 skin (PNG content under the driver's file name).
+    std::vector<uint16_t> skin(370 * 368, 0x4208);
+    ASSERT_TRUE(writePngRGB565((dir + "/l.dat").c_str(), skin.data(), 370, 368));
+
+    ScriptedApp app;
+    RunWindow(dir, app);
 
     EXPECT_TRUE(app.ended);
     EXPECT_EQ("MorlaS", app.title);
@@ -204,8 +221,37 @@ TEST(HALSDL2WindowTest, WindowWithSkinFramesKeysScreenshotAndEscape)
     EXPECT_LT(rgb[marked + 1], 10);
     const size_t background = (100 * 320 + 100) * 3;
     EXPECT_NEAR(31, rgb[background], 8);
+    EXPECT_EQ(0, chdir("/"));
+}
 
-    screen.getRootContainer().removeAll();
+TEST(HALSDL2WindowTest, ASkinWithAlphaIsShownOverBlack)
+{
+    const std::string dir = MakeProgramFolder();
+    ASSERT_FALSE(dir.empty());
+    // Half-transparent red everywhere.
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 370;
+    image.height = 368;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 370 * 368; ++i)
+    {
+        rgba.insert(rgba.end(), {255, 0, 0, 128});
+    }
+    ASSERT_TRUE(png_image_write_to_file(&image, (dir + "/l.dat").c_str(), 0, rgba.data(), 370 * 4, nullptr));
+
+    ScriptedApp app;
+    RunWindow(dir, app);
+
+    EXPECT_EQ(370, app.windowW);
+    EXPECT_EQ(368, app.windowH);
+    // The skin blended over black (to within SDL's rounding); the display covers it.
+    ASSERT_EQ(4u, app.windowPixels.size());
+    EXPECT_NEAR(0x80, static_cast<int>(app.windowPixels[0] >> 16), 1);
+    EXPECT_EQ(0u, app.windowPixels[0] & 0xFFFF);
+    const std::vector<uint32_t> display = {0xFF0000, 0x183039, 0x183039};
+    EXPECT_EQ(display, std::vector<uint32_t>(app.windowPixels.begin() + 1, app.windowPixels.end()));
     EXPECT_EQ(0, chdir("/"));
 }
 } // namespace

@@ -1,13 +1,16 @@
 #include <touchgfx/hal/HALSDL2.hpp>
+#include <touchgfx/hal/HALHeadless.hpp>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <math.h>
+#include <png.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace touchgfx
 {
@@ -41,6 +44,9 @@ bool HALSDL2::sdl_init(int argc, char** argv)
     // The window's own surface, never a texture or OpenGL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Keys are read, never composed text: an empty compose table spares the X input method
+    // parsing the locale's (a third of the start of SDL video) unless one is chosen.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
     {
         fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
@@ -53,14 +59,9 @@ bool HALSDL2::sdl_init(int argc, char** argv)
         programFolder = base ? base : ".";
         SDL_free(base);
     }
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-    {
-        fprintf(stderr, "IMG_Init failed: %s\n", IMG_GetError());
-        shutdown();
-        return false;
-    }
+    // Shown by the loop with its first frame, at the skin's size.
     window = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight,
-                              SDL_WINDOW_SHOWN);
+                              SDL_WINDOW_HIDDEN);
     if (!window)
     {
         fprintf(stderr, "SDL_CreateWindow failed: %s\n", SDL_GetError());
@@ -83,15 +84,13 @@ bool HALSDL2::loadSkin(DisplayOrientation orientation, int x, int y)
 {
     const std::string path = programFolder + (programFolder.empty() || programFolder.back() == '/' ? "" : "/") +
                              (orientation == ORIENTATION_PORTRAIT ? "p.dat" : "l.dat");
-    SDL_Surface* surface = window ? IMG_Load(path.c_str()) : nullptr;
+    SDL_Surface* surface = window ? readSkin(path.c_str()) : nullptr;
     if (!surface)
     {
         printf("Unable to load skin image from %s\n", path.c_str());
         fflush(stdout);
         return false;
     }
-    const int w = surface->w;
-    const int h = surface->h;
     if (skinSurface)
     {
         SDL_FreeSurface(skinSurface);
@@ -99,10 +98,46 @@ bool HALSDL2::loadSkin(DisplayOrientation orientation, int x, int y)
     skinSurface = surface;
     skinX = x;
     skinY = y;
-    windowWidth = w;
-    windowHeight = h;
-    SDL_SetWindowSize(window, w, h);
+    windowWidth = surface->w;
+    windowHeight = surface->h;
+    SDL_SetWindowSize(window, windowWidth, windowHeight);
     return true;
+}
+
+SDL_Surface* HALSDL2::readSkin(const char* path) const
+{
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path))
+    {
+        return nullptr;
+    }
+    const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    SDL_Surface* decoded = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height),
+                                                          alpha ? 32 : 24,
+                                                          alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+    if (!decoded)
+    {
+        png_image_free(&image);
+        return nullptr;
+    }
+    if (!png_image_finish_read(&image, nullptr, decoded->pixels, decoded->pitch, nullptr))
+    {
+        SDL_FreeSurface(decoded);
+        return nullptr;
+    }
+    // Drawn once over black in the window's pixel format, the skin is a plain copy at every present.
+    const Uint32 format = SDL_GetWindowPixelFormat(window);
+    SDL_Surface* composed = SDL_CreateRGBSurfaceWithFormat(
+        0, decoded->w, decoded->h, 0, format == SDL_PIXELFORMAT_UNKNOWN ? static_cast<Uint32>(SDL_PIXELFORMAT_RGB888) : format);
+    if (composed)
+    {
+        SDL_FillRect(composed, nullptr, SDL_MapRGB(composed->format, 0, 0, 0));
+        SDL_BlitSurface(decoded, nullptr, composed, nullptr);
+    }
+    SDL_FreeSurface(decoded);
+    return composed;
 }
 
 bool HALSDL2::isInstrumentKey(int32_t keyCode)
@@ -123,10 +158,13 @@ void HALSDL2::taskEntry()
         endOfRun();
         return;
     }
-    bool running = true;
-    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    // The first frame is drawn before the window is shown and appears with it.
     uint64_t lastFrame = SDL_GetPerformanceCounter();
-    bool firstFrame = true;
+    frame();
+    SDL_ShowWindow(window);
+    presentAll();
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    bool running = true;
     while (running)
     {
         SDL_Event event;
@@ -169,15 +207,10 @@ void HALSDL2::taskEntry()
         }
         const uint64_t now = SDL_GetPerformanceCounter();
         const double elapsedMs = static_cast<double>(now - lastFrame) * 1000.0 / static_cast<double>(frequency);
-        if (firstFrame || elapsedMs >= frameInterval)
+        if (elapsedMs >= frameInterval)
         {
             lastFrame = now;
             frame();
-            if (firstFrame)
-            {
-                presentAll();
-            }
-            firstFrame = false;
         }
         waitForEventOrFrame(lastFrame);
     }
@@ -199,7 +232,9 @@ void HALSDL2::waitForEventOrFrame(uint64_t lastFrame) const
 
 void HALSDL2::present()
 {
-    SDL_Surface* target = window ? SDL_GetWindowSurface(window) : nullptr;
+    // Before the window is shown, the whole first frame is presented with it.
+    SDL_Surface* target =
+        window && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0 ? SDL_GetWindowSurface(window) : nullptr;
     const Rect& area = getLastRedrawnRegion();
     if (!target || !displaySurface || area.isEmpty())
     {
@@ -218,10 +253,13 @@ void HALSDL2::presentAll()
     {
         return;
     }
-    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     if (skinSurface)
     {
         SDL_BlitSurface(skinSurface, nullptr, target, nullptr);
+    }
+    else
+    {
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     }
     SDL_Rect dst = {skinSurface ? skinX : 0, skinSurface ? skinY : 0, getDisplayWidth(), getDisplayHeight()};
     SDL_BlitSurface(displaySurface, nullptr, target, &dst);
@@ -247,27 +285,7 @@ std::string HALSDL2::saveScreenshot()
     {
         return path;
     }
-    SDL_Surface* display = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint16_t*>(getFrameBuffer()), getDisplayWidth(),
-                                                              getDisplayHeight(), 16, getDisplayWidth() * 2,
-                                                              SDL_PIXELFORMAT_RGB565);
-    if (!display)
-    {
-        return std::string();
-    }
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(display, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(display);
-    if (!rgb)
-    {
-        return std::string();
-    }
-    const int result = IMG_SavePNG(rgb, path.c_str());
-    SDL_FreeSurface(rgb);
-    if (result != 0)
-    {
-        fprintf(stderr, "Unable to save screenshot %s: %s\n", path.c_str(), IMG_GetError());
-        return std::string();
-    }
-    return path;
+    return writePngRGB565(path.c_str(), getFrameBuffer(), getDisplayWidth(), getDisplayHeight()) ? path : std::string();
 }
 
 void HALSDL2::shutdown()
@@ -289,7 +307,6 @@ void HALSDL2::shutdown()
     }
     if (sdlStarted)
     {
-        IMG_Quit();
         SDL_Quit();
         sdlStarted = false;
     }

@@ -31,13 +31,16 @@ public:
     void setVsyncInterval(float ms) { frameInterval = ms; }
     float getVsyncInterval() const { return frameInterval; }
 
-    /** Opens the window; prints the reason and returns false when SDL video cannot start. */
+    /**
+     * Creates the window, hidden until taskEntry shows it with the first frame; prints the
+     * reason and returns false when SDL video cannot start.
+     */
     bool sdl_init(int argc, char** argv);
 
     /**
-     * Loads "l.dat" (landscape) or "p.dat" (portrait) from the program's folder; the display
-     * is drawn at (x, y) inside it and the window takes its size. Without it the window shows
-     * the display alone.
+     * Loads the PNG image "l.dat" (landscape) or "p.dat" (portrait) from the program's folder;
+     * the display is drawn at (x, y) inside it and the window takes its size. Without it the
+     * window shows the display alone.
      */
     bool loadSkin(DisplayOrientation orientation, int x, int y);
 
@@ -61,6 +64,8 @@ protected:
 
 private:
     void shutdown();
+    /** The PNG skin at path drawn over black in the window's pixel format; null on failure. */
+    SDL_Surface* readSkin(const char* path) const;
     /** Draws the skin and the whole display into the window. */
     void presentAll();
     /** Sleeps until an event arrives or the frame that started at lastFrame is due. */
