@@ -14,6 +14,26 @@
 
 namespace touchgfx
 {
+namespace
+{
+// What SDL video would start at its own start and the window never uses; each is left as it
+// is when the user's environment names it.
+void skipUnusedServices()
+{
+    // Keys are read, never composed text: an empty compose table spares the X input method
+    // parsing the locale's.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // Without a session bus, D-Bus would try to start one for the X display (a fork and an
+    // exec of dbus-launch); an address of an unknown type makes it give up at once.
+    const char* runtime = getenv("XDG_RUNTIME_DIR");
+    struct stat bus;
+    if (!getenv("DBUS_SESSION_BUS_ADDRESS") && (!runtime || stat((std::string(runtime) + "/bus").c_str(), &bus) != 0))
+    {
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    }
+}
+} // namespace
+
 HALSDL2::HALSDL2(NoDMA&, LCD16bpp&, SDL2TouchController&, int16_t width, int16_t height)
     : HAL(width, height), windowTitle("TouchGFX simulator"), frameInterval(16.0f), programFolder("."), window(nullptr),
       displaySurface(nullptr), skinSurface(nullptr), skinX(0), skinY(0), windowWidth(width),
@@ -44,9 +64,7 @@ bool HALSDL2::sdl_init(int argc, char** argv)
     // The window's own surface, never a texture or OpenGL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    // Keys are read, never composed text: an empty compose table spares the X input method
-    // parsing the locale's (a third of the start of SDL video) unless one is chosen.
-    setenv("XCOMPOSEFILE", "/dev/null", 0);
+    skipUnusedServices();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
     {
         fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
