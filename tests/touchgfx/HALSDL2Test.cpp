@@ -39,6 +39,34 @@ TEST(HALSDL2Test, WithoutAWindowSystemInitFailsAndTheSkinIsReportedMissing)
     unsetenv("SDL_VIDEODRIVER");
 }
 
+TEST(HALSDL2Test, WithoutADisplayTheOffscreenDriverIsTakenOnlyWhenAskedFor)
+{
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    // SDL falls back to its offscreen driver after x11; named alone, it is the user's choice.
+    const struct
+    {
+        const char* drivers;
+        bool opens;
+    } cases[] = {{"x11,offscreen", false}, {"offscreen", true}};
+    for (const auto& c : cases)
+    {
+        setenv("SDL_VIDEODRIVER", c.drivers, 1);
+        NoDMA dma;
+        LCD16bpp lcd;
+        SDL2TouchController tc;
+        HALSDL2 hal(dma, lcd, tc, 320, 320);
+        char arg0[] = "/opt/instrument/simulator";
+        char* argv[] = {arg0, nullptr};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(c.opens, hal.sdl_init(1, argv)) << c.drivers;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(c.opens, err.find("SDL_Init failed") == std::string::npos) << c.drivers << ": " << err;
+        EXPECT_EQ(c.opens, hal.getWindow() != nullptr) << c.drivers;
+    }
+    unsetenv("SDL_VIDEODRIVER");
+}
+
 TEST(HALSDL2Test, OnlyTheInstrumentKeysGiveKeyBytes)
 {
     const SDL_Keycode read[] = {

@@ -6,6 +6,7 @@
 #include <png.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -31,6 +32,19 @@ void skipUnusedServices()
     {
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     }
+}
+
+// Without a display SDL falls back to its offscreen or dummy driver, which shows nothing:
+// taken only when SDL_VIDEODRIVER names exactly that driver.
+bool showsWindows()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (strcmp(driver, "offscreen") != 0 && strcmp(driver, "dummy") != 0))
+    {
+        return true;
+    }
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && strcmp(asked, driver) == 0;
 }
 } // namespace
 
@@ -71,6 +85,12 @@ bool HALSDL2::sdl_init(int argc, char** argv)
         return false;
     }
     sdlStarted = true;
+    if (!showsWindows())
+    {
+        fprintf(stderr, "SDL_Init failed: no display to show the window on\n");
+        shutdown();
+        return false;
+    }
     if (programFolder.empty())
     {
         char* base = SDL_GetBasePath();

@@ -33,7 +33,7 @@ public:
 
     /**
      * Creates the window, hidden until taskEntry shows it with the first frame; prints the
-     * reason and returns false when SDL video cannot start.
+     * reason and returns false when SDL video cannot start or has no display to show it on.
      */
     bool sdl_init(int argc, char** argv);
 
