@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <vector>
 
 namespace touchgfx
 {
