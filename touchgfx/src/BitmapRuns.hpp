@@ -5,12 +5,16 @@
 
 #include <vector>
 
+#include "PixelBlends.hpp"
+
 namespace touchgfx
 {
 /**
  * The rows of a bitmap cut into runs of visible pixels: opaque runs (alpha 255) and blended
  * runs (alpha 1..254); fully transparent pixels belong to no run. Built once per bitmap of
  * the registered database, on first use.
+ * For drawing at full alpha the visible pixels are kept a second way: opaque runs long
+ * enough to be worth a copy of their own, and every other visible pixel in a PixelBlends.
  */
 class BitmapRuns
 {
@@ -28,6 +32,12 @@ public:
     const Run* rowBegin(int y) const { return runs.data() + rowStart[y]; }
     const Run* rowEnd(int y) const { return runs.data() + rowStart[y + 1]; }
 
+    /** The opaque runs of row y copied at full alpha, left to right: [begin, end). */
+    const Run* copyBegin(int y) const { return copies.data() + copyStart[y]; }
+    const Run* copyEnd(int y) const { return copies.data() + copyStart[y + 1]; }
+    /** The visible pixels blended at full alpha: those of no copied run. */
+    const PixelBlends& blends() const { return pixelBlends; }
+
     /** Number of blended pixels in the whole bitmap. */
     int blendedPixels() const { return blended; }
     /** Number of pixels in runs (opaque and blended) in the whole bitmap. */
@@ -39,9 +49,18 @@ public:
     /** Forgets every run table (the database changed). */
     static void clear();
 
+    /** Opaque runs shorter than this are blended with the pixels around them. */
+    static const int MIN_COPY = 4;
+
 private:
+    /** Adds a run of row y to the runs drawn at full alpha. */
+    void addForFullAlpha(const Bitmap::BitmapData& bmp, int y, const Run& run);
+
     std::vector<Run> runs;
     std::vector<uint32_t> rowStart;
+    std::vector<Run> copies;
+    std::vector<uint32_t> copyStart;
+    PixelBlends pixelBlends;
     int blended = 0;
     int visible = 0;
 };

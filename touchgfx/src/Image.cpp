@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "BitmapRuns.hpp"
 #include "BlendCache.hpp"
@@ -56,6 +57,30 @@ void Image::draw(const Rect& invalidatedArea) const
 
 void Image::drawRuns(const Bitmap::BitmapData& bmp, const BitmapRuns& runs, const Rect& clipped, int dx, int dy) const
 {
+    if (alpha == 255)
+    {
+        forClippedRuns(clipped, dx, dy, [&](int by) { return std::make_pair(runs.copyBegin(by), runs.copyEnd(by)); },
+                       [&](uint16_t* dst, int bx, int by, int count) { copyPixels(dst, pixelBytes(bmp, bx, by), count); });
+        runs.blends().draw(clipped.y + dy, clipped.bottom() + dy, clipped.x + dx, clipped.right() + dx, dx, dy);
+        return;
+    }
+    forClippedRuns(clipped, dx, dy, [&](int by) { return std::make_pair(runs.rowBegin(by), runs.rowEnd(by)); },
+                   [&](uint16_t* dst, int bx, int by, int count) {
+                       if (bmp.alphaData)
+                       {
+                           DisplayBuffer::blendRunScaled(dst, pixelBytes(bmp, bx, by),
+                                                         bmp.alphaData + static_cast<int32_t>(by) * bmp.width + bx, alpha, count);
+                       }
+                       else
+                       {
+                           DisplayBuffer::blendRunConstant(dst, pixelBytes(bmp, bx, by), alpha, count);
+                       }
+                   });
+}
+
+template <typename RowRuns, typename Draw>
+void Image::forClippedRuns(const Rect& clipped, int dx, int dy, RowRuns rowRuns, Draw draw)
+{
     const int bx0 = clipped.x + dx;
     const int bx1 = clipped.right() + dx;
     for (int y = clipped.y; y < clipped.bottom(); ++y)
@@ -63,36 +88,22 @@ void Image::drawRuns(const Bitmap::BitmapData& bmp, const BitmapRuns& runs, cons
         const int by = y + dy;
         // Display pixels of the clipped row, indexed from bitmap column bx0.
         uint16_t* dstRow = DisplayBuffer::pixelAt(clipped.x, y);
-        const uint8_t* srcRow = bmp.data + 2 * static_cast<int32_t>(by) * bmp.width;
-        const uint8_t* alphaRow = bmp.alphaData ? bmp.alphaData + static_cast<int32_t>(by) * bmp.width : nullptr;
-        for (const BitmapRuns::Run* r = runs.rowBegin(by); r != runs.rowEnd(by); ++r)
+        const auto row = rowRuns(by);
+        for (const BitmapRuns::Run* r = row.first; r != row.second; ++r)
         {
             const int from = std::max<int>(r->x, bx0);
             const int to = std::min<int>(r->x + r->length, bx1);
-            if (from >= to)
+            if (from < to)
             {
-                continue;
-            }
-            uint16_t* dst = dstRow + (from - bx0);
-            const uint8_t* src = srcRow + 2 * from;
-            if (r->opaque && alpha == 255)
-            {
-                copyPixels(dst, src, to - from);
-            }
-            else if (!alphaRow)
-            {
-                DisplayBuffer::blendRunConstant(dst, src, alpha, to - from);
-            }
-            else if (alpha == 255)
-            {
-                DisplayBuffer::blendRun(dst, src, alphaRow + from, to - from);
-            }
-            else
-            {
-                DisplayBuffer::blendRunScaled(dst, src, alphaRow + from, alpha, to - from);
+                draw(dstRow + (from - bx0), from, by, to - from);
             }
         }
     }
+}
+
+const uint8_t* Image::pixelBytes(const Bitmap::BitmapData& bmp, int x, int y)
+{
+    return bmp.data + 2 * (static_cast<int32_t>(y) * bmp.width + x);
 }
 
 void Image::copyPixels(uint16_t* dst, const uint8_t* src, int count)

@@ -3,6 +3,8 @@
 
 #include <touchgfx/hal/Types.hpp>
 
+#include <stddef.h>
+
 namespace touchgfx
 {
 /**
@@ -65,6 +67,21 @@ public:
     {
         const uint16_t x = static_cast<uint16_t>(s * a + d * ia + 128);
         return static_cast<uint16_t>((x + (x >> 8)) >> 8);
+    }
+
+    /**
+     * d with a premultiplied colour blended in: its 8-bit channels as channel * a + 128
+     * (r, g, b) and ia = 255 - a; the result of mix565, in 16-bit arithmetic.
+     */
+    static uint16_t mixPremultiplied(uint16_t d, uint16_t r, uint16_t g, uint16_t b, uint16_t ia)
+    {
+        const uint16_t xr = static_cast<uint16_t>(r + expand5(static_cast<uint16_t>(d >> 11)) * ia);
+        const uint16_t xg = static_cast<uint16_t>(g + expand6(static_cast<uint16_t>((d >> 5) & 0x3F)) * ia);
+        const uint16_t xb = static_cast<uint16_t>(b + expand5(static_cast<uint16_t>(d & 0x1F)) * ia);
+        const uint16_t vr = static_cast<uint16_t>((xr + (xr >> 8)) >> 8);
+        const uint16_t vg = static_cast<uint16_t>((xg + (xg >> 8)) >> 8);
+        const uint16_t vb = static_cast<uint16_t>((xb + (xb >> 8)) >> 8);
+        return static_cast<uint16_t>(((vr >> 3) << 11) | ((vg >> 2) << 5) | (vb >> 3));
     }
 
     /** dst with an 8-bit colour blended in at alpha a (0..255); exact for 0 and 255 too. */
@@ -133,6 +150,12 @@ public:
         }
     }
 
+    /**
+     * Blends count premultiplied colours (as for mixPremultiplied, a on 1..255) into dst.
+     */
+    static void blendPremultiplied(uint16_t* dst, const uint16_t* red, const uint16_t* green, const uint16_t* blue,
+                                   const uint16_t* inverse, int count);
+
     /** Blends an RGB565 source pixel into dst with alpha a. */
     static void blend565(uint16_t& dst, uint16_t src, unsigned a)
     {
@@ -155,6 +178,8 @@ public:
 
 private:
     static void fillRow(uint16_t* p, int count, colortype color, uint8_t alpha);
+    /** Sets count pixels from p to c. */
+    static void fillPixels(uint16_t* p, size_t count, uint16_t c);
 
     static uint16_t* buffer;
     static int16_t bufferWidth;
