@@ -22,11 +22,11 @@ int kindOf(uint8_t a)
 BitmapRuns::BitmapRuns(const Bitmap::BitmapData& bmp)
 {
     rowStart.reserve(static_cast<size_t>(bmp.height) + 1);
-    copyStart.reserve(static_cast<size_t>(bmp.height) + 1);
+    longStart.reserve(static_cast<size_t>(bmp.height) + 1);
     for (int y = 0; y < bmp.height; ++y)
     {
         rowStart.push_back(static_cast<uint32_t>(runs.size()));
-        copyStart.push_back(static_cast<uint32_t>(copies.size()));
+        longStart.push_back(static_cast<uint32_t>(longRuns.size()));
         const uint8_t* a = bmp.alphaData ? bmp.alphaData + static_cast<size_t>(y) * bmp.width : nullptr;
         int x = 0;
         while (x < bmp.width)
@@ -49,14 +49,14 @@ BitmapRuns::BitmapRuns(const Bitmap::BitmapData& bmp)
         pixelBlends.endRow();
     }
     rowStart.push_back(static_cast<uint32_t>(runs.size()));
-    copyStart.push_back(static_cast<uint32_t>(copies.size()));
+    longStart.push_back(static_cast<uint32_t>(longRuns.size()));
 }
 
 void BitmapRuns::addForFullAlpha(const Bitmap::BitmapData& bmp, int y, const Run& run)
 {
-    if (run.opaque && run.length >= MIN_COPY)
+    if (run.length >= (run.opaque ? MIN_COPY : MIN_BLEND_RUN))
     {
-        copies.push_back(run);
+        longRuns.push_back(run);
         return;
     }
     for (int x = run.x; x < run.x + run.length; ++x)

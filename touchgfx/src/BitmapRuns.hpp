@@ -13,8 +13,9 @@ namespace touchgfx
  * The rows of a bitmap cut into runs of visible pixels: opaque runs (alpha 255) and blended
  * runs (alpha 1..254); fully transparent pixels belong to no run. Built once per bitmap of
  * the registered database, on first use.
- * For drawing at full alpha the visible pixels are kept a second way: opaque runs long
- * enough to be worth a copy of their own, and every other visible pixel in a PixelBlends.
+ * For drawing at full alpha the visible pixels are kept a second way: runs long enough to
+ * be drawn on their own (opaque ones copied, blended ones blended in one pass), and every
+ * other visible pixel in a PixelBlends.
  */
 class BitmapRuns
 {
@@ -32,10 +33,10 @@ public:
     const Run* rowBegin(int y) const { return runs.data() + rowStart[y]; }
     const Run* rowEnd(int y) const { return runs.data() + rowStart[y + 1]; }
 
-    /** The opaque runs of row y copied at full alpha, left to right: [begin, end). */
-    const Run* copyBegin(int y) const { return copies.data() + copyStart[y]; }
-    const Run* copyEnd(int y) const { return copies.data() + copyStart[y + 1]; }
-    /** The visible pixels blended at full alpha: those of no copied run. */
+    /** The runs of row y drawn on their own at full alpha, left to right: [begin, end). */
+    const Run* longBegin(int y) const { return longRuns.data() + longStart[y]; }
+    const Run* longEnd(int y) const { return longRuns.data() + longStart[y + 1]; }
+    /** The visible pixels of no long run, blended one by one at full alpha. */
     const PixelBlends& blends() const { return pixelBlends; }
 
     /** Number of blended pixels in the whole bitmap. */
@@ -49,8 +50,9 @@ public:
     /** Forgets every run table (the database changed). */
     static void clear();
 
-    /** Opaque runs shorter than this are blended with the pixels around them. */
+    /** Shorter runs are blended pixel by pixel: opaque ones and blended ones. */
     static const int MIN_COPY = 4;
+    static const int MIN_BLEND_RUN = 16;
 
 private:
     /** Adds a run of row y to the runs drawn at full alpha. */
@@ -58,8 +60,8 @@ private:
 
     std::vector<Run> runs;
     std::vector<uint32_t> rowStart;
-    std::vector<Run> copies;
-    std::vector<uint32_t> copyStart;
+    std::vector<Run> longRuns;
+    std::vector<uint32_t> longStart;
     PixelBlends pixelBlends;
     int blended = 0;
     int visible = 0;

@@ -59,17 +59,25 @@ void Image::drawRuns(const Bitmap::BitmapData& bmp, const BitmapRuns& runs, cons
 {
     if (alpha == 255)
     {
-        forClippedRuns(clipped, dx, dy, [&](int by) { return std::make_pair(runs.copyBegin(by), runs.copyEnd(by)); },
-                       [&](uint16_t* dst, int bx, int by, int count) { copyPixels(dst, pixelBytes(bmp, bx, by), count); });
+        forClippedRuns(clipped, dx, dy, [&](int by) { return std::make_pair(runs.longBegin(by), runs.longEnd(by)); },
+                       [&](const BitmapRuns::Run& r, uint16_t* dst, int bx, int by, int count) {
+                           if (r.opaque)
+                           {
+                               copyPixels(dst, pixelBytes(bmp, bx, by), count);
+                           }
+                           else
+                           {
+                               DisplayBuffer::blendRun(dst, pixelBytes(bmp, bx, by), alphaBytes(bmp, bx, by), count);
+                           }
+                       });
         runs.blends().draw(clipped.y + dy, clipped.bottom() + dy, clipped.x + dx, clipped.right() + dx, dx, dy);
         return;
     }
     forClippedRuns(clipped, dx, dy, [&](int by) { return std::make_pair(runs.rowBegin(by), runs.rowEnd(by)); },
-                   [&](uint16_t* dst, int bx, int by, int count) {
+                   [&](const BitmapRuns::Run&, uint16_t* dst, int bx, int by, int count) {
                        if (bmp.alphaData)
                        {
-                           DisplayBuffer::blendRunScaled(dst, pixelBytes(bmp, bx, by),
-                                                         bmp.alphaData + static_cast<int32_t>(by) * bmp.width + bx, alpha, count);
+                           DisplayBuffer::blendRunScaled(dst, pixelBytes(bmp, bx, by), alphaBytes(bmp, bx, by), alpha, count);
                        }
                        else
                        {
@@ -95,7 +103,7 @@ void Image::forClippedRuns(const Rect& clipped, int dx, int dy, RowRuns rowRuns,
             const int to = std::min<int>(r->x + r->length, bx1);
             if (from < to)
             {
-                draw(dstRow + (from - bx0), from, by, to - from);
+                draw(*r, dstRow + (from - bx0), from, by, to - from);
             }
         }
     }
@@ -104,6 +112,11 @@ void Image::forClippedRuns(const Rect& clipped, int dx, int dy, RowRuns rowRuns,
 const uint8_t* Image::pixelBytes(const Bitmap::BitmapData& bmp, int x, int y)
 {
     return bmp.data + 2 * (static_cast<int32_t>(y) * bmp.width + x);
+}
+
+const uint8_t* Image::alphaBytes(const Bitmap::BitmapData& bmp, int x, int y)
+{
+    return bmp.alphaData + static_cast<int32_t>(y) * bmp.width + x;
 }
 
 void Image::copyPixels(uint16_t* dst, const uint8_t* src, int count)
