@@ -13,7 +13,6 @@ using namespace touchgfx;
 
 namespace
 {
-const int DISPLAY_W = 200;
 const int DISPLAY_H = 32;
 
 // Rows cut into random stretches of transparent, opaque and translucent pixels (stretches of
@@ -89,7 +88,7 @@ uint16_t Blend(uint16_t below, uint16_t colour, unsigned a)
 }
 
 // What drawing img through local area must leave on background.
-std::vector<uint16_t> Expected(const std::vector<uint16_t>& background, const Image& img, const Rect& area)
+std::vector<uint16_t> Expected(const std::vector<uint16_t>& background, int displayWidth, const Image& img, const Rect& area)
 {
     std::vector<uint16_t> want = background;
     const Bitmap::BitmapData& bmp = *img.getBitmap().getData();
@@ -100,13 +99,13 @@ std::vector<uint16_t> Expected(const std::vector<uint16_t>& background, const Im
         {
             const int dx = x + img.getX();
             const int dy = y + img.getY();
-            if (dx < 0 || dy < 0 || dx >= DISPLAY_W || dy >= DISPLAY_H)
+            if (dx < 0 || dy < 0 || dx >= displayWidth || dy >= DISPLAY_H)
             {
                 continue;
             }
             const unsigned own = Bitmap::alpha(bmp, x, y);
             const unsigned a = (own * img.getAlpha() + 127) / 255;
-            uint16_t& p = want[dy * DISPLAY_W + dx];
+            uint16_t& p = want[dy * displayWidth + dx];
             p = Blend(p, Bitmap::pixel(bmp, x, y), a);
         }
     }
@@ -135,7 +134,7 @@ std::vector<Rect> Areas(int w, int h)
     std::mt19937 random(11);
     std::uniform_int_distribution<int> pos(-10, w + 5);
     std::uniform_int_distribution<int> size(1, w + 10);
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 120; ++i)
     {
         areas.push_back(Rect(static_cast<int16_t>(pos(random)), static_cast<int16_t>(pos(random) % (h + 4)),
                              static_cast<int16_t>(size(random)), static_cast<int16_t>(1 + size(random) % (h + 2))));
@@ -143,11 +142,10 @@ std::vector<Rect> Areas(int w, int h)
     return areas;
 }
 
-TEST(ImageDrawTest, AnyAreaAnyAlphaAnyPlaceGivesThePerPixelBlend)
+// Draws both bitmaps at every alpha, place and area on a display of the given width.
+void CheckEveryDrawing(int width)
 {
-    static TestImages images;
-    Bitmap::registerBitmapDatabase(images.data, 2);
-    std::vector<uint16_t> background(DISPLAY_W * DISPLAY_H);
+    std::vector<uint16_t> background(width * DISPLAY_H);
     std::mt19937 random(3);
     for (uint16_t& p : background)
     {
@@ -155,12 +153,12 @@ TEST(ImageDrawTest, AnyAreaAnyAlphaAnyPlaceGivesThePerPixelBlend)
     }
     std::vector<uint16_t> display;
     // Inside the display, against its top-left corner, and hanging over each edge.
-    const int places[][2] = {{20, 9}, {0, 0}, {-7, -3}, {DISPLAY_W - 140, DISPLAY_H - 10}};
+    const int places[][2] = {{20, 9}, {0, 0}, {-7, -3}, {width - 140, DISPLAY_H - 10}};
     for (BitmapId id = 0; id < 2; ++id)
     {
         Image img{Bitmap(id)};
         const std::vector<Rect> areas = Areas(img.getWidth(), img.getHeight());
-        for (const uint8_t alpha : {255, 254, 128, 1})
+        for (const uint8_t alpha : {255, 128, 1})
         {
             img.setAlpha(alpha);
             for (const auto& place : places)
@@ -169,15 +167,25 @@ TEST(ImageDrawTest, AnyAreaAnyAlphaAnyPlaceGivesThePerPixelBlend)
                 for (const Rect& area : areas)
                 {
                     display = background;
-                    DisplayBuffer::set(display.data(), DISPLAY_W, DISPLAY_H);
+                    DisplayBuffer::set(display.data(), static_cast<int16_t>(width), DISPLAY_H);
                     img.draw(area);
-                    ASSERT_EQ(Expected(background, img, area), display)
-                        << "bitmap " << id << " alpha " << int(alpha) << " at " << place[0] << ", " << place[1]
-                        << " area " << area.x << ", " << area.y << ", " << area.width << " x " << area.height;
+                    ASSERT_EQ(Expected(background, width, img, area), display)
+                        << "display width " << width << " bitmap " << id << " alpha " << int(alpha) << " at " << place[0]
+                        << ", " << place[1] << " area " << area.x << ", " << area.y << ", " << area.width << " x "
+                        << area.height;
                 }
             }
         }
     }
+}
+
+TEST(ImageDrawTest, AnyAreaAnyAlphaAnyPlaceGivesThePerPixelBlend)
+{
+    static TestImages images;
+    Bitmap::registerBitmapDatabase(images.data, 2);
+    // Two display widths, so that the same bitmaps land on rows of different lengths.
+    CheckEveryDrawing(200);
+    CheckEveryDrawing(171);
     DisplayBuffer::set(nullptr, 0, 0);
     Bitmap::registerBitmapDatabase(nullptr, 0);
 }

@@ -35,6 +35,8 @@ private:
 
     /** Blends pixels [from, from + count), all inside the columns drawn. */
     void drawChunk(uint32_t from, int count, int32_t offset) const;
+    /** Makes places hold the pixels' places in a display of stride pixels a row. */
+    void placeFor(int32_t stride) const;
     /** Blends those of pixels [from, from + count) inside columns [x0, x1). */
     void drawChunkClipped(uint32_t from, int count, int x0, int x1, int32_t offset) const;
 
@@ -47,6 +49,9 @@ private:
     std::vector<uint16_t> green;
     std::vector<uint16_t> blue;
     std::vector<uint16_t> inverse;
+    /** y * placesStride + x of each pixel, for the display's stride of the last draw. */
+    mutable std::vector<int32_t> places;
+    mutable int32_t placesStride = 0;
     /** Index of the first pixel of each row; the row count + 1 entries once every row ended. */
     std::vector<uint32_t> rowStart{0};
 };
