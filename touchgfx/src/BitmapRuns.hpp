@@ -23,6 +23,7 @@ public:
     struct Run
     {
         uint16_t x;
+        uint16_t y;
         uint16_t length;
         bool opaque;
     };

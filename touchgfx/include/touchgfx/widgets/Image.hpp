@@ -28,16 +28,6 @@ public:
 private:
     /** The bitmap's runs inside clipped (display) at offset dx, dy to bitmap coordinates. */
     void drawRuns(const Bitmap::BitmapData& bmp, const BitmapRuns& runs, const Rect& clipped, int dx, int dy) const;
-    /**
-     * For each bitmap row of clipped, the part inside clipped of each run rowRuns(row) gives
-     * (a pair of run pointers): draw(run, display pixel, bitmap column, bitmap row, count).
-     */
-    template <typename RowRuns, typename Draw>
-    static void forClippedRuns(const Rect& clipped, int dx, int dy, RowRuns rowRuns, Draw draw);
-    /** The two bytes of bitmap pixel (x, y). */
-    static const uint8_t* pixelBytes(const Bitmap::BitmapData& bmp, int x, int y);
-    /** The alpha byte of bitmap pixel (x, y) (the bitmap has an alpha plane). */
-    static const uint8_t* alphaBytes(const Bitmap::BitmapData& bmp, int x, int y);
     /** Opaque pixels of one bitmap row, copied as they are. */
     static void copyPixels(uint16_t* dst, const uint8_t* src, int count);
 
