@@ -95,10 +95,11 @@ void DisplayBuffer::fillRow(uint16_t* p, int count, colortype color, uint8_t alp
     }
 }
 
-void DisplayBuffer::blendPremultiplied(uint16_t* dst, const uint16_t* red, const uint16_t* green, const uint16_t* blue,
-                                       const uint16_t* inverse, int count)
+void DisplayBuffer::blendPremultiplied(uint16_t* __restrict dst, const uint16_t* __restrict red, const uint16_t* __restrict green,
+                                       const uint16_t* __restrict blue, const uint16_t* __restrict inverse, int count)
 {
-    // 16-bit arithmetic (every sum fits), so that it vectorises.
+    // 16-bit arithmetic (every sum fits), so that it vectorises; the colours never overlap
+    // dst, so without checks for that.
     for (int i = 0; i < count; ++i)
     {
         dst[i] = mixPremultiplied(dst[i], red[i], green[i], blue[i], inverse[i]);

@@ -60,13 +60,18 @@ public:
         return (x + (x >> 8)) >> 8;
     }
 
+    /**
+     * div255 of x - 128 for x on 128..255 * 255 + 128, every step in 16 bits (the sum stays
+     * below 65408), so that loops of it vectorise on 16-bit lanes.
+     */
+    static uint16_t div255Rounded16(uint16_t x) { return static_cast<uint16_t>(static_cast<uint16_t>(x + (x >> 8)) >> 8); }
+
     static uint16_t expand5(uint16_t v) { return static_cast<uint16_t>((v << 3) | (v >> 2)); }
     static uint16_t expand6(uint16_t v) { return static_cast<uint16_t>((v << 2) | (v >> 4)); }
     /** One channel of a blend: (s * a + d * ia + 127) / 255, in 16 bits. */
     static uint16_t mixChannel(uint16_t s, uint16_t d, uint16_t a, uint16_t ia)
     {
-        const uint16_t x = static_cast<uint16_t>(s * a + d * ia + 128);
-        return static_cast<uint16_t>((x + (x >> 8)) >> 8);
+        return div255Rounded16(static_cast<uint16_t>(s * a + d * ia + 128));
     }
 
     /**
@@ -78,9 +83,9 @@ public:
         const uint16_t xr = static_cast<uint16_t>(r + expand5(static_cast<uint16_t>(d >> 11)) * ia);
         const uint16_t xg = static_cast<uint16_t>(g + expand6(static_cast<uint16_t>((d >> 5) & 0x3F)) * ia);
         const uint16_t xb = static_cast<uint16_t>(b + expand5(static_cast<uint16_t>(d & 0x1F)) * ia);
-        const uint16_t vr = static_cast<uint16_t>((xr + (xr >> 8)) >> 8);
-        const uint16_t vg = static_cast<uint16_t>((xg + (xg >> 8)) >> 8);
-        const uint16_t vb = static_cast<uint16_t>((xb + (xb >> 8)) >> 8);
+        const uint16_t vr = div255Rounded16(xr);
+        const uint16_t vg = div255Rounded16(xg);
+        const uint16_t vb = div255Rounded16(xb);
         return static_cast<uint16_t>(((vr >> 3) << 11) | ((vg >> 2) << 5) | (vb >> 3));
     }
 
@@ -113,8 +118,7 @@ public:
     /** mulAlpha in 16 bits: exact for every pair on 0..255. */
     static uint16_t mulAlpha16(uint16_t a, uint16_t b)
     {
-        const uint16_t x = static_cast<uint16_t>(a * b + 128);
-        return static_cast<uint16_t>((x + (x >> 8)) >> 8);
+        return div255Rounded16(static_cast<uint16_t>(a * b + 128));
     }
 
     static uint16_t load565(const uint8_t* src) { return static_cast<uint16_t>(src[0] | (src[1] << 8)); }
