@@ -24,6 +24,7 @@ fs_sources(touchgfx
   touchgfx/src/Line.cpp
   touchgfx/src/MVPApplication.cpp
   touchgfx/src/Outline.cpp
+  touchgfx/src/PixelBlends.cpp
   touchgfx/src/Rasterizer.cpp
   touchgfx/src/Screen.cpp
   touchgfx/src/TextArea.cpp
@@ -47,7 +48,9 @@ fs_test(kit_tests
     tests/touchgfx/CanvasTest.cpp
     tests/touchgfx/ContainerTest.cpp
     tests/touchgfx/DemoScreenTest.cpp
+    tests/touchgfx/DisplayBufferTest.cpp
     tests/touchgfx/HALSDL2Test.cpp
+    tests/touchgfx/ImageDrawTest.cpp
     tests/touchgfx/MVPApplicationTest.cpp
     tests/touchgfx/PartialDrawTest.cpp
     tests/touchgfx/TextAreaTest.cpp

@@ -52,7 +52,7 @@ TEST(PartialDrawTest, QuickBlendEqualsTheBlendingRule)
         ASSERT_EQ((x + 127) / 255, DisplayBuffer::div255(x)) << x;
     }
     // Every alpha over a spread of source and destination colours, for the pixel blend, the
-    // run blend of a bitmap row and the translucent fill.
+    // run blend of a bitmap row, the premultiplied blend and the translucent fill.
     const uint16_t colours[] = {0x0000, 0xFFFF, 0xF800, 0x07E0, 0x001F, 0x8410, 0x1234, 0xA5C3, 0x7BEF};
     for (unsigned a = 0; a <= 255; ++a)
     {
@@ -77,6 +77,17 @@ TEST(PartialDrawTest, QuickBlendEqualsTheBlendingRule)
                 const uint8_t alpha = static_cast<uint8_t>(a);
                 DisplayBuffer::blendRun(&run, bytes, &alpha, 1);
                 EXPECT_EQ(expected, run) << "alpha " << a;
+
+                if (a > 0)
+                {
+                    uint16_t premultiplied = d;
+                    const uint16_t r = static_cast<uint16_t>(sr * a + 128);
+                    const uint16_t g = static_cast<uint16_t>(sg * a + 128);
+                    const uint16_t b = static_cast<uint16_t>(sb * a + 128);
+                    const uint16_t inverse = static_cast<uint16_t>(ia);
+                    DisplayBuffer::blendPremultiplied(&premultiplied, &r, &g, &b, &inverse, 1);
+                    EXPECT_EQ(expected, premultiplied) << "alpha " << a;
+                }
 
                 uint16_t fill = d;
                 DisplayBuffer::set(&fill, 1, 1);

@@ -22,9 +22,11 @@ int kindOf(uint8_t a)
 BitmapRuns::BitmapRuns(const Bitmap::BitmapData& bmp)
 {
     rowStart.reserve(static_cast<size_t>(bmp.height) + 1);
+    longStart.reserve(static_cast<size_t>(bmp.height) + 1);
     for (int y = 0; y < bmp.height; ++y)
     {
         rowStart.push_back(static_cast<uint32_t>(runs.size()));
+        longStart.push_back(static_cast<uint32_t>(longRuns.size()));
         const uint8_t* a = bmp.alphaData ? bmp.alphaData + static_cast<size_t>(y) * bmp.width : nullptr;
         int x = 0;
         while (x < bmp.width)
@@ -37,14 +39,30 @@ BitmapRuns::BitmapRuns(const Bitmap::BitmapData& bmp)
             }
             if (kind != 0)
             {
-                runs.push_back(Run{static_cast<uint16_t>(x), static_cast<uint16_t>(end - x), kind == 2});
+                runs.push_back(Run{static_cast<uint16_t>(x), static_cast<uint16_t>(y), static_cast<uint16_t>(end - x), kind == 2});
+                addForFullAlpha(bmp, y, runs.back());
                 blended += kind == 1 ? end - x : 0;
                 visible += end - x;
             }
             x = end;
         }
+        pixelBlends.endRow();
     }
     rowStart.push_back(static_cast<uint32_t>(runs.size()));
+    longStart.push_back(static_cast<uint32_t>(longRuns.size()));
+}
+
+void BitmapRuns::addForFullAlpha(const Bitmap::BitmapData& bmp, int y, const Run& run)
+{
+    if (run.length >= (run.opaque ? MIN_COPY : MIN_BLEND_RUN))
+    {
+        longRuns.push_back(run);
+        return;
+    }
+    for (int x = run.x; x < run.x + run.length; ++x)
+    {
+        pixelBlends.add(x, y, Bitmap::pixel(bmp, x, y), Bitmap::alpha(bmp, x, y));
+    }
 }
 
 const BitmapRuns* BitmapRuns::of(BitmapId id)

@@ -1,5 +1,9 @@
 #include <touchgfx/lcd/DisplayBuffer.hpp>
 
+#include <stdint.h>
+#include <string.h>
+#include <wchar.h>
+
 #include <algorithm>
 
 namespace touchgfx
@@ -19,13 +23,38 @@ void DisplayBuffer::fillRect(const Rect& area, colortype color, uint8_t alpha)
     if (alpha == 255 && r.x == 0 && r.width == bufferWidth)
     {
         // Whole rows: one block.
-        std::fill_n(pixelAt(0, r.y), static_cast<size_t>(r.width) * r.height, c);
+        fillPixels(pixelAt(0, r.y), static_cast<size_t>(r.width) * r.height, c);
         return;
     }
     for (int y = r.y; y < r.y + r.height; ++y)
     {
         fillRow(pixelAt(r.x, y), r.width, color, alpha);
     }
+}
+
+void DisplayBuffer::fillPixels(uint16_t* p, size_t count, uint16_t c)
+{
+    // The library's fills are the quickest: bytes when both bytes of the colour are equal
+    // (black, white), otherwise pairs of pixels as wide characters where those are 32 bits.
+    if ((c & 0xFF) == (c >> 8))
+    {
+        memset(p, c & 0xFF, count * 2);
+        return;
+    }
+#if WCHAR_MAX == 0x7FFFFFFF
+    if (count >= 64)
+    {
+        if (reinterpret_cast<uintptr_t>(p) & 2)
+        {
+            *p++ = c;
+            --count;
+        }
+        wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(c | (static_cast<uint32_t>(c) << 16)), count / 2);
+        p[count - 1] = c;
+        return;
+    }
+#endif
+    std::fill_n(p, count, c);
 }
 
 void DisplayBuffer::fillSpan(int x, int y, int count, colortype color, uint8_t alpha)
@@ -43,7 +72,7 @@ void DisplayBuffer::fillRow(uint16_t* p, int count, colortype color, uint8_t alp
 {
     if (alpha == 255)
     {
-        std::fill_n(p, count, toRGB565(color));
+        fillPixels(p, static_cast<size_t>(count), toRGB565(color));
         return;
     }
     if (count < 8)
@@ -62,14 +91,18 @@ void DisplayBuffer::fillRow(uint16_t* p, int count, colortype color, uint8_t alp
     const uint16_t cb = static_cast<uint16_t>(color.blue() * alpha + 128);
     for (int i = 0; i < count; ++i)
     {
-        const uint16_t d = p[i];
-        const uint16_t xr = static_cast<uint16_t>(cr + expand5(static_cast<uint16_t>(d >> 11)) * ia);
-        const uint16_t xg = static_cast<uint16_t>(cg + expand6(static_cast<uint16_t>((d >> 5) & 0x3F)) * ia);
-        const uint16_t xb = static_cast<uint16_t>(cb + expand5(static_cast<uint16_t>(d & 0x1F)) * ia);
-        const uint16_t vr = static_cast<uint16_t>((xr + (xr >> 8)) >> 8);
-        const uint16_t vg = static_cast<uint16_t>((xg + (xg >> 8)) >> 8);
-        const uint16_t vb = static_cast<uint16_t>((xb + (xb >> 8)) >> 8);
-        p[i] = static_cast<uint16_t>(((vr >> 3) << 11) | ((vg >> 2) << 5) | (vb >> 3));
+        p[i] = mixPremultiplied(p[i], cr, cg, cb, ia);
+    }
+}
+
+void DisplayBuffer::blendPremultiplied(uint16_t* __restrict dst, const uint16_t* __restrict red, const uint16_t* __restrict green,
+                                       const uint16_t* __restrict blue, const uint16_t* __restrict inverse, int count)
+{
+    // 16-bit arithmetic (every sum fits), so that it vectorises; the colours never overlap
+    // dst, so without checks for that.
+    for (int i = 0; i < count; ++i)
+    {
+        dst[i] = mixPremultiplied(dst[i], red[i], green[i], blue[i], inverse[i]);
     }
 }
 

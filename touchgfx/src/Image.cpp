@@ -11,6 +11,42 @@
 
 namespace touchgfx
 {
+namespace
+{
+/** The two bytes of bitmap pixel (x, y). */
+const uint8_t* pixelBytes(const Bitmap::BitmapData& bmp, int x, int y)
+{
+    return bmp.data + 2 * (static_cast<int32_t>(y) * bmp.width + x);
+}
+
+/** The alpha byte of bitmap pixel (x, y) (the bitmap has an alpha plane). */
+const uint8_t* alphaBytes(const Bitmap::BitmapData& bmp, int x, int y)
+{
+    return bmp.alphaData + static_cast<int32_t>(y) * bmp.width + x;
+}
+
+/**
+ * The part inside clipped (display) of each run of [begin, end) (runs of the bitmap rows of
+ * clipped, bitmap = display + (dx, dy)): draw(run, display pixel, bitmap column, count).
+ */
+template <typename Draw>
+void forClippedRuns(const Rect& clipped, int dx, int dy, const BitmapRuns::Run* begin, const BitmapRuns::Run* end, Draw draw)
+{
+    // One pass over the runs of every row, without a loop per row: fewer mispredicted exits.
+    const int bx0 = clipped.x + dx;
+    const int bx1 = clipped.right() + dx;
+    for (const BitmapRuns::Run* r = begin; r != end; ++r)
+    {
+        const int from = std::max<int>(r->x, bx0);
+        const int to = std::min<int>(r->x + r->length, bx1);
+        if (from < to)
+        {
+            draw(*r, DisplayBuffer::pixelAt(from - dx, r->y - dy), from, to - from);
+        }
+    }
+}
+} // namespace
+
 void Image::setBitmap(const Bitmap& bmp)
 {
     bitmap = bmp;
@@ -56,43 +92,35 @@ void Image::draw(const Rect& invalidatedArea) const
 
 void Image::drawRuns(const Bitmap::BitmapData& bmp, const BitmapRuns& runs, const Rect& clipped, int dx, int dy) const
 {
-    const int bx0 = clipped.x + dx;
-    const int bx1 = clipped.right() + dx;
-    for (int y = clipped.y; y < clipped.bottom(); ++y)
+    const int by0 = clipped.y + dy;
+    const int by1 = clipped.bottom() + dy;
+    if (alpha == 255)
     {
-        const int by = y + dy;
-        // Display pixels of the clipped row, indexed from bitmap column bx0.
-        uint16_t* dstRow = DisplayBuffer::pixelAt(clipped.x, y);
-        const uint8_t* srcRow = bmp.data + 2 * static_cast<int32_t>(by) * bmp.width;
-        const uint8_t* alphaRow = bmp.alphaData ? bmp.alphaData + static_cast<int32_t>(by) * bmp.width : nullptr;
-        for (const BitmapRuns::Run* r = runs.rowBegin(by); r != runs.rowEnd(by); ++r)
-        {
-            const int from = std::max<int>(r->x, bx0);
-            const int to = std::min<int>(r->x + r->length, bx1);
-            if (from >= to)
-            {
-                continue;
-            }
-            uint16_t* dst = dstRow + (from - bx0);
-            const uint8_t* src = srcRow + 2 * from;
-            if (r->opaque && alpha == 255)
-            {
-                copyPixels(dst, src, to - from);
-            }
-            else if (!alphaRow)
-            {
-                DisplayBuffer::blendRunConstant(dst, src, alpha, to - from);
-            }
-            else if (alpha == 255)
-            {
-                DisplayBuffer::blendRun(dst, src, alphaRow + from, to - from);
-            }
-            else
-            {
-                DisplayBuffer::blendRunScaled(dst, src, alphaRow + from, alpha, to - from);
-            }
-        }
+        forClippedRuns(clipped, dx, dy, runs.longBegin(by0), runs.longEnd(by1 - 1),
+                       [&](const BitmapRuns::Run& r, uint16_t* dst, int bx, int count) {
+                           if (r.opaque)
+                           {
+                               copyPixels(dst, pixelBytes(bmp, bx, r.y), count);
+                           }
+                           else
+                           {
+                               DisplayBuffer::blendRun(dst, pixelBytes(bmp, bx, r.y), alphaBytes(bmp, bx, r.y), count);
+                           }
+                       });
+        runs.blends().draw(by0, by1, clipped.x + dx, clipped.right() + dx, dx, dy);
+        return;
     }
+    forClippedRuns(clipped, dx, dy, runs.rowBegin(by0), runs.rowEnd(by1 - 1),
+                   [&](const BitmapRuns::Run& r, uint16_t* dst, int bx, int count) {
+                       if (bmp.alphaData)
+                       {
+                           DisplayBuffer::blendRunScaled(dst, pixelBytes(bmp, bx, r.y), alphaBytes(bmp, bx, r.y), alpha, count);
+                       }
+                       else
+                       {
+                           DisplayBuffer::blendRunConstant(dst, pixelBytes(bmp, bx, r.y), alpha, count);
+                       }
+                   });
 }
 
 void Image::copyPixels(uint16_t* dst, const uint8_t* src, int count)

@@ -3,6 +3,8 @@
 
 #include <touchgfx/hal/Types.hpp>
 
+#include <stddef.h>
+
 namespace touchgfx
 {
 /**
@@ -58,13 +60,33 @@ public:
         return (x + (x >> 8)) >> 8;
     }
 
+    /**
+     * div255 of x - 128 for x on 128..255 * 255 + 128, every step in 16 bits (the sum stays
+     * below 65408), so that loops of it vectorise on 16-bit lanes.
+     */
+    static uint16_t div255Rounded16(uint16_t x) { return static_cast<uint16_t>(static_cast<uint16_t>(x + (x >> 8)) >> 8); }
+
     static uint16_t expand5(uint16_t v) { return static_cast<uint16_t>((v << 3) | (v >> 2)); }
     static uint16_t expand6(uint16_t v) { return static_cast<uint16_t>((v << 2) | (v >> 4)); }
     /** One channel of a blend: (s * a + d * ia + 127) / 255, in 16 bits. */
     static uint16_t mixChannel(uint16_t s, uint16_t d, uint16_t a, uint16_t ia)
     {
-        const uint16_t x = static_cast<uint16_t>(s * a + d * ia + 128);
-        return static_cast<uint16_t>((x + (x >> 8)) >> 8);
+        return div255Rounded16(static_cast<uint16_t>(s * a + d * ia + 128));
+    }
+
+    /**
+     * d with a premultiplied colour blended in: its 8-bit channels as channel * a + 128
+     * (r, g, b) and ia = 255 - a; the result of mix565, in 16-bit arithmetic.
+     */
+    static uint16_t mixPremultiplied(uint16_t d, uint16_t r, uint16_t g, uint16_t b, uint16_t ia)
+    {
+        const uint16_t xr = static_cast<uint16_t>(r + expand5(static_cast<uint16_t>(d >> 11)) * ia);
+        const uint16_t xg = static_cast<uint16_t>(g + expand6(static_cast<uint16_t>((d >> 5) & 0x3F)) * ia);
+        const uint16_t xb = static_cast<uint16_t>(b + expand5(static_cast<uint16_t>(d & 0x1F)) * ia);
+        const uint16_t vr = div255Rounded16(xr);
+        const uint16_t vg = div255Rounded16(xg);
+        const uint16_t vb = div255Rounded16(xb);
+        return static_cast<uint16_t>(((vr >> 3) << 11) | ((vg >> 2) << 5) | (vb >> 3));
     }
 
     /** dst with an 8-bit colour blended in at alpha a (0..255); exact for 0 and 255 too. */
@@ -96,8 +118,7 @@ public:
     /** mulAlpha in 16 bits: exact for every pair on 0..255. */
     static uint16_t mulAlpha16(uint16_t a, uint16_t b)
     {
-        const uint16_t x = static_cast<uint16_t>(a * b + 128);
-        return static_cast<uint16_t>((x + (x >> 8)) >> 8);
+        return div255Rounded16(static_cast<uint16_t>(a * b + 128));
     }
 
     static uint16_t load565(const uint8_t* src) { return static_cast<uint16_t>(src[0] | (src[1] << 8)); }
@@ -133,6 +154,12 @@ public:
         }
     }
 
+    /**
+     * Blends count premultiplied colours (as for mixPremultiplied, a on 1..255) into dst.
+     */
+    static void blendPremultiplied(uint16_t* dst, const uint16_t* red, const uint16_t* green, const uint16_t* blue,
+                                   const uint16_t* inverse, int count);
+
     /** Blends an RGB565 source pixel into dst with alpha a. */
     static void blend565(uint16_t& dst, uint16_t src, unsigned a)
     {
@@ -155,6 +182,8 @@ public:
 
 private:
     static void fillRow(uint16_t* p, int count, colortype color, uint8_t alpha);
+    /** Sets count pixels from p to c. */
+    static void fillPixels(uint16_t* p, size_t count, uint16_t c);
 
     static uint16_t* buffer;
     static int16_t bufferWidth;
