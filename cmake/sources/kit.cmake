@@ -17,6 +17,8 @@ fs_sources(touchgfx
   touchgfx/src/Drawable.cpp
   touchgfx/src/Font.cpp
   touchgfx/src/FontManager.cpp
+  touchgfx/src/GlyphInk.cpp
+  touchgfx/src/GlyphRuns.cpp
   touchgfx/src/HAL.cpp
   touchgfx/src/HALHeadless.cpp
   touchgfx/src/HALSDL2.cpp

@@ -1,5 +1,9 @@
 #include <touchgfx/InternalFlashFont.hpp>
 
+#include "GlyphRuns.hpp"
+
+#include <cstdint>
+
 namespace touchgfx
 {
 InternalFlashFont::InternalFlashFont(const GlyphNode* list, uint16_t size, uint16_t height, uint8_t pixBelowBase,
@@ -9,6 +13,8 @@ InternalFlashFont::InternalFlashFont(const GlyphNode* list, uint16_t size, uint1
       glyphData(glyphDataPointer), kerningData(kerningList)
 {
 }
+
+InternalFlashFont::~InternalFlashFont() = default;
 
 const GlyphNode* InternalFlashFont::find(Unicode::UnicodeChar unicode) const
 {
@@ -60,5 +66,26 @@ int8_t InternalFlashFont::getKerning(Unicode::UnicodeChar prevChar, const GlyphN
         }
     }
     return 0;
+}
+
+const GlyphRuns* InternalFlashFont::getGlyphRuns(const GlyphNode* glyph) const
+{
+    const uintptr_t first = reinterpret_cast<uintptr_t>(glyphList);
+    const uintptr_t at = reinterpret_cast<uintptr_t>(glyph);
+    if (bitsPerPixel != 4 || !glyph || at < first || at >= first + numberOfGlyphs * sizeof(GlyphNode) ||
+        (at - first) % sizeof(GlyphNode) != 0)
+    {
+        return nullptr;
+    }
+    const size_t index = static_cast<size_t>(glyph - glyphList);
+    if (glyphRuns.empty())
+    {
+        glyphRuns.resize(numberOfGlyphs);
+    }
+    if (!glyphRuns[index])
+    {
+        glyphRuns[index].reset(new GlyphRuns(getPixelData(glyph), glyph->width, glyph->height));
+    }
+    return glyphRuns[index].get();
 }
 } // namespace touchgfx
