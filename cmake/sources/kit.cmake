@@ -50,6 +50,7 @@ fs_test(kit_tests
     tests/touchgfx/CanvasTest.cpp
     tests/touchgfx/ContainerTest.cpp
     tests/touchgfx/DemoScreenTest.cpp
+    tests/touchgfx/GlyphDrawTest.cpp
     tests/touchgfx/HALSDL2Test.cpp
     tests/touchgfx/MVPApplicationTest.cpp
     tests/touchgfx/PartialDrawTest.cpp
