@@ -1,6 +1,8 @@
-// Texts drawn through the glyph runs and the ink tables come out as the blending rule applied
-// pixel by pixel to the font's coverage data: clipped at every column and row, at every
-// alignment, partly off the display, at alpha below 255 and in more inks than are kept.
+// Glyphs are found as the glyph table holds them, by index or by bisection. Texts drawn
+// through the glyph runs and the ink tables come out as the blending rule applied pixel by
+// pixel to the font's coverage data: clipped at every column and row, at every alignment,
+// partly off the display, at alpha below 255 and in more inks than are kept.
+#include <touchgfx/InternalFlashFont.hpp>
 #include <touchgfx/lcd/DisplayBuffer.hpp>
 #include <touchgfx/widgets/TextArea.hpp>
 
@@ -203,6 +205,36 @@ TEST_F(GlyphDrawTest, MoreInksThanAreKeptStillDrawRight)
             const Rect all(0, 0, 100, 80);
             Draw(t, all);
             ASSERT_TRUE(Matches(t, all, Reference(t, background))) << "ink " << i << " round " << round;
+        }
+    }
+}
+
+TEST(GlyphLookupTest, EveryCharacterFindsItsGlyphOrTheFallback)
+{
+    // Characters on both sides of the indexed range, with and without the fallback in the font.
+    const GlyphNode glyphs[] = {{0, 0x0001, 0, 0, 0, 0, 1, 0, 0, 0}, {0, 0x0020, 0, 0, 0, 0, 2, 0, 0, 0},
+                                {0, 0x003F, 0, 0, 0, 0, 3, 0, 0, 0}, {0, 0x007F, 0, 0, 0, 0, 4, 0, 0, 0},
+                                {0, 0x0080, 0, 0, 0, 0, 5, 0, 0, 0}, {0, 0x00B0, 0, 0, 0, 0, 6, 0, 0, 0},
+                                {0, 0xFFFF, 0, 0, 0, 0, 7, 0, 0, 0}};
+    const uint16_t count = sizeof(glyphs) / sizeof(glyphs[0]);
+    const uint8_t data[1] = {0};
+    for (const UnicodeChar fallback : {UnicodeChar(0x3F), UnicodeChar(0xB0), UnicodeChar(0x41)})
+    {
+        const InternalFlashFont font(glyphs, count, 10, 2, 4, 0, 0, data, nullptr, fallback);
+        const GlyphNode* fallbackGlyph = nullptr;
+        for (const GlyphNode& g : glyphs)
+        {
+            fallbackGlyph = g.unicode == fallback ? &g : fallbackGlyph;
+        }
+        for (unsigned c = 1; c <= 0xFFFF; ++c)
+        {
+            const GlyphNode* expected = nullptr;
+            for (const GlyphNode& g : glyphs)
+            {
+                expected = g.unicode == c ? &g : expected;
+            }
+            ASSERT_EQ(expected, font.find(static_cast<UnicodeChar>(c))) << c;
+            ASSERT_EQ(expected ? expected : fallbackGlyph, font.getGlyph(static_cast<UnicodeChar>(c))) << c;
         }
     }
 }

@@ -72,8 +72,8 @@ private:
     }
 
     /** Where the green and blue channels start in a level's row of the table. */
-    static const int GREEN = 32;
-    static const int BLUE = 96;
+    static constexpr int GREEN = 32;
+    static constexpr int BLUE = 96;
 
     uint32_t rgb;
     uint8_t alpha;

@@ -22,9 +22,9 @@ public:
         uint32_t first; ///< Index of the first coverage byte of a partial run; FULL for a full run.
     };
 
-    static const uint32_t FULL = 0xFFFFFFFF;
+    static constexpr uint32_t FULL = 0xFFFFFFFF;
     /** Shorter stretches of full coverage stay in the partial runs around them. */
-    static const int MIN_FULL = 4;
+    static constexpr int MIN_FULL = 4;
 
     /** Cuts width x height pixels of 4-bit data (low nibble first, rows padded to bytes). */
     GlyphRuns(const uint8_t* data, int width, int height);

@@ -2,6 +2,7 @@
 
 #include "GlyphRuns.hpp"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace touchgfx
@@ -12,11 +13,29 @@ InternalFlashFont::InternalFlashFont(const GlyphNode* list, uint16_t size, uint1
     : Font(height, pixBelowBase, bitsPerPixel, maxLeft, maxRight, size, fallbackChar), glyphList(list),
       glyphData(glyphDataPointer), kerningData(kerningList)
 {
+    std::fill_n(indexed, INDEXED, ABSENT);
+    for (uint16_t i = 0; i < size; ++i)
+    {
+        if (list[i].unicode < INDEXED && indexed[list[i].unicode] == ABSENT)
+        {
+            indexed[list[i].unicode] = i;
+        }
+    }
+    fallbackGlyph = find(fallbackChar);
 }
 
 InternalFlashFont::~InternalFlashFont() = default;
 
 const GlyphNode* InternalFlashFont::find(Unicode::UnicodeChar unicode) const
+{
+    if (unicode < INDEXED)
+    {
+        return indexed[unicode] == ABSENT ? nullptr : &glyphList[indexed[unicode]];
+    }
+    return search(unicode);
+}
+
+const GlyphNode* InternalFlashFont::search(Unicode::UnicodeChar unicode) const
 {
     int lo = 0;
     int hi = static_cast<int>(numberOfGlyphs) - 1;
@@ -43,7 +62,7 @@ const GlyphNode* InternalFlashFont::find(Unicode::UnicodeChar unicode) const
 const GlyphNode* InternalFlashFont::getGlyph(Unicode::UnicodeChar unicode) const
 {
     const GlyphNode* g = find(unicode);
-    return g ? g : find(fallbackChar);
+    return g ? g : fallbackGlyph;
 }
 
 const uint8_t* InternalFlashFont::getPixelData(const GlyphNode* glyph) const

@@ -29,9 +29,18 @@ public:
     const GlyphNode* find(Unicode::UnicodeChar unicode) const;
 
 private:
+    /** Characters below this are looked up by index, the rest by bisection. */
+    static constexpr Unicode::UnicodeChar INDEXED = 128;
+    static constexpr uint16_t ABSENT = 0xFFFF;
+
+    const GlyphNode* search(Unicode::UnicodeChar unicode) const;
+
     const GlyphNode* glyphList;
     const uint8_t* glyphData;
     const KerningNode* kerningData;
+    /** Position in the glyph table of each indexed character (ABSENT when the font lacks it). */
+    uint16_t indexed[INDEXED];
+    const GlyphNode* fallbackGlyph;
     /** Runs of the glyphs drawn so far, by index in the glyph table. */
     mutable std::vector<std::unique_ptr<GlyphRuns>> glyphRuns;
 };
