@@ -44,18 +44,25 @@ void GlyphInk::draw(const GlyphRuns& runs, int x, int y, const Rect& area) const
 {
     const int left = area.x;
     const int right = area.right();
-    const bool wholeRows = left == x && right == x + runs.width();
+    if (left == x && right == x + runs.width())
+    {
+        for (int row = area.y; row < area.bottom(); ++row)
+        {
+            uint16_t* dst = DisplayBuffer::pixelAt(0, row) + x;
+            const GlyphRuns::Run* end = runs.rowEnd(row - y);
+            for (const GlyphRuns::Run* r = runs.rowBegin(row - y); r != end; ++r)
+            {
+                putRun(dst + r->x, runs, *r, 0, r->length);
+            }
+        }
+        return;
+    }
     for (int row = area.y; row < area.bottom(); ++row)
     {
         uint16_t* dst = DisplayBuffer::pixelAt(0, row);
         const GlyphRuns::Run* end = runs.rowEnd(row - y);
         for (const GlyphRuns::Run* r = runs.rowBegin(row - y); r != end; ++r)
         {
-            if (wholeRows)
-            {
-                putRun(dst + (x + r->x), runs, *r, 0, r->length);
-                continue;
-            }
             const int from = std::max(x + r->x, left);
             const int to = std::min(x + r->x + r->length, right);
             if (from < to)

@@ -20,7 +20,10 @@ class GlyphInk
 public:
     GlyphInk(colortype color, uint8_t alpha);
 
-    /** The ink of a colour and alpha; the last few inks asked for are kept. */
+    /**
+     * The ink of a colour and alpha. The last few inks asked for are kept: the one returned
+     * stays valid until a few other inks have been asked for.
+     */
     static const GlyphInk& of(colortype color, uint8_t alpha);
 
     /**
