@@ -249,5 +249,9 @@ TEST_F(GlyphDrawTest, RunsAreKeptOnlyForTheFontsOwnFourBitGlyphs)
     EXPECT_EQ(digits.getGlyphRuns(two), digits.getGlyphRuns(two)); // built once
     EXPECT_EQ(nullptr, other.getGlyphRuns(two));
     EXPECT_EQ(nullptr, digits.getGlyphRuns(nullptr));
+
+    const GlyphNode glyphs[] = {{0, 0x0041, 2, 2, 2, 0, 3, 0, 0, 0}};
+    const InternalFlashFont withoutPixels(glyphs, 1, 10, 2, 4, 0, 0, nullptr, nullptr, 0x41);
+    EXPECT_EQ(nullptr, withoutPixels.getGlyphRuns(&glyphs[0]));
 }
 } // namespace

@@ -91,7 +91,7 @@ const GlyphRuns* InternalFlashFont::getGlyphRuns(const GlyphNode* glyph) const
 {
     const uintptr_t first = reinterpret_cast<uintptr_t>(glyphList);
     const uintptr_t at = reinterpret_cast<uintptr_t>(glyph);
-    if (bitsPerPixel != 4 || !glyph || at < first || at >= first + numberOfGlyphs * sizeof(GlyphNode) ||
+    if (bitsPerPixel != 4 || !glyph || !glyphData || at < first || at >= first + numberOfGlyphs * sizeof(GlyphNode) ||
         (at - first) % sizeof(GlyphNode) != 0)
     {
         return nullptr;

@@ -52,7 +52,7 @@ public:
 
     /**
      * The coverage of a 4-bit glyph of this font cut into runs, kept from its first use;
-     * null for a glyph of another font or another depth.
+     * null for a glyph of another font or another depth, or a font without pixel data.
      */
     virtual const GlyphRuns* getGlyphRuns(const GlyphNode* glyph) const = 0;
 
