@@ -16,6 +16,8 @@ fs_sources(touchgfx
   touchgfx/src/Drawable.cpp
   touchgfx/src/Font.cpp
   touchgfx/src/FontManager.cpp
+  touchgfx/src/GlyphInk.cpp
+  touchgfx/src/GlyphRuns.cpp
   touchgfx/src/HAL.cpp
   touchgfx/src/HALHeadless.cpp
   touchgfx/src/HALSDL2.cpp
@@ -49,6 +51,7 @@ fs_test(kit_tests
     tests/touchgfx/ContainerTest.cpp
     tests/touchgfx/DemoScreenTest.cpp
     tests/touchgfx/DisplayBufferTest.cpp
+    tests/touchgfx/GlyphDrawTest.cpp
     tests/touchgfx/HALSDL2Test.cpp
     tests/touchgfx/ImageDrawTest.cpp
     tests/touchgfx/MVPApplicationTest.cpp

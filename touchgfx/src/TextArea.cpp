@@ -2,68 +2,11 @@
 #include <touchgfx/widgets/TextArea.hpp>
 #include <touchgfx/widgets/TextAreaWithWildcard.hpp>
 
+#include "GlyphInk.hpp"
+#include "GlyphRuns.hpp"
+
 namespace touchgfx
 {
-namespace
-{
-/**
- * The text colour at each of the 16 levels of a 4-bit glyph pixel, the text's alpha applied:
- * the colour's share of the blend and the share left to the pixel below.
- */
-class GlyphInk
-{
-public:
-    GlyphInk(colortype color, uint8_t alpha) : solid(DisplayBuffer::toRGB565(color))
-    {
-        for (unsigned n = 0; n < 16; ++n)
-        {
-            const uint16_t a = static_cast<uint16_t>(alpha == 255 ? n * 17 : DisplayBuffer::mulAlpha(n * 17, alpha));
-            Level& l = levels[n];
-            l.a = a;
-            l.ia = static_cast<uint16_t>(255 - a);
-            l.r = static_cast<uint16_t>(color.red() * a);
-            l.g = static_cast<uint16_t>(color.green() * a);
-            l.b = static_cast<uint16_t>(color.blue() * a);
-        }
-    }
-
-    /** Puts the glyph pixel of level n (0..15) onto dst. */
-    void put(uint16_t& dst, unsigned n) const
-    {
-        const Level& l = levels[n];
-        if (l.a == 255)
-        {
-            dst = solid;
-        }
-        else if (l.a != 0)
-        {
-            const uint16_t d = dst;
-            dst = DisplayBuffer::toRGB565(channel(l.r, DisplayBuffer::red8(d), l.ia),
-                                          channel(l.g, DisplayBuffer::green8(d), l.ia),
-                                          channel(l.b, DisplayBuffer::blue8(d), l.ia));
-        }
-    }
-
-private:
-    struct Level
-    {
-        uint16_t a;
-        uint16_t ia;
-        uint16_t r;
-        uint16_t g;
-        uint16_t b;
-    };
-
-    static uint8_t channel(uint16_t share, uint16_t d, uint16_t ia)
-    {
-        return static_cast<uint8_t>(DisplayBuffer::div255(share + d * ia));
-    }
-
-    uint16_t solid;
-    Level levels[16];
-};
-} // namespace
-
 const Unicode::UnicodeChar TextArea::WILDCARD;
 
 template <typename F>
@@ -155,7 +98,7 @@ void TextArea::draw(const Rect& invalidatedArea) const
     const int originX = abs.x - invalidatedArea.x;
     const int originY = abs.y - invalidatedArea.y;
     const int baseline = originY + font->getBaseline();
-    const GlyphInk ink(color, alpha);
+    const GlyphInk& ink = GlyphInk::of(color, alpha);
 
     forEachShownChar(
         [&](Unicode::UnicodeChar c)
@@ -179,22 +122,12 @@ void TextArea::draw(const Rect& invalidatedArea) const
             {
                 return;
             }
-            const uint8_t* data = font->getPixelData(glyph);
-            const int stride = (glyph->width + 1) / 2;
-            for (int y = part.y; y < part.y + part.height; ++y)
+            const GlyphRuns* runs = font->getGlyphRuns(glyph);
+            if (!runs)
             {
-                const uint8_t* row = data + (y - gy) * stride;
-                uint16_t* dst = DisplayBuffer::pixelAt(0, y);
-                for (int x = part.x; x < part.x + part.width; ++x)
-                {
-                    const int col = x - gx;
-                    const unsigned nibble = (row[col >> 1] >> ((col & 1) * 4)) & 0x0F;
-                    if (nibble != 0)
-                    {
-                        ink.put(dst[x], nibble);
-                    }
-                }
+                return;
             }
+            ink.draw(*runs, gx, gy, part);
         });
 }
 

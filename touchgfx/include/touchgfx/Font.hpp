@@ -6,6 +6,8 @@
 
 namespace touchgfx
 {
+class GlyphRuns;
+
 /**
  * Metrics and pixel location of one glyph. Pixels are coverage values of bitsPerPixel bits
  * (4: two pixels per byte, low nibble first, each row padded to whole bytes).
@@ -47,6 +49,12 @@ public:
 
     /** Kerning between two characters; 0 for fonts without kerning. */
     virtual int8_t getKerning(Unicode::UnicodeChar prevChar, const GlyphNode* glyph) const = 0;
+
+    /**
+     * The coverage of a 4-bit glyph of this font cut into runs, kept from its first use;
+     * null for a glyph of another font or another depth, or a font without pixel data.
+     */
+    virtual const GlyphRuns* getGlyphRuns(const GlyphNode* glyph) const = 0;
 
     /** Advance of the glyph actually drawn for the character (the fallback's for a missing one). */
     uint16_t getCharWidth(Unicode::UnicodeChar c) const
