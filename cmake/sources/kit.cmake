@@ -13,6 +13,8 @@ fs_sources(touchgfx
   touchgfx/src/CanvasWidget.cpp
   touchgfx/src/Circle.cpp
   touchgfx/src/Container.cpp
+  touchgfx/src/CoverageCache.cpp
+  touchgfx/src/CoverageRuns.cpp
   touchgfx/src/DisplayBuffer.cpp
   touchgfx/src/Drawable.cpp
   touchgfx/src/Font.cpp
@@ -47,6 +49,7 @@ fs_test(kit_tests
     tests/touchgfx/CallbackTest.cpp
     tests/touchgfx/CanvasTest.cpp
     tests/touchgfx/ContainerTest.cpp
+    tests/touchgfx/CoverageCacheTest.cpp
     tests/touchgfx/DemoScreenTest.cpp
     tests/touchgfx/HALSDL2Test.cpp
     tests/touchgfx/MVPApplicationTest.cpp

@@ -3,6 +3,7 @@
 #include <touchgfx/widgets/canvas/CanvasWidgetRenderer.hpp>
 #include <touchgfx/widgets/canvas/PainterRGB565.hpp>
 
+#include "CoverageCache.hpp"
 #include "Rasterizer.hpp"
 
 namespace touchgfx
@@ -64,9 +65,19 @@ void CanvasWidget::draw(const Rect& invalidatedArea) const
     Outline& outline = scratchOutline();
     outline.clear();
     buildOutline(outline);
+    if (outline.empty())
+    {
+        return;
+    }
     const float originX = static_cast<float>(abs.x - invalidatedArea.x);
     const float originY = static_cast<float>(abs.y - invalidatedArea.y);
     const Rect frame = getClippedAbsoluteRect() & DisplayBuffer::rect();
+    const CoverageRuns* kept = CoverageCache::shared().find(outline, originX, originY, frame, scratchRasterizer());
+    if (kept)
+    {
+        kept->paint(clip, *painter, alpha);
+        return;
+    }
     scratchRasterizer().fill(outline, originX, originY, frame, clip, *painter, alpha);
 }
 

@@ -1,5 +1,7 @@
 #include "Rasterizer.hpp"
 
+#include "CoverageRuns.hpp"
+
 #include <math.h>
 
 #include <algorithm>
@@ -9,9 +11,45 @@ namespace touchgfx
 void Rasterizer::fill(const Outline& outline, float offsetX, float offsetY, const Rect& frame, const Rect& clip,
                       const AbstractPainter& painter, uint8_t widgetAlpha)
 {
-    if (outline.empty() || clip.isEmpty())
+    if (clip.isEmpty() || !scan(outline, offsetX, offsetY, frame, clip.y, clip.bottom()))
     {
         return;
+    }
+    const int spanLow = std::max<int>(left, clip.x);
+    const int spanHigh = std::min<int>(left + width, clip.right());
+    for (int y = rowLow; y < rowHigh; ++y)
+    {
+        const int displayY = top + y;
+        emitRow(rows[y], [&](int x, int length, uint8_t coverage) {
+            const int from = std::max(x, spanLow);
+            const int to = std::min(x + length, spanHigh);
+            if (from < to)
+            {
+                painter.paintSpan(from, displayY, to - from, coverage, widgetAlpha);
+            }
+        });
+    }
+}
+
+void Rasterizer::fillAll(const Outline& outline, float offsetX, float offsetY, const Rect& frame, CoverageRuns& runs)
+{
+    runs.clear();
+    if (!scan(outline, offsetX, offsetY, frame, frame.y, frame.bottom()))
+    {
+        return;
+    }
+    for (int y = rowLow; y < rowHigh; ++y)
+    {
+        const int displayY = top + y;
+        emitRow(rows[y], [&](int x, int length, uint8_t coverage) { runs.add(x, displayY, length, coverage); });
+    }
+}
+
+bool Rasterizer::scan(const Outline& outline, float offsetX, float offsetY, const Rect& frame, int clipTop, int clipBottom)
+{
+    if (outline.empty())
+    {
+        return false;
     }
     float minX = outline.points[0].x;
     float maxX = minX;
@@ -30,15 +68,17 @@ void Rasterizer::fill(const Outline& outline, float offsetX, float offsetY, cons
     const int by1 = std::min<int>(frame.bottom(), static_cast<int>(ceilf(maxY + offsetY)));
     if (bx1 <= bx0 || by1 <= by0)
     {
-        return;
+        return false;
     }
+    left = bx0;
+    top = by0;
     width = bx1 - bx0;
     height = by1 - by0;
-    rowLow = std::max(0, clip.y - by0);
-    rowHigh = std::min(height, clip.bottom() - by0);
+    rowLow = std::max(0, clipTop - by0);
+    rowHigh = std::min(height, clipBottom - by0);
     if (rowHigh <= rowLow)
     {
-        return;
+        return false;
     }
     if (rows.size() < static_cast<size_t>(height))
     {
@@ -68,13 +108,7 @@ void Rasterizer::fill(const Outline& outline, float offsetX, float offsetY, cons
             addEdge(a.x + ox, a.y + oy, b.x + ox, b.y + oy);
         }
     }
-
-    const int spanLow = std::max(0, clip.x - bx0);
-    const int spanHigh = std::min(width, clip.right() - bx0);
-    for (int y = rowLow; y < rowHigh; ++y)
-    {
-        paintRow(rows[y], bx0, by0 + y, spanLow, spanHigh, painter, widgetAlpha);
-    }
+    return true;
 }
 
 void Rasterizer::sortCells(std::vector<Cell>& cells)
@@ -98,8 +132,8 @@ void Rasterizer::sortCells(std::vector<Cell>& cells)
     }
 }
 
-void Rasterizer::paintRow(std::vector<Cell>& cells, int originX, int displayY, int spanLow, int spanHigh,
-                          const AbstractPainter& painter, uint8_t widgetAlpha)
+template <typename Emit>
+void Rasterizer::emitRow(std::vector<Cell>& cells, Emit emit)
 {
     sortCells(cells);
     // The running sum is constant between touched cells: one coverage per span.
@@ -121,11 +155,9 @@ void Rasterizer::paintRow(std::vector<Cell>& cells, int originX, int displayY, i
             cov = 1.0f;
         }
         const uint8_t v = static_cast<uint8_t>(cov * 255.0f + 0.5f);
-        const int from = std::max(x, spanLow);
-        const int to = std::min(next, spanHigh);
-        if (v && from < to)
+        if (v)
         {
-            painter.paintSpan(originX + from, displayY, to - from, v, widgetAlpha);
+            emit(left + x, next - x, v);
         }
     }
 }
