@@ -294,6 +294,55 @@ TEST_F(CanvasTest, ClippedToTheWidgetAndTheInvalidatedArea)
     EXPECT_EQ(0.0, cov(15, 9));
 }
 
+TEST(PainterTest, CoverageRunsAndSpansBlendByTheDisplayRule)
+{
+    // Every coverage, over a spread of colours below, at several painter and widget alphas,
+    // clipped at both ends of the row.
+    std::vector<uint8_t> coverage(256);
+    for (int i = 0; i < 256; ++i)
+    {
+        coverage[i] = static_cast<uint8_t>(i);
+    }
+    const uint16_t below[] = {0x0000, 0xFFFF, 0xF800, 0x07E0, 0x001F, 0x8410, 0xA5C3};
+    const uint8_t alphas[] = {255, 254, 128, 1, 0};
+    PainterRGB565 painter(0x4080C0);
+    std::vector<uint16_t> row(240);
+    DisplayBuffer::set(row.data(), 240, 1);
+    for (uint16_t d : below)
+    {
+        for (uint8_t painterAlpha : alphas)
+        {
+            for (uint8_t widgetAlpha : alphas)
+            {
+                painter.setAlpha(painterAlpha);
+                std::fill(row.begin(), row.end(), d);
+                // Runs of every length from 1 to 19 one after the other, then the rest in one.
+                int x0 = -10;
+                for (int n = 1; n < 20; ++n)
+                {
+                    painter.paint(x0, 0, n, coverage.data() + x0 + 10, widgetAlpha);
+                    x0 += n;
+                }
+                painter.paint(x0, 0, 246 - x0, coverage.data() + x0 + 10, widgetAlpha);
+                const unsigned a = DisplayBuffer::mulAlpha(painterAlpha, widgetAlpha);
+                for (int x = 0; x < 240; ++x)
+                {
+                    uint16_t expected = d;
+                    DisplayBuffer::blend(expected, 0x40, 0x80, 0xC0, DisplayBuffer::mulAlpha(coverage[x + 10], a));
+                    ASSERT_EQ(expected, row[x]) << "x " << x << " alpha " << int(painterAlpha) << "/" << int(widgetAlpha);
+                }
+                std::fill(row.begin(), row.end(), d);
+                painter.paintSpan(-10, 0, 256, 77, widgetAlpha);
+                uint16_t expected = d;
+                DisplayBuffer::blend(expected, 0x40, 0x80, 0xC0, DisplayBuffer::mulAlpha(77, a));
+                EXPECT_EQ(std::vector<uint16_t>(240, expected), row);
+            }
+        }
+    }
+    painter.paint(0, 1, 256, coverage.data(), 255); // below the display: nothing
+    DisplayBuffer::set(nullptr, 0, 0);
+}
+
 TEST(CanvasWidgetRendererTest, BufferIsAcceptedAndNotNeeded)
 {
     static uint8_t buffer[16];
