@@ -52,7 +52,7 @@ protected:
     {
         for (int i = 0; i < SIZE * SIZE; ++i)
         {
-            pixels[i] = static_cast<uint16_t>(i * 2654435761u >> 7);
+            pixels[i] = static_cast<uint16_t>((i + pattern) * 2654435761u >> 7);
         }
     }
 
@@ -96,6 +96,7 @@ protected:
     }
 
     std::vector<uint16_t> pixels;
+    unsigned pattern = 0;
     PainterRGB565 painter{0x30C0F0, 200};
     OpenCircle ring;
 };
@@ -156,6 +157,42 @@ TEST_F(CoverageCacheTest, KeptCoverageTakesThePainterAndAlphaOfTheDraw)
         painter.setAlpha(c.painterAlpha);
         ring.setAlpha(c.widgetAlpha);
         EXPECT_EQ(0, differing(drawn(whole), direct(), whole)) << std::hex << c.color;
+    }
+}
+
+TEST_F(CoverageCacheTest, StoredBlendsFollowThePixelsBelowAndThePainter)
+{
+    const Rect whole(0, 0, ring.getWidth(), ring.getHeight());
+    // Over a background that changes now and then, in a part now and then.
+    for (int frame = 0; frame < 12; ++frame)
+    {
+        pattern = frame % 3 == 2 ? frame : 0;
+        const Rect part = frame % 4 == 3 ? Rect(10, 5, 50, 30) : whole;
+        EXPECT_EQ(0, differing(drawn(part), direct(), part)) << "frame " << frame;
+    }
+
+    // Two rings of one outline in two colours, drawn in turn.
+    pattern = 0;
+    OpenCircle twin;
+    twin.setPosition(ring.getX(), ring.getY(), ring.getWidth(), ring.getHeight());
+    twin.setCenter(ring.getCenterX(), ring.getCenterY());
+    twin.setRadius(ring.getRadius());
+    twin.setLineWidth(ring.getLineWidth());
+    PainterRGB565 other(0xF08010, 255);
+    twin.setPainter(other);
+    for (int frame = 0; frame < 4; ++frame)
+    {
+        EXPECT_EQ(0, differing(drawn(whole), direct(), whole)) << "frame " << frame;
+        background();
+        twin.draw(whole);
+        const std::vector<uint16_t> twinDrawn = pixels;
+        background();
+        Outline outline;
+        twin.buildOutline(outline);
+        Rasterizer().fill(outline, static_cast<float>(twin.getX()), static_cast<float>(twin.getY()), twin.getAbsoluteRect(),
+                          twin.getAbsoluteRect(), other, 255);
+        const std::vector<uint16_t> twinDirect = pixels;
+        EXPECT_EQ(0, differing(twinDrawn, twinDirect, whole)) << "frame " << frame;
     }
 }
 

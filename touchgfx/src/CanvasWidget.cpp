@@ -74,7 +74,7 @@ void CanvasWidget::draw(const Rect& invalidatedArea) const
     const float originX = static_cast<float>(abs.x - invalidatedArea.x);
     const float originY = static_cast<float>(abs.y - invalidatedArea.y);
     const Rect frame = getClippedAbsoluteRect() & DisplayBuffer::rect();
-    const CoverageRuns* kept = CoverageCache::shared().find(outline, originX, originY, frame, scratchRasterizer());
+    CoverageRuns* kept = CoverageCache::shared().find(outline, originX, originY, frame, scratchRasterizer());
     if (kept)
     {
         kept->paint(clip, *painter, alpha);

@@ -36,7 +36,7 @@ void CoverageCache::Key::set(const Outline& outline, float x, float y, const Rec
     frame = f;
 }
 
-const CoverageRuns* CoverageCache::find(const Outline& outline, float offsetX, float offsetY, const Rect& frame,
+CoverageRuns* CoverageCache::find(const Outline& outline, float offsetX, float offsetY, const Rect& frame,
                                         Rasterizer& rasterizer)
 {
     for (Entry& e : kept)

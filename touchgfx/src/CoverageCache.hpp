@@ -40,7 +40,7 @@ public:
      * The whole coverage of outline at offset (offsetX, offsetY) inside frame, or null when
      * it is not kept: then it is to be rasterised directly.
      */
-    const CoverageRuns* find(const Outline& outline, float offsetX, float offsetY, const Rect& frame, Rasterizer& rasterizer);
+    CoverageRuns* find(const Outline& outline, float offsetX, float offsetY, const Rect& frame, Rasterizer& rasterizer);
 
     /** Forgets everything. */
     void clear();
