@@ -10,6 +10,7 @@
 
 #include <math.h>
 
+#include <functional>
 #include <vector>
 
 using namespace touchgfx;
@@ -94,6 +95,43 @@ TEST_F(CanvasTest, RingIsCentredOnTheRadius)
     EXPECT_EQ(0.0, cov(31, 14));
     EXPECT_EQ(0.0, cov(32, 32));
     EXPECT_NEAR(2 * M_PI * 20 * 2, total(), 3.0);
+}
+
+TEST_F(CanvasTest, CircleFollowsEveryChangeOfItsParameters)
+{
+    // One circle changed step by step draws as a new circle set up the same way.
+    Circle changed;
+    changed.setPosition(0, 0, 64, 64);
+    changed.setPainter(white);
+    const std::function<void(Circle&)> steps[] = {
+        [](Circle& c) { c.setCircle(30, 31, 12); },
+        [](Circle& c) { c.setLineWidth(3); },
+        [](Circle& c) { c.setArc(20, 200); },
+        [](Circle& c) { c.setCapPrecision(10); },
+        [](Circle& c) { c.setCenter(30.5f, 31); },
+        [](Circle& c) { c.setRadius(14); },
+        [](Circle& c) { c.setLineWidth(0); },
+        [](Circle& c) { c.setArc(-90, 90); },
+        [](Circle& c) { c.setArc(0, 360); },
+        [](Circle& c) { c.setCapPrecision(0); },
+    };
+    std::vector<const std::function<void(Circle&)>*> done;
+    for (const auto& step : steps)
+    {
+        step(changed);
+        done.push_back(&step);
+        draw(changed);
+        const std::vector<uint16_t> drawnChanged = pixels;
+        Circle fresh;
+        fresh.setPosition(0, 0, 64, 64);
+        fresh.setPainter(white);
+        for (const auto* s : done)
+        {
+            (*s)(fresh);
+        }
+        draw(fresh);
+        ASSERT_EQ(pixels, drawnChanged) << "after step " << done.size();
+    }
 }
 
 TEST_F(CanvasTest, ArcsRunClockwiseFromTwelveWithRoundCaps)
