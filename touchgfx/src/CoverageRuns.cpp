@@ -27,16 +27,19 @@ void CoverageRuns::add(int x, int y, int count, uint8_t coverage)
         runs.push_back(Run{static_cast<int16_t>(y), static_cast<int16_t>(x), static_cast<int16_t>(count), 0, false,
                            static_cast<uint32_t>(values.size())});
     }
-    values.insert(values.end(), static_cast<size_t>(count), coverage);
+    for (int i = 0; i < count; ++i)
+    {
+        values.push_back(coverage);
+    }
 }
 
-void CoverageRuns::paint(const Rect& clip, const AbstractPainter& painter, uint8_t widgetAlpha)
+void CoverageRuns::paint(const Rect& clip, const AbstractPainter& painter, uint8_t widgetAlpha, bool keepBlends)
 {
     if (clip.isEmpty())
     {
         return;
     }
-    const bool store = storable(painter, widgetAlpha);
+    const bool store = keepBlends && storable(painter, widgetAlpha);
     const int clipRight = clip.right();
     auto run = std::lower_bound(runs.begin(), runs.end(), clip.y, [](const Run& r, int y) { return r.y < y; });
     for (; run != runs.end() && run->y < clip.bottom(); ++run)

@@ -31,8 +31,8 @@ public:
     /** Adds a span of count pixels of row y from column x; spans come row by row, left to right. */
     void add(int x, int y, int count, uint8_t coverage);
 
-    /** Paints the part inside clip (which lies in the display). */
-    void paint(const Rect& clip, const AbstractPainter& painter, uint8_t widgetAlpha);
+    /** Paints the part inside clip (which lies in the display); keepBlends: keeps the blends of whole runs. */
+    void paint(const Rect& clip, const AbstractPainter& painter, uint8_t widgetAlpha, bool keepBlends = true);
 
     bool empty() const { return runs.empty(); }
 

@@ -1,7 +1,5 @@
 #include "Rasterizer.hpp"
 
-#include "CoverageRuns.hpp"
-
 #include <math.h>
 
 #include <algorithm>
@@ -15,8 +13,10 @@ void Rasterizer::fill(const Outline& outline, float offsetX, float offsetY, cons
     {
         return;
     }
+    // Spans inside the clip's columns, painted in runs.
     const int spanLow = std::max<int>(left, clip.x);
     const int spanHigh = std::min<int>(left + width, clip.right());
+    clipped.clear();
     for (int y = rowLow; y < rowHigh; ++y)
     {
         const int displayY = top + y;
@@ -25,10 +25,11 @@ void Rasterizer::fill(const Outline& outline, float offsetX, float offsetY, cons
             const int to = std::min(x + length, spanHigh);
             if (from < to)
             {
-                painter.paintSpan(from, displayY, to - from, coverage, widgetAlpha);
+                clipped.add(from, displayY, to - from, coverage);
             }
         });
     }
+    clipped.paint(clip, painter, widgetAlpha, false);
 }
 
 void Rasterizer::fillAll(const Outline& outline, float offsetX, float offsetY, const Rect& frame, CoverageRuns& runs)
@@ -114,12 +115,51 @@ bool Rasterizer::scan(const Outline& outline, float offsetX, float offsetY, cons
 void Rasterizer::sortCells(std::vector<Cell>& cells)
 {
     // Column order; contributions to one cell keep the order they were added in (stable).
-    if (cells.size() > 16)
+    // Every edge adds its cells of a row left to right, so a row is a few ordered stretches:
+    // short stretches sorted by insertion, then merged pairwise through a kept buffer.
+    const size_t n = cells.size();
+    const size_t stretch = 16;
+    for (size_t low = 0; low < n; low += stretch)
     {
-        std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.x < b.x; });
+        insertionSort(cells.data() + low, std::min(stretch, n - low));
+    }
+    if (n <= stretch)
+    {
         return;
     }
-    for (size_t i = 1; i < cells.size(); ++i)
+    if (mergeBuffer.size() < n)
+    {
+        mergeBuffer.resize(n);
+    }
+    Cell* from = cells.data();
+    Cell* to = mergeBuffer.data();
+    const auto byColumn = [](const Cell& a, const Cell& b) { return a.x < b.x; };
+    for (size_t width = stretch; width < n; width *= 2)
+    {
+        for (size_t low = 0; low < n; low += 2 * width)
+        {
+            const size_t mid = std::min(low + width, n);
+            const size_t high = std::min(low + 2 * width, n);
+            if (mid == high || from[mid - 1].x <= from[mid].x)
+            {
+                std::copy(from + low, from + high, to + low);
+            }
+            else
+            {
+                std::merge(from + low, from + mid, from + mid, from + high, to + low, byColumn);
+            }
+        }
+        std::swap(from, to);
+    }
+    if (from != cells.data())
+    {
+        std::copy(from, from + n, cells.data());
+    }
+}
+
+void Rasterizer::insertionSort(Cell* cells, size_t n)
+{
+    for (size_t i = 1; i < n; ++i)
     {
         const Cell c = cells[i];
         size_t j = i;

@@ -7,10 +7,10 @@
 
 #include <vector>
 
+#include "CoverageRuns.hpp"
+
 namespace touchgfx
 {
-class CoverageRuns;
-
 /**
  * Scan conversion with exact area coverage: every edge deposits its signed area into the
  * cells of the rows it crosses, a running sum along each row gives the winding-weighted
@@ -50,6 +50,7 @@ private:
     void addEdge(float x0, float y0, float x1, float y1);
     void accumulate(float x0, float y0, float x1, float y1);
     void sortCells(std::vector<Cell>& cells);
+    static void insertionSort(Cell* cells, size_t n);
     /** Hands the spans of covered pixels of one row, left to right, to emit(x, length, coverage). */
     template <typename Emit>
     void emitRow(std::vector<Cell>& cells, Emit emit);
@@ -64,6 +65,7 @@ private:
     int rowHigh = 0;
     std::vector<std::vector<Cell>> rows;
     std::vector<Cell> mergeBuffer;
+    CoverageRuns clipped;
 };
 } // namespace touchgfx
 
