@@ -292,6 +292,37 @@ TEST_F(CoverageCacheKeyTest, MovingShapesDoNotPushOutWhatIsKept)
     EXPECT_NE(nullptr, find(outline));
 }
 
+TEST_F(CoverageCacheKeyTest, MoreOutlinesInUseThanPlacesKeepThoseKeptAndDrawTheRestDirectly)
+{
+    // Drawn over and over in turn: the first KEPT are kept for good, the others never push
+    // them out (which would rasterise whole frames at every draw).
+    std::vector<Outline> shapes(CoverageCache::KEPT + 8, outline);
+    for (size_t i = 0; i < shapes.size(); ++i)
+    {
+        shapes[i].points[0].x += static_cast<float>(i);
+    }
+    for (int round = 0; round < 6; ++round)
+    {
+        for (size_t i = 0; i < shapes.size(); ++i)
+        {
+            const bool kept = find(shapes[i]) != nullptr;
+            EXPECT_EQ(round > 0 && i < static_cast<size_t>(CoverageCache::KEPT), kept) << "round " << round << " shape " << i;
+        }
+    }
+    // Once the first ones are no longer drawn, the others take their places.
+    for (int round = 0; round < 6; ++round)
+    {
+        for (size_t i = CoverageCache::KEPT; i < shapes.size(); ++i)
+        {
+            find(shapes[i]);
+        }
+    }
+    for (size_t i = CoverageCache::KEPT; i < shapes.size(); ++i)
+    {
+        EXPECT_NE(nullptr, find(shapes[i])) << i;
+    }
+}
+
 TEST_F(CoverageCacheKeyTest, LeastRecentlyUsedGivesWayAndMemoryStaysBounded)
 {
     const size_t bound = 10000;
@@ -313,6 +344,9 @@ TEST_F(CoverageCacheKeyTest, LeastRecentlyUsedGivesWayAndMemoryStaysBounded)
     // Coverage larger than the bound alone is drawn directly, never kept.
     Outline huge;
     huge.circle(100.0f, 100.0f, 99.5f, true);
+    huge.circle(100.0f, 100.0f, 97.0f, false);
+    huge.circle(100.0f, 100.0f, 80.0f, true);
+    huge.circle(100.0f, 100.0f, 78.0f, false);
     small.find(huge, 0.0f, 0.0f, frame, rasterizer);
     EXPECT_EQ(nullptr, small.find(huge, 0.0f, 0.0f, frame, rasterizer));
     EXPECT_EQ(nullptr, small.find(huge, 0.0f, 0.0f, frame, rasterizer));

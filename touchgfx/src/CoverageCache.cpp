@@ -53,12 +53,19 @@ CoverageRuns* CoverageCache::find(const Outline& outline, float offsetX, float o
         {
             continue;
         }
-        // Seen a second time: kept from now on.
-        c.lastUse = 0;
+        // Seen a second time: kept from now on, unless every kept outline is in use (giving
+        // one up for another would rasterise whole frames over and over).
         Entry& e = leastRecentlyUsed(kept, KEPT);
+        if (e.lastUse != 0 && clock - e.lastUse < IN_USE)
+        {
+            c.lastUse = ++clock;
+            return nullptr;
+        }
+        c.lastUse = 0;
         e.set(outline, offsetX, offsetY, frame);
         e.lastUse = ++clock;
         rasterizer.fillAll(outline, offsetX, offsetY, frame, e.runs);
+        e.runs.fit();
         e.tooLarge = e.runs.bytes() > maxBytes;
         if (e.tooLarge)
         {

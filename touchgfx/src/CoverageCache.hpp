@@ -21,14 +21,17 @@ class Rasterizer;
  * frame it is clipped to, so an outline is recognised by comparing all of them, bit for bit.
  * An outline seen for the first time is only remembered among the candidates (a moving shape
  * costs no more than a compare and a copy); seen again, its whole frame is rasterised and
- * kept. Candidates and kept coverage are given up least recently used first, and the kept
- * coverage stays within a bound of memory.
+ * kept, in place of the least recently used kept one that is no longer in use (with more
+ * outlines in use than places, the rest are rasterised directly). Candidates are given up
+ * least recently used first, and the kept coverage stays within a bound of memory.
  */
 class CoverageCache
 {
 public:
     static constexpr int CANDIDATES = 64;
-    static constexpr int KEPT = 16;
+    static constexpr int KEPT = 32;
+    /** Kept coverage asked for within this many finds is in use. */
+    static constexpr uint64_t IN_USE = 2 * KEPT;
     static constexpr size_t MAX_BYTES = 1024 * 1024;
 
     explicit CoverageCache(size_t boundBytes = MAX_BYTES) : maxBytes(boundBytes) {}

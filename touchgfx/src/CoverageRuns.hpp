@@ -42,6 +42,13 @@ public:
         return runs.capacity() * sizeof(Run) + values.capacity() + (before.capacity() + after.capacity()) * sizeof(uint16_t);
     }
 
+    /** Holds no more memory than the runs need. */
+    void fit()
+    {
+        runs.shrink_to_fit();
+        values.shrink_to_fit();
+    }
+
     /** Gives the memory back. */
     void release()
     {
