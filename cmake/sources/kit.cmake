@@ -12,6 +12,8 @@ fs_sources(touchgfx
   touchgfx/src/CanvasWidget.cpp
   touchgfx/src/Circle.cpp
   touchgfx/src/Container.cpp
+  touchgfx/src/CoverageCache.cpp
+  touchgfx/src/CoverageRuns.cpp
   touchgfx/src/DisplayBuffer.cpp
   touchgfx/src/Drawable.cpp
   touchgfx/src/Font.cpp
@@ -49,6 +51,7 @@ fs_test(kit_tests
     tests/touchgfx/CallbackTest.cpp
     tests/touchgfx/CanvasTest.cpp
     tests/touchgfx/ContainerTest.cpp
+    tests/touchgfx/CoverageCacheTest.cpp
     tests/touchgfx/DemoScreenTest.cpp
     tests/touchgfx/DisplayBufferTest.cpp
     tests/touchgfx/GlyphDrawTest.cpp

@@ -10,6 +10,7 @@
 
 #include <math.h>
 
+#include <functional>
 #include <vector>
 
 using namespace touchgfx;
@@ -94,6 +95,43 @@ TEST_F(CanvasTest, RingIsCentredOnTheRadius)
     EXPECT_EQ(0.0, cov(31, 14));
     EXPECT_EQ(0.0, cov(32, 32));
     EXPECT_NEAR(2 * M_PI * 20 * 2, total(), 3.0);
+}
+
+TEST_F(CanvasTest, CircleFollowsEveryChangeOfItsParameters)
+{
+    // One circle changed step by step draws as a new circle set up the same way.
+    Circle changed;
+    changed.setPosition(0, 0, 64, 64);
+    changed.setPainter(white);
+    const std::function<void(Circle&)> steps[] = {
+        [](Circle& c) { c.setCircle(30, 31, 12); },
+        [](Circle& c) { c.setLineWidth(3); },
+        [](Circle& c) { c.setArc(20, 200); },
+        [](Circle& c) { c.setCapPrecision(10); },
+        [](Circle& c) { c.setCenter(30.5f, 31); },
+        [](Circle& c) { c.setRadius(14); },
+        [](Circle& c) { c.setLineWidth(0); },
+        [](Circle& c) { c.setArc(-90, 90); },
+        [](Circle& c) { c.setArc(0, 360); },
+        [](Circle& c) { c.setCapPrecision(0); },
+    };
+    std::vector<const std::function<void(Circle&)>*> done;
+    for (const auto& step : steps)
+    {
+        step(changed);
+        done.push_back(&step);
+        draw(changed);
+        const std::vector<uint16_t> drawnChanged = pixels;
+        Circle fresh;
+        fresh.setPosition(0, 0, 64, 64);
+        fresh.setPainter(white);
+        for (const auto* s : done)
+        {
+            (*s)(fresh);
+        }
+        draw(fresh);
+        ASSERT_EQ(pixels, drawnChanged) << "after step " << done.size();
+    }
 }
 
 TEST_F(CanvasTest, ArcsRunClockwiseFromTwelveWithRoundCaps)
@@ -292,6 +330,55 @@ TEST_F(CanvasTest, ClippedToTheWidgetAndTheInvalidatedArea)
     EXPECT_EQ(0.0, cov(25, 20));
     EXPECT_EQ(0.0, cov(9, 20));
     EXPECT_EQ(0.0, cov(15, 9));
+}
+
+TEST(PainterTest, CoverageRunsAndSpansBlendByTheDisplayRule)
+{
+    // Every coverage, over a spread of colours below, at several painter and widget alphas,
+    // clipped at both ends of the row.
+    std::vector<uint8_t> coverage(256);
+    for (int i = 0; i < 256; ++i)
+    {
+        coverage[i] = static_cast<uint8_t>(i);
+    }
+    const uint16_t below[] = {0x0000, 0xFFFF, 0xF800, 0x07E0, 0x001F, 0x8410, 0xA5C3};
+    const uint8_t alphas[] = {255, 254, 128, 1, 0};
+    PainterRGB565 painter(0x4080C0);
+    std::vector<uint16_t> row(240);
+    DisplayBuffer::set(row.data(), 240, 1);
+    for (uint16_t d : below)
+    {
+        for (uint8_t painterAlpha : alphas)
+        {
+            for (uint8_t widgetAlpha : alphas)
+            {
+                painter.setAlpha(painterAlpha);
+                std::fill(row.begin(), row.end(), d);
+                // Runs of every length from 1 to 19 one after the other, then the rest in one.
+                int x0 = -10;
+                for (int n = 1; n < 20; ++n)
+                {
+                    painter.paint(x0, 0, n, coverage.data() + x0 + 10, widgetAlpha);
+                    x0 += n;
+                }
+                painter.paint(x0, 0, 246 - x0, coverage.data() + x0 + 10, widgetAlpha);
+                const unsigned a = DisplayBuffer::mulAlpha(painterAlpha, widgetAlpha);
+                for (int x = 0; x < 240; ++x)
+                {
+                    uint16_t expected = d;
+                    DisplayBuffer::blend(expected, 0x40, 0x80, 0xC0, DisplayBuffer::mulAlpha(coverage[x + 10], a));
+                    ASSERT_EQ(expected, row[x]) << "x " << x << " alpha " << int(painterAlpha) << "/" << int(widgetAlpha);
+                }
+                std::fill(row.begin(), row.end(), d);
+                painter.paintSpan(-10, 0, 256, 77, widgetAlpha);
+                uint16_t expected = d;
+                DisplayBuffer::blend(expected, 0x40, 0x80, 0xC0, DisplayBuffer::mulAlpha(77, a));
+                EXPECT_EQ(std::vector<uint16_t>(240, expected), row);
+            }
+        }
+    }
+    painter.paint(0, 1, 256, coverage.data(), 255); // below the display: nothing
+    DisplayBuffer::set(nullptr, 0, 0);
 }
 
 TEST(CanvasWidgetRendererTest, BufferIsAcceptedAndNotNeeded)

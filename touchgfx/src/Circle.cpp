@@ -1,6 +1,7 @@
 #include <touchgfx/widgets/canvas/Circle.hpp>
 
 #include <math.h>
+#include <string.h>
 
 #include <algorithm>
 
@@ -12,7 +13,32 @@ const float kDegToRad = 3.14159265358979f / 180.0f;
 const float kPi = 3.14159265358979f;
 } // namespace
 
+void Circle::parameters(float (&p)[PARAMETERS]) const
+{
+    p[0] = cx;
+    p[1] = cy;
+    p[2] = radius;
+    p[3] = lineWidth;
+    p[4] = arcStart;
+    p[5] = arcEnd;
+    p[6] = capPrecision > 0 ? 1.0f : 0.0f;
+}
+
 void Circle::buildOutline(Outline& outline) const
+{
+    float now[PARAMETERS];
+    parameters(now);
+    if (!builtValid || memcmp(now, builtFrom, sizeof now) != 0)
+    {
+        built.clear();
+        addContours(built);
+        memcpy(builtFrom, now, sizeof now);
+        builtValid = true;
+    }
+    outline.append(built);
+}
+
+void Circle::addContours(Outline& outline) const
 {
     float start = arcStart;
     float end = arcEnd;

@@ -9,9 +9,48 @@ namespace touchgfx
 void Rasterizer::fill(const Outline& outline, float offsetX, float offsetY, const Rect& frame, const Rect& clip,
                       const AbstractPainter& painter, uint8_t widgetAlpha)
 {
-    if (outline.empty() || clip.isEmpty())
+    if (clip.isEmpty() || !scan(outline, offsetX, offsetY, frame, clip.y, clip.bottom()))
     {
         return;
+    }
+    // Spans inside the clip's columns, painted in runs.
+    const int spanLow = std::max<int>(left, clip.x);
+    const int spanHigh = std::min<int>(left + width, clip.right());
+    clipped.clear();
+    for (int y = rowLow; y < rowHigh; ++y)
+    {
+        const int displayY = top + y;
+        emitRow(rows[y], [&](int x, int length, uint8_t coverage) {
+            const int from = std::max(x, spanLow);
+            const int to = std::min(x + length, spanHigh);
+            if (from < to)
+            {
+                clipped.add(from, displayY, to - from, coverage);
+            }
+        });
+    }
+    clipped.paint(clip, painter, widgetAlpha, false);
+}
+
+void Rasterizer::fillAll(const Outline& outline, float offsetX, float offsetY, const Rect& frame, CoverageRuns& runs)
+{
+    runs.clear();
+    if (!scan(outline, offsetX, offsetY, frame, frame.y, frame.bottom()))
+    {
+        return;
+    }
+    for (int y = rowLow; y < rowHigh; ++y)
+    {
+        const int displayY = top + y;
+        emitRow(rows[y], [&](int x, int length, uint8_t coverage) { runs.add(x, displayY, length, coverage); });
+    }
+}
+
+bool Rasterizer::scan(const Outline& outline, float offsetX, float offsetY, const Rect& frame, int clipTop, int clipBottom)
+{
+    if (outline.empty())
+    {
+        return false;
     }
     float minX = outline.points[0].x;
     float maxX = minX;
@@ -30,15 +69,17 @@ void Rasterizer::fill(const Outline& outline, float offsetX, float offsetY, cons
     const int by1 = std::min<int>(frame.bottom(), static_cast<int>(ceilf(maxY + offsetY)));
     if (bx1 <= bx0 || by1 <= by0)
     {
-        return;
+        return false;
     }
+    left = bx0;
+    top = by0;
     width = bx1 - bx0;
     height = by1 - by0;
-    rowLow = std::max(0, clip.y - by0);
-    rowHigh = std::min(height, clip.bottom() - by0);
+    rowLow = std::max(0, clipTop - by0);
+    rowHigh = std::min(height, clipBottom - by0);
     if (rowHigh <= rowLow)
     {
-        return;
+        return false;
     }
     if (rows.size() < static_cast<size_t>(height))
     {
@@ -68,24 +109,57 @@ void Rasterizer::fill(const Outline& outline, float offsetX, float offsetY, cons
             addEdge(a.x + ox, a.y + oy, b.x + ox, b.y + oy);
         }
     }
-
-    const int spanLow = std::max(0, clip.x - bx0);
-    const int spanHigh = std::min(width, clip.right() - bx0);
-    for (int y = rowLow; y < rowHigh; ++y)
-    {
-        paintRow(rows[y], bx0, by0 + y, spanLow, spanHigh, painter, widgetAlpha);
-    }
+    return true;
 }
 
 void Rasterizer::sortCells(std::vector<Cell>& cells)
 {
     // Column order; contributions to one cell keep the order they were added in (stable).
-    if (cells.size() > 16)
+    // Every edge adds its cells of a row left to right, so a row is a few ordered stretches:
+    // short stretches sorted by insertion, then merged pairwise through a kept buffer.
+    const size_t n = cells.size();
+    const size_t stretch = 16;
+    for (size_t low = 0; low < n; low += stretch)
     {
-        std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.x < b.x; });
+        insertionSort(cells.data() + low, std::min(stretch, n - low));
+    }
+    if (n <= stretch)
+    {
         return;
     }
-    for (size_t i = 1; i < cells.size(); ++i)
+    if (mergeBuffer.size() < n)
+    {
+        mergeBuffer.resize(n);
+    }
+    Cell* from = cells.data();
+    Cell* to = mergeBuffer.data();
+    const auto byColumn = [](const Cell& a, const Cell& b) { return a.x < b.x; };
+    for (size_t width = stretch; width < n; width *= 2)
+    {
+        for (size_t low = 0; low < n; low += 2 * width)
+        {
+            const size_t mid = std::min(low + width, n);
+            const size_t high = std::min(low + 2 * width, n);
+            if (mid == high || from[mid - 1].x <= from[mid].x)
+            {
+                std::copy(from + low, from + high, to + low);
+            }
+            else
+            {
+                std::merge(from + low, from + mid, from + mid, from + high, to + low, byColumn);
+            }
+        }
+        std::swap(from, to);
+    }
+    if (from != cells.data())
+    {
+        std::copy(from, from + n, cells.data());
+    }
+}
+
+void Rasterizer::insertionSort(Cell* cells, size_t n)
+{
+    for (size_t i = 1; i < n; ++i)
     {
         const Cell c = cells[i];
         size_t j = i;
@@ -98,8 +172,8 @@ void Rasterizer::sortCells(std::vector<Cell>& cells)
     }
 }
 
-void Rasterizer::paintRow(std::vector<Cell>& cells, int originX, int displayY, int spanLow, int spanHigh,
-                          const AbstractPainter& painter, uint8_t widgetAlpha)
+template <typename Emit>
+void Rasterizer::emitRow(std::vector<Cell>& cells, Emit emit)
 {
     sortCells(cells);
     // The running sum is constant between touched cells: one coverage per span.
@@ -121,11 +195,9 @@ void Rasterizer::paintRow(std::vector<Cell>& cells, int originX, int displayY, i
             cov = 1.0f;
         }
         const uint8_t v = static_cast<uint8_t>(cov * 255.0f + 0.5f);
-        const int from = std::max(x, spanLow);
-        const int to = std::min(next, spanHigh);
-        if (v && from < to)
+        if (v)
         {
-            painter.paintSpan(originX + from, displayY, to - from, v, widgetAlpha);
+            emit(left + x, next - x, v);
         }
     }
 }

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "CoverageRuns.hpp"
+
 namespace touchgfx
 {
 /**
@@ -27,6 +29,9 @@ public:
     void fill(const Outline& outline, float offsetX, float offsetY, const Rect& frame, const Rect& clip,
               const AbstractPainter& painter, uint8_t widgetAlpha);
 
+    /** Every covered span of the outline inside frame, kept in runs (cleared first). */
+    void fillAll(const Outline& outline, float offsetX, float offsetY, const Rect& frame, CoverageRuns& runs);
+
 private:
     /** The signed area one edge leaves in one cell of a row. */
     struct Cell
@@ -37,18 +42,30 @@ private:
 
     static void add(std::vector<Cell>& line, int x, float area) { line.push_back(Cell{x, area}); }
 
+    /**
+     * Sets up the raster of outline inside frame and adds its edges for the frame rows
+     * [clipTop, clipBottom); false when nothing of it lies there.
+     */
+    bool scan(const Outline& outline, float offsetX, float offsetY, const Rect& frame, int clipTop, int clipBottom);
     void addEdge(float x0, float y0, float x1, float y1);
     void accumulate(float x0, float y0, float x1, float y1);
-    static void sortCells(std::vector<Cell>& cells);
-    void paintRow(std::vector<Cell>& cells, int originX, int displayY, int spanLow, int spanHigh,
-                  const AbstractPainter& painter, uint8_t widgetAlpha);
+    void sortCells(std::vector<Cell>& cells);
+    static void insertionSort(Cell* cells, size_t n);
+    /** Hands the spans of covered pixels of one row, left to right, to emit(x, length, coverage). */
+    template <typename Emit>
+    void emitRow(std::vector<Cell>& cells, Emit emit);
 
+    // Display position of the raster's top-left pixel.
+    int left = 0;
+    int top = 0;
     int width = 0;
     int height = 0;
     // Rows of the raster that are painted: [rowLow, rowHigh).
     int rowLow = 0;
     int rowHigh = 0;
     std::vector<std::vector<Cell>> rows;
+    std::vector<Cell> mergeBuffer;
+    CoverageRuns clipped;
 };
 } // namespace touchgfx
 

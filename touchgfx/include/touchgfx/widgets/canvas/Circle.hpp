@@ -45,9 +45,15 @@ public:
     int getCapPrecision() const { return capPrecision; }
 
 protected:
+    /** Adds the outline, computed again only when a parameter changed since the last time. */
     void buildOutline(Outline& outline) const override;
 
 private:
+    static const int PARAMETERS = 7;
+
+    void parameters(float (&p)[PARAMETERS]) const;
+    void addContours(Outline& outline) const;
+
     float cx;
     float cy;
     float radius;
@@ -55,6 +61,10 @@ private:
     float arcStart;
     float arcEnd;
     int capPrecision;
+    // The outline last built and what it was built from.
+    mutable Outline built;
+    mutable bool builtValid = false;
+    mutable float builtFrom[PARAMETERS] = {};
 };
 } // namespace touchgfx
 

@@ -49,6 +49,17 @@ public:
     /** A complete circle contour, clockwise or counter-clockwise on the screen. */
     void circle(float cx, float cy, float r, bool clockwise);
 
+    /** Adds the contours of other. */
+    void append(const Outline& other)
+    {
+        const size_t base = points.size();
+        points.insert(points.end(), other.points.begin(), other.points.end());
+        for (size_t start : other.contourStarts)
+        {
+            contourStarts.push_back(base + start);
+        }
+    }
+
     /** Number of line segments for an arc of the given span (radians) and radius. */
     static int segmentsFor(float span, float r);
 
