@@ -70,6 +70,18 @@ void BM_MainScreenFullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_MainScreenFullRedraw)->Unit(benchmark::kMicrosecond);
 
+// One knob turn to the next page, the screen change and its whole first draw included, round
+// all seven pages in turn: what a pilot leafing through the pages costs.
+void BM_PageTurn(benchmark::State& state) {
+    FrontEndHarness h;
+    Fly(h);
+    for (auto _ : state) {
+        h.Press(KEY_CW);
+    }
+    Device().ResetFlight();
+}
+BENCHMARK(BM_PageTurn)->Unit(benchmark::kMicrosecond);
+
 void BM_MainScreenIdleFrame(benchmark::State& state) {
     FrontEndHarness h;
     Fly(h);
