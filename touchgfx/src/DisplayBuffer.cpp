@@ -105,26 +105,4 @@ void DisplayBuffer::blendPremultiplied(uint16_t* __restrict dst, const uint16_t*
         dst[i] = mixPremultiplied(dst[i], red[i], green[i], blue[i], inverse[i]);
     }
 }
-
-void DisplayBuffer::blendCoverage(int x, int y, int count, const uint8_t* coverage, colortype color, uint8_t alpha)
-{
-    if (!buffer || alpha == 0 || y < 0 || y >= bufferHeight)
-    {
-        return;
-    }
-    uint16_t* p = pixelAt(0, y);
-    const unsigned r = color.red();
-    const unsigned g = color.green();
-    const unsigned b = color.blue();
-    for (int i = 0; i < count; ++i)
-    {
-        const int px = x + i;
-        const unsigned cov = coverage[i];
-        if (cov == 0 || px < 0 || px >= bufferWidth)
-        {
-            continue;
-        }
-        blend(p[px], r, g, b, alpha == 255 ? cov : mulAlpha(cov, alpha));
-    }
-}
 } // namespace touchgfx

@@ -177,9 +177,6 @@ public:
     /** Fills count pixels of row y from x (clipped to the buffer) with a colour at alpha. */
     static void fillSpan(int x, int y, int count, colortype color, uint8_t alpha);
 
-    /** Blends a run of coverage values (0..255) scaled by alpha in one colour, starting at (x, y). */
-    static void blendCoverage(int x, int y, int count, const uint8_t* coverage, colortype color, uint8_t alpha);
-
 private:
     static void fillRow(uint16_t* p, int count, colortype color, uint8_t alpha);
     /** Sets count pixels from p to c. */
