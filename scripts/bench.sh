@@ -16,8 +16,8 @@ cmake --build "$BUILD" --parallel "${BENCH_JOBS:-6}"
 rm -rf "$OUT"
 mkdir -p "$OUT"
 RUN=()
-if [ -z "${DISPLAY:-}" ] && command -v xvfb-run > /dev/null; then
-  RUN=(xvfb-run -a -s "-screen 0 640x480x24")
+if [ -z "${DISPLAY:-}" ] && command -v Xvfb > /dev/null; then
+  RUN=(bash "$ROOT/tests/support/with-own-display.sh" "$(command -v Xvfb)" 640x480x24)
 fi
 echo "load: $(uptime)"
 mapfile -t PROGRAMS < <(find "$BUILD" -maxdepth 2 -type f -executable \( -name '*_benchmark' -o -name '*_bench' \) | sort)

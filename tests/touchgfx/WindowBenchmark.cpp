@@ -19,6 +19,8 @@ void BM_WindowFrame(benchmark::State& state)
         state.SkipWithError("no window system");
         return;
     }
+    // Shown, as the loop shows it with its first frame: a hidden window is never presented to.
+    SDL_ShowWindow(hal.getWindow());
     for (auto _ : state)
     {
         SDL_Event event;
