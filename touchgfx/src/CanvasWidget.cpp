@@ -85,43 +85,18 @@ void CanvasWidget::draw(const Rect& invalidatedArea) const
 
 namespace
 {
-/**
- * Blends colour (r, g, b) into count pixels at coverage x alpha each, by the display's
- * blending rule. Whole groups of eight in 16-bit arithmetic (every product and sum fits),
- * so that they vectorise; the rest one by one with red and blue side by side in one word
- * (each half stays below 2^16, so no carry crosses).
- */
+/** Blends colour (r, g, b) into count pixels at coverage x alpha each, by the display's blending rule. */
 template <bool Opaque>
 void blendCoverageRow(uint16_t* p, const uint8_t* coverage, int count, colortype color, uint16_t alpha)
 {
     const uint16_t r = color.red();
     const uint16_t g = color.green();
     const uint16_t b = color.blue();
-    const int whole = count & ~7;
-    for (int i = 0; i < whole; ++i)
+    for (int i = 0; i < count; ++i)
     {
         const uint16_t a = Opaque ? coverage[i] : DisplayBuffer::mulAlpha16(coverage[i], alpha);
-        const uint16_t ia = static_cast<uint16_t>(255 - a);
-        const uint16_t d = p[i];
-        const uint16_t vr = DisplayBuffer::mixChannel(r, DisplayBuffer::expand5(static_cast<uint16_t>(d >> 11)), a, ia);
-        const uint16_t vg = DisplayBuffer::mixChannel(g, DisplayBuffer::expand6(static_cast<uint16_t>((d >> 5) & 0x3F)), a, ia);
-        const uint16_t vb = DisplayBuffer::mixChannel(b, DisplayBuffer::expand5(static_cast<uint16_t>(d & 0x1F)), a, ia);
-        p[i] = static_cast<uint16_t>(((vr >> 3) << 11) | ((vg >> 2) << 5) | (vb >> 3));
-    }
-    const uint32_t rb = (static_cast<uint32_t>(r) << 16) | b;
-    for (int i = whole; i < count; ++i)
-    {
-        const uint32_t a = Opaque ? coverage[i] : DisplayBuffer::mulAlpha16(coverage[i], alpha);
-        const uint32_t ia = 255 - a;
-        const uint32_t d = p[i];
-        const uint32_t dr = d >> 11;
-        const uint32_t dg = (d >> 5) & 0x3F;
-        const uint32_t db = d & 0x1F;
-        const uint32_t drb = (((dr << 3) | (dr >> 2)) << 16) | (db << 3) | (db >> 2);
-        uint32_t xrb = rb * a + drb * ia + 0x00800080u;
-        xrb = ((xrb + ((xrb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-        const uint32_t xg = DisplayBuffer::div255(g * a + ((dg << 2) | (dg >> 4)) * ia);
-        p[i] = static_cast<uint16_t>(((xrb >> 19) << 11) | ((xg >> 2) << 5) | ((xrb & 0xFF) >> 3));
+        p[i] = DisplayBuffer::mixPremultiplied(p[i], static_cast<uint16_t>(r * a + 128), static_cast<uint16_t>(g * a + 128),
+                                               static_cast<uint16_t>(b * a + 128), static_cast<uint16_t>(255 - a));
     }
 }
 } // namespace
