@@ -15,7 +15,7 @@ fs_test(glider_tests
 )
 
 # The built-in table is what its generator makes of the published polars (the generator
-# refuses a fit that cannot stand).
+# refuses a table whose rows are not plausible or not their own).
 find_package(Python3 COMPONENTS Interpreter QUIET)
 if(FS_BUILD_TESTS AND Python3_Interpreter_FOUND)
   add_test(NAME glider_table_generated

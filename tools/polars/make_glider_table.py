@@ -6,16 +6,23 @@ reference mass, with maximum water ballast, wing area, handicap and empty mass
 per type. Output (stdout): the C++ rows of glider::GliderSimpleDataCon::s_aData.
 
 Each type of the list is matched to a row of the CSV by hand (spellings
-differ); a type without its own row takes its nearest published relative and
-says so in the row's comment. So does a type whose own fit cannot stand: its
-minimum sink lies above its lowest published speed (the points all lie on the
-fast side, the vertex is extrapolated) or below 0.33 m/s; the generator
-refuses such a fit. The parabola sink = A*x^2 + B*x + C, with x the
-speed in units of 100 km/h and sink positive downwards, is fitted exactly
-through the three points; A, B and C are stored x 100, rounded to the nearest
-integer. Masses: reference as published, maximum = reference + water ballast
-(1 l = 1 kg), empty as published. A handful of rows are fixed and kept as
-they are.
+differ). A type takes its masses, wing area and handicap from its own row;
+only a type without a row of its own takes its nearest published relative's
+and says so in the row's comment.
+
+The parabola sink = A*x^2 + B*x + C, with x the speed in units of 100 km/h
+and sink positive downwards, is fitted exactly through the three points; A, B
+and C are stored x 100, rounded to the nearest integer. A fit must be
+plausible at the reference mass: minimum sink at 60-95 km/h, minimum sink
+0.35-1.2 m/s, best glide 20-65. Where the exact fit is not, the same points
+are fitted by least squares with the polar held inside (its minimum-sink
+speed at the nearest edge), and the comment says how far it lies from its
+furthest point. Where that is more than 0.05 m/s, the type flies a named
+relative's polar scaled to its own reference mass (speeds and sinks times
+sqrt(m / m_ref)) and the comment says which and why. The generator refuses a
+table that breaks any of this. Masses: reference as published, maximum =
+reference + water ballast (1 l = 1 kg), empty as published. A handful of
+rows are fixed and kept as they are.
 
 Usage:
     python3 tools/polars/make_glider_table.py tools/polars/polars.csv \
@@ -69,8 +76,7 @@ TYPES = [
      "no relative published; two-seat motor glider"),
     ("ASK 21", "ASK-21", None),
     ("ASK 23", "ASK-23", None),
-    ("ASTIR CS", "Astir CS Jeans",
-     "own polar fits past minimum sink; same airframe"),
+    ("ASTIR CS", "G 102 Astir CS", None),
     ("ASW 15", "ASW-15", None),
     ("ASW 17", "ASW-17", None),
     ("ASW 19", "ASW-19", None),
@@ -79,21 +85,17 @@ TYPES = [
     ("ASW 22", "ASW-22B", None),
     ("ASW 22BLE", "ASW-22BLE", None),
     ("ASW 24", "ASW-24", None),
-    ("ASW 27", "ASG-29 (15m)",
-     "own polar fits past minimum sink; 15 m type developed from it"),
+    ("ASW 27", "ASW-27", None),
     ("ASW 28", "ASW-28 (15m)", None),
-    ("ASW 28-18", "Discus 2c (18m)",
-     "own polar fits past minimum sink; 18 m glider of the same class"),
+    ("ASW 28-18", "ASW-28 (18m)", None),
     ("Blanik L13", "Blanik L13", None),
     ("Blanik L23", "Blanik L23", None),
     ("Blanik L33", "L-33 Solo", None),
     ("CARAT", "Carat", None),
     ("Cirus 18m", "Cirrus (18m)", None),
     ("Cirus Std", "Std Cirrus", None),
-    ("Club Astir", "Astir CS Jeans",
-     "own polar fits past minimum sink; Astir of the same airframe"),
-    ("Cobra", "ASW-15",
-     "own polar fits past minimum sink; standard-class glider of its time"),
+    ("Club Astir", "G 102 Club Astir IIIb", None),
+    ("Cobra", "SZD-36 Cobra", None),
     ("DG 100", "DG-100", None),
     ("DG 200", "DG-200", None),
     ("DG 300", "DG-300", None),
@@ -117,21 +119,16 @@ TYPES = [
     ("Discus 2c 18m", "Discus 2c (18m)", None),
     ("Duo Discus", "Duo Discus", None),
     ("EB 28", "EB 28", None),
-    ("EB 28 Edition", "EB 28",
-     "own polar sinks below 0.33 m/s; the basic variant"),
-    ("G102 club", "Astir CS Jeans",
-     "own polar fits past minimum sink; Astir of the same airframe"),
+    ("EB 28 Edition", "EB 28 Edition", None),
+    ("G102 club", "G 102 Club Astir IIIb", None),
     ("G103 acro", "G 103 Twin 2", "Acro not published; basic Twin II"),
     ("Genesis 2", "Genesis II", None),
     ("H205", "H-205 Club Libelle", None),
     ("H304", "Glasfluegel 304", None),
     ("HpH 304C", "Glasfluegel 304",
      "not published; the 304 it is built after"),
-    ("HpH 304CZ", "Glasfluegel 304",
-     "own polar fits past minimum sink; the 304 it is built after"),
-    ("HpH 304CZ 17", "Glasfluegel 304",
-     "17 m not published, 15 m fits past minimum sink; the 304 it is "
-     "built after"),
+    ("HpH 304CZ", "HPH 304CZ", None),
+    ("HpH 304CZ 17", "HPH 304CZ", "17 m not published; 15 m variant"),
     ("HpH 304S", "HPH 304 eS Shark", "glider not published; electric variant"),
     ("HpH 304M", "HPH 304 eS Shark",
      "engine variant not published; electric variant"),
@@ -175,8 +172,7 @@ TYPES = [
     ("LS 6 18m W", "LS-6 (18m)", "winglets not published; basic variant"),
     ("LS 6 15m", "LS-6 (15m)", None),
     ("LS 6 15m W", "LS-6 (15m)", "winglets not published; basic variant"),
-    ("LS 7", "LS-4",
-     "own polar fits past minimum sink; the maker's standard class before"),
+    ("LS 7", "LS-7wl", None),
     ("LS 8", "LS-8 (15m)", None),
     ("LS 8 18m", "LS-8 (18m)", None),
     ("LS 10-S 15m", "LS-10s (15m)", None),
@@ -210,8 +206,7 @@ TYPES = [
     ("SF 27M", "SF-27B", "engine variant not published; glider"),
     ("SF 27", "SF-27B", None),
     ("SF 34", "SF-34", None),
-    ("Silent 2E", "Apis (13m)",
-     "own polar fits past minimum sink; 13 m self-launcher of its class"),
+    ("Silent 2E", "Silent 2 electro", None),
     ("Slingsby T49B", "Bergfalke IV",
      "no relative published; two-seat wooden 17 m glider"),
     ("Speed Astir", "G 104 Speed Astir", None),
@@ -237,10 +232,8 @@ TYPES = [
     ("Ventus C 17m", "Ventus cM (17.6m)",
      "glider not published; engine variant"),
     ("Ventus C", "Ventus b (15m)", "C 15 m not published; b variant"),
-    ("Ventus 2 15m", "Ventus 2cxT (18m)",
-     "15 m not published, 18 m fits past minimum sink; 18 m sustainer"),
-    ("Ventus 2 18m", "Ventus 2cxT (18m)",
-     "own polar fits past minimum sink; sustainer variant"),
+    ("Ventus 2 15m", "Ventus 2c (18m)", "15 m not published; 18 m variant"),
+    ("Ventus 2 18m", "Ventus 2c (18m)", None),
     ("Ventus 2CM", "Ventus 2cT (18m)",
      "M not published; sustainer variant"),
     ("Ventus 2CXM", None, None),
@@ -248,6 +241,25 @@ TYPES = [
     ("VT16 Orlik", None, None),
     ("VT16 Orlik 2", "VT-116 Orlik II", None),
 ]
+
+
+# The plausible band at the reference mass: minimum-sink speed (km/h),
+# minimum sink (m/s), best glide ratio.
+BAND_SPEED = (Fraction(60), Fraction(95))
+BAND_SINK = (Fraction(35, 100), Fraction(12, 10))
+BAND_GLIDE = (20, 65)
+
+# How far a fit held inside the band may lie from a published point (m/s)
+# before the type takes a relative's polar instead.
+MAX_MISS = Fraction(5, 100)
+
+# Types whose own points no fit inside the band comes near: the relative
+# whose polar they fly, scaled to their own reference mass, and why.
+RELATIVE_POLARS = {
+    "HpH 304CZ": ("Glasfluegel 304", "the 304 it is built after"),
+    "HpH 304CZ 17": ("Glasfluegel 304", "the 304 it is built after"),
+    "LS 7": ("LS-4", "the maker's standard class before"),
+}
 
 
 def round_half_away(x):
@@ -275,38 +287,152 @@ def read_polars(path):
     return rows
 
 
-def lowest_speed(rec):
-    """The lowest of the three published speeds (km/h)."""
-    return min(Fraction(rec["v%d_kmh" % i]) for i in (1, 2, 3))
-
-
-def implausible(a, b, c, lowest):
-    """Why stored coefficients cannot stand for their published points, or
-    None: the fitted minimum sink lies above the lowest published speed, or
-    is below 0.33 m/s."""
-    min_sink_speed = Fraction(-b * 100, 2 * a)
-    min_sink = Fraction(c, 100) - Fraction(b * b, 400 * a)
-    if min_sink_speed > lowest:
-        return "minimum sink at %.1f km/h, above the lowest published %s" % (
-            float(min_sink_speed), float(lowest))
-    if min_sink < Fraction(33, 100):
-        return "minimum sink %.2f m/s" % float(min_sink)
-    return None
-
-
-def make_row(name, rec):
+def published_points(rec, scale=1):
+    """The three (speed in 100 km/h, sink m/s positive) points of a polar,
+    speeds and sinks multiplied by scale."""
     points = []
     for i in (1, 2, 3):
         v = Fraction(rec["v%d_kmh" % i])
         w = -Fraction(rec["w%d_ms" % i])
-        points.append((v / 100, w))
-    a, b, c = (round_half_away(k * 100) for k in fit(points))
+        points.append((v / 100 * scale, w * scale))
+    return points
+
+
+def performance(coeffs):
+    """Minimum-sink speed (km/h), minimum sink (m/s) and best glide ratio of
+    stored coefficients (x 100)."""
+    a, b, c = (Fraction(k, 100) for k in coeffs)
+    speed = -b * 100 / (2 * a)
+    sink = c - b * b / (4 * a)
+    x = math.sqrt(c / a)
+    glide = (x * 100 / 3.6) / float(2 * c + b * Fraction(x))
+    return speed, sink, glide
+
+
+def outside_band(coeffs):
+    """Why stored coefficients are no plausible polar, or None."""
+    a, b, c = coeffs
+    if not (a > 0 and b < 0 and c > 0):
+        return "not a polar"
+    speed, sink, glide = performance(coeffs)
+    if not BAND_SPEED[0] <= speed <= BAND_SPEED[1]:
+        return "minimum sink at %.1f km/h" % float(speed)
+    if not BAND_SINK[0] <= sink <= BAND_SINK[1]:
+        return "minimum sink %.3f m/s" % float(sink)
+    if not BAND_GLIDE[0] <= glide <= BAND_GLIDE[1]:
+        return "best glide %.1f" % glide
+    return None
+
+
+def miss(coeffs, points):
+    """The largest distance (m/s) of stored coefficients from the points."""
+    a, b, c = (Fraction(k, 100) for k in coeffs)
+    return max(abs(a * x * x + b * x + c - w) for x, w in points)
+
+
+def squares(coeffs, points):
+    a, b, c = (Fraction(k, 100) for k in coeffs)
+    return sum((a * x * x + b * x + c - w) ** 2 for x, w in points)
+
+
+def vertex_fit(points, x0):
+    """Least squares of sink = a*(x - x0)^2 + s with s held in the band:
+    returns (a, s, sum of squares)."""
+    us = [(float(x) - x0) ** 2 for x, _ in points]
+    ws = [float(w) for _, w in points]
+    n = len(us)
+    su, sw = sum(us), sum(ws)
+    suu = sum(u * u for u in us)
+    suw = sum(u * w for u, w in zip(us, ws))
+    a = (n * suw - su * sw) / (n * suu - su * su)
+    s = (sw - a * su) / n
+    lo, hi = float(BAND_SINK[0]), float(BAND_SINK[1])
+    if not lo <= s <= hi:
+        s = min(max(s, lo), hi)
+        a = sum(u * (w - s) for u, w in zip(us, ws)) / suu
+    return a, s, sum((a * u + s - w) ** 2 for u, w in zip(us, ws))
+
+
+def banded_fit(points):
+    """Least-squares parabola through the points held inside the band: a
+    minimum-sink speed outside it goes to the nearest edge, one inside is
+    fitted freely; the minimum sink stays inside. Returns stored
+    coefficients (x 100) inside the band, or None."""
+    a, b, c = (float(k) for k in fit(points))
+    lo, hi = float(BAND_SPEED[0]) / 100, float(BAND_SPEED[1]) / 100
+    vertex = -b / (2 * a) if a > 0 else lo
+    if vertex < lo or vertex > hi:
+        speeds = [min(max(vertex, lo), hi)]
+    else:
+        speeds = [lo + (hi - lo) * i / 1000 for i in range(1001)]
+    best = min((vertex_fit(points, x0) + (x0,) for x0 in speeds),
+               key=lambda r: r[2])
+    a, s, _, x0 = best
+    near = (a * 100, -2 * a * x0 * 100, (a * x0 * x0 + s) * 100)
+    # Rounding to whole stored units can leave the band: take the nearest
+    # stored coefficients that stay inside.
+    ranges = [range(math.floor(k) - 1, math.ceil(k) + 2) for k in near]
+    candidates = [(i, j, k) for i in ranges[0] for j in ranges[1]
+                  for k in ranges[2]]
+    inside = [cf for cf in candidates if outside_band(cf) is None]
+    if not inside:
+        return None
+    return min(inside, key=lambda cf: (squares(cf, points), cf))
+
+
+def stored(k):
+    return round_half_away(k * 100)
+
+
+def ceil_thousandths(x):
+    return Fraction(math.ceil(x * 1000), 1000)
+
+
+def make_polar(name, rec, polars):
+    """Stored coefficients (x 100) of a type and what its comment adds, or
+    (None, why not)."""
+    points = published_points(rec)
+    plain = tuple(stored(k) for k in fit(points))
+    banded = None
+    if outside_band(plain) is not None:
+        banded = banded_fit(points)
+    off = miss(banded, points) if banded else None
+    relative = RELATIVE_POLARS.get(name)
+    if relative is not None:
+        if banded is not None and off <= MAX_MISS:
+            return None, "a fit inside the band stands (%.3f m/s)" % off
+        rel, why = relative
+        if rel not in polars:
+            return None, "no polar '%s'" % rel
+        ref = own_figures(rec)[1]
+        scale = math.sqrt(Fraction(ref) /
+                          Fraction(polars[rel]["reference_mass_kg"]))
+        points = published_points(polars[rel], Fraction(scale))
+        scaled = tuple(stored(k) for k in fit(points))
+        if miss(scaled, points) > MAX_MISS:
+            return None, "scaled polar of %s off its points" % rel
+        near = ("no fit inside the band" if banded is None else
+                "fit inside the band %.3f m/s off" % float(off))
+        return scaled, "polar of %s scaled to %d kg (%s): %s" % (
+            rel, ref, near, why)
+    if banded is None and outside_band(plain) is None:
+        return plain, None
+    if banded is None or off > MAX_MISS:
+        return None, "no fit inside the band comes within %.2f m/s (%s)" % (
+            float(MAX_MISS), outside_band(plain))
+    return banded, "banded fit, furthest point %.3f m/s off" % float(
+        ceil_thousandths(off))
+
+
+def own_figures(rec):
+    """Empty, reference and maximum mass, wing area and handicap of a line:
+    maximum = reference + water ballast (1 l = 1 kg)."""
     ref = round_half_away(Fraction(rec["reference_mass_kg"]))
     ballast = round_half_away(Fraction(rec["max_ballast_l"]))
     empty = round_half_away(Fraction(rec["empty_mass_kg"]))
     wing = rec["wing_area_m2"].strip()
     index = int(rec["handicap"])
-    return a, b, c, empty, ref, ref + ballast, wing, index
+    return empty, ref, ref + ballast, wing, index
 
 
 def float_literal(text):
@@ -344,12 +470,20 @@ def main(argv):
                 sys.stderr.write("%s: no polar '%s'\n" % (name, source))
                 problems += 1
                 continue
-            row = make_row(name, polars[source])
+            coeffs, added = make_polar(name, polars[source], polars)
+            if coeffs is None:
+                sys.stderr.write("%s (%s): %s\n" % (name, source, added))
+                problems += 1
+                continue
+            row = coeffs + own_figures(polars[source])
             comment = source if note is None else "%s: %s" % (source, note)
+            if added:
+                comment += "; " + added
         a, b, c, empty, ref, mmax, wing, index = row
         bad = []
-        if not (a > 0 and b < 0 and c > 0):
-            bad.append("not a polar")
+        fault = outside_band((a, b, c))
+        if fault:
+            bad.append(fault)
         if ref and not (empty <= ref <= mmax):
             bad.append("masses %d/%d/%d" % (empty, ref, mmax))
         if not 0 <= index < 150:
@@ -358,16 +492,6 @@ def main(argv):
             sys.stderr.write("%s: %s\n" % (name, ", ".join(bad)))
             problems += 1
             continue
-        # A fit is usable only where it was measured: its minimum sink lies
-        # at or below the lowest published speed, and no glider sinks less
-        # than 0.33 m/s. Such rows take a relative instead.
-        if source is not None:
-            lowest = lowest_speed(polars[source])
-            fault = implausible(a, b, c, lowest)
-            if fault:
-                sys.stderr.write("%s (%s): %s\n" % (name, source, fault))
-                problems += 1
-                continue
         text = '    {"%s", %d, %d, %d, %d, %d, %d, %s, %d},' % (
             name, a, b, c, empty, ref, mmax, float_literal(wing), index)
         out.append("%-64s // %s" % (text, comment))

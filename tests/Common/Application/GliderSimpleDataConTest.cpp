@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -49,6 +50,16 @@ const char* const kNames[] = {
     "Ventus 2cxt", "VT16 Orlik", "VT16 Orlik 2",
 };
 
+// A row's masses (kg), wing area (m2) and handicap.
+void ExpectFigures(const GliderSimpleData& d, long empty, long ref, long max, float wing, int index)
+{
+    EXPECT_EQ(d.m_iEmptyMass, empty);
+    EXPECT_EQ(d.m_iRefMass, ref);
+    EXPECT_EQ(d.m_iMaxMass, max);
+    EXPECT_EQ(d.m_fWingArea, wing);
+    EXPECT_EQ(d.m_iIndex, index);
+}
+
 TEST(GliderSimpleDataConTest, CountNamesAndRange)
 {
     GliderSimpleDataCon con;
@@ -90,11 +101,7 @@ TEST(GliderSimpleDataConTest, FixedRows)
         EXPECT_EQ(d.m_iA, r.a);
         EXPECT_EQ(d.m_iB, r.b);
         EXPECT_EQ(d.m_iC, r.c);
-        EXPECT_EQ(d.m_iEmptyMass, r.empty);
-        EXPECT_EQ(d.m_iRefMass, r.ref);
-        EXPECT_EQ(d.m_iMaxMass, r.max);
-        EXPECT_EQ(d.m_fWingArea, r.wing);
-        EXPECT_EQ(d.m_iIndex, r.index);
+        ExpectFigures(d, r.empty, r.ref, r.max, r.wing, r.index);
     }
 
     const GliderSimpleData& d0 = *con.GetData(0);
@@ -117,6 +124,60 @@ TEST(GliderSimpleDataConTest, FixedRows)
     }
 }
 
+// The parabola through three published points (speed km/h, sink m/s positive) in the stored
+// form: speed in 100 km/h, coefficients x 100, not yet rounded.
+std::array<double, 3> ExactFit(const double (&v)[3], const double (&w)[3])
+{
+    const double x1 = v[0] / 100, x2 = v[1] / 100, x3 = v[2] / 100;
+    const double d12 = (w[1] - w[0]) / (x2 - x1);
+    const double d23 = (w[2] - w[1]) / (x3 - x2);
+    const double a = (d23 - d12) / (x3 - x1);
+    const double b = d12 - a * (x1 + x2);
+    const double c = w[0] - a * x1 * x1 - b * x1;
+    return {a * 100, b * 100, c * 100};
+}
+
+// The plausible band at the reference mass of stored coefficients: minimum sink at 60-95 km/h,
+// minimum sink 0.35-1.2 m/s, best glide 20-65.
+bool InBand(double a, double b, double c)
+{
+    const double dSpeed = -100.0 * b / (2 * a);
+    const double dMinSink = (c - b * b / (4 * a)) / 100;
+    const double x = std::sqrt(c / a);
+    const double dGlide = (x * 100 / 3.6) / ((a * x * x + b * x + c) / 100);
+    return a > 0 && dSpeed >= 60 && dSpeed <= 95 && dMinSink >= 0.35 && dMinSink <= 1.2 && dGlide >= 20 &&
+           dGlide <= 65;
+}
+
+// The furthest of three points (speed km/h, sink m/s), both multiplied by dScale, from a row's
+// polar, m/s.
+double FurthestPoint(const GliderSimpleData& d, const double (&v)[3], const double (&w)[3], double dScale = 1.0)
+{
+    double dFurthest = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double x = v[i] * dScale / 100;
+        const double dSink = (d.m_iA * x * x + d.m_iB * x + d.m_iC) / 100;
+        dFurthest = std::max(dFurthest, std::fabs(dSink - w[i] * dScale));
+    }
+    return dFurthest;
+}
+
+struct Performance {
+    float fMinSinkKmh, fMinSink, fBestGlide;
+};
+
+// What a row flies at its reference mass.
+Performance FlyAtReferenceMass(const GliderSimpleData& d)
+{
+    GliderSimple g(d.GetAsGliderSimple());
+    VariableMass m;
+    m.SetPilot(g.GetReferenceMass() - g.GetEmptyMass());
+    g.SetVariableMass(&m);
+    EXPECT_FLOAT_EQ(g.GetLoadFactor(), 1.0f);
+    const float vBest = g.GetSpeedToFly(0.0f, 0.0f, 0.0f);
+    return {g.GetMinSinkSpeed() * 3.6f, g.GetSink(g.GetMinSinkSpeed(), 0.0f), vBest / g.GetSink(vBest, 0.0f)};
+}
+
 // Rows entered from published three-point polars: the parabola through the
 // points (speed in 100 km/h, sink positive), coefficients x 100 rounded.
 TEST(GliderSimpleDataConTest, RowsFitTheirPublishedPoints)
@@ -136,74 +197,150 @@ TEST(GliderSimpleDataConTest, RowsFitTheirPublishedPoints)
     GliderSimpleDataCon con;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.i);
-        const double x1 = r.v[0] / 100, x2 = r.v[1] / 100, x3 = r.v[2] / 100;
-        const double d12 = (r.w[1] - r.w[0]) / (x2 - x1);
-        const double d23 = (r.w[2] - r.w[1]) / (x3 - x2);
-        const double a = (d23 - d12) / (x3 - x1);
-        const double b = d12 - a * (x1 + x2);
-        const double c = r.w[0] - a * x1 * x1 - b * x1;
+        const std::array<double, 3> fit = ExactFit(r.v, r.w);
         const GliderSimpleData& d = *con.GetData(r.i);
-        EXPECT_EQ(d.m_iA, std::lround(a * 100));
-        EXPECT_EQ(d.m_iB, std::lround(b * 100));
-        EXPECT_EQ(d.m_iC, std::lround(c * 100));
-        EXPECT_EQ(d.m_iRefMass, r.ref);
-        EXPECT_EQ(d.m_iMaxMass, r.ref + r.ballast);
-        EXPECT_EQ(d.m_iEmptyMass, r.empty);
-        EXPECT_EQ(d.m_fWingArea, r.wing);
-        EXPECT_EQ(d.m_iIndex, r.index);
+        EXPECT_EQ(d.m_iA, std::lround(fit[0]));
+        EXPECT_EQ(d.m_iB, std::lround(fit[1]));
+        EXPECT_EQ(d.m_iC, std::lround(fit[2]));
+        ExpectFigures(d, r.empty, r.ref, r.ref + r.ballast, r.wing, r.index);
     }
 }
 
-// The lowest of the three published speeds (km/h) of each polar of the generator's source.
-std::map<std::string, double> LowestPublishedSpeeds()
+// A type with a published line of its own keeps its own masses, wing area and handicap, also
+// where it flies a relative's polar (LS 7).
+TEST(GliderSimpleDataConTest, RowsCarryTheirOwnFigures)
+{
+    struct Row {
+        int i;
+        const char* pcName;
+        int empty, ref, max;
+        float wing;
+        int index;
+    };
+    const Row rows[] = {
+        {35, "ASW 27", 235, 365, 530, 9.0f, 114},
+        {44, "Club Astir", 255, 380, 380, 12.4f, 91},
+        {117, "LS 7", 235, 350, 500, 9.8f, 107},
+        {150, "Silent 2E", 205, 276, 276, 8.9f, 94},
+    };
+    GliderSimpleDataCon con;
+    for (const Row& r : rows) {
+        const GliderSimpleData& d = *con.GetData(r.i);
+        SCOPED_TRACE(r.pcName);
+        ASSERT_STREQ(d.GetName(), r.pcName);
+        ExpectFigures(d, r.empty, r.ref, r.max, r.wing, r.index);
+    }
+}
+
+// Published points that put the exact fit's minimum sink below stall or far up the speed range:
+// the row flies a polar inside the band, close to those points.
+TEST(GliderSimpleDataConTest, ExtrapolatedRowsStayInsideTheBand)
+{
+    struct Row {
+        int i;
+        const char* pcName;
+        double v[3], w[3];
+    };
+    const Row rows[] = {
+        {6, "Arcus", {100, 130, 170}, {0.6097, 0.7199, 1.2116}},
+        {83, "Jantar 1", {90, 130, 170}, {0.53, 1.07, 2.0}},
+        {139, "Phoebus C", {100, 120, 150}, {0.70, 0.98, 1.58}},
+    };
+    GliderSimpleDataCon con;
+    for (const Row& r : rows) {
+        const GliderSimpleData& d = *con.GetData(r.i);
+        SCOPED_TRACE(r.pcName);
+        ASSERT_STREQ(d.GetName(), r.pcName);
+        const std::array<double, 3> fit = ExactFit(r.v, r.w);
+        EXPECT_FALSE(InBand(fit[0], fit[1], fit[2]));
+        const Performance p = FlyAtReferenceMass(d);
+        EXPECT_GE(p.fMinSinkKmh, 60.0f - 1e-3f);
+        EXPECT_LE(p.fMinSinkKmh, 95.0f + 1e-3f);
+        EXPECT_LE(FurthestPoint(d, r.v, r.w), 0.05);
+    }
+}
+
+// One line of the generator's source: a published polar with the type's own figures.
+struct PublishedLine {
+    double ref, ballast, empty, wing;
+    int index;
+    double v[3], w[3];  // km/h, sink m/s positive
+};
+
+std::map<std::string, PublishedLine> PublishedLines()
 {
     std::ifstream in(std::string(FS_SOURCE_DIR) + "/tools/polars/polars.csv");
-    std::map<std::string, double> speeds;
+    std::map<std::string, PublishedLine> lines;
     std::string line;
-    std::getline(in, line);  // name,reference_mass_kg,max_ballast_l,v1_kmh,w1_ms,v2_kmh,w2_ms,v3_kmh,...
+    std::getline(in, line);  // name,reference_mass_kg,max_ballast_l,v1_kmh,w1_ms,...,handicap,empty_mass_kg
     while (std::getline(in, line)) {
-        std::vector<std::string> fields;
+        std::vector<std::string> f;
         std::stringstream ss(line);
-        for (std::string f; std::getline(ss, f, ',');) {
-            fields.push_back(f);
+        for (std::string s; std::getline(ss, s, ',');) {
+            f.push_back(s);
         }
-        if (fields.size() > 7) {
-            speeds[fields[0]] = std::min({std::stod(fields[3]), std::stod(fields[5]), std::stod(fields[7])});
+        if (f.size() != 13) {
+            ADD_FAILURE() << line;
+            continue;
         }
+        PublishedLine p{std::stod(f[1]), std::stod(f[2]), std::stod(f[12]), std::stod(f[9]), std::stoi(f[11]), {}, {}};
+        for (int i = 0; i < 3; ++i) {
+            p.v[i] = std::stod(f[3 + 2 * i]);
+            p.w[i] = -std::stod(f[4 + 2 * i]);
+        }
+        lines[f[0]] = p;
     }
-    return speeds;
+    return lines;
 }
 
-// The polar each table row was fitted from, as its comment names it ("" for a row that stands
-// as given), in row order.
-std::vector<std::string> TableSources()
+// How a table row was made, as its comment says.
+struct RowSource {
+    std::string source;    // the published line; "" for a row that stands as given
+    double dStatedMiss;    // a fit held inside the band: its distance from its furthest point; else -1
+    std::string relative;  // a relative's polar scaled to the row's mass: whose; else ""
+};
+
+std::vector<RowSource> TableSources()
 {
     std::ifstream in(std::string(FS_SOURCE_DIR) + "/Common/Application/GliderSimpleDataTable.inc");
-    std::vector<std::string> sources;
+    std::vector<RowSource> sources;
     for (std::string line; std::getline(in, line);) {
         const size_t comment = line.find("// ");
         if (line.rfind("    {", 0) != 0 || comment == std::string::npos) {
             continue;
         }
-        const std::string source = line.substr(comment + 3, line.find(':', comment) - comment - 3);
-        sources.push_back(source == "fixed row" ? "" : source);
+        const std::string text = line.substr(comment + 3);
+        RowSource s{text.substr(0, text.find_first_of(":;")), -1, ""};
+        if (s.source == "fixed row") {
+            s.source.clear();
+        }
+        const size_t banded = text.find("furthest point ");
+        if (banded != std::string::npos) {
+            s.dStatedMiss = std::stod(text.substr(banded + 15));
+        }
+        const size_t relative = text.find("polar of ");
+        if (relative != std::string::npos) {
+            s.relative = text.substr(relative + 9, text.find(" scaled to ", relative) - relative - 9);
+        }
+        sources.push_back(s);
     }
     return sources;
 }
 
-// Every row is a real polar with sensible performance at its reference mass, fitted where it
-// was measured: its minimum sink lies at or below the lowest published speed of the polar it
-// came from (not extrapolated past all three points) and is at least 0.33 m/s.
+// Every row is a real polar, plausible at its reference mass, with the masses, wing area and
+// handicap of the published line it names. An exact fit stands only inside the band; a fit held
+// inside lies within its stated distance of its points; a relative's polar, scaled to the row's
+// reference mass, within 0.05 m/s of the relative's scaled points.
 TEST(GliderSimpleDataConTest, EveryRowIsPlausible)
 {
-    const std::map<std::string, double> lowest = LowestPublishedSpeeds();
-    const std::vector<std::string> sources = TableSources();
+    const std::map<std::string, PublishedLine> lines = PublishedLines();
+    const std::vector<RowSource> sources = TableSources();
     GliderSimpleDataCon con;
     ASSERT_EQ(sources.size(), static_cast<size_t>(con.GetCount()));
     for (int i = 0; i < con.GetCount(); ++i) {
         const GliderSimpleData& d = *con.GetData(i);
-        const std::string name = d.GetName();
-        SCOPED_TRACE(name);
+        const RowSource& s = sources[i];
+        SCOPED_TRACE(std::string(d.GetName()) + " from " + s.source);
         EXPECT_GT(d.m_iA, 0);
         EXPECT_LT(d.m_iB, 0);
         EXPECT_GT(d.m_iC, 0);
@@ -215,27 +352,39 @@ TEST(GliderSimpleDataConTest, EveryRowIsPlausible)
             EXPECT_LE(d.m_iEmptyMass, d.m_iRefMass);
             EXPECT_LE(d.m_iRefMass, d.m_iMaxMass);
         }
+        const Performance p = FlyAtReferenceMass(d);
+        EXPECT_GE(p.fMinSinkKmh, 60.0f - 1e-3f);
+        EXPECT_LE(p.fMinSinkKmh, 95.0f + 1e-3f);
+        EXPECT_GE(p.fMinSink, 0.35f - 1e-5f);
+        EXPECT_LE(p.fMinSink, 1.2f);
+        EXPECT_GE(p.fBestGlide, 20.0f);
+        EXPECT_LE(p.fBestGlide, 65.0f);
 
-        // Fly the row at its reference mass.
-        GliderSimple g(d.GetAsGliderSimple());
-        VariableMass m;
-        m.SetPilot(g.GetReferenceMass() - g.GetEmptyMass());
-        g.SetVariableMass(&m);
-        ASSERT_FLOAT_EQ(g.GetLoadFactor(), 1.0f);
-        const float minSink = g.GetSink(g.GetMinSinkSpeed(), 0.0f);
-        const float vBest = g.GetSpeedToFly(0.0f, 0.0f, 0.0f);
-        const float bestGlide = vBest / g.GetSink(vBest, 0.0f);
-        EXPECT_GE(minSink, 0.33f);
-        EXPECT_LE(minSink, 1.2f);
-        EXPECT_GE(bestGlide, 20.0f);
-        EXPECT_LE(bestGlide, 75.0f);
-        // Rows that stand as given have no published points to hold them to.
-        if (!sources[i].empty()) {
-            const auto it = lowest.find(sources[i]);
-            ASSERT_NE(it, lowest.end()) << sources[i];
-            const double dMinSinkKmh = -100.0 * d.m_iB / (2.0 * d.m_iA);
-            EXPECT_LE(dMinSinkKmh, it->second) << sources[i];
-            EXPECT_NEAR(g.GetMinSinkSpeed() * 3.6f, dMinSinkKmh, 0.01);
+        // Rows that stand as given have no published line to hold them to.
+        if (s.source.empty()) {
+            continue;
+        }
+        const auto it = lines.find(s.source);
+        ASSERT_NE(it, lines.end());
+        const PublishedLine& own = it->second;
+        ExpectFigures(d, std::lround(own.empty), std::lround(own.ref), std::lround(own.ref) + std::lround(own.ballast),
+                      static_cast<float>(own.wing), own.index);
+
+        const std::array<double, 3> fit = ExactFit(own.v, own.w);
+        if (!s.relative.empty()) {
+            const auto rel = lines.find(s.relative);
+            ASSERT_NE(rel, lines.end()) << s.relative;
+            const double dScale = std::sqrt(own.ref / rel->second.ref);
+            EXPECT_LE(FurthestPoint(d, rel->second.v, rel->second.w, dScale), 0.05);
+        } else if (s.dStatedMiss >= 0) {
+            EXPECT_FALSE(InBand(std::round(fit[0]), std::round(fit[1]), std::round(fit[2])));
+            EXPECT_LE(s.dStatedMiss, 0.05);
+            EXPECT_LE(FurthestPoint(d, own.v, own.w), s.dStatedMiss + 1e-9);
+        } else {
+            // The fit rounded to whole stored units (an exact half either way).
+            EXPECT_NEAR(d.m_iA, fit[0], 0.5 + 1e-9);
+            EXPECT_NEAR(d.m_iB, fit[1], 0.5 + 1e-9);
+            EXPECT_NEAR(d.m_iC, fit[2], 0.5 + 1e-9);
         }
     }
 }
