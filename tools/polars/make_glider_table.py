@@ -435,6 +435,16 @@ def own_figures(rec):
     return empty, ref, ref + ballast, wing, index
 
 
+def wing_of_relative(name, row, polars):
+    """A line that leaves its wing area out (0) takes the wing area of the
+    relative whose polar the type flies, and says so."""
+    if float(row[6]) != 0 or name not in RELATIVE_POLARS:
+        return row, ""
+    relative = RELATIVE_POLARS[name][0]
+    wing = polars[relative]["wing_area_m2"].strip()
+    return row[:6] + (wing,) + row[7:], "; wing area of %s (not published)" % relative
+
+
 def float_literal(text):
     value = float(text)
     if value == 0:
@@ -479,6 +489,8 @@ def main(argv):
             comment = source if note is None else "%s: %s" % (source, note)
             if added:
                 comment += "; " + added
+            row, wing_note = wing_of_relative(name, row, polars)
+            comment += wing_note
         a, b, c, empty, ref, mmax, wing, index = row
         bad = []
         fault = outside_band((a, b, c))

@@ -367,8 +367,13 @@ TEST(GliderSimpleDataConTest, EveryRowIsPlausible)
         const auto it = lines.find(s.source);
         ASSERT_NE(it, lines.end());
         const PublishedLine& own = it->second;
+        // A line that leaves its wing area out takes that of the relative whose polar the row flies.
+        double dWing = own.wing;
+        if (dWing == 0.0 && !s.relative.empty()) {
+            dWing = lines.at(s.relative).wing;
+        }
         ExpectFigures(d, std::lround(own.empty), std::lround(own.ref), std::lround(own.ref) + std::lround(own.ballast),
-                      static_cast<float>(own.wing), own.index);
+                      static_cast<float>(dWing), own.index);
 
         const std::array<double, 3> fit = ExactFit(own.v, own.w);
         if (!s.relative.empty()) {
