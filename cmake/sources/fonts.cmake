@@ -2,9 +2,12 @@
 # the font getters and the font provider. The objects go into the resources layer.
 find_package(Freetype REQUIRED)
 
-# Build-time host tool.
+# Build-time host tool; the check on separate glyph parts is shared with the tests.
+add_library(fontgen_parts STATIC tools/fontgen/Separation.cpp)
+target_include_directories(fontgen_parts PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(fontgen_parts PUBLIC Freetype::Freetype)
 add_executable(fontgen tools/fontgen/Main.cpp)
-target_link_libraries(fontgen PRIVATE Freetype::Freetype)
+target_link_libraries(fontgen PRIVATE fontgen_parts)
 
 set(FS_FONTS_GEN ${CMAKE_BINARY_DIR}/generated/fonts)
 set(FS_FONT_TABLE ${PROJECT_SOURCE_DIR}/fonts/fonts.tsv)
@@ -53,5 +56,10 @@ add_dependencies(resources fonts_generated)
 
 fs_test(fonts_tests
   SOURCES tests/generated/fonts/FontsTest.cpp
-  LIBS fonts_generated touchgfx
+  LIBS fonts_generated touchgfx fontgen_parts
+)
+
+fs_test(fontgen_tests
+  SOURCES tests/tools/fontgen/SeparationTest.cpp
+  LIBS fontgen_parts
 )

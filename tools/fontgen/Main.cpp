@@ -12,8 +12,15 @@
 // largest size that fits. Points, commas and colons get full coverage in their strongest pixel,
 // so that a decimal point does not fade at the small sizes.
 //
-// Fails on a malformed table, a code point missing from its face, a glyph without advance
-// and a font without "?".
+// The outlines are hinted (light, vertical only). A glyph of separate parts one above the other
+// (i, j, umlauts, ?, !, :) keeps at least one background row between each part and the next: where
+// the hinting pulls a dot onto the body, the parts above are lifted (a body by whole pixels, a dot
+// onto whole rows), so advances and the body stay as hinted.
+//
+// Fails on a malformed table, a code point missing from its face, a glyph without advance,
+// a glyph whose parts run together and a font without "?".
+
+#include "tools/fontgen/Separation.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -240,20 +247,8 @@ bool ReadFonts(const std::string& path, const std::map<std::string, std::set<uin
     return true;
 }
 
-/** Renders one character of the face at the current size into a canvas; false when missing. */
-bool RenderChar(FT_Face face, uint32_t code, Canvas& canvas, int& advance) {
-    const FT_UInt index = FT_Get_Char_Index(face, code);
-    if (index == 0) {
-        return false;
-    }
-    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) {
-        return false;
-    }
-    const FT_GlyphSlot slot = face->glyph;
-    if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY && slot->bitmap.rows > 0) {
-        return false;
-    }
-    advance = static_cast<int>((slot->advance.x + 32) >> 6);
+/** Copies the rendered bitmap of the glyph slot into a canvas. */
+void CopySlot(const FT_GlyphSlot slot, Canvas& canvas) {
     canvas.left = slot->bitmap_left;
     canvas.top = slot->bitmap_top;
     canvas.width = static_cast<int>(slot->bitmap.width);
@@ -265,6 +260,57 @@ bool RenderChar(FT_Face face, uint32_t code, Canvas& canvas, int& advance) {
             canvas.pixels[static_cast<size_t>(y) * canvas.width + x] = row[x];
         }
     }
+}
+
+/** Loads the hinted outline of a glyph, lifts its separate parts apart when asked, renders it. */
+bool RenderHinted(FT_Face face, FT_UInt index, const std::vector<std::vector<int>>* lift, Canvas& canvas) {
+    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT) != 0) {
+        return false;
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE && lift != nullptr) {
+        fontgen::LiftParts(slot->outline, *lift);
+    }
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0 ||
+        (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY && slot->bitmap.rows > 0)) {
+        return false;
+    }
+    CopySlot(slot, canvas);
+    return true;
+}
+
+/** The separate parts of a glyph's outline, from its design units. */
+std::vector<std::vector<int>> GlyphParts(FT_Face face, FT_UInt index) {
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) != 0 || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+        return {};
+    }
+    return fontgen::OutlineParts(face->glyph->outline);
+}
+
+/** True when a background row separates every part of the glyph from the next. */
+bool PartsApart(FT_Face face, uint32_t code, const Canvas& canvas) {
+    const size_t parts = GlyphParts(face, FT_Get_Char_Index(face, code)).size();
+    return parts <= 1 || fontgen::InkBands(canvas.pixels, canvas.width, canvas.height) >= static_cast<int>(parts);
+}
+
+/**
+ * Renders one character of the face at the current size into a canvas; false when missing.
+ * Separate parts (dots, umlauts) that the hinting pulls onto the body are lifted apart.
+ */
+bool RenderChar(FT_Face face, uint32_t code, Canvas& canvas, int& advance) {
+    const FT_UInt index = FT_Get_Char_Index(face, code);
+    if (index == 0) {
+        return false;
+    }
+    const std::vector<std::vector<int>> parts = GlyphParts(face, index);
+    if (!RenderHinted(face, index, nullptr, canvas)) {
+        return false;
+    }
+    if (parts.size() > 1 && fontgen::InkBands(canvas.pixels, canvas.width, canvas.height) < static_cast<int>(parts.size()) &&
+        !RenderHinted(face, index, &parts, canvas)) {
+        return false;
+    }
+    advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
     return true;
 }
 
@@ -343,8 +389,13 @@ void Strengthen(Canvas& c) {
     }
 }
 
-/** Renders a unit text at reduced size as one glyph on the baseline; its advance is the drawn width. */
-bool RenderUnit(FT_Face face, const Font& font, const std::string& text, Canvas& out, int& advance) {
+/**
+ * Renders a unit text at reduced size as one glyph on the baseline; its advance is the drawn width.
+ * A letter whose separate parts run together is named in runTogether (else 0).
+ */
+bool RenderUnit(FT_Face face, const Font& font, const std::string& text, Canvas& out, int& advance,
+                uint32_t& runTogether) {
+    runTogether = 0;
     const int size = static_cast<int>(font.height * kUnitScale + 0.5);
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) != 0) {
         return false;
@@ -356,7 +407,8 @@ bool RenderUnit(FT_Face face, const Font& font, const std::string& text, Canvas&
     for (uint32_t c : DecodeUtf8(text)) {
         Canvas ch;
         int adv = 0;
-        if (!RenderChar(face, c, ch, adv)) {
+        if (!RenderChar(face, c, ch, adv) || !PartsApart(face, c, ch)) {
+            runTogether = FT_Get_Char_Index(face, c) != 0 ? c : 0;
             FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(font.height));
             return false;
         }
@@ -409,7 +461,7 @@ void Pack(const Glyph& g, std::vector<uint8_t>& data) {
         std::vector<uint8_t> row(static_cast<size_t>(stride), 0);
         for (int x = 0; x < g.width; ++x) {
             const unsigned v = g.coverage[static_cast<size_t>(y) * g.width + x];
-            const unsigned q = (v * 15 + 127) / 255;
+            const unsigned q = fontgen::FourBits(v);
             row[static_cast<size_t>(x / 2)] |= static_cast<uint8_t>(q << ((x & 1) * 4));
         }
         data.insert(data.end(), row.begin(), row.end());
@@ -481,8 +533,13 @@ bool GenerateFont(FT_Library lib, const std::string& facesDir, const Font& font,
         Canvas canvas;
         int advance = 0;
         const auto unit = units.find(code);
-        const bool rendered = unit != units.end() ? RenderUnit(face, font, unit->second, canvas, advance)
+        uint32_t runTogether = 0;
+        const bool rendered = unit != units.end() ? RenderUnit(face, font, unit->second, canvas, advance, runTogether)
                                                   : RenderFitted(face, font, code, canvas, advance);
+        if (runTogether != 0) {
+            ok = Fail(font.getter, "unit " + Hex4(code) + ": the parts of " + Hex4(runTogether) + " run together");
+            break;
+        }
         if (!rendered) {
             ok = Fail(font.getter, "code point " + Hex4(code) + " is missing from " + font.face);
             break;
@@ -498,6 +555,10 @@ bool GenerateFont(FT_Library lib, const std::string& facesDir, const Font& font,
         }
         if (IsMark(code)) {
             Strengthen(canvas);
+        }
+        if (unit == units.end() && !PartsApart(face, code, canvas)) {
+            ok = Fail(font.getter, "code point " + Hex4(code) + ": no background row between its parts");
+            break;
         }
         Glyph g;
         g.code = code;

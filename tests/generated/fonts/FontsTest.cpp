@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tools/fontgen/Separation.h"
 #include "touchgfx/support/TestCatalogue.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ typedef InternalFlashFont& (*Getter)();
 struct Expected
 {
     Getter getter;
+    const char* face;
     int height;
     int below;
     int maxLeft;
@@ -33,33 +35,49 @@ struct Expected
 
 // The font table of the system, by font id.
 const Expected kFonts[26] = {
-    {getFont_BarlowCondensedSemiBold_otf_72_4bpp, 72, 16, 4, 1, 88},
-    {getFont_BarlowCondensedSemiBold_otf_26_4bpp, 26, 5, 2, 1, 88},
-    {getFont_BarlowCondensedSemiBoldItalic_otf_16_4bpp, 16, 3, 2, 2, 88},
-    {getFont_BarlowCondensedSemiBold_otf_14_4bpp, 14, 3, 1, 1, 88},
-    {getFont_BarlowCondensed_Regular_otf_11_4bpp, 11, 2, 1, 1, 88},
-    {getFont_BarlowCondensed_Regular_otf_16_4bpp, 16, 3, 1, 1, 88},
-    {getFont_BarlowCondensed_Regular_otf_18_4bpp, 18, 3, 1, 1, 88},
-    {getFont_BarlowCondensed_Regular_otf_24_4bpp, 24, 5, 1, 1, 89},
-    {getFont_BarlowCondensedRegular_mod_otf_32_4bpp, 32, 6, 1, 1, 88 + 17},
-    {getFont_BarlowCondensed_Medium_otf_64_4bpp, 64, 5, 0, 0, 17},
-    {getFont_BarlowSemiCondensed_Medium_otf_30_4bpp, 30, 7, 2, 1, 88},
-    {getFont_BarlowCondensedSemiBoldItalic_otf_52_4bpp, 52, 0, 0, 2, 1},
-    {getFont_BarlowCondensed_Medium_otf_13_4bpp, 13, 3, 1, 1, 88},
-    {getFont_BarlowCondensed_Medium_otf_11_4bpp, 11, 2, 1, 1, 88},
-    {getFont_BarlowSemiCondensed_Medium_otf_12_4bpp, 12, 2, 1, 1, 88},
-    {getFont_BarlowSemiCondensed_Medium_otf_14_4bpp, 14, 3, 1, 1, 88},
-    {getFont_BarlowSemiCondensed_Medium_otf_18_4bpp, 18, 3, 1, 1, 88},
-    {getFont_BarlowSemiCondensed_Medium_otf_24_4bpp, 24, 5, 1, 1, 88},
-    {getFont_BarlowSemiCondensed_Medium_otf_96_4bpp, 96, 20, 4, 1, 88},
-    {getFont_BarlowCondensed_Medium_otf_45_4bpp, 45, 9, 2, 1, 88},
-    {getFont_BarlowCondensed_Medium_otf_19_4bpp, 19, 4, 1, 1, 88},
-    {getFont_BarlowCondensed_Medium_otf_25_4bpp, 25, 5, 1, 1, 88},
-    {getFont_BarlowCondensed_Medium_otf_54_4bpp, 54, 11, 3, 0, 88},
-    {getFont_BarlowCondensed_Regular_otf_28_4bpp, 28, 6, 1, 1, 88},
-    {getFont_BarlowCondensed_Medium_otf_18_4bpp, 18, 1, 0, 1, 14},
-    {getFont_BarlowCondensed_Medium_otf_32_4bpp, 32, 7, 2, 1, 88},
+    {getFont_BarlowCondensedSemiBold_otf_72_4bpp, "BarlowCondensed_600SemiBold.ttf", 72, 16, 4, 1, 88},
+    {getFont_BarlowCondensedSemiBold_otf_26_4bpp, "BarlowCondensed_600SemiBold.ttf", 26, 5, 2, 1, 88},
+    {getFont_BarlowCondensedSemiBoldItalic_otf_16_4bpp, "BarlowCondensed_600SemiBold_Italic.ttf", 16, 3, 2, 2, 88},
+    {getFont_BarlowCondensedSemiBold_otf_14_4bpp, "BarlowCondensed_600SemiBold.ttf", 14, 3, 1, 1, 88},
+    {getFont_BarlowCondensed_Regular_otf_11_4bpp, "BarlowCondensed_400Regular.ttf", 11, 2, 1, 1, 88},
+    {getFont_BarlowCondensed_Regular_otf_16_4bpp, "BarlowCondensed_400Regular.ttf", 16, 3, 1, 1, 88},
+    {getFont_BarlowCondensed_Regular_otf_18_4bpp, "BarlowCondensed_400Regular.ttf", 18, 3, 1, 1, 88},
+    {getFont_BarlowCondensed_Regular_otf_24_4bpp, "BarlowCondensed_400Regular.ttf", 24, 5, 1, 1, 89},
+    {getFont_BarlowCondensedRegular_mod_otf_32_4bpp, "BarlowCondensed_400Regular.ttf", 32, 6, 1, 1, 88 + 17},
+    {getFont_BarlowCondensed_Medium_otf_64_4bpp, "BarlowCondensed_500Medium.ttf", 64, 5, 0, 0, 17},
+    {getFont_BarlowSemiCondensed_Medium_otf_30_4bpp, "BarlowSemiCondensed_500Medium.ttf", 30, 7, 2, 1, 88},
+    {getFont_BarlowCondensedSemiBoldItalic_otf_52_4bpp, "BarlowCondensed_600SemiBold_Italic.ttf", 52, 0, 0, 2, 1},
+    {getFont_BarlowCondensed_Medium_otf_13_4bpp, "BarlowCondensed_500Medium.ttf", 13, 3, 1, 1, 88},
+    {getFont_BarlowCondensed_Medium_otf_11_4bpp, "BarlowCondensed_500Medium.ttf", 11, 2, 1, 1, 88},
+    {getFont_BarlowSemiCondensed_Medium_otf_12_4bpp, "BarlowSemiCondensed_500Medium.ttf", 12, 2, 1, 1, 88},
+    {getFont_BarlowSemiCondensed_Medium_otf_14_4bpp, "BarlowSemiCondensed_500Medium.ttf", 14, 3, 1, 1, 88},
+    {getFont_BarlowSemiCondensed_Medium_otf_18_4bpp, "BarlowSemiCondensed_500Medium.ttf", 18, 3, 1, 1, 88},
+    {getFont_BarlowSemiCondensed_Medium_otf_24_4bpp, "BarlowSemiCondensed_500Medium.ttf", 24, 5, 1, 1, 88},
+    {getFont_BarlowSemiCondensed_Medium_otf_96_4bpp, "BarlowSemiCondensed_500Medium.ttf", 96, 20, 4, 1, 88},
+    {getFont_BarlowCondensed_Medium_otf_45_4bpp, "BarlowCondensed_500Medium.ttf", 45, 9, 2, 1, 88},
+    {getFont_BarlowCondensed_Medium_otf_19_4bpp, "BarlowCondensed_500Medium.ttf", 19, 4, 1, 1, 88},
+    {getFont_BarlowCondensed_Medium_otf_25_4bpp, "BarlowCondensed_500Medium.ttf", 25, 5, 1, 1, 88},
+    {getFont_BarlowCondensed_Medium_otf_54_4bpp, "BarlowCondensed_500Medium.ttf", 54, 11, 3, 0, 88},
+    {getFont_BarlowCondensed_Regular_otf_28_4bpp, "BarlowCondensed_400Regular.ttf", 28, 6, 1, 1, 88},
+    {getFont_BarlowCondensed_Medium_otf_18_4bpp, "BarlowCondensed_500Medium.ttf", 18, 1, 0, 1, 14},
+    {getFont_BarlowCondensed_Medium_otf_32_4bpp, "BarlowCondensed_500Medium.ttf", 32, 7, 2, 1, 88},
 };
+
+/** A glyph's pixels as 8-bit coverage, row by row. */
+std::vector<uint8_t> Coverage(const InternalFlashFont& f, const GlyphNode* g)
+{
+    const uint8_t* data = f.getPixelData(g);
+    const int stride = (g->width + 1) / 2;
+    std::vector<uint8_t> out;
+    for (int y = 0; y < g->height; ++y)
+    {
+        for (int x = 0; x < g->width; ++x)
+        {
+            out.push_back(static_cast<uint8_t>(((data[y * stride + x / 2] >> ((x & 1) * 4)) & 0x0F) * 17));
+        }
+    }
+    return out;
+}
 
 TEST(FontsTest, ProviderAndGettersGiveOneObjectPerFont)
 {
@@ -221,19 +239,41 @@ TEST(FontsTest, SmallMarksAreFullyCovered)
             {
                 continue;
             }
-            const uint8_t* data = f.getPixelData(g);
-            const int stride = (g->width + 1) / 2;
-            unsigned peak = 0;
-            for (int y = 0; y < g->height; ++y)
-            {
-                for (int x = 0; x < g->width; ++x)
-                {
-                    peak = std::max<unsigned>(peak, (data[y * stride + x / 2] >> ((x & 1) * 4)) & 0x0F);
-                }
-            }
+            const std::vector<uint8_t> pixels = Coverage(f, g);
+            const unsigned peak = pixels.empty() ? 0 : *std::max_element(pixels.begin(), pixels.end()) / 17u;
             EXPECT_GE(peak, 13u) << id << " " << static_cast<char>(c);
         }
     }
+}
+
+// A dotted letter, an umlaut, "?", "!" and ":" keep a background row between their parts in every
+// font ("Pilot" must not read "Pllot"): as many bands of ink rows as the outline has parts one above
+// the other. Unit glyphs are whole texts; the generator checks their letters one by one.
+TEST(FontsTest, SeparatePartsKeepABackgroundRowBetween)
+{
+    FT_Library library = nullptr;
+    ASSERT_EQ(0, FT_Init_FreeType(&library));
+    for (int id = 0; id < 26; ++id)
+    {
+        const InternalFlashFont& f = kFonts[id].getter();
+        FT_Face face = nullptr;
+        const std::string path = std::string(FS_SOURCE_DIR) + "/fonts/" + kFonts[id].face;
+        ASSERT_EQ(0, FT_New_Face(library, path.c_str(), 0, &face)) << path;
+        for (uint32_t c = 0; c <= 0xFFFF; ++c)
+        {
+            const GlyphNode* g = f.find(static_cast<touchgfx::UnicodeChar>(c));
+            const FT_UInt index = g != nullptr ? FT_Get_Char_Index(face, c) : 0;
+            if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) != 0)
+            {
+                continue;
+            }
+            const size_t parts = fontgen::OutlineParts(face->glyph->outline).size();
+            EXPECT_GE(fontgen::InkBands(Coverage(f, g), g->width, g->height), static_cast<int>(parts))
+                << "font " << id << " U+" << std::hex << c;
+        }
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
 }
 
 TEST(FontsTest, ALetterInTheDigitFontDrawsTheQuestionMark)
