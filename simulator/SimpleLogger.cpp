@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "Common/Application/ReplaceFile.h"
-#include "Common/Application/SettingsImage.h"
 #include "Common/CRC/CRC32.h"
 #include "Common/Fat/Fat.h"
 
@@ -27,52 +26,6 @@ void SimpleLogger::Clear() {
     uiCrc = 0;
 }
 
-void SimpleLogger::Encode(uint8_t (&abyImage)[c_uiSize]) const {
-    settings::ImageWriter w(abyImage, c_uiSize);
-    w.F32(fTakeoffLatitude);
-    w.F32(fTakeoffLongitude);
-    w.F32(fTakeoffAltitude);
-    w.U32(iTakeoffJD);
-    w.U32(uiTakeoffTime);
-    w.U8(bIsFlying);
-    w.U8(bIsValid);
-    w.At(22);
-    w.Bytes(byFree, sizeof byFree);
-    w.At(c_uiItemsOffset);
-    for (const SimpleLogbookItem& item : alogbookItem) {
-        w.U32(item.uiFlightIndex);
-        w.I32(item.iTakeoffDate);
-        w.U32(item.uiTakeoffTime);
-        w.U32(item.uiDuration);
-    }
-    w.At(c_uiCrcOffset);
-    w.U32(uiCrc);
-    w.At(c_uiSize);
-}
-
-void SimpleLogger::Decode(const uint8_t (&abyImage)[c_uiSize]) {
-    settings::ImageReader r(abyImage, c_uiSize);
-    fTakeoffLatitude = r.F32();
-    fTakeoffLongitude = r.F32();
-    fTakeoffAltitude = r.F32();
-    iTakeoffJD = r.U32();
-    uiTakeoffTime = r.U32();
-    bIsFlying = r.U8();
-    bIsValid = r.U8();
-    r.At(22);
-    r.Bytes(byFree, sizeof byFree);
-    r.At(c_uiItemsOffset);
-    for (SimpleLogbookItem& item : alogbookItem) {
-        item.uiFlightIndex = r.U32();
-        item.iTakeoffDate = r.I32();
-        item.uiTakeoffTime = r.U32();
-        item.uiDuration = r.U32();
-    }
-    r.At(c_uiCrcOffset);
-    uiCrc = r.U32();
-    r.At(c_uiSize);
-}
-
 uint32_t SimpleLogger::ComputeCrc() const {
     uint8_t abyImage[c_uiSize];
     Encode(abyImage);
@@ -91,13 +44,11 @@ void SimpleLogger::ReadData() {
     if (!bRead) {
         return;  // a short file is damaged
     }
-    const uint32_t uiStored = uint32_t(abyImage[c_uiCrcOffset]) | (uint32_t(abyImage[c_uiCrcOffset + 1]) << 8) |
-                              (uint32_t(abyImage[c_uiCrcOffset + 2]) << 16) |
-                              (uint32_t(abyImage[c_uiCrcOffset + 3]) << 24);
-    if (common::CRC32::Calc(abyImage, int(c_uiCrcOffset)) != uiStored) {
+    Decode(abyImage);
+    if (common::CRC32::Calc(abyImage, int(c_uiCrcOffset)) != uiCrc) {
+        Clear();
         return;
     }
-    Decode(abyImage);
     bIsValid = 1;
 }
 

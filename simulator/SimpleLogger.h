@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Common/Application/SettingsImage.h"
+
 // One flight of the simulator's logbook (16 bytes stored).
 struct SimpleLogbookItem {
     static constexpr size_t c_uiSize = 16;
@@ -14,6 +16,13 @@ struct SimpleLogbookItem {
     int32_t iTakeoffDate;    // Julian day
     uint32_t uiTakeoffTime;  // UTC seconds of the day
     uint32_t uiDuration;     // seconds
+
+    template <class V, class R>
+    static void Fields(V& v, R& r) {
+        v.U32(r.uiFlightIndex);
+        v.I32(r.iTakeoffDate);
+        v.U32(r.uiTakeoffTime, r.uiDuration);
+    }
 };
 
 namespace model {
@@ -44,8 +53,23 @@ public:
     void DeleteLogbook();
 
     void Clear();
-    void Encode(uint8_t (&abyImage)[c_uiSize]) const;
-    void Decode(const uint8_t (&abyImage)[c_uiSize]);
+    void Encode(uint8_t (&abyImage)[c_uiSize]) const { settings::WriteFields(*this, abyImage, c_uiSize); }
+    void Decode(const uint8_t (&abyImage)[c_uiSize]) { settings::ReadFields(*this, abyImage, c_uiSize); }
+    // The image, in order (see SettingsImage.h).
+    template <class V, class R>
+    static void Fields(V& v, R& r) {
+        v.F32(r.fTakeoffLatitude, r.fTakeoffLongitude, r.fTakeoffAltitude);
+        v.U32(r.iTakeoffJD, r.uiTakeoffTime);
+        v.U8(r.bIsFlying, r.bIsValid);
+        v.At(22);
+        v.Bytes(r.byFree);
+        v.At(c_uiItemsOffset);
+        for (auto& item : r.alogbookItem) {
+            SimpleLogbookItem::Fields(v, item);
+        }
+        v.At(c_uiCrcOffset);
+        v.U32(r.uiCrc);
+    }
     // CRC-32 of the encoded bytes 0..887.
     uint32_t ComputeCrc() const;
 

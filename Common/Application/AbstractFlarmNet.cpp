@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "Common/Application/NavImage.h"
 #include "Common/Format.h"
 
 namespace {
@@ -68,26 +67,6 @@ int DecodeHex(char* pc) {
 
 void sFlarmNet::Clear() {
     memset(this, 0, sizeof *this);
-}
-
-void sFlarmNet::Encode(uint8_t* pBuf) const {
-    using namespace data::image;
-    PutU32(pBuf, 0, m_uiId);
-    PutText(pBuf, 4, m_acPilot, sizeof m_acPilot);
-    PutText(pBuf, 26, m_acCallsign, sizeof m_acCallsign);
-    PutText(pBuf, 30, m_acRegistration, sizeof m_acRegistration);
-    PutText(pBuf, 38, m_acType, sizeof m_acType);
-    PutF32(pBuf, 60, m_fFrequency);
-}
-
-void sFlarmNet::Decode(const uint8_t* pBuf) {
-    using namespace data::image;
-    m_uiId = GetU32(pBuf, 0);
-    GetText(pBuf, 4, m_acPilot, sizeof m_acPilot);
-    GetText(pBuf, 26, m_acCallsign, sizeof m_acCallsign);
-    GetText(pBuf, 30, m_acRegistration, sizeof m_acRegistration);
-    GetText(pBuf, 38, m_acType, sizeof m_acType);
-    m_fFrequency = GetF32(pBuf, 60);
 }
 
 AbstractFlarmNet::AbstractFlarmNet() : m_acBuf(), m_ItemCnt(-1), m_uiOldID(0) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "Common/Application/SettingsImage.h"
+
 // One FLARM identity; also the 64-byte record of the user list.
 struct sFlarmNet {
     uint32_t m_uiId;  // aircraft id; 0 = no record
@@ -16,10 +18,22 @@ struct sFlarmNet {
     static constexpr uint32_t c_uiSize = 64;
 
     void Clear();
-    // Little-endian, fields at offsets 0, 4, 26, 30, 38 and 60.
-    void Encode(uint8_t* pBuf) const;
-    // Text fields are terminated at their last byte.
-    void Decode(const uint8_t* pBuf);
+    void Encode(uint8_t* pBuf) const { settings::WriteFields(*this, pBuf, c_uiSize); }
+    void Decode(const uint8_t* pBuf) { settings::ReadFields(*this, pBuf, c_uiSize); }
+    // The image, in order (see SettingsImage.h); a text field is written whole
+    // and read terminated at its last byte.
+    template <class V, class R>
+    static void Fields(V& v, R& r) {
+        v.U32(r.m_uiId);
+        v.CString(r.m_acPilot);
+        v.At(26);
+        v.CString(r.m_acCallsign);
+        v.CString(r.m_acRegistration);
+        v.At(38);
+        v.CString(r.m_acType);
+        v.At(60);
+        v.F32(r.m_fFrequency);
+    }
 };
 
 class AbstractFlarmNet {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Common/Application/SettingsImage.h"
+
 namespace igclogger {
 
 // A file name taken from a stored record: terminated within its uiField
@@ -33,8 +35,28 @@ struct FlightInfo {
     uint8_t m_abyFree[16];
 
     void Clear();
-    void Encode(uint8_t (&abyImage)[c_uiSize]) const;
-    void Decode(const uint8_t (&abyImage)[c_uiSize]);
+    void Encode(uint8_t (&abyImage)[c_uiSize]) const { settings::WriteFields(*this, abyImage, c_uiSize); }
+    void Decode(const uint8_t (&abyImage)[c_uiSize]) { settings::ReadFields(*this, abyImage, c_uiSize); }
+    // The image, in order (see SettingsImage.h).
+    template <class V, class R>
+    static void Fields(V& v, R& r) {
+        v.U16(r.uiFlightID);
+        v.Bytes(r.acIGCFileName);
+        v.At(32);
+        v.U32(r.uiDate, r.uiTakeOff, r.uiLanding);
+        v.At(44);
+        v.Bytes(r.acName);
+        v.Bytes(r.acSurname);
+        v.Bytes(r.acRegNr);
+        v.Bytes(r.acCompId);
+        v.At(84);
+        v.I8(r.iMinGforce, r.iMaxGforce);
+        v.U16(r.uiMaxALT, r.uiMaxIAS);
+        v.At(90);
+        v.Bytes(r.m_abyFree);
+        v.At(106);
+        v.Pad(2);
+    }
 };
 
 // Recorder state, one 12-byte record with a CRC-16 of its first 10 bytes.
@@ -49,8 +71,15 @@ struct LoggerInfo {
     uint16_t uiCrc;
 
     void Clear();
-    void Encode(uint8_t (&abyImage)[c_uiSize]) const;
-    void Decode(const uint8_t (&abyImage)[c_uiSize]);
+    void Encode(uint8_t (&abyImage)[c_uiSize]) const { settings::WriteFields(*this, abyImage, c_uiSize); }
+    void Decode(const uint8_t (&abyImage)[c_uiSize]) { settings::ReadFields(*this, abyImage, c_uiSize); }
+    template <class V, class R>
+    static void Fields(V& v, R& r) {
+        v.U32(r.jdLastLogFileDate, r.uiTakeoffTime);
+        v.U8(r.byIsFlying, r.byDailyFlightNr);
+        v.At(c_uiCrcBytes);
+        v.U16(r.uiCrc);
+    }
     // CRC-16 of the encoded bytes 0..9.
     uint16_t ComputeCrc() const;
     bool IsCrcValid() const { return uiCrc == ComputeCrc(); }

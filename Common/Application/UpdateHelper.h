@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Common/Application/SettingsImage.h"
+
 namespace update {
 
 // Package header, stored plain at the start of the package (144 bytes).
@@ -22,8 +24,19 @@ struct UpdateHeader {
     uint8_t abyHash[32];
 
     void Clear();
-    void Encode(uint8_t (&abyImage)[c_uiSize]) const;
-    void Decode(const uint8_t (&abyImage)[c_uiSize]);
+    void Encode(uint8_t (&abyImage)[c_uiSize]) const { settings::WriteFields(*this, abyImage, c_uiSize); }
+    void Decode(const uint8_t (&abyImage)[c_uiSize]) { settings::ReadFields(*this, abyImage, c_uiSize); }
+    // The image, in order (see SettingsImage.h).
+    template <class V, class R>
+    static void Fields(V& v, R& r) {
+        v.Bytes(r.achHeaderName);
+        v.At(32);
+        v.U32(r.uiHeaderSize, r.uiHeaderVersion, r.uiUpdateVersion, r.uiRandNr);
+        v.At(48);
+        v.Bytes(r.abySeed);
+        v.At(c_uiHashedBytes);
+        v.Bytes(r.abyHash);
+    }
     // SHA-256 of the first 112 bytes of the encoded header.
     void ComputeHash(uint8_t (&abyHash)[32]) const;
     // Size 144, version 10 and a matching digest.
@@ -39,8 +52,16 @@ struct FileHeader {
     char acFileName[c_uiNameSize];
 
     void Clear();
-    void Encode(uint8_t (&abyImage)[c_uiSize]) const;
-    void Decode(const uint8_t (&abyImage)[c_uiSize]);
+    void Encode(uint8_t (&abyImage)[c_uiSize]) const { settings::WriteFields(*this, abyImage, c_uiSize); }
+    void Decode(const uint8_t (&abyImage)[c_uiSize]) { settings::ReadFields(*this, abyImage, c_uiSize); }
+    // A full name field keeps no terminator: readers check for one.
+    template <class V, class R>
+    static void Fields(V& v, R& r) {
+        v.U32(r.uiFileSize);
+        v.Bytes(r.acFileName);
+        v.At(54);
+        v.Pad(2);
+    }
 };
 
 // Holds the header whose seed scrambles the contained files.

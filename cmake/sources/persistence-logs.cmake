@@ -21,6 +21,7 @@ fs_test(persistence_logs_tests
     tests/Common/Application/UpdatePackageTest.cpp
     tests/Common/Application/KmlExportTest.cpp
     tests/Common/Application/AbstractLoggerTest.cpp
+    tests/Common/Application/RecordImageTest.cpp
     tests/Common/Application/LogbookTest.cpp
     tests/simulator/SimpleLoggerTest.cpp
   LIBS persistence

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Common/CRC/CRC32.h"
+#include "support/ImagePins.h"
 #include "support/TempWorkDir.h"
 #include "tests/Common/Application/StorageFaults.h"
 #include "tests/Common/Fat/VolumeFiles.h"
@@ -54,6 +55,12 @@ TEST(SimpleLogger, StoresItsFieldsAtTheirOffsets) {
     EXPECT_EQ(aby[88 + 49 * 16 + 8], 1);
     EXPECT_EQ(aby[888], 0xDD);
     EXPECT_EQ(aby[891], 0xAA);
+    // Byte for byte: the head with the first flight, the last flight and the
+    // checksum; the flights between are zero.
+    EXPECT_EQ(testsupport::Hex(aby, 104), 
+              "73a14e3fb70c883e00807443c07d2500a08c0000010000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000c07d2500a08c0000100e0000");
+    EXPECT_EQ(testsupport::Hex(aby + 872, 20), "00000000a87d25000100000002000000ddccbbaa");
+    EXPECT_EQ(testsupport::Hex(aby + 104, 768), std::string(2 * 768, '0'));
 }
 
 TEST(SimpleLogger, SurvivesARestartWithItsChecksum) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "support/BareLogger.h"
+#include "support/ImagePins.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ TEST(FlightInfo, EncodesEveryFieldAtItsOffset) {
     EXPECT_EQ(aby[105], 0x5A);
     EXPECT_EQ(aby[106], 0);
     EXPECT_EQ(aby[107], 0);
+    EXPECT_EQ(testsupport::Hex(aby, sizeof aby), 
+              "02013531485841424331000000000000000000000000000000000000000000002d6f250024900000eca900004d6178696d696c69616e6131313030250000000000000000442d313233340000514b000000000000f1202909bb000000000000000000000000000000005a0000");
 
     igclogger::FlightInfo back;
     back.Decode(aby);
@@ -77,6 +80,7 @@ TEST(LoggerInfo, CrcCoversTheFirstTenBytes) {
     EXPECT_EQ(aby[8], 1);
     EXPECT_EQ(aby[9], 3);
     EXPECT_EQ(aby[10] | (aby[11] << 8), info.uiCrc);
+    EXPECT_EQ(testsupport::Hex(aby, sizeof aby), "c07d2500a08c00000103911b");
     for (int i = 0; i < 10; ++i) {
         uint8_t abyBad[12];
         std::memcpy(abyBad, aby, sizeof aby);

@@ -8,6 +8,7 @@
 #include "Common/Application/FlarmCustom.h"
 #include "Common/Application/FlarmFileReaders.h"
 #include "Common/Fat/File.h"
+#include "support/ImagePins.h"
 #include "support/TempWorkDir.h"
 #include "tests/Common/Application/StorageFaults.h"
 
@@ -169,6 +170,16 @@ TEST_F(FlarmCustomTest, UpdateInPlaceOrAppend) {
     ASSERT_TRUE(fresh.Search(0xB, out));
     EXPECT_STREQ(out.m_acPilot, "B");
     EXPECT_FALSE(fresh.Search(0xC, out));
+}
+
+// A record of the list byte for byte; a full text field keeps no terminator.
+TEST(FlarmUserRecord, ImageStaysAsStored) {
+    sFlarmNet r = Rec(0xDD1234, "Pilot Name", "D-1234", 123.45f);
+    std::memcpy(r.m_acType, "Schempp-Hirth Discus 2", sizeof r.m_acType);
+    uint8_t aby[sFlarmNet::c_uiSize];
+    r.Encode(aby);
+    EXPECT_EQ(testsupport::Hex(aby, sizeof aby), 
+              "3412dd0050696c6f74204e616d6500000000000000000000000041420000442d313233340000536368656d70702d486972746820446973637573203266e6f642");
 }
 
 TEST_F(FlarmCustomTest, PartialTrailingRecord) {

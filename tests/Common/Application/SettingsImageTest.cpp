@@ -1,6 +1,5 @@
-// Pins every stored record image: the default image, and the image written back
-// after reading patterned bytes (which walks every field and every bound the
-// readers apply). The checksums were taken from the field-by-field codecs.
+// Pins every stored settings record image (see ImagePins.h). The checksums were
+// taken from the field-by-field codecs.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,34 +8,12 @@
 
 #include "Common/Application/AbstractSettings.h"
 #include "Common/Application/CommonSettings.h"
-#include "Common/CRC/CRC32.h"
+#include "support/ImagePins.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-uint32_t Crc(const Bytes& b) {
-    return common::CRC32::Calc(b.data(), static_cast<int>(b.size()));
-}
-
-// Patterned bytes: a mix of small values (enums and counts in range) and wild ones.
-Bytes Pattern(size_t uiSize, int iKind) {
-    Bytes b(uiSize);
-    for (size_t i = 0; i < uiSize; ++i) {
-        switch (iKind) {
-            case 0:
-                b[i] = static_cast<uint8_t>(i * 131u + 7u);
-                break;
-            case 1:
-                b[i] = static_cast<uint8_t>(i % 3u);
-                break;
-            default:
-                b[i] = static_cast<uint8_t>(i % 7u == 0 ? 0xFF : 'A' + i % 26u);
-                break;
-        }
-    }
-    return b;
-}
+using testsupport::Bytes;
+using testsupport::Crc;
 
 // A stored record: Initialize, Encode and Decode over c_uiSize bytes.
 template <class R>
@@ -64,38 +41,11 @@ struct NavImage {
     static void Decode(R& r, const uint8_t* p) { r.DecodeImage(p); }
 };
 
-template <class R, class T>
-Bytes DefaultImage() {
-    R r;
-    T::Initialize(r);
-    Bytes b(T::c_uiSize, 0xEE);
-    T::Encode(r, b.data());
-    return b;
-}
-
-template <class R, class T>
-Bytes Rewritten(int iKind) {
-    R r;
-    T::Initialize(r);
-    T::Decode(r, Pattern(T::c_uiSize, iKind).data());
-    Bytes b(T::c_uiSize, 0xEE);
-    T::Encode(r, b.data());
-    return b;
-}
-
-struct Pin {
-    const char* pcName;
-    uint32_t auiCrc[4];  // default, then patterns 0..2
-};
+using Pin = testsupport::ImagePin;
 
 template <class R, class T = Record<R>>
 void ExpectPinned(const Pin& pin) {
-    SCOPED_TRACE(pin.pcName);
-    const std::vector<uint32_t> auiCrc = {Crc(DefaultImage<R, T>()), Crc(Rewritten<R, T>(0)),
-                                          Crc(Rewritten<R, T>(1)), Crc(Rewritten<R, T>(2))};
-    for (size_t i = 0; i < auiCrc.size(); ++i) {
-        EXPECT_EQ(auiCrc[i], pin.auiCrc[i]) << "image " << i << " 0x" << std::hex << auiCrc[i];
-    }
+    testsupport::ExpectImagePinned<R, T>(pin);
 }
 
 TEST(SettingsImageTest, EveryRecordImageStaysAsStored) {

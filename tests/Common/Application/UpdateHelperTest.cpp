@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "support/ImagePins.h"
+
 namespace {
 
 update::UpdateHeader MakeHeader() {
@@ -36,6 +38,8 @@ TEST(UpdateHeader, EncodesFieldsAtTheirOffsets) {
     EXPECT_EQ(aby[48], 3);
     EXPECT_EQ(aby[111], static_cast<uint8_t>(63 * 7 + 3));
     EXPECT_EQ(std::memcmp(aby + 112, h.abyHash, 32), 0);
+    EXPECT_EQ(testsupport::Hex(aby, sizeof aby), 
+              "5041434b41474500000000000000000000000000000000000000000000000000900000000a00000004030201d4c3b2a1030a11181f262d343b424950575e656c737a81888f969da4abb2b9c0c7ced5dce3eaf1f8ff060d141b222930373e454c535a61686f767d848b9299a0a7aeb5bc631c403072d7a28896224bab3ae78c2b78136126882e903bd32828f006c5228e");
 
     update::UpdateHeader back;
     back.Decode(aby);
@@ -82,6 +86,8 @@ TEST(FileHeader, EncodesSizeNameAndGap) {
     EXPECT_EQ(aby[53], 'x');
     EXPECT_EQ(aby[54], 0);
     EXPECT_EQ(aby[55], 0);
+    EXPECT_EQ(testsupport::Hex(aby, sizeof aby), 
+              "0302010078787878787878787878787878787878787878787878787878787878787878787878787878787878787878787878787878780000");
     update::FileHeader back;
     back.Decode(aby);
     EXPECT_EQ(back.uiFileSize, fh.uiFileSize);
