@@ -27,7 +27,7 @@ public:
     using MiniPageTpNavigation::m_acFG;
     using MiniPageTpNavigation::m_acHeader;
     using MiniPageTpNavigation::m_acZoom;
-    using MiniPageTpNavigation::m_aLineNoGps;
+    using MiniPageTpNavigation::m_aLineNoFix;
     using MiniPageTpNavigation::m_aTxtDir;
     using MiniPageTpNavigation::m_lineSel;
     using MiniPageTpNavigation::m_tpSymbol;
@@ -240,8 +240,8 @@ TEST_F(MiniPageTpNavigationTest, WithoutFixTheRedCrossLiesOverTheRoseAndTheTurnp
     Device().SetGPSStatus(model::sgNotValid);
     TpScreen s;
     s.Run();
-    EXPECT_TRUE(s.Page().m_aLineNoGps[0].isVisible());
-    EXPECT_TRUE(s.Page().m_aLineNoGps[1].isVisible());
+    EXPECT_TRUE(s.Page().m_aLineNoFix[0].isVisible());
+    EXPECT_TRUE(s.Page().m_aLineNoFix[1].isVisible());
     EXPECT_TRUE(navinfotest::IsRed(s.At(100, 100)));
     EXPECT_TRUE(navinfotest::IsRed(s.At(220, 100)));
     EXPECT_GE(s.Count(156, 108, 9, 9, navinfotest::IsYellow), 30);
@@ -250,7 +250,7 @@ TEST_F(MiniPageTpNavigationTest, WithoutFixTheRedCrossLiesOverTheRoseAndTheTurnp
     // The fix comes back: the cross goes at the next refresh.
     Device().SetGPSStatus(model::sg3D);
     s.Run();
-    EXPECT_FALSE(s.Page().m_aLineNoGps[0].isVisible());
+    EXPECT_FALSE(s.Page().m_aLineNoFix[0].isVisible());
     EXPECT_FALSE(navinfotest::IsRed(s.At(100, 100)));
 }
 
