@@ -11,9 +11,12 @@
 #include "Common/Application/AbstractSettings.h"
 #include "Common/Gui/dialog/AbstractDialog.h"
 #include "Common/MathEx.h"
-#include "gui/src/page/support/PageHost.h"
+#include "gui/src/page/support/PageTestSupport.h"
+#include "support/Pixels.h"
 
 namespace {
+
+using testsupport::Narrow;
 
 using pagetest::Target;
 
@@ -60,17 +63,9 @@ public:
     bool CrossShown() const { return m_aLineNoFix[0].isVisible() && m_aLineNoFix[1].isVisible(); }
     int LetterCenterX(int k) const { return m_aTxtDir[k].getX() + m_aTxtDir[k].getWidth() / 2; }
     int LetterCenterY(int k) const { return m_aTxtDir[k].getY() + m_aTxtDir[k].getHeight() / 2; }
-
-    static std::string Narrow(const touchgfx::Unicode::UnicodeChar* p) {
-        std::string s;
-        for (; *p != 0; ++p) {
-            s += static_cast<char>(*p);
-        }
-        return s;
-    }
 };
 
-typedef pagetest::PageHost<ProbeFlarmPage> Host;
+typedef testsupport::PageScreen<ProbeFlarmPage> Host;
 
 struct Point {
     int x;
