@@ -49,6 +49,17 @@ float AngleToPiPi(float fA) {
     return fA;
 }
 
+float NormaliseTo2Pi(float fA) {
+    if (fA >= 0.0f && fA <= c_f2Pi) {
+        return fA;
+    }
+    double d = std::fmod(static_cast<double>(fA), static_cast<double>(c_f2Pi));
+    if (d < 0.0) {
+        d += static_cast<double>(c_f2Pi);
+    }
+    return static_cast<float>(d);
+}
+
 float AngleDifference2Pi(float fA, float fB) {
     return AngleTo2Pi(fA - fB);
 }

@@ -20,6 +20,8 @@ constexpr float c_f2Pi = 6.2831855f;
 float AngleTo2Pi(float fA);
 // One normalisation step into -pi..pi.
 float AngleToPiPi(float fA);
+// A finite angle of any size brought into 0..2pi; angles inside (2pi too) stay as they are.
+float NormaliseTo2Pi(float fA);
 float AngleDifference2Pi(float fA, float fB);
 float AngleDifferencePiPi(float fA, float fB);
 // Low-pass step of a direction from fO toward fN.

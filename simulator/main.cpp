@@ -9,6 +9,11 @@
 #include <touchgfx/hal/HALSDL2.hpp>
 #include <touchgfx/widgets/canvas/CanvasWidgetRenderer.hpp>
 
+// A broken invariant stops the program in every build of it.
+#ifdef NDEBUG
+#error "the simulator keeps its assertions: build it without NDEBUG"
+#endif
+
 int main(int argc, char** argv) {
     touchgfx::NoDMA dma;
     touchgfx::LCD16bpp lcd;

@@ -11,18 +11,6 @@ constexpr float c_fMaxClimb = 15.0f;
 constexpr float c_fMinBeepClimb = 0.05f;
 constexpr float c_fMinMC = 0.5f;
 
-// A finite course brought into 0..2pi.
-float NormaliseCourse(float fCourse) {
-    if (fCourse < 0.0f || fCourse > common::c_f2Pi) {
-        double d = std::fmod(static_cast<double>(fCourse), static_cast<double>(common::c_f2Pi));
-        if (d < 0.0) {
-            d += static_cast<double>(common::c_f2Pi);
-        }
-        fCourse = static_cast<float>(d);
-    }
-    return fCourse;
-}
-
 int SectorModulo(int i) {
     return ((i % AbstractThermalAssistant::c_iSectorCount) + AbstractThermalAssistant::c_iSectorCount) %
            AbstractThermalAssistant::c_iSectorCount;
@@ -58,7 +46,7 @@ void AbstractThermalAssistant::Update(float fCourse, float fAlt, float fVario, i
     if (!std::isfinite(fCourse) || !std::isfinite(fAlt) || !std::isfinite(fVario)) {
         return;
     }
-    fCourse = NormaliseCourse(fCourse);
+    fCourse = common::NormaliseTo2Pi(fCourse);
 
     m_iCircling = iCircling;
     if (iTime == m_iLastTime) {
@@ -121,7 +109,7 @@ int AbstractThermalAssistant::GetTAValue(int iA, ClimbType& eType) const {
 }
 
 int AbstractThermalAssistant::GetTAValue(float fAngle, ClimbType& eType) const {
-    const float fCourse = std::isfinite(fAngle) ? NormaliseCourse(fAngle) : 0.0f;
+    const float fCourse = std::isfinite(fAngle) ? common::NormaliseTo2Pi(fAngle) : 0.0f;
     return GetValue(GetIndex(common::Deg(fCourse)), eType, true);
 }
 

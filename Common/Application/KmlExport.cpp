@@ -250,11 +250,12 @@ bool KmlExport::CopyKML(const char* pIGC, uint32_t uiDate, uint32_t uiTime, uint
         bOk = WriteText(acBuf);
     }
     if (bOk) {
-        const int iLen = std::snprintf(acBuf, sizeof acBuf,
-                                       "<description>Take-off: %s\nLanding: %s\nPilot: %s\nAircraft: %s\n", acTakeOff,
-                                       acLanding, acPilotXml, acRegNrXml);
-        assert(iLen > 0 && size_t(iLen) < sizeof acBuf);
-        (void)iLen;
+        static const char c_acDescription[] = "<description>Take-off: %s\nLanding: %s\nPilot: %s\nAircraft: %s\n";
+        static_assert(sizeof c_acDescription + sizeof acTakeOff + sizeof acLanding + sizeof acPilotXml +
+                              sizeof acRegNrXml <=
+                          sizeof acBuf,
+                      "the description holds the longest texts");
+        std::snprintf(acBuf, sizeof acBuf, c_acDescription, acTakeOff, acLanding, acPilotXml, acRegNrXml);
         bOk = WriteText(acBuf);
     }
     if (bOk) {

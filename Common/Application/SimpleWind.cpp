@@ -13,18 +13,6 @@ constexpr float c_fIteGain = 0.4f;
 constexpr float c_fLearnGain = 0.08f;
 constexpr float c_fMinIteDistance = 0.1f;
 
-// Brings a finite track outside 0..2pi back into it; tracks inside stay as they are.
-float NormaliseTrack(float fTrack) {
-    if (fTrack < 0.0f || fTrack > common::c_f2Pi) {
-        double d = std::fmod(static_cast<double>(fTrack), static_cast<double>(common::c_f2Pi));
-        if (d < 0.0) {
-            d += static_cast<double>(common::c_f2Pi);
-        }
-        fTrack = static_cast<float>(d);
-    }
-    return fTrack;
-}
-
 unsigned KmhForDebug(float fSpeed) {
     return static_cast<unsigned>(common::Round(common::m_s_To_km_h(fSpeed)));
 }
@@ -79,7 +67,7 @@ void SimpleWind::Update(float fGS, float fGT, float fIAS, float fTAS, uint32_t g
         return;
     }
     m_uiOldGpsTime = gpsTime;
-    fGT = NormaliseTrack(fGT);
+    fGT = common::NormaliseTo2Pi(fGT);
 
     const bool bWasCircling = IsCircling();
     DetectCircling(fGT);

@@ -6,6 +6,8 @@ fs_sources(screens
   gui/src/common/FrontendHeap.cpp
   gui/src/model/Model.cpp
   gui/src/page/AbstractMiniPage.cpp
+  gui/src/page/AbstractRadarPage.cpp
+  gui/src/page/AbstractTitleCardPage.cpp
   gui/src/page/MiniPagePresenter.cpp
   gui/src/page/MiniPageView.cpp
 )

@@ -4,22 +4,12 @@ fs_sources(screens
   gui/src/page/MiniPageThermalAssistant.cpp
 )
 
-if(DEFINED FS_FRONTEND_TEST_SUPPORT)
-  set(FS_PAGE_FLARM_TA_HARNESS ${FS_FRONTEND_TEST_SUPPORT})
-else()
-  set(FS_PAGE_FLARM_TA_HARNESS
-    tests/gui/support/FrontEndHarness.cpp
-    gui/src/common/FrontendHeap.cpp
-    simulator/FrontendSetup.cpp
-  )
-endif()
-
 fs_test(page_flarm_ta_tests
   SOURCES
-    tests/gui/src/page/support/PageHost.cpp
+    tests/gui/src/page/support/PageTestSupport.cpp
     tests/gui/src/page/MiniPageFlarmTest.cpp
     tests/gui/src/page/MiniPageThermalAssistantTest.cpp
-    ${FS_PAGE_FLARM_TA_HARNESS}
+    ${FS_FRONTEND_TEST_SUPPORT}
   LIBS screens
 )
 if(TARGET page_flarm_ta_tests)

@@ -23,9 +23,7 @@ fs_test(page_main_tests
     tests/Common/Gui/dialog/DialogTAOptionsModelTest.cpp
     tests/Common/Gui/dialog/DialogLogbookPageTest.cpp
     tests/Common/Gui/dialog/DialogFlarmCostumEditTest.cpp
-    tests/gui/support/FrontEndHarness.cpp
-    gui/src/common/FrontendHeap.cpp
-    simulator/FrontendSetup.cpp
+    ${FS_FRONTEND_TEST_SUPPORT}
   LIBS screens
 )
 if(TARGET page_main_tests)

@@ -10,7 +10,7 @@ fs_sources(screens
 # front-end test support as the application objects.
 fs_test(page_nav_info_tests
   SOURCES
-    tests/gui/src/page/support/NavInfoPageSupport.cpp
+    tests/gui/src/page/support/PageTestSupport.cpp
     tests/gui/src/page/MiniPageTpNavigationTest.cpp
     tests/gui/src/page/MiniPageGPSInfoTest.cpp
     tests/gui/src/page/MiniPageLogbookTest.cpp

@@ -32,9 +32,7 @@ fs_test(page_startup_frontend_tests
     tests/gui/src/dialog/QuickDialogInitTextFitTest.cpp
     tests/gui/src/page/MiniPageSetupTextFitTest.cpp
     tests/Common/Gui/menu/support/MenuTestSupport.cpp
-    tests/gui/support/FrontEndHarness.cpp
-    gui/src/common/FrontendHeap.cpp
-    simulator/FrontendSetup.cpp
+    ${FS_FRONTEND_TEST_SUPPORT}
   LIBS screens
 )
 if(TARGET page_startup_frontend_tests)

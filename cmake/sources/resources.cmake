@@ -99,9 +99,7 @@ fs_test(resources_tests
 if(TARGET resources_tests)
   find_package(PNG REQUIRED)
   target_link_libraries(resources_tests PRIVATE PNG::PNG)
-  # The tests write every bitmap and a contact sheet as PNG files here, for looking at.
   target_compile_definitions(resources_tests PRIVATE
-    FS_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/resources"
     FS_SKIN_FILE="${FS_SKIN_FILE}"
     FS_TEXTGEN="$<TARGET_FILE:textgen>"
     FS_FONT_TABLES="${PROJECT_SOURCE_DIR}/fonts"

@@ -22,6 +22,17 @@ TEST(MathExAngles, NormalisationTakesOneStepOnly) {
     EXPECT_LT(AngleToPiPi(-10.0f), -c_fPi);
 }
 
+TEST(MathExAngles, NormalisationOfAnySize) {
+    EXPECT_EQ(NormaliseTo2Pi(1.0f), 1.0f);
+    EXPECT_EQ(NormaliseTo2Pi(0.0f), 0.0f);
+    EXPECT_EQ(NormaliseTo2Pi(c_f2Pi), c_f2Pi);
+    EXPECT_NEAR(NormaliseTo2Pi(-0.1f), c_f2Pi - 0.1f, 1e-6f);
+    EXPECT_NEAR(NormaliseTo2Pi(-7.0f), 2.0f * c_f2Pi - 7.0f, 1e-5f);
+    EXPECT_NEAR(NormaliseTo2Pi(7.0f + 3.0f * c_f2Pi), 7.0f - c_f2Pi, 1e-5f);
+    EXPECT_NEAR(NormaliseTo2Pi(-1000.0f), -1000.0f + 160.0f * c_f2Pi, 1e-3f);
+    EXPECT_TRUE(std::isnan(NormaliseTo2Pi(std::numeric_limits<float>::quiet_NaN())));
+}
+
 TEST(MathExAngles, Differences) {
     EXPECT_NEAR(AngleDifferencePiPi(0.1f, 6.2f), 0.183f, 1e-3f);
     EXPECT_NEAR(AngleDifferencePiPi(6.2f, 0.1f), -0.183f, 1e-3f);

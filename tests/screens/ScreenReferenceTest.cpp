@@ -42,7 +42,7 @@ using testsupport::KEY_CCW;
 using testsupport::KEY_CW;
 using testsupport::KEY_LONG_OK;
 using testsupport::KEY_OK;
-const uint8_t KEY_FLARM = '1';
+using testsupport::KEY_TRAFFIC_ALARM;
 const uint8_t KEY_OBSTACLE = '3';
 const uint8_t KEY_FASTER = '+';
 const uint8_t KEY_LEFT = '4';
@@ -274,9 +274,9 @@ TEST_P(ScreenReferenceTest, PagesAtRestAndInFlight) {
 TEST_F(ScreenReferenceEnglishTest, FlarmRadar) {
     ScreenTour tour(Language::English);
     tour.ToMain();
-    tour.Press(KEY_FLARM);
+    tour.Press(KEY_TRAFFIC_ALARM);
     tour.Shot("flarm-warning");
-    tour.Press(KEY_FLARM);
+    tour.Press(KEY_TRAFFIC_ALARM);
     tour.Press(KEY_OBSTACLE);
     tour.Shot("flarm-obstacle");
     tour.Press(KEY_OBSTACLE);

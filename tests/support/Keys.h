@@ -12,5 +12,7 @@ const uint8_t KEY_OK = 'C';
 const uint8_t KEY_LONG_OK = 'V';
 const uint8_t KEY_CANCEL = 'X';
 const uint8_t KEY_KNOB2_CW = 'K';
+// The demo model's traffic alarm.
+const uint8_t KEY_TRAFFIC_ALARM = '1';
 
 }  // namespace testsupport

@@ -57,6 +57,34 @@ inline std::u16string Text(const uint16_t* pText) {
     return s;
 }
 
+// Colour tests of the system's colours, with room for blended edges.
+// The title green (0, 233, 60).
+inline bool IsGreen(const Rgb8& c) {
+    return c.r < 90 && c.g > 180 && c.b < 120;
+}
+// The selection yellow (255, 245, 7).
+inline bool IsYellow(const Rgb8& c) {
+    return c.r > 220 && c.g > 210 && c.b < 80;
+}
+// The warning red (255, 0, 0).
+inline bool IsRed(const Rgb8& c) {
+    return c.r > 220 && c.g < 60 && c.b < 60;
+}
+// White text and lines, their blended edges too.
+inline bool IsWhitish(const Rgb8& c) {
+    return c.r > 180 && c.g > 180 && c.b > 180;
+}
+// White and the light greys, without the edges.
+inline bool IsLight(const Rgb8& c) {
+    return c.r > 200 && c.g > 200 && c.b > 200;
+}
+// True when the pixel is within iTol of (r, g, b) in each channel.
+inline bool Near(uint16_t uiPixel, int r, int g, int b, int iTol = 12) {
+    const Rgb8 c = Split(uiPixel);
+    const auto within = [iTol](int a, int want) { return a - want <= iTol && want - a <= iTol; };
+    return within(c.r, r) && within(c.g, g) && within(c.b, b);
+}
+
 // Pixels inside (x, y, w, h) of the display for which pred holds.
 template <typename Pred, typename = std::enable_if_t<c_bPixelTest<Pred>>>
 int CountIf(const touchgfx::HALHeadless& rHal, int x, int y, int w, int h, Pred pred) {

@@ -49,29 +49,11 @@ DialogLocalisation::DialogLocalisation() : m_itemLanguage(), m_sbLanguage(), m_i
 DialogLocalisation::~DialogLocalisation() = default;
 
 int16_t DialogLocalisation::GetCount() const {
-    int16_t iCount = 2;
-    for (int i = 0; i < itLast; ++i) {
-        iCount = static_cast<int16_t>(iCount + (IsItemEnabled(i) ? 1 : 0));
-    }
-    return iCount;
-}
-
-int DialogLocalisation::GetLogicalRow(int16_t iIndex) const {
-    int iRow = 0;
-    for (int i = 0; i < itLast; ++i) {
-        if (!IsItemEnabled(i)) {
-            continue;
-        }
-        if (iRow == iIndex) {
-            return i;
-        }
-        ++iRow;
-    }
-    return itLast;
+    return static_cast<int16_t>(CountEnabledItems(itLast) + 2);
 }
 
 menu::AbstractItem* DialogLocalisation::GetItem(int16_t iIndex) {
-    switch (GetLogicalRow(iIndex)) {
+    switch (EnabledItemId(iIndex, itLast)) {
         case itTitle:
             return &m_itemTitle;
         case itEmpty:
@@ -106,7 +88,7 @@ void DialogLocalisation::Init() {
 
 void DialogLocalisation::UpdateOnEdited() {
     set::System& rSystem = SetupSettings().GetSystem();
-    switch (GetLogicalRow(GetCurrentIndex())) {
+    switch (EnabledItemId(GetCurrentIndex(), itLast)) {
         case itLanguage:
             if (m_itemLanguage.GetSelectedIndex() == c_iRowEnglish) {
                 rSystem.GetLocale().SetLanguage(settings::Locale::English);

@@ -35,8 +35,6 @@ public:
     void UpdateOnEdited() override;
 
 private:
-    int GetLogicalRow(int16_t iIndex) const;
-
     menu::SelectBoxItem m_itemLanguage;
     SelectLanguage m_sbLanguage;
     menu::EditIntItem m_itemTimeZone;

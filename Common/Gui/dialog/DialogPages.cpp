@@ -37,25 +37,12 @@ DialogPages::DialogPages() : m_aItemCB() {
 DialogPages::~DialogPages() = default;
 
 int16_t DialogPages::GetCount() const {
-    int16_t iCount = 0;
-    for (int i = 0; i < itLast; ++i) {
-        iCount = static_cast<int16_t>(iCount + (IsItemEnabled(i) ? 1 : 0));
-    }
-    return iCount;
+    return CountEnabledItems(itLast);
 }
 
 DialogPages::ItemType DialogPages::GetItemType(int16_t iIndex) const {
-    int iRow = 0;
-    for (int i = 0; i < itLast; ++i) {
-        if (!IsItemEnabled(i)) {
-            continue;
-        }
-        if (iRow == iIndex) {
-            return static_cast<ItemType>(i);
-        }
-        ++iRow;
-    }
-    return itEmpty;
+    const int iId = EnabledItemId(iIndex, itLast);
+    return iId >= 0 ? static_cast<ItemType>(iId) : itEmpty;
 }
 
 menu::AbstractItem* DialogPages::GetItem(int16_t iIndex) {

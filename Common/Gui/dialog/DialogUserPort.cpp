@@ -64,30 +64,12 @@ DialogUserPort::DialogUserPort() : m_itemBaudrate(), m_sbBaudrate() {
 
 DialogUserPort::~DialogUserPort() = default;
 
-int DialogUserPort::GetMenuIndex(int16_t iIndex) const {
-    int iRow = 0;
-    for (int i = 0; i < itLast; ++i) {
-        if (!IsItemEnabled(i)) {
-            continue;
-        }
-        if (iRow == iIndex) {
-            return i;
-        }
-        ++iRow;
-    }
-    return itLast;
-}
-
 int16_t DialogUserPort::GetCount() const {
-    int16_t iCount = 0;
-    for (int i = 0; i < itLast; ++i) {
-        iCount = static_cast<int16_t>(iCount + (IsItemEnabled(i) ? 1 : 0));
-    }
-    return iCount;
+    return CountEnabledItems(itLast);
 }
 
 menu::AbstractItem* DialogUserPort::GetItem(int16_t iIndex) {
-    switch (GetMenuIndex(iIndex)) {
+    switch (EnabledItemId(iIndex, itLast)) {
         case itTitle:
             return &m_itemTitle;
         case itUserBaud:

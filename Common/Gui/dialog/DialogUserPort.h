@@ -57,9 +57,6 @@ public:
     menu::AbstractItem* GetItem(int16_t iIndex) override;
     void UpdateOnExit() override;
 
-    // The logical row of the n-th enabled row (itLast when there is none).
-    int GetMenuIndex(int16_t iIndex) const;
-
 private:
     menu::SelectBoxItem m_itemBaudrate;
     SelectBoxBaudrate m_sbBaudrate;

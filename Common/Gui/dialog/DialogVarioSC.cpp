@@ -207,25 +207,12 @@ DialogVarioSC::DialogVarioSC()
 DialogVarioSC::~DialogVarioSC() = default;
 
 int16_t DialogVarioSC::GetCount() const {
-    int16_t iCount = 0;
-    for (int i = 0; i < itLast; ++i) {
-        iCount = static_cast<int16_t>(iCount + (IsItemEnabled(i) ? 1 : 0));
-    }
-    return iCount;
+    return CountEnabledItems(itLast);
 }
 
 menu::AbstractItem* DialogVarioSC::GetItem(int16_t iIndex) {
-    int iRow = 0;
-    for (int i = 0; i < itLast; ++i) {
-        if (!IsItemEnabled(i)) {
-            continue;
-        }
-        if (iRow == iIndex) {
-            return GetLogicalItem(i);
-        }
-        ++iRow;
-    }
-    return nullptr;
+    const int iId = EnabledItemId(iIndex, itLast);
+    return iId >= 0 ? GetLogicalItem(iId) : nullptr;
 }
 
 menu::AbstractItem* DialogVarioSC::GetLogicalItem(int iId) {

@@ -27,65 +27,32 @@ const touchgfx::ShapePoint<int> c_aObject[4] = {{-10, 0}, {9, -7}, {4, 0}, {9, 7
 const touchgfx::ShapePoint<int> c_aObjectStroke[4] = {{-13, 0}, {12, -10}, {6, 0}, {12, 10}};
 const int16_t c_iObjectSize = 28;
 
-const int16_t c_iLetterW = 14;
-const int16_t c_iLetterH = 21;
-
 const int16_t c_iSelR = 18;  // radius of the highlight of the selected target
 
 // Relative altitude (m) from which a target counts as above or below.
 const int c_iSameAltitude = 20;
 
+const AbstractRadarPage::ZoomRange c_zoomRange = {MiniPageFlarm::c_uiZoomMin, MiniPageFlarm::c_uiZoomMax,
+                                                  MiniPageFlarm::c_uiZoomDefault};
+
 }  // namespace
 
 MiniPageFlarm::MiniPageFlarm()
-    : AbstractMiniPage(),
-      m_uiZoom(5000),
-      m_uiZoomStep(1000),
-      m_iMaxCircR(130),
-      m_iCompasLettersOffset(20),
-      m_iCenterX(160),
-      m_iCenterY(160),
-      m_imgGlider(),
-      m_imgHeaderMask(),
-      m_txtHeader(),
-      m_acHeader(),
+    : AbstractRadarPage(c_zoomRange),
       m_circleSelected(),
-      m_painterCircles(GetColor(255, 255, 255), 255),
-      m_aCircles(),
-      m_imCircles(),
-      m_aLineNoDevice(),
-      m_painterNoDevice(GetColor(255, 0, 0), 255),
-      m_boxZoom(),
-      m_txtZoom(),
-      m_acZoom(),
-      m_aTxtDir(),
       m_aFlarmObj(),
       m_aFlarmObjStroke(),
       m_abovePainter(GetColor(0, 148, 248), 255),
       m_bellowPainter(GetColor(193, 108, 1), 255),
       m_samePainter(GetColor(255, 255, 255), 255),
       m_strokePainter(GetColor(31, 51, 62), 255),
-      m_lineSel(),
-      m_painterSel(GetColor(255, 245, 7), 255),
       m_bSelect(false),
-      m_bZoomSet(false),
       m_iSelectedFlarmInd(0),
       m_callbackExit(this, &MiniPageFlarm::HandleExit),
       m_callbackSelect(this, &MiniPageFlarm::HandleDialogSelect),
       m_setup(),
       m_flarmInfo() {
     m_flarmInfo.Clear();
-
-    // The page shows its own background box behind the radar.
-    m_background.setPosition(30, 30, 260, 260);
-    m_background.setColor(GetColor(31, 51, 62));
-    add(m_background);
-
-    AddRangeRings(m_aCircles, m_painterCircles);
-
-    m_boxZoom.setColor(GetColor(31, 51, 62));
-    m_boxZoom.setPosition(217, 237, 50, 20);
-    add(m_boxZoom);
 
     for (int i = 0; i < c_iMaxObjects; ++i) {
         touchgfx::Shape<4>& rStroke = m_aFlarmObjStroke[i];
@@ -103,20 +70,7 @@ MiniPageFlarm::MiniPageFlarm()
         add(rObj);
     }
 
-    StyleCompassLetters(m_aTxtDir);
-    for (touchgfx::TextArea& rLetter : m_aTxtDir) {
-        rLetter.setPosition(0, 0, c_iLetterW, c_iLetterH);
-        add(rLetter);
-    }
-
-    m_lineSel.setPosition(0, 0, 320, 320);
-    m_lineSel.setLineWidth(2);
-    m_lineSel.setPainter(m_painterSel);
-    m_lineSel.setVisible(false);
-    add(m_lineSel);
-
-    m_imgGlider.setBitmap(touchgfx::Bitmap(BITMAP_P_NAV_PLANE_ID));
-    add(m_imgGlider);
+    AddRoseMarks();
 
     m_circleSelected.setPosition(142, 142, 2 * c_iSelR, 2 * c_iSelR);
     m_circleSelected.setCenter(c_iSelR, c_iSelR);
@@ -126,9 +80,8 @@ MiniPageFlarm::MiniPageFlarm()
     m_circleSelected.setVisible(false);
     add(m_circleSelected);
 
-    AddMissingFixCross(m_aLineNoDevice, m_painterNoDevice);
+    AddMissingFixCross(m_aLineNoFix, m_painterNoFix);
 
-    m_imgHeaderMask.setBitmap(touchgfx::Bitmap(BITMAP_W_TOP_MASK_ID));
     add(m_imgHeaderMask);
 
     m_txtHeader.setTypedText(touchgfx::TypedText(T_FLARM_ZOOM));
@@ -150,15 +103,7 @@ MiniPageFlarm::MiniPageFlarm()
 MiniPageFlarm::~MiniPageFlarm() = default;
 
 uint16_t MiniPageFlarm::ValidZoom(uint32_t uiStored) {
-    uint64_t uiZoom = uiStored;
-    if (uiZoom < 1000) {
-        uiZoom *= 1000;  // a number of units
-    }
-    uiZoom = uiZoom / 1000 * 1000;  // whole units, as the number shows them
-    if (uiZoom < c_uiZoomMin || uiZoom > c_uiZoomMax) {
-        return c_uiZoomDefault;
-    }
-    return static_cast<uint16_t>(uiZoom);
+    return c_zoomRange.Valid(uiStored);
 }
 
 void MiniPageFlarm::InitUI() {
@@ -170,15 +115,7 @@ void MiniPageFlarm::InitUI() {
         m_pDialog->SetSelectHandler(&m_callbackSelect);
     }
 
-    m_txtZoom.setTypedText(touchgfx::TypedText(T_FLARM_ZOOM));
-    m_txtZoom.setColor(m_bZoomSet ? GetColor(255, 0, 0) : GetColor(255, 255, 255));
-    m_txtZoom.setWildcard(m_acZoom);
-
-    StyleCompassLetters(m_aTxtDir);
-
-    m_txtHeader.setColor(GetColor(0, 233, 60));
-    m_txtHeader.setWildcard(m_acHeader);
-
+    StyleRoseTexts();
     MakeLayout();
     m_circleSelected.setXY(static_cast<int16_t>(m_iCenterY - c_iSelR), static_cast<int16_t>(m_iCenterY - c_iSelR));
     SetZoom(m_uiZoom);
@@ -186,47 +123,12 @@ void MiniPageFlarm::InitUI() {
 }
 
 void MiniPageFlarm::MakeLayout() {
-    AbstractMiniPage::MakeLayout();
-    m_iCenterX = 160;
-    m_iCenterY = 160;
-    m_iMaxCircR = 120;
-    m_iCompasLettersOffset = 12;
-
-    for (int k = 0; k < 2; ++k) {
-        m_aLineNoDevice[k].setPosition(0, 0, 320, 320);
-        m_aLineNoDevice[k].setLineWidth(5);
-    }
-    m_aLineNoDevice[0].setLine(60, 60, 260, 260);
-    m_aLineNoDevice[1].setLine(60, 260, 260, 60);
-
-    CenterTo(m_imgGlider, m_iCenterX, m_iCenterY);
-
-    m_boxZoom.setPosition(217, 237, 50, 20);
-    m_txtZoom.setPosition(217, 237, 50, 20);
-    m_txtHeader.setPosition(0, 34, 320, 20);
+    AbstractRadarPage::MakeLayout();
     m_imgHeaderMask.setXY(static_cast<int16_t>((320 - m_imgHeaderMask.getWidth()) / 2), 9);
-
-    for (int k = 0; k < 4; ++k) {
-        m_aTxtDir[k].setWidth(c_iLetterW);
-        m_aTxtDir[k].setHeight(c_iLetterH);
-    }
-
     if (m_pDialog != nullptr) {
         m_pDialog->setXY(0, 0);
         m_pDialog->SetSize(getWidth(), getHeight());
     }
-
-    m_lineSel.setPosition(0, 0, 320, 320);
-}
-
-void MiniPageFlarm::SetZoom(uint16_t uiZoom) {
-    // Validated here too: the range divides every distance.
-    m_uiZoom = ValidZoom(uiZoom);
-    touchgfx::Unicode::snprintf(m_acZoom, 4, "%u", static_cast<unsigned>(m_uiZoom / 1000));
-    m_txtZoom.invalidate();
-
-    ShowRangeRings(m_aCircles, m_uiZoom);
-    Update(0);
 }
 
 int16_t MiniPageFlarm::GetTrack() const {
@@ -258,8 +160,8 @@ void MiniPageFlarm::UpdateUI() {
 
     const bool bNoFix = m_pModel->GetGPSStatus() != model::sg3D;
     for (int k = 0; k < 2; ++k) {
-        m_aLineNoDevice[k].setVisible(bNoFix);
-        m_aLineNoDevice[k].invalidate();
+        m_aLineNoFix[k].setVisible(bNoFix);
+        m_aLineNoFix[k].invalidate();
     }
 
     const int16_t iTrack = GetTrack();
@@ -325,42 +227,49 @@ bool MiniPageFlarm::GetObjectPlacement(int i, int& iX, int& iY, int16_t& iRotati
     return true;
 }
 
-bool MiniPageFlarm::DrawFlarmObject(int i) {
-    if (m_pModel == nullptr || i < 0 || i >= c_iMaxObjects || i >= m_pModel->GetFlarmObjectsCount()) {
-        return false;
-    }
+bool MiniPageFlarm::PlaceTarget(int i, int& iX, int& iY) {
     touchgfx::Shape<4>& rObj = m_aFlarmObj[i];
     touchgfx::Shape<4>& rStroke = m_aFlarmObjStroke[i];
     rObj.invalidate();
     rStroke.invalidate();
-
-    int iX = 0;
-    int iY = 0;
     int16_t iRotation = 0;
-    if (!GetObjectPlacement(i, iX, iY, iRotation)) {
-        rObj.setVisible(false);
-        rStroke.setVisible(false);
+    const bool bShown = GetObjectPlacement(i, iX, iY, iRotation);
+    if (bShown) {
+        CenterTo(rStroke, iX, iY);
+        CenterTo(rObj, iX, iY);
+        rStroke.setAngle(iRotation);
+        rObj.setAngle(iRotation);
+    }
+    rStroke.setVisible(bShown);
+    rObj.setVisible(bShown);
+    return bShown;
+}
+
+void MiniPageFlarm::MarkSelected(int iX, int iY) {
+    m_lineSel.invalidate();
+    m_lineSel.setLine(static_cast<float>(m_iCenterX), static_cast<float>(m_iCenterY), static_cast<float>(iX),
+                      static_cast<float>(iY));
+    m_circleSelected.invalidate();
+    m_circleSelected.setXY(static_cast<int16_t>(iX - c_iSelR), static_cast<int16_t>(iY - c_iSelR));
+}
+
+bool MiniPageFlarm::DrawFlarmObject(int i) {
+    if (m_pModel == nullptr || i < 0 || i >= c_iMaxObjects || i >= m_pModel->GetFlarmObjectsCount()) {
         return false;
     }
-
-    const model::AbstractModel::PFLAA& rData = m_pModel->GetFlarmObject(i);
-    CenterTo(rStroke, iX, iY);
-    CenterTo(rObj, iX, iY);
-    SetObjectColor(static_cast<uint8_t>(i), rData.m_iVerticalRel);
-    rStroke.setAngle(iRotation);
-    rObj.setAngle(iRotation);
-    if (rData.m_uiId == m_pModel->GetSelectedFlarmId()) {
-        rObj.setPainter(m_painterSel);
-        m_lineSel.invalidate();
-        m_lineSel.setLine(static_cast<float>(m_iCenterX), static_cast<float>(m_iCenterY), static_cast<float>(iX),
-                          static_cast<float>(iY));
-        m_circleSelected.invalidate();
-        m_circleSelected.setXY(static_cast<int16_t>(iX - c_iSelR), static_cast<int16_t>(iY - c_iSelR));
+    int iX = 0;
+    int iY = 0;
+    if (!PlaceTarget(i, iX, iY)) {
+        return false;
     }
-    rStroke.setVisible(true);
-    rObj.setVisible(true);
-    rStroke.invalidate();
-    rObj.invalidate();
+    const model::AbstractModel::PFLAA& rData = m_pModel->GetFlarmObject(i);
+    SetObjectColor(static_cast<uint8_t>(i), rData.m_iVerticalRel);
+    if (rData.m_uiId == m_pModel->GetSelectedFlarmId()) {
+        m_aFlarmObj[i].setPainter(m_painterSel);
+        MarkSelected(iX, iY);
+    }
+    m_aFlarmObjStroke[i].invalidate();
+    m_aFlarmObj[i].invalidate();
     return true;
 }
 
@@ -368,36 +277,20 @@ bool MiniPageFlarm::DrawSelectedLine(uint8_t i) {
     if (m_pModel == nullptr || static_cast<int>(i) >= m_pModel->GetFlarmObjectsCount() || i >= c_iMaxObjects) {
         return false;
     }
-    touchgfx::Shape<4>& rObj = m_aFlarmObj[i];
-    touchgfx::Shape<4>& rStroke = m_aFlarmObjStroke[i];
-    rObj.invalidate();
-    rStroke.invalidate();
     m_lineSel.invalidate();
     m_circleSelected.invalidate();
-
     int iX = 0;
     int iY = 0;
-    int16_t iRotation = 0;
-    if (!GetObjectPlacement(i, iX, iY, iRotation)) {
+    if (!PlaceTarget(i, iX, iY)) {
         // Beyond the range: selected, but nothing marks a stale place.
-        rObj.setVisible(false);
-        rStroke.setVisible(false);
         m_lineSel.setVisible(false);
         m_circleSelected.setVisible(false);
         return false;
     }
-    CenterTo(rStroke, iX, iY);
-    CenterTo(rObj, iX, iY);
-    rStroke.setAngle(iRotation);
-    rObj.setAngle(iRotation);
-    rObj.setPainter(m_painterSel);
-    m_lineSel.setLine(static_cast<float>(m_iCenterX), static_cast<float>(m_iCenterY), static_cast<float>(iX),
-                      static_cast<float>(iY));
-    m_circleSelected.setXY(static_cast<int16_t>(iX - c_iSelR), static_cast<int16_t>(iY - c_iSelR));
-    rStroke.setVisible(true);
-    rObj.setVisible(true);
-    rStroke.invalidate();
-    rObj.invalidate();
+    m_aFlarmObj[i].setPainter(m_painterSel);
+    MarkSelected(iX, iY);
+    m_aFlarmObjStroke[i].invalidate();
+    m_aFlarmObj[i].invalidate();
     m_lineSel.invalidate();
     m_circleSelected.invalidate();
     return true;
@@ -486,14 +379,7 @@ bool MiniPageFlarm::HandleKnob1(bool bCW) {
         return true;
     }
     if (m_bZoomSet) {
-        if (bCW) {
-            if (m_uiZoom > c_uiZoomMin) {
-                m_uiZoom = static_cast<uint16_t>(m_uiZoom - m_uiZoomStep);
-            }
-        } else if (m_uiZoom < c_uiZoomMax) {
-            m_uiZoom = static_cast<uint16_t>(m_uiZoom + m_uiZoomStep);
-        }
-        SetZoom(m_uiZoom);
+        StepZoom(bCW);
         return true;
     }
     return false;
@@ -504,9 +390,7 @@ bool MiniPageFlarm::HandleOk() {
         return m_pDialog->HandleOk();
     }
     if (m_bZoomSet) {
-        m_bZoomSet = false;
-        m_txtZoom.setColor(GetColor(255, 255, 255));
-        m_txtZoom.invalidate();
+        ShowZoomEdit(false);
         // Into the settings in memory; the file follows with the next save.
         set::AbstractSettings* pSettings = m_pModel != nullptr ? m_pModel->GetSettings() : nullptr;
         if (pSettings != nullptr) {
@@ -556,9 +440,7 @@ void MiniPageFlarm::HandleExit() {
 }
 
 void MiniPageFlarm::HandleDialogSelect(menu::AbstractMenu*, int) {
-    m_bZoomSet = true;
-    m_txtZoom.setColor(GetColor(255, 0, 0));
-    m_txtZoom.invalidate();
+    ShowZoomEdit(true);
     SetDialogMode(false);
     Update(0);
 }

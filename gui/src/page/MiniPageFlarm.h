@@ -8,19 +8,14 @@
 #include <cstdint>
 
 #include <touchgfx/Callback.hpp>
-#include <touchgfx/Unicode.hpp>
-#include <touchgfx/widgets/Box.hpp>
 #include <touchgfx/widgets/Image.hpp>
-#include <touchgfx/widgets/TextArea.hpp>
-#include <touchgfx/widgets/TextAreaWithWildcard.hpp>
 #include <touchgfx/widgets/canvas/Circle.hpp>
-#include <touchgfx/widgets/canvas/Line.hpp>
 #include <touchgfx/widgets/canvas/PainterRGB565.hpp>
 #include <touchgfx/widgets/canvas/Shape.hpp>
 
 #include "Common/Application/AbstractFlarmNet.h"
 #include "gui/src/dialog/DialogFlarm.h"
-#include "gui/src/page/AbstractMiniPage.h"
+#include "gui/src/page/AbstractRadarPage.h"
 
 namespace menu {
 class AbstractMenu;
@@ -28,7 +23,7 @@ class AbstractMenu;
 
 namespace page {
 
-class MiniPageFlarm : public AbstractMiniPage {
+class MiniPageFlarm : public AbstractRadarPage {
 public:
     static const int c_iMaxObjects = 20;
     // Range limits and the factory range, metres of the user's distance unit / 1000.
@@ -46,9 +41,6 @@ public:
     void UpdateUI() override;
     void Activate() override;
     void MakeLayout() override;
-    // Sets the range; a value below 1000 counts in whole units. What is not a whole number
-    // of units within 1..9 becomes the factory range.
-    virtual void SetZoom(uint16_t uiZoom);
 
     // The range of a stored setting: below 1000 it counts in whole units, it is cut to
     // whole units, and what lies outside 1000..9000 gives the factory 3000.
@@ -71,48 +63,29 @@ public:
     // the range. Returns whether it is marked.
     bool DrawSelectedLine(uint8_t i);
 
-    uint16_t GetZoom() const { return m_uiZoom; }
     bool IsSelectMode() const { return m_bSelect; }
-    bool IsZoomMode() const { return m_bZoomSet; }
 
 protected:
     // Screen point and shape rotation of a target; false when it lies beyond the range.
     bool GetObjectPlacement(int i, int& iX, int& iY, int16_t& iRotation) const;
+    // Moves and turns the shapes of target i to its place (iX, iY); hides them and returns
+    // false when it lies beyond the range.
+    bool PlaceTarget(int i, int& iX, int& iY);
+    // The line from the centre and the highlight to (iX, iY).
+    void MarkSelected(int iX, int iY);
     // The own track in whole degrees 0..359.
     int16_t GetTrack() const;
     void SetHeader(const char* pcText);
     void ShowDialogFrame(bool bShow);
 
-    uint16_t m_uiZoom;
-    uint16_t m_uiZoomStep;
-    int16_t m_iMaxCircR;
-    int16_t m_iCompasLettersOffset;
-    int m_iCenterX;
-    int m_iCenterY;
-    touchgfx::Image m_imgGlider;
-    touchgfx::Image m_imgHeaderMask;
-    touchgfx::TextAreaWithOneWildcard m_txtHeader;
-    touchgfx::Unicode::UnicodeChar m_acHeader[16];
     touchgfx::Circle m_circleSelected;
-    touchgfx::PainterRGB565 m_painterCircles;
-    touchgfx::Circle m_aCircles[4];
-    touchgfx::Image m_imCircles;
-    touchgfx::Line m_aLineNoDevice[2];
-    touchgfx::PainterRGB565 m_painterNoDevice;
-    touchgfx::Box m_boxZoom;
-    touchgfx::TextAreaWithOneWildcard m_txtZoom;
-    touchgfx::Unicode::UnicodeChar m_acZoom[4];
-    touchgfx::TextArea m_aTxtDir[4];
     touchgfx::Shape<4> m_aFlarmObj[c_iMaxObjects];
     touchgfx::Shape<4> m_aFlarmObjStroke[c_iMaxObjects];
     touchgfx::PainterRGB565 m_abovePainter;
     touchgfx::PainterRGB565 m_bellowPainter;
     touchgfx::PainterRGB565 m_samePainter;
     touchgfx::PainterRGB565 m_strokePainter;
-    touchgfx::Line m_lineSel;
-    touchgfx::PainterRGB565 m_painterSel;
     bool m_bSelect;
-    bool m_bZoomSet;
     int16_t m_iSelectedFlarmInd;
     touchgfx::Callback<MiniPageFlarm, void, void> m_callbackExit;
     touchgfx::Callback<MiniPageFlarm, menu::AbstractMenu*, int> m_callbackSelect;

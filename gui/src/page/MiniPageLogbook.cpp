@@ -14,19 +14,9 @@
 namespace page {
 
 MiniPageLogbook::MiniPageLogbook()
-    : AbstractMiniPage(), m_callbackExit(this, &MiniPageLogbook::HandleExit), m_flights() {
-    m_imgLogo.setBitmap(touchgfx::Bitmap(BITMAP_P_INIT_LOGO_MORLA_ID));
-    add(m_imgLogo);
-
-    m_txtTitle.setTypedText(touchgfx::TypedText(T_P_LOGBOOK_TITLE));
-    m_txtTitle.setColor(GetColor(0, 233, 60));
-    add(m_txtTitle);
-
-    // Prepared but not shown.
-    m_imgSlider.setBitmap(touchgfx::Bitmap(BITMAP_C_ACTIVE_LINE_START_ID));
-    m_imgIcon.setBitmap(touchgfx::Bitmap(BITMAP_D_ICON_LOGBOOK_32_ID));
-    m_imgIcon.setAlpha(200);
-
+    : AbstractTitleCardPage(T_P_LOGBOOK_TITLE, BITMAP_D_ICON_LOGBOOK_32_ID),
+      m_callbackExit(this, &MiniPageLogbook::HandleExit),
+      m_flights() {
     if (m_pDialog != nullptr) {
         m_pDialog->SetDialog(&m_flights);
     }
@@ -45,20 +35,6 @@ void MiniPageLogbook::InitUI() {
     MakeLayout();
 }
 
-void MiniPageLogbook::MakeLayout() {
-    m_imgLogo.setXY(-45, static_cast<int16_t>(160 - m_imgLogo.getHeight() / 2));
-    m_imgLogo.setAlpha(150);
-    m_txtTitle.setPosition(63, 128, 200, 60);
-    m_imgSlider.setXY(21, 120);
-    m_imgIcon.setXY(37, 142);
-    // The frame shows its rows only once it has a size; it may come here before any other
-    // page has given it one.
-    if (m_pDialog != nullptr) {
-        m_pDialog->SetSize(getWidth(), getHeight());
-        m_pDialog->setXY(0, 0);
-    }
-}
-
 void MiniPageLogbook::UpdateUI() {
     if (m_pModel == nullptr) {
         return;
@@ -75,9 +51,7 @@ void MiniPageLogbook::UpdateUI() {
 }
 
 void MiniPageLogbook::SetDialogMode(bool bDialog) {
-    m_txtTitle.setVisible(!bDialog);
-    m_imgIcon.setVisible(!bDialog);
-    m_imgSlider.setVisible(!bDialog);
+    ShowTitleCard(!bDialog);
     if (m_pModel != nullptr) {
         m_pModel->SetMenuMode(bDialog);
     }

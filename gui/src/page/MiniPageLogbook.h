@@ -4,15 +4,13 @@
 #pragma once
 
 #include <touchgfx/Callback.hpp>
-#include <touchgfx/widgets/Image.hpp>
-#include <touchgfx/widgets/TextArea.hpp>
 
 #include "Common/Gui/dialog/DialogLogbookPage.h"
-#include "gui/src/page/AbstractMiniPage.h"
+#include "gui/src/page/AbstractTitleCardPage.h"
 
 namespace page {
 
-class MiniPageLogbook : public AbstractMiniPage {
+class MiniPageLogbook : public AbstractTitleCardPage {
 public:
     MiniPageLogbook();
     ~MiniPageLogbook() override;
@@ -26,7 +24,6 @@ public:
     bool HandleCancel() override;
     void InitUI() override;
     void UpdateUI() override;
-    void MakeLayout() override;
 
     // The frame's exit handler: back to the title card.
     void HandleExit();
@@ -36,10 +33,6 @@ public:
     const dialog::DialogLogbookPage& GetFlights() const { return m_flights; }
 
 protected:
-    touchgfx::Image m_imgLogo;
-    touchgfx::TextArea m_txtTitle;
-    touchgfx::Image m_imgSlider;
-    touchgfx::Image m_imgIcon;
     touchgfx::Callback<MiniPageLogbook, void, void> m_callbackExit;
     dialog::DialogLogbookPage m_flights;
 };

@@ -29,12 +29,8 @@ const int c_iLongPressLevels = 3;
 }  // namespace
 
 MiniPageSetup::MiniPageSetup()
-    : AbstractMiniPage(),
+    : AbstractTitleCardPage(T_P_SETUP_TITLE, BITMAP_D_ICON_SETUP_32_ID),
       m_iCurrentlyShownAs(0),
-      m_imgLogo(),
-      m_txtTitle(),
-      m_imgSlider(),
-      m_imgIcon(),
       m_setup(),
       m_callbackExit(),
       m_callbackSelect(),
@@ -43,15 +39,6 @@ MiniPageSetup::MiniPageSetup()
       m_conZone(),
       m_boxZone() {
     m_pModel = core::ApplicationObjects::GetInstance().GetModel();
-
-    m_imgLogo.setBitmap(touchgfx::Bitmap(BITMAP_P_INIT_LOGO_MORLA_ID));
-    add(m_imgLogo);
-    m_imgSlider.setBitmap(touchgfx::Bitmap(BITMAP_C_ACTIVE_LINE_START_ID));
-    m_imgIcon.setBitmap(touchgfx::Bitmap(BITMAP_D_ICON_SETUP_32_ID));
-    m_imgIcon.setAlpha(200);
-    m_txtTitle.setTypedText(touchgfx::TypedText(T_P_SETUP_TITLE));
-    m_txtTitle.setColor(GetColor(0, 233, 60));
-    add(m_txtTitle);
 
     if (m_pDialog != nullptr) {
         m_pDialog->SetDialog(&m_setup);
@@ -80,18 +67,6 @@ void MiniPageSetup::InitUI() {
     MakeLayout();
 }
 
-void MiniPageSetup::MakeLayout() {
-    m_imgLogo.setXY(-45, static_cast<int16_t>(160 - m_imgLogo.getHeight() / 2));
-    m_imgLogo.setAlpha(150);
-    m_txtTitle.setPosition(63, 128, 200, 60);
-    m_imgSlider.setXY(21, 120);
-    m_imgIcon.setXY(37, 142);
-    if (m_pDialog != nullptr) {
-        m_pDialog->SetSize(getWidth(), getHeight());
-        m_pDialog->setXY(0, 0);
-    }
-}
-
 void MiniPageSetup::UpdateUI() {
     MiniPageView* pView = ShownView();
     if (pView != nullptr) {
@@ -109,9 +84,7 @@ int16_t MiniPageSetup::GetZoneY() const {
 }
 
 void MiniPageSetup::SetDialogMode(bool bDialog) {
-    m_txtTitle.setVisible(!bDialog);
-    m_imgIcon.setVisible(!bDialog);
-    m_imgSlider.setVisible(!bDialog);
+    ShowTitleCard(!bDialog);
     if (m_pDialog != nullptr) {
         m_pDialog->setVisible(bDialog);
     }

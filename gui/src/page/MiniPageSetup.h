@@ -7,13 +7,11 @@
 #include <touchgfx/Callback.hpp>
 #include <touchgfx/containers/Container.hpp>
 #include <touchgfx/widgets/Box.hpp>
-#include <touchgfx/widgets/Image.hpp>
-#include <touchgfx/widgets/TextArea.hpp>
 
 #include "Common/Application/AbstractObsZone.h"
 #include "Common/Gui/menu/AbstractMenu.h"
 #include "gui/src/dialog/DialogSetup.h"
-#include "gui/src/page/AbstractMiniPage.h"
+#include "gui/src/page/AbstractTitleCardPage.h"
 
 namespace data {
 struct ObsZone;
@@ -21,7 +19,7 @@ struct ObsZone;
 
 namespace page {
 
-class MiniPageSetup : public AbstractMiniPage {
+class MiniPageSetup : public AbstractTitleCardPage {
 public:
     MiniPageSetup();
     ~MiniPageSetup() override;
@@ -34,7 +32,6 @@ public:
     bool HandleCancel() override;
     void InitUI() override;
     void UpdateUI() override;
-    void MakeLayout() override;
 
     virtual int16_t GetZoneX() const;
     virtual int16_t GetZoneY() const;
@@ -51,10 +48,6 @@ public:
 
 protected:
     int16_t m_iCurrentlyShownAs;
-    touchgfx::Image m_imgLogo;
-    touchgfx::TextArea m_txtTitle;
-    touchgfx::Image m_imgSlider;
-    touchgfx::Image m_imgIcon;
     dialog::DialogSetup m_setup;
     touchgfx::Callback<MiniPageSetup, void, void> m_callbackExit;
     touchgfx::Callback<MiniPageSetup, menu::AbstractMenu*, int> m_callbackSelect;

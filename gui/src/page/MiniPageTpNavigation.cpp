@@ -20,8 +20,6 @@ namespace page {
 
 namespace {
 
-const int16_t c_iLetterW = 14;
-const int16_t c_iLetterH = 21;
 const int16_t c_iDotSize = 10;
 // Radius of the line toward a turnpoint beyond the range: past the outer ring.
 const int c_iBeyondRange = 160;
@@ -36,34 +34,13 @@ int16_t TruncDegrees(float fDeg) {
     return static_cast<int16_t>(std::fmod(fDeg, 360.0f));
 }
 
+const AbstractRadarPage::ZoomRange c_zoomRange = {MiniPageTpNavigation::c_uiZoomMin, MiniPageTpNavigation::c_uiZoomMax,
+                                                  MiniPageTpNavigation::c_uiZoomFactory};
+
 }  // namespace
 
 MiniPageTpNavigation::MiniPageTpNavigation()
-    : AbstractMiniPage(),
-      m_uiZoom(5000),
-      m_uiZoomStep(1000),
-      m_iMaxCircR(130),
-      m_iCompasLettersOffset(20),
-      m_iCenterX(160),
-      m_iCenterY(160),
-      m_acFG(),
-      m_acHeader(),
-      m_acZoom(),
-      m_painterCircles(GetColor(255, 255, 255), 255),
-      m_tpSymbolPainter(GetColor(255, 245, 7), 255),
-      m_painterSel(GetColor(255, 245, 7), 255),
-      m_painterNoGps(GetColor(255, 0, 0), 255),
-      m_bZoomSet(false) {
-    m_background.setPosition(30, 30, 260, 260);
-    m_background.setColor(GetColor(31, 51, 62));
-    add(m_background);
-
-    AddRangeRings(m_aCircles, m_painterCircles);
-
-    m_boxZoom.setColor(GetColor(31, 51, 62));
-    m_boxZoom.setPosition(217, 237, 50, 20);
-    add(m_boxZoom);
-
+    : AbstractRadarPage(c_zoomRange), m_acFG(), m_tpSymbolPainter(GetColor(255, 245, 7), 255) {
     m_tpSymbol.setPosition(0, 0, c_iDotSize, c_iDotSize);
     m_tpSymbol.setCenter(5, 5);
     m_tpSymbol.setRadius(5);
@@ -72,21 +49,8 @@ MiniPageTpNavigation::MiniPageTpNavigation()
     m_tpSymbol.setVisible(false);
     add(m_tpSymbol);
 
-    for (int i = 0; i < 4; ++i) {
-        add(m_aTxtDir[i]);
-    }
+    AddRoseMarks();
 
-    m_lineSel.setPosition(0, 0, 320, 320);
-    m_lineSel.setLineWidth(2);
-    m_lineSel.setPainter(m_painterSel);
-    m_lineSel.setVisible(false);
-    add(m_lineSel);
-
-    m_imgGlider.setBitmap(touchgfx::Bitmap(BITMAP_P_NAV_PLANE_ID));
-    CenterTo(m_imgGlider, m_iCenterX, m_iCenterY);
-    add(m_imgGlider);
-
-    m_imgHeaderMask.setBitmap(touchgfx::Bitmap(BITMAP_W_TOP_MASK_ID));
     m_imgHeaderMask.setXY(static_cast<int16_t>(160 - m_imgHeaderMask.getWidth() / 2), 9);
     add(m_imgHeaderMask);
 
@@ -98,7 +62,7 @@ MiniPageTpNavigation::MiniPageTpNavigation()
     add(m_txtFG);
     add(m_txtZoom);
 
-    AddMissingFixCross(m_aLineNoGps, m_painterNoGps);
+    AddMissingFixCross(m_aLineNoFix, m_painterNoFix);
 
     SetRefreshInterval(1000);
     m_pModel = core::ApplicationObjects::GetInstance().GetModel();
@@ -108,15 +72,7 @@ MiniPageTpNavigation::MiniPageTpNavigation()
 MiniPageTpNavigation::~MiniPageTpNavigation() = default;
 
 uint16_t MiniPageTpNavigation::ValidZoom(uint32_t uiStored) {
-    uint32_t ui = uiStored;
-    if (ui < 1000) {
-        ui *= 1000;
-    }
-    ui = ui / 1000 * 1000;  // whole units, as the number shows them
-    if (ui < c_uiZoomMin || ui > c_uiZoomMax) {
-        return static_cast<uint16_t>(c_uiZoomFactory);
-    }
-    return static_cast<uint16_t>(ui);
+    return c_zoomRange.Valid(uiStored);
 }
 
 uint32_t MiniPageTpNavigation::GetStoredZoom() const {
@@ -127,20 +83,10 @@ uint32_t MiniPageTpNavigation::GetStoredZoom() const {
 }
 
 void MiniPageTpNavigation::InitUI() {
-    const touchgfx::colortype white = GetColor(255, 255, 255);
-
-    m_txtZoom.setTypedText(touchgfx::TypedText(T_FLARM_ZOOM));
-    m_txtZoom.setColor(m_bZoomSet ? GetColor(255, 0, 0) : white);
-    m_txtZoom.setWildcard(m_acZoom);
-
-    StyleCompassLetters(m_aTxtDir);
-
-    m_txtHeader.setTypedText(touchgfx::TypedText(T_FLARM_ZOOM));
-    m_txtHeader.setColor(GetColor(0, 233, 60));
-    m_txtHeader.setWildcard(m_acHeader);
+    StyleRoseTexts();
 
     m_txtFG.setTypedText(touchgfx::TypedText(T_NAVBOX_CENTER_VALUE));
-    m_txtFG.setColor(white);
+    m_txtFG.setColor(GetColor(255, 255, 255));
     m_txtFG.setWildcard(m_acFG);
 
     MakeLayout();
@@ -150,71 +96,29 @@ void MiniPageTpNavigation::InitUI() {
 }
 
 void MiniPageTpNavigation::MakeLayout() {
-    AbstractMiniPage::MakeLayout();
-    m_iCenterX = 160;
-    m_iCenterY = 160;
-    m_iMaxCircR = 120;
-    m_iCompasLettersOffset = 12;
-
+    AbstractRadarPage::MakeLayout();
     // The widget base stretches the box over the page; the rose only needs its square.
     m_background.setPosition(30, 30, 260, 260);
-
-    CenterTo(m_imgGlider, m_iCenterX, m_iCenterY);
-    m_boxZoom.setPosition(217, 237, 50, 20);
-    m_txtZoom.setPosition(217, 237, 50, 20);
-    m_txtHeader.setPosition(0, 34, 320, 20);
     m_txtFG.setPosition(0, 254, 320, 30);
-    for (int i = 0; i < 4; ++i) {
-        m_aTxtDir[i].setWidth(c_iLetterW);
-        m_aTxtDir[i].setHeight(c_iLetterH);
-    }
-    for (int i = 0; i < 2; ++i) {
-        m_aLineNoGps[i].setPosition(0, 0, 320, 320);
-    }
-    m_aLineNoGps[0].setLine(60, 60, 260, 260);
-    m_aLineNoGps[1].setLine(60, 260, 260, 60);
-    m_lineSel.setPosition(0, 0, 320, 320);
-}
-
-void MiniPageTpNavigation::SetZoom(uint16_t uiZoom) {
-    // Validated here as well: the range divides below.
-    m_uiZoom = ValidZoom(uiZoom);
-    touchgfx::Unicode::snprintf(m_acZoom, sizeof(m_acZoom) / sizeof(m_acZoom[0]), "%u",
-                                static_cast<unsigned>(m_uiZoom / 1000u));
-    m_txtZoom.invalidate();
-
-    ShowRangeRings(m_aCircles, m_uiZoom);
-    Update(0);
 }
 
 bool MiniPageTpNavigation::HandleKnob1(bool bCW) {
     if (!m_bZoomSet) {
         return false;
     }
-    if (bCW) {
-        if (m_uiZoom > c_uiZoomMin) {
-            m_uiZoom = static_cast<uint16_t>(m_uiZoom - m_uiZoomStep);
-        }
-    } else if (m_uiZoom < c_uiZoomMax) {
-        m_uiZoom = static_cast<uint16_t>(m_uiZoom + m_uiZoomStep);
-    }
-    SetZoom(m_uiZoom);
+    StepZoom(bCW);
     return true;
 }
 
 bool MiniPageTpNavigation::HandleOk() {
-    m_bZoomSet = !m_bZoomSet;
-    if (m_bZoomSet) {
-        m_txtZoom.setColor(GetColor(255, 0, 0));
-    } else {
-        m_txtZoom.setColor(GetColor(255, 255, 255));
+    ShowZoomEdit(!m_bZoomSet);
+    if (!m_bZoomSet) {
         set::AbstractSettings* pSettings = m_pModel != nullptr ? m_pModel->GetSettings() : nullptr;
         if (pSettings != nullptr) {
             pSettings->GetUser().SetTPZoom(m_uiZoom);
             pSettings->SaveSettings(true, false);
         }
     }
-    m_txtZoom.invalidate();
     return true;
 }
 
@@ -240,8 +144,8 @@ void MiniPageTpNavigation::UpdateUI() {
 
     const bool bFix = m_pModel->GetGPSStatus() == model::sg3D;
     for (int i = 0; i < 2; ++i) {
-        m_aLineNoGps[i].setVisible(!bFix);
-        m_aLineNoGps[i].invalidate();
+        m_aLineNoFix[i].setVisible(!bFix);
+        m_aLineNoFix[i].invalidate();
     }
 
     // Without an active turnpoint there is nothing to point at: no name, no height, no dot.

@@ -11,6 +11,7 @@
 
 #include "Common/Application/GliderSimpleDataCon.h"
 #include "Common/CRC/CRC32.h"
+#include "support/MemorySettings.h"
 
 namespace {
 
@@ -568,13 +569,10 @@ uint32_t TestClock() {
 }
 
 // An in-memory store: the images it holds stand for the files.
-class MemorySettings : public set::AbstractSettings {
+class ImageSettings : public testsupport::MemorySettings {
 public:
-    MemorySettings() { SetClock(&TestClock); }
+    ImageSettings() { SetClock(&TestClock); }
 
-    bool DeleteTpFile() override { return true; }
-    bool DeleteNavFile() override { return true; }
-    bool InitToFactory() override { return true; }
     uint8_t GetUsersCount() override { return static_cast<uint8_t>(users.size()); }
     uint16_t GetSelectableGliderCount() override { return static_cast<uint16_t>(gliders.size()); }
 
@@ -672,7 +670,7 @@ Bytes UserImage(const char* pcName, const char* pcSurname, float fPilotMass) {
 class SettingsServiceTest : public ::testing::Test {
 protected:
     void SetUp() override { g_uiNow = 1000; }
-    MemorySettings s;
+    ImageSettings s;
 };
 
 TEST_F(SettingsServiceTest, ConstructionGivesDefaultsAndTableRowZero) {

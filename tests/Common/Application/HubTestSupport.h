@@ -6,6 +6,7 @@
 
 #include "Common/Application/AbstractModel.h"
 #include "support/MemorySettings.h"
+#include "support/TestHub.h"
 
 namespace hubtest {
 
@@ -17,12 +18,11 @@ struct TestClock {
     static uint32_t Now() { return s_uiNow; }
 };
 
-class TestHub : public model::AbstractModel {
+class TestHub : public testsupport::TestHub {
 public:
     // Settings attached (null leaves the hub without any).
-    explicit TestHub(set::AbstractSettings* pSettings)
+    explicit TestHub(set::AbstractSettings* pSettings) : testsupport::TestHub(pSettings)
     {
-        m_pSettings = pSettings;
         m_navigationInfo.SetSettings(pSettings);
     }
 
@@ -30,28 +30,6 @@ public:
 
     void UpdateGPSPosition() override { ++m_iGpsPositionCalls; }
     void UpdateGPSStatus() override { ++m_iGpsStatusCalls; }
-
-    using model::AbstractModel::m_aPFLAA;
-    using model::AbstractModel::m_aPFLAU;
-    using model::AbstractModel::m_bBeep;
-    using model::AbstractModel::m_eState;
-    using model::AbstractModel::m_finalGlideApt;
-    using model::AbstractModel::m_finalGlideNrst;
-    using model::AbstractModel::m_finalGlideTp;
-    using model::AbstractModel::m_finalGlideTsk;
-    using model::AbstractModel::m_iCounter;
-    using model::AbstractModel::m_iDBFileTransferProgress;
-    using model::AbstractModel::m_iFlarmCount;
-    using model::AbstractModel::m_iLoadFileIndex;
-    using model::AbstractModel::m_iLoadPercent;
-    using model::AbstractModel::m_iSendMailProgress;
-    using model::AbstractModel::m_bLoadAllDataBase;
-    using model::AbstractModel::m_uiNavigationTime;
-    using model::AbstractModel::m_fBackupBatteryVoltage;
-    using model::AbstractModel::m_fCurrentElevation;
-    using model::AbstractModel::m_pVoice;
-    using model::AbstractModel::m_bFlarm;
-    using model::AbstractModel::m_eGPS;
 
     int m_iGpsPositionCalls = 0;
     int m_iGpsStatusCalls = 0;

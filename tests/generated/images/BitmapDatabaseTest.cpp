@@ -1,6 +1,5 @@
 // The bitmap catalogue: ids and sizes, where each image is transparent or opaque, light or
-// dark, and that the icons differ. Every bitmap and a few screen composites are also written
-// as PNG files into the test output folder for looking at.
+// dark, and that the icons differ.
 #include <images/BitmapDatabase.hpp>
 
 #include <gtest/gtest.h>
@@ -8,8 +7,6 @@
 #include <touchgfx/Bitmap.hpp>
 
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -165,80 +162,6 @@ Px At(const Bitmap::BitmapData& bmp, int x, int y) {
 Px At(int id, int x, int y) { return At(Entry(id), x, y); }
 
 double Lum(const Px& p) { return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b; }
-
-// --- Composition and PNG output for looking at ---------------------------------------------
-
-struct Image {
-    int w, h;
-    std::vector<uint8_t> rgba;
-    Image(int width, int height, int r, int g, int b) : w(width), h(height), rgba(static_cast<size_t>(width) * height * 4) {
-        for (size_t i = 0; i < rgba.size(); i += 4) {
-            rgba[i] = static_cast<uint8_t>(r);
-            rgba[i + 1] = static_cast<uint8_t>(g);
-            rgba[i + 2] = static_cast<uint8_t>(b);
-            rgba[i + 3] = 255;
-        }
-    }
-    // A part of this image enlarged (nearest pixel), drawn into another at (x0, y0).
-    void CopyEnlarged(Image& to, int sx, int sy, int sw, int sh, int scale, int x0, int y0) const {
-        for (int y = 0; y < sh * scale; ++y) {
-            for (int x = 0; x < sw * scale; ++x) {
-                const int fx = sx + x / scale, fy = sy + y / scale, tx = x0 + x, ty = y0 + y;
-                if (fx < 0 || fy < 0 || fx >= w || fy >= h || tx < 0 || ty < 0 || tx >= to.w || ty >= to.h) {
-                    continue;
-                }
-                for (int c = 0; c < 4; ++c) {
-                    to.rgba[(static_cast<size_t>(ty) * to.w + tx) * 4 + c] = rgba[(static_cast<size_t>(fy) * w + fx) * 4 + c];
-                }
-            }
-        }
-    }
-    void Fill(int x0, int y0, int bw, int bh, int r, int g, int b) {
-        for (int y = std::max(0, y0); y < std::min(h, y0 + bh); ++y) {
-            for (int x = std::max(0, x0); x < std::min(w, x0 + bw); ++x) {
-                uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
-                p[0] = static_cast<uint8_t>(r);
-                p[1] = static_cast<uint8_t>(g);
-                p[2] = static_cast<uint8_t>(b);
-            }
-        }
-    }
-    // Draws a bitmap blended as the display does, optionally scaled up (nearest pixel).
-    void Blit(int id, int x0, int y0, int alpha = 255, int scale = 1) {
-        const Bitmap::BitmapData& bmp = Entry(id);
-        for (int y = 0; y < bmp.height * scale; ++y) {
-            for (int x = 0; x < bmp.width * scale; ++x) {
-                const int dx = x0 + x, dy = y0 + y;
-                if (dx < 0 || dy < 0 || dx >= w || dy >= h) {
-                    continue;
-                }
-                const Px s = At(bmp, x / scale, y / scale);
-                const int a = s.a * alpha / 255;
-                uint8_t* p = &rgba[(static_cast<size_t>(dy) * w + dx) * 4];
-                p[0] = static_cast<uint8_t>((s.r * a + p[0] * (255 - a) + 127) / 255);
-                p[1] = static_cast<uint8_t>((s.g * a + p[1] * (255 - a) + 127) / 255);
-                p[2] = static_cast<uint8_t>((s.b * a + p[2] * (255 - a) + 127) / 255);
-            }
-        }
-    }
-};
-
-std::filesystem::path OutputDir() {
-    const std::filesystem::path dir = std::filesystem::path(FS_TEST_OUTPUT_DIR) / "bitmaps";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-void WritePng(const std::filesystem::path& path, int w, int h, const std::vector<uint8_t>& rgba) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(w);
-    image.height = static_cast<png_uint_32>(h);
-    image.format = PNG_FORMAT_RGBA;
-    EXPECT_NE(0, png_image_write_to_file(&image, path.string().c_str(), 0, rgba.data(), 0, nullptr)) << path;
-}
-
-void WritePng(const std::filesystem::path& path, const Image& img) { WritePng(path, img.w, img.h, img.rgba); }
 
 class BitmapDatabaseTest : public ::testing::Test {
 protected:
@@ -688,148 +611,6 @@ TEST(DeviceSkinTest, IsAPngBesideTheSimulatorWithTheDisplayWindow) {
     // The housing around the display is dark; the knob below it is lighter.
     EXPECT_LT(at(12, 200)[0], 90);
     EXPECT_GT(at(w / 2, 24 + 320 + 50)[0], 40);
-    WritePng(OutputDir() / "device_skin.png", w, h, rgba);
-}
-
-// --- Pictures for looking at -------------------------------------------------------------------
-
-TEST_F(BitmapDatabaseTest, WritesEveryBitmapAndScreenComposites) {
-    const std::filesystem::path dir = OutputDir();
-    for (const Expected& e : kExpected) {
-        const Bitmap::BitmapData& bmp = Entry(e.id);
-        std::vector<uint8_t> rgba;
-        for (int y = 0; y < bmp.height; ++y) {
-            for (int x = 0; x < bmp.width; ++x) {
-                const Px p = At(bmp, x, y);
-                rgba.insert(rgba.end(), {static_cast<uint8_t>(p.r), static_cast<uint8_t>(p.g), static_cast<uint8_t>(p.b),
-                                         static_cast<uint8_t>(p.a)});
-            }
-        }
-        char name[96];
-        std::snprintf(name, sizeof name, "%03d_%s.png", e.id, e.name);
-        WritePng(dir / name, bmp.width, bmp.height, rgba);
-    }
-
-    // Contact sheet: everything on the screen background, small images enlarged three times.
-    Image sheet(1100, 1900, 31, 51, 62);
-    int x = 8, y = 8, rowH = 0;
-    for (const Expected& e : kExpected) {
-        const int scale = (e.width <= 64 && e.height <= 64) ? 3 : 1;
-        const int w = e.width * scale, h = e.height * scale;
-        if (x + w > sheet.w - 8) {
-            x = 8;
-            y += rowH + 10;
-            rowH = 0;
-        }
-        sheet.Fill(x - 1, y - 1, w + 2, h + 2, 45, 70, 84);
-        sheet.Fill(x, y, w, h, 31, 51, 62);
-        sheet.Blit(e.id, x, y, 255, scale);
-        x += w + 10;
-        rowH = std::max(rowH, h);
-    }
-    WritePng(dir / "contact_sheet.png", sheet);
-
-    // Main page: dial, markers, battery, scale icon, navbox column, wind widget, bezel.
-    Image base(320, 320, 31, 51, 62);
-    base.Blit(BITMAP_W_VARIO_MASK_ID, 0, 0);
-    base.Blit(BITMAP_W_VARIO_SCALE_5_ID, 0, 0);
-    const int markers[] = {BITMAP_W_VARIO_AVG_ID, BITMAP_W_VARIO_THERMAL_ID, BITMAP_W_VARIO_MC_ID};
-    const double values[] = {-1.3, 0.8, 2.0};
-    for (int i = 0; i < 3; ++i) {
-        const double a = DialAngle(values[i], 5);
-        base.Blit(markers[i], DialX(140, a) - 5, DialY(140, a) - 5);
-    }
-    base.Blit(BITMAP_W_VARIO_BAT_GREEN_ID, 290, 165);
-    auto addWind = [](Image& img) {
-        img.Blit(BITMAP_W_WIND_SKIN_ID, 29, 105);
-        img.Blit(BITMAP_W_WIND_BT_ID, 29 + 43, 105 + 26);
-        img.Blit(BITMAP_W_WIND_GPS_OK_ID, 29 + 48, 105 + 51);
-        img.Blit(BITMAP_W_WIND_FLARM_ID, 29 + 43, 105 + 73);
-        img.Blit(BITMAP_SIMBACKGROUND_ID, 0, 0);
-    };
-    Image plain = base;
-    plain.Blit(BITMAP_W_VARIO_SC_ICON_ID, 275, 221);
-    addWind(plain);
-    WritePng(dir / "screen_main_without_navboxes.png", plain);
-    Image main = base;
-    main.Blit(BITMAP_W_VARIO_VARIO_ICON_ID, 235, 263);
-    main.Blit(BITMAP_W_VARIO_NAVBOX_MASK_ID, 243, 47);
-    addWind(main);
-    WritePng(dir / "screen_main.png", main);
-    // Close-ups: the wind widget and the right gap with battery and scale icon.
-    Image closeup(3 * 80 + 3 * 90 + 10, 3 * 170, 0, 0, 0);
-    plain.CopyEnlarged(closeup, 22, 100, 80, 120, 3, 0, 0);
-    plain.CopyEnlarged(closeup, 230, 60, 90, 170, 3, 3 * 80 + 10, 0);
-    WritePng(dir / "closeup_wind_and_gap.png", closeup);
-
-    // Menu: the highlighted centre row with its icon, the title backdrop, the dial and the bezel.
-    Image menu(320, 320, 31, 51, 62);
-    menu.Blit(BITMAP_C_ACTIVE_LINE_ID, 0, 125);
-    menu.Blit(BITMAP_W_TOP_MASK_ID, 30 + 129 - 89, 28);
-    menu.Blit(BITMAP_D_ICON_SETUP_21_ID, 150, 34, 200);
-    menu.Blit(BITMAP_D_ICON_PILOT_26_ID, 30 + 32, 80 + 9, 150);
-    menu.Blit(BITMAP_D_ICON_POLAR_32_ID, 30 + 15, 160 + 18 - 40, 220);
-    menu.Blit(BITMAP_D_ICON_VARIOSC_26_ID, 30 + 32, 240 + 9 - 40, 150);
-    menu.Blit(BITMAP_W_VARIO_MASK_ID, 0, 0);
-    menu.Blit(BITMAP_W_VARIO_SCALE_2_5_ID, 0, 0);
-    menu.Blit(BITMAP_SIMBACKGROUND_ID, 0, 0);
-    WritePng(dir / "screen_menu.png", menu);
-
-    // Quick dialog over the main page.
-    Image popup(320, 320, 31, 51, 62);
-    popup.Blit(BITMAP_D_POPUP_SKIN_ID, 29, 34);
-    popup.Blit(BITMAP_D_ICON_VOLUME_32_ID, 43, 143);
-    popup.Blit(BITMAP_W_PROGRESS_BAR_MASK_ID, 102, 220);
-    popup.Blit(BITMAP_W_VARIO_MASK_ID, 0, 0);
-    popup.Blit(BITMAP_W_VARIO_SCALE_10_ID, 0, 0);
-    popup.Blit(BITMAP_SIMBACKGROUND_ID, 0, 0);
-    WritePng(dir / "screen_popup.png", popup);
-
-    // FLARM warning overlay: traffic at 1 o'clock (beam drawn upright here).
-    Image flarm(320, 320, 65, 97, 115);
-    flarm.Fill(230, 0, 90, 160, 0, 148, 248);
-    flarm.Fill(230, 160, 90, 160, 193, 108, 1);
-    flarm.Blit(BITMAP_W_TOP_MASK_ID, 160 - 89, -1);
-    flarm.Blit(BITMAP_W_BOTTOM_MASK_ID, 160 - 89, 321 - 54);
-    flarm.Blit(BITMAP_W_LINE_ID, 230, 158);
-    flarm.Blit(BITMAP_W_FL_ALT_IND_ID, 268 - 26, 85);
-    flarm.Blit(BITMAP_P_FL_W_CIRCLE_ID, 31, 75);
-    flarm.Blit(BITMAP_P_FL_BEEM_00_ID, 97, 61);
-    flarm.Blit(BITMAP_P_FL_I_GLD_ID, 116 - 16, 80 - 16);
-    flarm.Blit(BITMAP_SIMBACKGROUND_ID, 0, 0);
-    WritePng(dir / "screen_flarm.png", flarm);
-
-    Image obstacle(320, 320, 65, 97, 115);
-    obstacle.Blit(BITMAP_P_FL_OBSTACLE_ID, 50, 71);
-    obstacle.Blit(BITMAP_P_FL_I_HEL_ID, 20, 200);
-    obstacle.Blit(BITMAP_P_FL_I_PARA_ID, 60, 200);
-    obstacle.Blit(BITMAP_P_FL_I_PLANE_ID, 100, 200);
-    obstacle.Blit(BITMAP_SIMBACKGROUND_ID, 0, 0);
-    WritePng(dir / "screen_obstacle.png", obstacle);
-
-    // Start-up page.
-    Image init(320, 320, 31, 51, 62);
-    init.Blit(BITMAP_P_INIT_LOGO_MORLA_ID, -45, 160 - 107, 150);
-    init.Blit(BITMAP_MORLAS_LOGO_ID, 160 - 101, 160 - 23);
-    init.Blit(BITMAP_W_VARIO_MASK_ID, 0, 0);
-    init.Blit(BITMAP_W_VARIO_SCALE_5_ID, 0, 0);
-    init.Blit(BITMAP_SIMBACKGROUND_ID, 0, 0);
-    WritePng(dir / "screen_init.png", init);
-
-    // Thermal assistant and GPS page backdrops.
-    Image ta(320, 320, 31, 51, 62);
-    ta.Blit(BITMAP_P_TA_BG_ID, 160 - 44, 160 - 90);
-    ta.Blit(BITMAP_P_NAV_PLANE_ID, 80 - 23, 160 - 14);
-    ta.Blit(BITMAP_W_TOP_MASK_ID, 160 - 89, 30);
-    ta.Blit(BITMAP_D_ICON_GPS_INFO_21_ID, 150, 36, 114);
-    const int gps[] = {BITMAP_P_GPS_SAT_ID, BITMAP_P_GPS_LAT_ID, BITMAP_P_GPS_LON_ID, BITMAP_P_GPS_TIME_ID, BITMAP_P_GPS_DATE_ID};
-    for (int i = 0; i < 5; ++i) {
-        ta.Blit(gps[i], 220, 96 + 31 * i);
-    }
-    ta.Blit(BITMAP_W_VARIO_MASK_ID, 0, 0);
-    ta.Blit(BITMAP_W_VARIO_SCALE_20_ID, 0, 0);
-    ta.Blit(BITMAP_SIMBACKGROUND_ID, 0, 0);
-    WritePng(dir / "screen_ta_gps.png", ta);
 }
 
 }  // namespace

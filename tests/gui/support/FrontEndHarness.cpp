@@ -170,18 +170,4 @@ bool FrontEndHarness::RunUntilMain(uint32_t uiMaxFrames) {
     return m_pHeap->app.GetViewIndex() == 0 && Shows<MiniPageMainView>();
 }
 
-bool FrontEndHarness::ThroughStartUpToMain(int iMaxFrames) {
-    for (int i = 0; i < iMaxFrames && !Shows<MiniPageMainView>(); ++i) {
-        if (Shows<MiniPageInitView>()) {
-            const page::MiniPageInit& rInit = static_cast<MiniPageInitView&>(View()).GetHostedPage();
-            if (rInit.GetDialogInit().isVisible() && !rInit.IsFinished()) {
-                Press(c_uiStartUpKey);
-                continue;
-            }
-        }
-        Step(1);
-    }
-    return Shows<MiniPageMainView>();
-}
-
 }  // namespace frontendtest

@@ -87,9 +87,6 @@ public:
     // c_uiStartUpKeyFrames frames); false when that did not happen within uiMaxFrames.
     bool RunUntilMain(uint32_t uiMaxFrames = 1200);
     static constexpr uint32_t c_uiStartUpKeyFrames = 16;
-    // Through the start-up dialog to the main page, OK on each of its steps as soon as it
-    // shows; false when the main page did not come within iMaxFrames.
-    bool ThroughStartUpToMain(int iMaxFrames = 400);
     static constexpr uint8_t c_uiStartUpKey = 'C';
 
     FrontendApplication& App() { return m_pHeap->app; }

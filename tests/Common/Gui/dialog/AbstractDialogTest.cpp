@@ -10,6 +10,7 @@
 #include "Common/Gui/dialog/support/DialogTestSupport.h"
 #include "Common/Gui/editor/EditorContainer.h"
 #include "gui/src/menu/WidgetItem.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -26,13 +27,7 @@ const int c_iValueY = 152;
 const int c_iValueW = 240;
 const int c_iValueH = 40;
 
-std::string Narrow(const touchgfx::UnicodeChar* p) {
-    std::string s;
-    for (; p != nullptr && *p != 0; ++p) {
-        s += static_cast<char>(*p);
-    }
-    return s;
-}
+using testsupport::Narrow;
 
 // Counts the select-handler calls and keeps the last arguments.
 class SelectRecorder {

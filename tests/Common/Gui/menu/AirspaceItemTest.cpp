@@ -7,16 +7,11 @@
 #include <string>
 
 #include "Common/Gui/widget/support/WidgetTestSupport.h"
+#include "support/Pixels.h"
 
 namespace {
 
-std::string Narrow(const touchgfx::Unicode::UnicodeChar* p) {
-    std::string s;
-    for (; *p != 0; ++p) {
-        s += static_cast<char>(*p);
-    }
-    return s;
-}
+using testsupport::Narrow;
 
 class AirspaceItemTest : public testing::Test {
 protected:

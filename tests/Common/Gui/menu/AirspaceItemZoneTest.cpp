@@ -14,16 +14,11 @@
 #include "Common/Application/support/CubImage.h"
 #include "Common/Gui/widget/support/WidgetTestSupport.h"
 #include "Common/MathEx.h"
+#include "support/Pixels.h"
 
 namespace {
 
-std::string Narrow(const touchgfx::Unicode::UnicodeChar* p) {
-    std::string s;
-    for (; *p != 0; ++p) {
-        s += static_cast<char>(*p);
-    }
-    return s;
-}
+using testsupport::Narrow;
 
 class AirspaceItemZoneTest : public testing::Test {
 protected:

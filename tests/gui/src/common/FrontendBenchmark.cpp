@@ -6,16 +6,17 @@
 #include <string>
 
 #include "gui/support/FrontEndHarness.h"
+#include "support/Keys.h"
 
 namespace {
 
 using frontendtest::Device;
 using frontendtest::FrontEndHarness;
 
-const uint8_t KEY_CW = 'S';
-const uint8_t KEY_OK = 'C';
-const uint8_t KEY_LONG_OK = 'V';
-const uint8_t KEY_TRAFFIC_ALARM = '1';
+using testsupport::KEY_CW;
+using testsupport::KEY_LONG_OK;
+using testsupport::KEY_OK;
+using testsupport::KEY_TRAFFIC_ALARM;
 
 // Main screen, the glider climbing in a right turn.
 void Fly(FrontEndHarness& h) {

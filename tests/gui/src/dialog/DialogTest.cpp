@@ -7,18 +7,13 @@
 #include <touchgfx/Bitmap.hpp>
 
 #include "Common/Gui/dialog/support/DialogTestSupport.h"
+#include "support/Pixels.h"
 
 namespace {
 
 using dialogtest::Rgb;
 
-std::string Narrow(const touchgfx::UnicodeChar* p) {
-    std::string s;
-    for (; p != nullptr && *p != 0; ++p) {
-        s += static_cast<char>(*p);
-    }
-    return s;
-}
+using testsupport::Narrow;
 
 class DialogTest : public ::testing::Test {
 protected:

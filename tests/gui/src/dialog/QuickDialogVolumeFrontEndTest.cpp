@@ -5,6 +5,7 @@
 #include "gui/src/page/MiniPageInit.h"
 #include "gui/src/page/MiniPageMain.h"
 #include "gui/support/FrontEndTest.h"
+#include "support/Keys.h"
 
 namespace {
 
@@ -13,12 +14,10 @@ using frontendtest::Device;
 using frontendtest::FrontEndHarness;
 using frontendtest::FrontEndTest;
 
-const uint8_t KEY_CW = 'S';
-const uint8_t KEY_OK = 'C';
+using testsupport::KEY_CW;
+using testsupport::KEY_OK;
 
-bool IsGreen(uint16_t p) {
-    return ((p >> 5) & 63) > 45 && (p >> 11) < 10 && (p & 31) < 15;
-}
+using testsupport::IsGreen;
 
 class QuickDialogVolumeFrontEndTest : public FrontEndTest {
 protected:
@@ -32,7 +31,7 @@ protected:
 
 TEST_F(QuickDialogVolumeFrontEndTest, MainPageQuickSettingsWriteAtOnceAndGiveTheScreenBack) {
     FrontEndHarness h;
-    ASSERT_TRUE(h.ThroughStartUpToMain());
+    ASSERT_TRUE(h.RunUntilMain());
     h.Step(60);
     page::MiniPageMain& rMain = static_cast<MiniPageMainView&>(h.View()).GetHostedPage();
     const dialog::QuickDialogVolume& rDlg = rMain.GetQuickDialog();
@@ -74,7 +73,7 @@ TEST_F(QuickDialogVolumeFrontEndTest, MainPageQuickSettingsWriteAtOnceAndGiveThe
 
 TEST_F(QuickDialogVolumeFrontEndTest, ClosingRestoresWindAndArcAsTheyWereWhenOpened) {
     FrontEndHarness h;
-    ASSERT_TRUE(h.ThroughStartUpToMain());
+    ASSERT_TRUE(h.RunUntilMain());
     h.Step(60);
     page::AbstractMiniPage* pPage = h.Page();
     ASSERT_NE(nullptr, pPage);

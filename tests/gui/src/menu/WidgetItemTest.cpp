@@ -21,6 +21,7 @@
 #include "Common/Gui/widget/support/WidgetTestSupport.h"
 #include "gui/support/TextInk.h"
 #include "simulator/SimpleLogger.h"
+#include "support/Pixels.h"
 
 namespace {
 
@@ -29,13 +30,7 @@ using widgettest::Rgb;
 
 const uint32_t c_uiAllParts = menu::ciLast - 1;
 
-std::string Narrow(const Unicode::UnicodeChar* p) {
-    std::string s;
-    for (; *p != 0; ++p) {
-        s += *p < 0x80 ? static_cast<char>(*p) : '?';
-    }
-    return s;
-}
+using testsupport::Narrow;
 
 // Visible parts of the row as a ContainerItem mask.
 uint32_t ShownParts(const menu::WidgetItem& row) {

@@ -11,9 +11,12 @@
 #include "Common/Application/AbstractSettings.h"
 #include "Common/Gui/dialog/AbstractDialog.h"
 #include "Common/MathEx.h"
-#include "gui/src/page/support/PageHost.h"
+#include "gui/src/page/support/PageTestSupport.h"
+#include "support/Pixels.h"
 
 namespace {
+
+using testsupport::Narrow;
 
 using pagetest::Target;
 
@@ -57,20 +60,12 @@ public:
     std::string ZoomText() const { return Narrow(m_acZoom); }
     std::string Header() const { return Narrow(m_acHeader); }
     bool ZoomRed() const { return m_txtZoom.getColor() == GetColor(255, 0, 0); }
-    bool CrossShown() const { return m_aLineNoDevice[0].isVisible() && m_aLineNoDevice[1].isVisible(); }
+    bool CrossShown() const { return m_aLineNoFix[0].isVisible() && m_aLineNoFix[1].isVisible(); }
     int LetterCenterX(int k) const { return m_aTxtDir[k].getX() + m_aTxtDir[k].getWidth() / 2; }
     int LetterCenterY(int k) const { return m_aTxtDir[k].getY() + m_aTxtDir[k].getHeight() / 2; }
-
-    static std::string Narrow(const touchgfx::Unicode::UnicodeChar* p) {
-        std::string s;
-        for (; *p != 0; ++p) {
-            s += static_cast<char>(*p);
-        }
-        return s;
-    }
 };
 
-typedef pagetest::PageHost<ProbeFlarmPage> Host;
+typedef testsupport::PageScreen<ProbeFlarmPage> Host;
 
 struct Point {
     int x;
@@ -630,7 +625,7 @@ TEST_F(MiniPageFlarmTest, ZoomMode) {
         host.Run();
         ProbeFlarmPage& rPage = host.Page();
         rPage.HandleDialogSelect(nullptr, 2);
-        EXPECT_TRUE(rPage.IsZoomMode());
+        EXPECT_TRUE(rPage.IsZoomSet());
         EXPECT_TRUE(rPage.ZoomRed());
         EXPECT_FALSE(Hub().IsMenuMode());
         host.Run();
@@ -653,7 +648,7 @@ TEST_F(MiniPageFlarmTest, ZoomMode) {
 
         // OK ends zoom mode (before it would toggle select mode).
         EXPECT_TRUE(host.Key('C'));
-        EXPECT_FALSE(rPage.IsZoomMode());
+        EXPECT_FALSE(rPage.IsZoomSet());
         EXPECT_FALSE(rPage.ZoomRed());
         EXPECT_FALSE(rPage.IsSelectMode());
         EXPECT_EQ(User().GetFlarmZoom(), 9000u);
@@ -693,7 +688,7 @@ TEST_F(MiniPageFlarmTest, OptionsMenu) {
     EXPECT_TRUE(host.Key('C'));
     EXPECT_FALSE(rDialog.isVisible());
     EXPECT_FALSE(Hub().IsMenuMode());
-    EXPECT_TRUE(rPage.IsZoomMode());
+    EXPECT_TRUE(rPage.IsZoomSet());
     EXPECT_TRUE(host.Key('W'));
     EXPECT_TRUE(host.Key('C'));
     EXPECT_EQ(User().GetFlarmZoom(), 4000u);
@@ -715,7 +710,7 @@ TEST_F(MiniPageFlarmTest, OptionsMenu) {
     EXPECT_TRUE(host.Key('C'));  // exit
     EXPECT_FALSE(rDialog.isVisible());
     EXPECT_FALSE(Hub().IsMenuMode());
-    EXPECT_FALSE(rPage.IsZoomMode());
+    EXPECT_FALSE(rPage.IsZoomSet());
     EXPECT_EQ(rPage.GetZoom(), 3000);
     host.Run();
     EXPECT_FALSE(host.Key('S'));  // the knob changes the page again
@@ -723,7 +718,7 @@ TEST_F(MiniPageFlarmTest, OptionsMenu) {
     // The next opening starts on the zoom row.
     EXPECT_TRUE(host.Key('V'));
     EXPECT_TRUE(host.Key('C'));
-    EXPECT_TRUE(rPage.IsZoomMode());
+    EXPECT_TRUE(rPage.IsZoomSet());
 }
 
 // The shown screen by type.

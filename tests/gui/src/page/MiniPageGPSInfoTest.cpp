@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "Common/JulianDay.h"
-#include "gui/src/page/support/NavInfoPageSupport.h"
+#include "gui/src/page/support/PageTestSupport.h"
 
 namespace {
 
-using navinfotest::Device;
-using navinfotest::PageScreen;
+using pagetest::Device;
+using pagetest::PageScreen;
 
 class GpsPage : public page::MiniPageGPSInfo {
 public:
@@ -35,11 +35,11 @@ std::u16string Wide(const uint16_t* p) {
 class MiniPageGPSInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        navinfotest::ResetModel();
+        pagetest::ResetModel();
         Device().SetGpsDate(common::JulianDay(2024, 5, 17).GetInternal());
         Device().SetTimeUTC(3661.0f);
     }
-    void TearDown() override { navinfotest::ResetModel(); }
+    void TearDown() override { pagetest::ResetModel(); }
 };
 
 struct StatusCase {
@@ -63,18 +63,18 @@ TEST_F(MiniPageGPSInfoTest, StatusWithSatellitesAndThePositionUnlessTheFixIsBad)
         GpsScreen s;
         s.Run();
         const GpsPage& p = s.Page();
-        EXPECT_EQ(c.pcStatus, navinfotest::Narrow(p.m_acStatus));
+        EXPECT_EQ(c.pcStatus, pagetest::Narrow(p.m_acStatus));
         if (c.bPosition) {
             // Degrees, minutes and seconds of the start position; the degree sign is U+00B0.
             EXPECT_EQ(u"N 046\u00B014'46\"", Wide(p.m_acLat));
             EXPECT_EQ(u"E 015\u00B013'29\"", Wide(p.m_acLon));
         } else {
-            EXPECT_EQ("----", navinfotest::Narrow(p.m_acLat));
-            EXPECT_EQ("----", navinfotest::Narrow(p.m_acLon));
+            EXPECT_EQ("----", pagetest::Narrow(p.m_acLat));
+            EXPECT_EQ("----", pagetest::Narrow(p.m_acLon));
         }
         // Time and date do not depend on the fix.
-        EXPECT_EQ("01:01:01 UTC", navinfotest::Narrow(p.m_acTime));
-        EXPECT_EQ("17.05.2024", navinfotest::Narrow(p.m_acDate));
+        EXPECT_EQ("01:01:01 UTC", pagetest::Narrow(p.m_acTime));
+        EXPECT_EQ("17.05.2024", pagetest::Narrow(p.m_acDate));
         if (c.eStatus == model::sg3D) {
             s.Save("gps-3d");
         } else if (c.eStatus == model::sgNotValid && c.bySatellites == 5) {
@@ -97,16 +97,16 @@ TEST_F(MiniPageGPSInfoTest, DateBefore2020OrNoDateShowsDashesEvenWithAFix) {
         Device().SetGpsDate(uiDate);
         GpsScreen s;
         s.Run();
-        EXPECT_EQ("--.--.----", navinfotest::Narrow(s.Page().m_acDate));
-        EXPECT_EQ("--:--:--", navinfotest::Narrow(s.Page().m_acTime));
-        EXPECT_EQ("3D / 8", navinfotest::Narrow(s.Page().m_acStatus));
+        EXPECT_EQ("--.--.----", pagetest::Narrow(s.Page().m_acDate));
+        EXPECT_EQ("--:--:--", pagetest::Narrow(s.Page().m_acTime));
+        EXPECT_EQ("3D / 8", pagetest::Narrow(s.Page().m_acStatus));
     }
     Device().SetGpsDate(common::JulianDay(2020, 1, 1).GetInternal());
     Device().SetTimeUTC(86399.0f);
     GpsScreen s;
     s.Run();
-    EXPECT_EQ("01.01.2020", navinfotest::Narrow(s.Page().m_acDate));
-    EXPECT_EQ("23:59:59 UTC", navinfotest::Narrow(s.Page().m_acTime));
+    EXPECT_EQ("01.01.2020", pagetest::Narrow(s.Page().m_acDate));
+    EXPECT_EQ("23:59:59 UTC", pagetest::Narrow(s.Page().m_acTime));
 }
 
 TEST_F(MiniPageGPSInfoTest, RowsShowIconsAndWhiteValuesAndFollowTheModelEveryHalfSecond) {
@@ -116,20 +116,20 @@ TEST_F(MiniPageGPSInfoTest, RowsShowIconsAndWhiteValuesAndFollowTheModelEveryHal
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         const int y = 93 + 31 * i;
-        EXPECT_GT(s.Count(118, y, 115, 30, navinfotest::IsWhitish), 20);
-        EXPECT_GT(s.Count(85, y + 3, 26, 26, navinfotest::IsWhitish), 5);
-        EXPECT_EQ(0, s.Count(60, y + 3, 24, 26, navinfotest::IsWhitish));
+        EXPECT_GT(s.Count(118, y, 115, 30, pagetest::IsWhitish), 20);
+        EXPECT_GT(s.Count(85, y + 3, 26, 26, pagetest::IsWhitish), 5);
+        EXPECT_EQ(0, s.Count(60, y + 3, 24, 26, pagetest::IsWhitish));
     }
     // The title "GPS Info" on the dark tab.
-    EXPECT_GT(s.Count(100, 60, 120, 30, [](const navinfotest::Rgb8& c) { return c.r > 120 && c.g > 120; }), 10);
+    EXPECT_GT(s.Count(100, 60, 120, 30, [](const pagetest::Rgb8& c) { return c.r > 120 && c.g > 120; }), 10);
 
     Device().SetTimeUTC(7322.0f);
     Device().SetGPSStatus(model::sgLastFix);
     s.Run(499);  // not due yet
-    EXPECT_EQ("01:01:01 UTC", navinfotest::Narrow(s.Page().m_acTime));
+    EXPECT_EQ("01:01:01 UTC", pagetest::Narrow(s.Page().m_acTime));
     s.Run(1);
-    EXPECT_EQ("02:02:02 UTC", navinfotest::Narrow(s.Page().m_acTime));
-    EXPECT_EQ("LAST FIX", navinfotest::Narrow(s.Page().m_acStatus));
+    EXPECT_EQ("02:02:02 UTC", pagetest::Narrow(s.Page().m_acTime));
+    EXPECT_EQ("LAST FIX", pagetest::Narrow(s.Page().m_acStatus));
     EXPECT_FALSE(s.View().IsWindVisible());
 }
 

@@ -5,6 +5,7 @@
 #include "Common/Application/AbstractSettings.h"
 #include "gui/src/dialog/QuickDialogInit.h"
 #include "gui/support/FrontEndTest.h"
+#include "support/Keys.h"
 
 namespace {
 
@@ -13,15 +14,11 @@ using frontendtest::Device;
 using frontendtest::FrontEndHarness;
 using frontendtest::FrontEndTest;
 
-const uint8_t KEY_CW = 'S';
-const uint8_t KEY_OK = 'C';
+using testsupport::KEY_CW;
+using testsupport::KEY_OK;
 
-bool IsLight(uint16_t p) {
-    return (p >> 11) > 25 && ((p >> 5) & 63) > 51 && (p & 31) > 25;
-}
-bool IsGreen(uint16_t p) {
-    return ((p >> 5) & 63) > 45 && (p >> 11) < 10 && (p & 31) < 15;
-}
+using testsupport::IsGreen;
+using testsupport::IsLight;
 
 class MiniPageInitFrontEndTest : public FrontEndTest {
 protected:

@@ -16,16 +16,16 @@
 #include "Common/Gui/dialog/AbstractDialog.h"
 #include "Common/JulianDay.h"
 #include "gui/src/menu/WidgetItem.h"
-#include "gui/src/page/support/NavInfoPageSupport.h"
+#include "gui/src/page/support/PageTestSupport.h"
 #include "gui/support/TextInk.h"
 #include "simulator/SimpleLogger.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using navinfotest::Device;
-using navinfotest::Narrow;
-using navinfotest::PageScreen;
+using pagetest::Device;
+using pagetest::Narrow;
+using pagetest::PageScreen;
 
 class LogbookPage : public page::MiniPageLogbook {
 public:
@@ -69,12 +69,12 @@ std::map<std::string, std::string> Files() {
 class MiniPageLogbookTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        navinfotest::ResetModel();
+        pagetest::ResetModel();
         ClearLogbook();
     }
     void TearDown() override {
         Frame().setVisible(false);
-        navinfotest::ResetModel();
+        pagetest::ResetModel();
     }
 };
 
@@ -110,7 +110,7 @@ TEST_F(MiniPageLogbookTest, AHeadlessFlightOfTheDeviceModelIsListedAfterOk) {
     // The title card: green "Logbook", no list.
     EXPECT_FALSE(p.IsMenuMode());
     EXPECT_TRUE(p.m_txtTitle.isVisible());
-    EXPECT_GT(s.Count(63, 128, 200, 60, navinfotest::IsGreen), 50);
+    EXPECT_GT(s.Count(63, 128, 200, 60, pagetest::IsGreen), 50);
     s.Save("logbook-title");
 
     // OK opens the list in the dialog frame; the flight is the row in the centre.
@@ -124,7 +124,7 @@ TEST_F(MiniPageLogbookTest, AHeadlessFlightOfTheDeviceModelIsListedAfterOk) {
     EXPECT_EQ(common::FormatDate(common::JulianDay(uiDate), common::dfDDMMYYYY), Narrow(row.GetTitleAch()));
     EXPECT_EQ("10:00 - 10:02", Narrow(row.GetValueAch()));
     EXPECT_EQ("00:02", Narrow(row.GetValue3Ach()));
-    EXPECT_GT(s.Count(30, 125, 260, 70, navinfotest::IsWhitish), 50);
+    EXPECT_GT(s.Count(30, 125, 260, 70, pagetest::IsWhitish), 50);
     s.Save("logbook-list-one-flight");
 
     // The knob moves in the list (the page does not change).

@@ -7,6 +7,7 @@
 #include "Common/Gui/dialog/AbstractDialog.h"
 #include "gui/src/page/MiniPageInit.h"
 #include "gui/support/FrontEndTest.h"
+#include "support/Keys.h"
 
 namespace {
 
@@ -15,16 +16,14 @@ using frontendtest::FrontEndHarness;
 using frontendtest::FrontEndTest;
 using frontendtest::SharedDialog;
 
-const uint8_t KEY_CCW = 'W';
-const uint8_t KEY_CW = 'S';
-const uint8_t KEY_OK = 'C';
-const uint8_t KEY_LONG_OK = 'V';
+using testsupport::KEY_CCW;
+using testsupport::KEY_CW;
+using testsupport::KEY_LONG_OK;
+using testsupport::KEY_OK;
 
 const char* const c_pcSystemFile = "0:/SYSTEM/system.set";
 
-bool IsGreen(uint16_t p) {
-    return ((p >> 5) & 63) > 45 && (p >> 11) < 10 && (p & 31) < 15;
-}
+using testsupport::IsGreen;
 
 bool SystemFileExists() {
     fat::File file;
@@ -44,7 +43,7 @@ protected:
 
 TEST_F(MiniPageSetupFrontEndTest, OneStepBackFromMainShowsSetupAndLeavingTheMenuSaves) {
     FrontEndHarness h;
-    ASSERT_TRUE(h.ThroughStartUpToMain());
+    ASSERT_TRUE(h.RunUntilMain());
     h.Press(KEY_CCW);
     ASSERT_TRUE(h.Shows<MiniPageSetupView>());
     h.Step(60);

@@ -11,16 +11,16 @@
 #include "Common/Gui/dialog/AbstractDialog.h"
 #include "gui/src/menu/WidgetItem.h"
 #include "gui/src/page/MiniPageLogbook.h"
-#include "gui/src/page/support/NavInfoPageSupport.h"
+#include "gui/src/page/support/PageTestSupport.h"
 #include "gui/support/TextInk.h"
 #include "simulator/SimpleLogger.h"
 
 namespace {
 
 using frontendtest::FrontEndHarness;
-using navinfotest::Device;
-using navinfotest::Narrow;
-using navinfotest::PageScreen;
+using pagetest::Device;
+using pagetest::Narrow;
+using pagetest::PageScreen;
 
 class StatisticsPage : public page::MiniPageStatistics {
 public:
@@ -32,9 +32,9 @@ typedef PageScreen<StatisticsPage> StatisticsScreen;
 
 class MiniPageStatisticsTest : public ::testing::Test {
 protected:
-    void SetUp() override { navinfotest::ResetModel(); }
+    void SetUp() override { pagetest::ResetModel(); }
     void TearDown() override {
-        navinfotest::ResetModel();
+        pagetest::ResetModel();
     }
 };
 
@@ -61,11 +61,11 @@ TEST_F(MiniPageStatisticsTest, DurationInHoursAndMinutesAndTheTakeoffTime) {
         EXPECT_EQ("12:34", Narrow(s.Page().m_achTOValue));
         if (c.iFlightTime == 3725) {
             // Green labels, white values ending at x 260.
-            EXPECT_GT(s.Count(60, 83, 80, 30, navinfotest::IsGreen), 20);
-            EXPECT_GT(s.Count(60, 163, 80, 30, navinfotest::IsGreen), 20);
-            EXPECT_GT(s.Count(130, 95, 130, 60, navinfotest::IsWhitish), 100);
-            EXPECT_GT(s.Count(130, 175, 130, 60, navinfotest::IsWhitish), 100);
-            EXPECT_EQ(0, s.Count(262, 100, 10, 50, navinfotest::IsWhitish));
+            EXPECT_GT(s.Count(60, 83, 80, 30, pagetest::IsGreen), 20);
+            EXPECT_GT(s.Count(60, 163, 80, 30, pagetest::IsGreen), 20);
+            EXPECT_GT(s.Count(130, 95, 130, 60, pagetest::IsWhitish), 100);
+            EXPECT_GT(s.Count(130, 175, 130, 60, pagetest::IsWhitish), 100);
+            EXPECT_EQ(0, s.Count(262, 100, 10, 50, pagetest::IsWhitish));
             s.Save("statistics-3725s");
         }
     }

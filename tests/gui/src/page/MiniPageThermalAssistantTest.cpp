@@ -8,9 +8,12 @@
 #include "Common/Application/AbstractSettings.h"
 #include "Common/Gui/dialog/AbstractDialog.h"
 #include "Common/MathEx.h"
-#include "gui/src/page/support/PageHost.h"
+#include "gui/src/page/support/PageTestSupport.h"
+#include "support/Pixels.h"
 
 namespace {
+
+using testsupport::Narrow;
 
 uint32_t s_uiClock = 1000;
 uint32_t TestClock() {
@@ -56,17 +59,9 @@ public:
     std::string AltUnit() const { return Narrow(m_acAltUnit); }
     std::string GainTitle() const { return Narrow(m_acGainTitle); }
     std::string AltTitle() const { return Narrow(m_acAltTitle); }
-
-    static std::string Narrow(const touchgfx::Unicode::UnicodeChar* p) {
-        std::string s;
-        for (; *p != 0; ++p) {
-            s += *p == 0xB0 ? std::string("\xC2\xB0") : std::string(1, static_cast<char>(*p));
-        }
-        return s;
-    }
 };
 
-typedef pagetest::PageHost<ProbeTAPage> Host;
+typedef testsupport::PageScreen<ProbeTAPage> Host;
 
 // Where dot i sits on the ring for right-hand (bRight) or left-hand circling.
 void DotPlace(int i, bool bRight, int& x, int& y) {
@@ -141,7 +136,7 @@ TEST_F(MiniPageThermalAssistantTest, EntryLayout) {
     EXPECT_EQ(rPage.AltUnit(), "m");
     EXPECT_EQ(rPage.GainUnit(), "m");
     EXPECT_EQ(rPage.WindDir(), "000");
-    EXPECT_EQ(rPage.DegreeSign(), "\xC2\xB0");
+    EXPECT_EQ(rPage.DegreeSign(), "\xB0");  // Latin-1
     EXPECT_EQ(rPage.WindSpeed(), "0");
     EXPECT_EQ(rPage.WindUnit(), "km/h");
     EXPECT_EQ(static_cast<int>(rPage.ArrowAngle()), 180);

@@ -10,15 +10,15 @@
 #include "Common/Application/AbstractSettings.h"
 #include "Common/Application/Settings.h"
 #include "Common/Format.h"
-#include "gui/src/page/support/NavInfoPageSupport.h"
+#include "gui/src/page/support/PageTestSupport.h"
 
 namespace {
 
-using navinfotest::Device;
-using navinfotest::Narrow;
-using navinfotest::PageScreen;
-using navinfotest::PlaceTurnpoint;
-using navinfotest::Rgb8;
+using pagetest::Device;
+using pagetest::Narrow;
+using pagetest::PageScreen;
+using pagetest::PlaceTurnpoint;
+using pagetest::Rgb8;
 
 // The page with its drawables open to the checks.
 class TpPage : public page::MiniPageTpNavigation {
@@ -27,7 +27,7 @@ public:
     using MiniPageTpNavigation::m_acFG;
     using MiniPageTpNavigation::m_acHeader;
     using MiniPageTpNavigation::m_acZoom;
-    using MiniPageTpNavigation::m_aLineNoGps;
+    using MiniPageTpNavigation::m_aLineNoFix;
     using MiniPageTpNavigation::m_aTxtDir;
     using MiniPageTpNavigation::m_lineSel;
     using MiniPageTpNavigation::m_tpSymbol;
@@ -54,8 +54,8 @@ bool IsLight(const Rgb8& c) {
 
 class MiniPageTpNavigationTest : public ::testing::Test {
 protected:
-    void SetUp() override { navinfotest::ResetModel(); }
-    void TearDown() override { navinfotest::ResetModel(); }
+    void SetUp() override { pagetest::ResetModel(); }
+    void TearDown() override { pagetest::ResetModel(); }
 
     static void SetStoredZoom(uint32_t ui) { Device().GetSettings()->GetUser().SetTPZoom(ui); }
     static void SetTrackDeg(float fDeg) { Device().SetGpsTrack(fDeg * 3.14159265f / 180.0f); }
@@ -145,12 +145,12 @@ TEST_F(MiniPageTpNavigationTest, TurnpointDotLiesAtItsBearingRelativeToTheTrackA
         // The yellow dot on the display: a few pixels around its centre, beside the line.
         const int x = 160 + c.iDx;
         const int y = 160 + c.iDy;
-        EXPECT_GE(s.Count(x - 4, y - 4, 9, 9, navinfotest::IsYellow), 40);
+        EXPECT_GE(s.Count(x - 4, y - 4, 9, 9, pagetest::IsYellow), 40);
         if (c.fNorth == 2000.0f && c.fTrackDeg == 0.0f) {
             // The line runs from the glider to the dot.
-            EXPECT_TRUE(navinfotest::IsYellow(s.At(159, 132)));
-            EXPECT_TRUE(navinfotest::IsYellow(s.At(160, 132)));
-            EXPECT_FALSE(navinfotest::IsYellow(s.At(150, 132)));
+            EXPECT_TRUE(pagetest::IsYellow(s.At(159, 132)));
+            EXPECT_TRUE(pagetest::IsYellow(s.At(160, 132)));
+            EXPECT_FALSE(pagetest::IsYellow(s.At(150, 132)));
             s.Save("tp-2km-ahead-range-5");
         }
     }
@@ -166,13 +166,13 @@ TEST_F(MiniPageTpNavigationTest, HeaderShowsTheTurnpointNameAndTheBottomItsFinal
         EXPECT_EQ("Hilltop", Narrow(s.Page().m_acHeader));
         EXPECT_EQ(metres, Narrow(s.Page().m_acFG));
         // Green name at the top, white height at the bottom, centred.
-        EXPECT_GT(s.Count(110, 34, 100, 20, navinfotest::IsGreen), 20);
-        EXPECT_GT(s.Count(125, 254, 70, 22, navinfotest::IsWhitish), 20);
-        EXPECT_EQ(0, s.Count(110, 254, 15, 22, navinfotest::IsWhitish));
-        EXPECT_EQ(0, s.Count(195, 254, 15, 22, navinfotest::IsWhitish));
+        EXPECT_GT(s.Count(110, 34, 100, 20, pagetest::IsGreen), 20);
+        EXPECT_GT(s.Count(125, 254, 70, 22, pagetest::IsWhitish), 20);
+        EXPECT_EQ(0, s.Count(110, 254, 15, 22, pagetest::IsWhitish));
+        EXPECT_EQ(0, s.Count(195, 254, 15, 22, pagetest::IsWhitish));
     }
     // In feet the same height converted, with its unit.
-    navinfotest::SetUnits(0, 1);
+    pagetest::SetUnits(0, 1);
     const std::string feet = std::string(common::Format(Device().GetFGTp(false), 0)) + "ft";
     TpScreen s;
     s.Run();
@@ -202,7 +202,7 @@ TEST_F(MiniPageTpNavigationTest, EveryDistanceUnitDrawsTheSameDistanceInItsUnitA
     SetStoredZoom(20000);
     for (const UnitCase& c : aCases) {
         SCOPED_TRACE(static_cast<int>(c.byUnit));
-        navinfotest::SetUnits(c.byUnit, 0);
+        pagetest::SetUnits(c.byUnit, 0);
         // 15 units ahead: inside the range of 20 units (beyond 20 km for miles), 90 px out.
         PlaceTurnpoint("Inside", 0.0f, 15.0f * c.fUnitMetres, 0.0f);
         {
@@ -211,7 +211,7 @@ TEST_F(MiniPageTpNavigationTest, EveryDistanceUnitDrawsTheSameDistanceInItsUnitA
             EXPECT_TRUE(s.Page().m_tpSymbol.isVisible());
             EXPECT_EQ(160, s.Page().DotX());
             EXPECT_EQ(70, s.Page().DotY());
-            EXPECT_GE(s.Count(156, 66, 9, 9, navinfotest::IsYellow), 40);
+            EXPECT_GE(s.Count(156, 66, 9, 9, pagetest::IsYellow), 40);
             if (c.byUnit == 1) {
                 s.Save("tp-15nm-range-20nm");
             }
@@ -224,7 +224,7 @@ TEST_F(MiniPageTpNavigationTest, EveryDistanceUnitDrawsTheSameDistanceInItsUnitA
         EXPECT_TRUE(s.Page().m_lineSel.isVisible());
         EXPECT_EQ(0.0f, s.Page().m_lineSel.getEndX());
         EXPECT_EQ(160.0f, s.Page().m_lineSel.getEndY());
-        EXPECT_TRUE(navinfotest::IsYellow(s.At(80, 160)));
+        EXPECT_TRUE(pagetest::IsYellow(s.At(80, 160)));
         if (c.byUnit == 0) {
             s.Save("tp-25km-beyond-range-20");
         }
@@ -240,18 +240,18 @@ TEST_F(MiniPageTpNavigationTest, WithoutFixTheRedCrossLiesOverTheRoseAndTheTurnp
     Device().SetGPSStatus(model::sgNotValid);
     TpScreen s;
     s.Run();
-    EXPECT_TRUE(s.Page().m_aLineNoGps[0].isVisible());
-    EXPECT_TRUE(s.Page().m_aLineNoGps[1].isVisible());
-    EXPECT_TRUE(navinfotest::IsRed(s.At(100, 100)));
-    EXPECT_TRUE(navinfotest::IsRed(s.At(220, 100)));
-    EXPECT_GE(s.Count(156, 108, 9, 9, navinfotest::IsYellow), 30);
+    EXPECT_TRUE(s.Page().m_aLineNoFix[0].isVisible());
+    EXPECT_TRUE(s.Page().m_aLineNoFix[1].isVisible());
+    EXPECT_TRUE(pagetest::IsRed(s.At(100, 100)));
+    EXPECT_TRUE(pagetest::IsRed(s.At(220, 100)));
+    EXPECT_GE(s.Count(156, 108, 9, 9, pagetest::IsYellow), 30);
     s.Save("tp-no-fix");
 
     // The fix comes back: the cross goes at the next refresh.
     Device().SetGPSStatus(model::sg3D);
     s.Run();
-    EXPECT_FALSE(s.Page().m_aLineNoGps[0].isVisible());
-    EXPECT_FALSE(navinfotest::IsRed(s.At(100, 100)));
+    EXPECT_FALSE(s.Page().m_aLineNoFix[0].isVisible());
+    EXPECT_FALSE(pagetest::IsRed(s.At(100, 100)));
 }
 
 TEST_F(MiniPageTpNavigationTest, WithoutTurnpointThePageShowsOnlyTheRose) {
@@ -266,8 +266,8 @@ TEST_F(MiniPageTpNavigationTest, WithoutTurnpointThePageShowsOnlyTheRose) {
     EXPECT_FALSE(p.m_lineSel.isVisible());
     EXPECT_EQ("", Narrow(p.m_acHeader));
     EXPECT_EQ("", Narrow(p.m_acFG));
-    EXPECT_EQ(0, s.Count(30, 30, 260, 260, navinfotest::IsYellow));
-    EXPECT_EQ(0, s.Count(110, 254, 100, 22, navinfotest::IsWhitish));
+    EXPECT_EQ(0, s.Count(30, 30, 260, 260, pagetest::IsYellow));
+    EXPECT_EQ(0, s.Count(110, 254, 100, 22, pagetest::IsWhitish));
     EXPECT_TRUE(p.RingShown(120));
     s.Save("tp-no-turnpoint");
 
@@ -328,7 +328,7 @@ TEST_F(MiniPageTpNavigationTest, OkEditsTheRangeWithTheKnobAndTheSecondOkStoresA
     EXPECT_TRUE(s.Key('C'));
     EXPECT_TRUE(p.IsZoomSet());
     EXPECT_EQ(p.m_txtZoom.getColor(), touchgfx::Color::getColorFrom24BitRGB(255, 0, 0));
-    EXPECT_GT(s.Count(217, 237, 50, 20, navinfotest::IsRed), 5);
+    EXPECT_GT(s.Count(217, 237, 50, 20, pagetest::IsRed), 5);
     s.Save("tp-zoom-edit");
 
     // Counter-clockwise widens at once: the dot moves in.
@@ -370,7 +370,7 @@ TEST_F(MiniPageTpNavigationTest, PageNameIsTpWithTheTurnpointNavboxesAndNoWind) 
     s.Run();
     EXPECT_FALSE(s.View().IsWindVisible());
     // The dial's page name "Tp" in white in the right-hand sector.
-    EXPECT_GT(s.Count(223, 20, 97, 40, navinfotest::IsWhitish) + s.Count(248, 140, 72, 15, navinfotest::IsWhitish), 5);
+    EXPECT_GT(s.Count(223, 20, 97, 40, pagetest::IsWhitish) + s.Count(248, 140, 72, 15, pagetest::IsWhitish), 5);
     s.Save("tp-screen");
 }
 

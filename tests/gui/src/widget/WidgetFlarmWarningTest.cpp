@@ -51,7 +51,8 @@ enum {
 const int kCentreX = 116;
 const int kCentreY = 160;
 
-bool IsRed(Rgb8 c) {
+// Red over any backdrop: the red channel well above the others.
+bool IsRedDominated(Rgb8 c) {
     return c.r > c.g + 60 && c.r > c.b + 60;
 }
 
@@ -194,9 +195,9 @@ TEST_F(WidgetFlarmWarningTest, BeamPointsToTheClockSectorOfTheBearing) {
         EXPECT_NEAR(std::sin(common::Rad(c.fSector)), std::sin(fAngle), 1e-4f);
         EXPECT_NEAR(std::cos(common::Rad(c.fSector)), std::cos(fAngle), 1e-4f);
         Draw(std::string("flarm_bearing_") + c.pcName);
-        EXPECT_TRUE(IsRed(FromCentre(c.fSector, 55))) << "beam";
-        EXPECT_FALSE(IsRed(FromCentre(c.fSector + 180, 55))) << "opposite";
-        EXPECT_FALSE(IsRed(FromCentre(c.fSector + 90, 55))) << "beside";
+        EXPECT_TRUE(IsRedDominated(FromCentre(c.fSector, 55))) << "beam";
+        EXPECT_FALSE(IsRedDominated(FromCentre(c.fSector + 180, 55))) << "opposite";
+        EXPECT_FALSE(IsRedDominated(FromCentre(c.fSector + 90, 55))) << "beside";
 
         // The traffic icon sits 80 px out in the same sector.
         const touchgfx::Image& rIcon = Get<touchgfx::Image>(kIcon);
@@ -262,14 +263,14 @@ TEST_F(WidgetFlarmWarningTest, NoBearingBlinksTheRingAndKeepsTheDistance) {
 
     Draw("flarm_no_bearing");
     for (int iDeg = 0; iDeg < 360; iDeg += 45) {
-        EXPECT_TRUE(IsRed(FromCentre(static_cast<float>(iDeg), 83))) << iDeg;
+        EXPECT_TRUE(IsRedDominated(FromCentre(static_cast<float>(iDeg), 83))) << iDeg;
     }
-    EXPECT_FALSE(IsRed(FromCentre(0, 60)));
+    EXPECT_FALSE(IsRedDominated(FromCentre(0, 60)));
 
     m_pWarning->Update(instrumenttest::Advance(110));
     EXPECT_FALSE(Visible(kRing));
     m_display.Redraw();
-    EXPECT_FALSE(IsRed(FromCentre(90, 83)));
+    EXPECT_FALSE(IsRedDominated(FromCentre(90, 83)));
     m_pWarning->Update(instrumenttest::Advance(110));
     EXPECT_TRUE(Visible(kRing));
 }
@@ -294,9 +295,9 @@ TEST_F(WidgetFlarmWarningTest, ObstacleShowsItsPictureAndTheDistanceLower) {
     EXPECT_EQ(330u, m_pWarning->GetRefreshInterval());
     Draw("flarm_obstacle");
     for (int iDeg = 0; iDeg < 360; iDeg += 45) {
-        EXPECT_FALSE(IsRed(FromCentre(static_cast<float>(iDeg), 83))) << "no ring at " << iDeg;
+        EXPECT_FALSE(IsRedDominated(FromCentre(static_cast<float>(iDeg), 83))) << "no ring at " << iDeg;
     }
-    EXPECT_FALSE(IsRed(FromCentre(10, 55))) << "no beam";
+    EXPECT_FALSE(IsRedDominated(FromCentre(10, 55))) << "no beam";
 
     // Back to traffic: the radar circle returns to its place.
     Raise({2, 1, 10, 30, 400, 77});

@@ -18,9 +18,7 @@ namespace {
 using instrumenttest::Child;
 using instrumenttest::Rgb8;
 
-bool IsGreen(Rgb8 c) {
-    return c.g > 200 && c.r < 60 && c.b < 100;
-}
+using testsupport::IsGreen;
 
 class WidgetProgressBarTest : public ::testing::Test {
 protected:

@@ -19,9 +19,7 @@ using instrumenttest::Child;
 using instrumenttest::Hub;
 using instrumenttest::Rgb8;
 
-bool IsGreen(Rgb8 c) {
-    return c.g > 200 && c.r < 60 && c.b < 100;
-}
+using testsupport::IsGreen;
 
 class WidgetScArcTest : public ::testing::Test {
 protected:

@@ -19,16 +19,14 @@
 #include "support/Keys.h"
 #include "support/MemorySettings.h"
 #include "support/Pixels.h"
+#include "support/TestHub.h"
 #include "support/TestObjects.h"
 
 namespace dialogtest {
 
 using TestSettings = testsupport::MemorySettings;
 
-class TestHub : public model::AbstractModel {
-public:
-    explicit TestHub(set::AbstractSettings* pSettings) { m_pSettings = pSettings; }
-};
+using testsupport::TestHub;
 
 // The settings, hub and dialog frame of the test program, installed in the application
 // objects on first use.

@@ -6,6 +6,7 @@
 #include "Common/Application/AbstractModel.h"
 #include "support/HeadlessDisplay.h"
 #include "support/MemorySettings.h"
+#include "support/TestHub.h"
 #include "support/TestObjects.h"
 
 namespace widgettest {
@@ -13,9 +14,9 @@ namespace widgettest {
 using TestSettings = testsupport::MemorySettings;
 
 // The hub of the tests; the thermal average (always 0 in the hub) is settable.
-class TestHub : public model::AbstractModel {
+class TestHub : public testsupport::TestHub {
 public:
-    explicit TestHub(set::AbstractSettings* pSettings) { m_pSettings = pSettings; }
+    using testsupport::TestHub::TestHub;
 
     float GetThermalAvg(bool bPure) const override { return bPure ? m_fThermalAvg : Convert(m_fThermalAvg, model::ucVario, true); }
 

@@ -15,6 +15,7 @@
 #include "support/BareLogger.h"
 #include "support/HeadlessDisplay.h"
 #include "support/MemorySettings.h"
+#include "support/TestHub.h"
 #include "support/TestObjects.h"
 
 namespace quicktest {
@@ -38,9 +39,9 @@ public:
 
 using TestLogger = testsupport::BareLogger;
 
-class TestHub : public model::AbstractModel {
+class TestHub : public testsupport::TestHub {
 public:
-    explicit TestHub(set::AbstractSettings* pSettings) { m_pSettings = pSettings; }
+    using testsupport::TestHub::TestHub;
 
     bool IsSecondary() const override { return m_bSecondary; }
     void SyncMCBalBugs() override { ++m_iSyncs; }
@@ -78,11 +79,7 @@ using testsupport::Split;
 using Display = testsupport::HeadlessDisplay;
 
 // Light pixels (text and symbols), green title pixels.
-inline bool IsLight(const Rgb8& c) {
-    return c.r > 200 && c.g > 200 && c.b > 200;
-}
-inline bool IsGreen(const Rgb8& c) {
-    return c.g > 180 && c.r < 80 && c.b < 120;
-}
+using testsupport::IsGreen;
+using testsupport::IsLight;
 
 }  // namespace quicktest

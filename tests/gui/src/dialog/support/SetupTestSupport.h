@@ -19,13 +19,14 @@
 #include "support/Keys.h"
 #include "support/Pixels.h"
 #include "support/TempWorkDir.h"
+#include "support/TestHub.h"
 #include "support/TestObjects.h"
 
 namespace setuptest {
 
-class TestHub : public model::AbstractModel {
+class TestHub : public testsupport::TestHub {
 public:
-    explicit TestHub(set::AbstractSettings* pSettings) { m_pSettings = pSettings; }
+    using testsupport::TestHub::TestHub;
 
     void DeleteAllFiles() override { ++m_iDeleteAllFiles; }
     void DeleteAllBin() override { ++m_iDeleteAllBin; }

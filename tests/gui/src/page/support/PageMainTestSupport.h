@@ -14,6 +14,7 @@
 #include "Common/Application/CommonSettings.h"
 #include "gui/src/page/MiniPageMain.h"
 #include "gui/support/FrontEndHarness.h"
+#include "support/Keys.h"
 
 namespace menu {
 class AbstractMenu;
@@ -21,11 +22,10 @@ class AbstractMenu;
 
 namespace pagemaintest {
 
-// Key bytes of the simulator keyboard.
-const uint8_t KEY_CCW = 'W';
-const uint8_t KEY_CW = 'S';
-const uint8_t KEY_OK = 'C';
-const uint8_t KEY_LONG_OK = 'V';
+using testsupport::KEY_CCW;
+using testsupport::KEY_CW;
+using testsupport::KEY_LONG_OK;
+using testsupport::KEY_OK;
 
 // Frames of one refresh of the main page (500 ms of the front end's clock, 18 ms a frame).
 const uint32_t c_uiRefreshFrames = 500 / 18 + 1;

@@ -12,21 +12,14 @@
 #include "gui/src/widget/WidgetFlarmWarning.h"
 #include "support/HeadlessDisplay.h"
 #include "support/MemorySettings.h"
+#include "support/TestHub.h"
 #include "support/TestObjects.h"
 
 namespace instrumenttest {
 
 using TestSettings = testsupport::MemorySettings;
 
-class TestHub : public model::AbstractModel {
-public:
-    explicit TestHub(set::AbstractSettings* pSettings) { m_pSettings = pSettings; }
-
-    using model::AbstractModel::m_aPFLAA;
-    using model::AbstractModel::m_bBtWiFiAlive;
-    using model::AbstractModel::m_bFlarm;
-    using model::AbstractModel::m_iFlarmCount;
-};
+using testsupport::TestHub;
 
 // The settings and hub of the test program; the first call installs them (and the FLARM
 // warning overlay) as the application objects. Reset() restores metric units, a 5 m/s
