@@ -535,14 +535,14 @@ bool AbstractSettings::SaveSettings(bool bForce, bool bAdminSave) {
 }
 
 bool AbstractSettings::IsUserPolarUsable(const settings::Glider& g) {
-    const float afValue[] = {g.GetUserA(),     g.GetUserB(),   g.GetUserC(),  g.GetUserEmpty(),
-                             g.GetUserRef(),   g.GetUserMax(), g.GetUserWing()};
-    for (float f : afValue) {
-        if (!std::isfinite(f)) {
+    const float afPositive[] = {g.GetUserA(),     -g.GetUserB(),  g.GetUserC(),   g.GetUserEmpty(),
+                                g.GetUserRef(),   g.GetUserMax(), g.GetUserWing()};
+    for (float f : afPositive) {
+        if (!(std::isfinite(f) && f > 0.0f)) {
             return false;
         }
     }
-    return g.GetUserA() > 0.0f && g.GetUserRef() > 0.0f && g.GetUserWing() > 0.0f;
+    return true;
 }
 
 void AbstractSettings::UpdatePolar(bool bNew) {

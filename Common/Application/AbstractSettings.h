@@ -761,13 +761,14 @@ public:
     void SetScVolume(uint8_t by) { m_system.SetScVolume(by); }
     bool IsSecondary() const { return m_bIsSecondary; }
 
+    // A user polar that can fly: in normalised form a > 0, b < 0 and c > 0 (so its
+    // minimum-sink speed and sink are positive), wing area and masses above 0.
+    static bool IsUserPolarUsable(const settings::Glider& g);
+
 protected:
     // The millisecond clock of Process (common::GetTime unless replaced); the
     // last pass counts from the new clock's present time.
     void SetClock(ClockFn pfnClock);
-
-    // A user polar that can fly: a > 0, reference mass > 0, wing area > 0.
-    static bool IsUserPolarUsable(const settings::Glider& g);
 
     glider::GliderSimple m_polar;
     settings::Glider m_glider;

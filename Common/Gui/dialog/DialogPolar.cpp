@@ -89,7 +89,9 @@ DialogPolar::DialogPolar()
       m_bIsNewPolar(false),
       m_iShownSel(2),
       m_iOpenSel(2),
-      m_iStoredIndex(-1) {
+      m_iStoredIndex(-1),
+      m_afAccepted(),
+      m_bAcceptedFlyable(false) {
     m_itemTitle.Set(T_D_SETUP_GLIDER, BITMAP_D_ICON_POLAR_21_ID);
     m_itemExit.Set(T_D_SETUP_EXIT, BITMAP_D_ICON_CANCEL_32_ID);
 
@@ -235,6 +237,7 @@ void DialogPolar::Init(bool bNewPolar) {
 
     m_valueDumpRate.Load(m_itemBallastDumpRate, rSettings.GetSystem().GetBallastDumpFlow(), model::ucNoUnit);
     m_iShownSel = m_itemSBPolar.GetSelectedIndex();
+    AcceptShownRows();
 }
 
 void DialogPolar::UpdateOnEdited() {
@@ -245,38 +248,85 @@ void DialogPolar::UpdateOnEdited() {
             Init(true);
             Reset();
         }
-    } else {
-        m_bIsNewPolar = false;
+        return;
     }
-    RefuseUnflyablePolar();
+    m_bIsNewPolar = false;
+    RefuseUnflyableStep();
 }
 
-void DialogPolar::RefuseUnflyablePolar() {
-    if (!m_bUserPolar || IsShownPolarFlyable()) {
+float DialogPolar::GetRowValue(int16_t iRow) const {
+    switch (iRow) {
+        case itEmpty:
+            return static_cast<float>(m_itemEmptyMass.GetValue());
+        case itReference:
+            return static_cast<float>(m_itemReference.GetValue());
+        case itMax:
+            return static_cast<float>(m_itemMax.GetValue());
+        case itWing:
+            return m_itemWingArea.GetValue();
+        default:
+            assert(iRow >= itA && iRow <= itC);
+            return m_itemCoef[iRow - itA].GetValue();
+    }
+}
+
+void DialogPolar::SetRowValue(int16_t iRow, float fValue) {
+    switch (iRow) {
+        case itEmpty:
+            m_itemEmptyMass.SetValue(common::Round(fValue), false);
+            break;
+        case itReference:
+            m_itemReference.SetValue(common::Round(fValue), false);
+            break;
+        case itMax:
+            m_itemMax.SetValue(common::Round(fValue), false);
+            break;
+        case itWing:
+            m_itemWingArea.SetValue(fValue);
+            break;
+        default:
+            assert(iRow >= itA && iRow <= itC);
+            m_itemCoef[iRow - itA].SetValue(fValue);
+            break;
+    }
+}
+
+void DialogPolar::AcceptShownRows() {
+    for (int16_t iRow = itA; iRow <= itWing; ++iRow) {
+        m_afAccepted[iRow - itA] = GetRowValue(iRow);
+    }
+    m_bAcceptedFlyable = IsShownPolarFlyable();
+}
+
+void DialogPolar::RefuseUnflyableStep() {
+    const int16_t iRow = GetCurrentIndex();
+    if (iRow < itA || iRow > itWing) {
         return;
     }
-    const menu::TextItem* pItem = dynamic_cast<const menu::TextItem*>(GetCurrentItem());
-    if (pItem != nullptr && pItem->IsEditActive()) {
-        // A step of a value being edited: the rows that decide show their stored values again
-        // and the edit goes on. When those cannot fly either, the step may be the mend.
-        if (!(m_valueCoef[0].GetLoaded() > 0.0f && m_valueWing.GetLoaded() > 0.0f &&
-              m_valueReference.GetLoaded() > 0.0f)) {
-            return;
-        }
-        m_valueCoef[0].Load(m_itemCoef[0], m_valueCoef[0].GetLoaded(), model::ucNoUnit);
-        m_valueWing.Load(m_itemWingArea, m_valueWing.GetLoaded(), model::ucArea);
-        m_valueReference.Load(m_itemReference, m_valueReference.GetLoaded(), model::ucMass);
-        return;
+    if (iRow != itEmpty && iRow != itReference && iRow != itMax) {
+        // Two decimals, as the row shows them: steps add up float errors (0.00 as 1e-9).
+        SetRowValue(iRow, Hundredths(GetRowValue(iRow)));
     }
-    // A choice: the stored polar and values come back.
-    Init();
-    Reset();
+    if (m_bUserPolar && m_bAcceptedFlyable && !IsShownPolarFlyable()) {
+        SetRowValue(iRow, m_afAccepted[iRow - itA]);
+    }
+    AcceptShownRows();
+}
+
+void DialogPolar::GetShownPolar(settings::Glider& rGlider) const {
+    rGlider.SetUserA(Hundredths(m_valueCoef[0].Store(m_itemCoef[0], false)));
+    rGlider.SetUserB(Hundredths(m_valueCoef[1].Store(m_itemCoef[1], false)));
+    rGlider.SetUserC(Hundredths(m_valueCoef[2].Store(m_itemCoef[2], false)));
+    rGlider.SetUserEmpty(m_valueEmpty.Store(m_itemEmptyMass, false));
+    rGlider.SetUserRef(m_valueReference.Store(m_itemReference, false));
+    rGlider.SetUserMax(m_valueMax.Store(m_itemMax, false));
+    rGlider.SetUserWing(m_valueWing.Store(m_itemWingArea, true));
 }
 
 bool DialogPolar::IsShownPolarFlyable() const {
-    // Anything else gives infinite or undefined speeds.
-    return Hundredths(m_valueCoef[0].Store(m_itemCoef[0], false)) > 0.0f &&
-           m_valueWing.Store(m_itemWingArea, true) > 0.0f && m_valueReference.Store(m_itemReference, false) > 0.0f;
+    settings::Glider shown = SetupSettings().GetGlider();
+    GetShownPolar(shown);
+    return set::AbstractSettings::IsUserPolarUsable(shown);
 }
 
 void DialogPolar::UpdateOnExit() {
@@ -289,28 +339,23 @@ void DialogPolar::UpdateOnExit() {
     rSettings.GetSystem().SetBallastDumpFlow(m_valueDumpRate.Store(m_itemBallastDumpRate, true));
 
     const bool bUnchanged = m_itemSBPolar.GetSelectedIndex() == m_iOpenSel;
+    bool bNewPolar = m_bIsNewPolar;
     if (iIndex < 0) {
-        const float fA = Hundredths(m_valueCoef[0].Store(m_itemCoef[0], false));
-        const float fB = Hundredths(m_valueCoef[1].Store(m_itemCoef[1], false));
-        const float fC = Hundredths(m_valueCoef[2].Store(m_itemCoef[2], false));
-        const float fWing = m_valueWing.Store(m_itemWingArea, true);
-        const float fRef = m_valueReference.Store(m_itemReference, false);
-        const float fMax = m_valueMax.Store(m_itemMax, false);
+        settings::Glider shown = rGlider;
+        GetShownPolar(shown);
         // A polar that cannot fly is not taken: the glider settings keep their polar.
-        if (IsShownPolarFlyable()) {
-            rGlider.SetPolarIndex(bUnchanged && m_iStoredIndex < 0 ? m_iStoredIndex : -1);
-            rGlider.SetUserA(fA);
-            rGlider.SetUserB(fB);
-            rGlider.SetUserC(fC);
-            rGlider.SetUserWing(fWing);
-            rGlider.SetUserMax(fMax);
-            rGlider.SetUserRef(fRef);
+        if (set::AbstractSettings::IsUserPolarUsable(shown)) {
+            shown.SetPolarIndex(bUnchanged && m_iStoredIndex < 0 ? m_iStoredIndex : -1);
+            rGlider = shown;
         }
+        // Taken or not, a user polar brings no empty mass of its own: a type that stays
+        // flies with the stored one.
+        bNewPolar = false;
     } else {
         // A stored index the list cannot show stays until another glider is chosen.
         rGlider.SetPolarIndex(bUnchanged ? m_iStoredIndex : iIndex);
     }
-    rSettings.UpdatePolar(m_bIsNewPolar);
+    rSettings.UpdatePolar(bNewPolar);
 }
 
 }  // namespace dialog

@@ -11,6 +11,10 @@
 #include "Common/Gui/menu/AbstractMenu.h"
 #include "Common/Gui/menu/EditIntItem.h"
 
+namespace settings {
+class Glider;
+}
+
 namespace dialog {
 
 // "User polar" in row 2, then the built-in glider types (row = polar index + 3).
@@ -68,10 +72,18 @@ private:
     void SelectStoredPolar();
     // Polar index of the chosen entry (-1: user polar).
     int32_t GetChosenIndex() const;
-    // The rows give a coefficient A, a wing area and a reference mass above 0.
+    // The glider settings with the user polar as the rows would store it.
+    void GetShownPolar(settings::Glider& rGlider) const;
     bool IsShownPolarFlyable() const;
-    // A user polar that cannot fly is refused at once: the dialog shows what is stored.
-    void RefuseUnflyablePolar();
+    // A polar row's value (A .. wing area), and setting it.
+    float GetRowValue(int16_t iRow) const;
+    void SetRowValue(int16_t iRow, float fValue);
+    // The rows as they stand are the ones a refused step goes back to.
+    void AcceptShownRows();
+    // A step that leaves a user polar unable to fly is undone: its row shows its last
+    // accepted value again, every other row keeps what the pilot set. While the accepted
+    // rows cannot fly either, every step stands (it may be part of the mend).
+    void RefuseUnflyableStep();
 
     menu::SelectBoxItem m_itemSBPolar;
     menu::EditFloatItem m_itemCoef[3];
@@ -96,6 +108,9 @@ private:
     SetupValue m_valueMax;
     SetupValue m_valueWing;
     SetupValue m_valueDumpRate;
+    // The polar rows' last accepted values (rows A .. wing area), and whether they fly.
+    float m_afAccepted[itWing - itA + 1];
+    bool m_bAcceptedFlyable;
 };
 
 }  // namespace dialog

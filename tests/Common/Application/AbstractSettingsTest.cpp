@@ -803,24 +803,34 @@ TEST_F(SettingsServiceTest, UpdatePolarFromTableAndUserPolar) {
         EXPECT_EQ(p.GetVariableMass(), &s.GetUser().GetPilot().GetMass());
     }
 
-    // A user polar that cannot fly leaves the active polar as it was.
+    // A user polar that cannot fly leaves the active polar as it was: in normalised form
+    // it needs a > 0, b < 0, c > 0 (a positive minimum-sink speed and sink), and wing area
+    // and masses above 0.
     const float fSink = s.GetPolar().GetSink(30.0f, 0.0f);
-    g.SetUserA(0.0f);
-    g.SetName("Broken");
-    s.UpdatePolar(false);
-    EXPECT_STREQ(s.GetPolar().GetName(), "My glider");
-    EXPECT_EQ(s.GetPolar().GetSink(30.0f, 0.0f), fSink);
-    g.SetUserA(-1.0f);
-    s.UpdatePolar(false);
-    g.SetUserA(1.71f);
-    g.SetUserWing(0.0f);
-    s.UpdatePolar(false);
-    g.SetUserWing(11.0f);
-    g.SetUserRef(std::nanf(""));
-    s.UpdatePolar(false);
-    EXPECT_STREQ(s.GetPolar().GetName(), "My glider");
-    EXPECT_TRUE(std::isfinite(s.GetPolar().GetSpeedToFly(1.0f, 0.0f, 0.0f)));
-    EXPECT_EQ(s.GetPolar().GetVariableMass(), &s.GetUser().GetPilot().GetMass());
+    using Setter = void (settings::Glider::*)(float);
+    const struct {
+        Setter pfnSet;
+        float fBad;
+    } aFault[] = {
+        {&settings::Glider::SetUserA, 0.0f},      {&settings::Glider::SetUserA, -1.0f},
+        {&settings::Glider::SetUserB, 0.0f},      {&settings::Glider::SetUserB, 1.0f},
+        {&settings::Glider::SetUserC, 0.0f},      {&settings::Glider::SetUserC, -0.8f},
+        {&settings::Glider::SetUserWing, 0.0f},   {&settings::Glider::SetUserWing, -2.0f},
+        {&settings::Glider::SetUserEmpty, 0.0f},  {&settings::Glider::SetUserRef, 0.0f},
+        {&settings::Glider::SetUserMax, 0.0f},    {&settings::Glider::SetUserRef, std::nanf("")},
+        {&settings::Glider::SetUserB, -INFINITY},
+    };
+    const settings::Glider flyable = g;
+    for (const auto& fault : aFault) {
+        g = flyable;
+        g.SetName("Broken");
+        (g.*fault.pfnSet)(fault.fBad);
+        s.UpdatePolar(false);
+        EXPECT_STREQ(s.GetPolar().GetName(), "My glider") << fault.fBad;
+        EXPECT_EQ(s.GetPolar().GetSink(30.0f, 0.0f), fSink) << fault.fBad;
+        EXPECT_EQ(s.GetPolar().GetVariableMass(), &s.GetUser().GetPilot().GetMass());
+    }
+    EXPECT_GT(s.GetPolar().GetMinSinkSpeed(), 0.0f);
 }
 
 TEST_F(SettingsServiceTest, LoadUserPreservesWhatItIsAskedTo) {

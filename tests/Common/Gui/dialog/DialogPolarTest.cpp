@@ -170,50 +170,111 @@ TEST_F(DialogPolarTest, ACoefficientEditIsStored) {
     EXPECT_FLOAT_EQ(1.53f, stored->GetGlider().GetUserA());
 }
 
-TEST_F(DialogPolarTest, AUserPolarThatCannotFlyIsNotTaken) {
-    SetUserPolar(0.5f, -2.0f, 1.2f, 400.0f, 500.0f, 10.5f);
-    WriteAndReload();
-    DialogPolar& rPolar = OpenPolar();
-    Keys("SC1W");  // A: 0.5 - 1.0 -> -0.5, refused: the stored A shows at once
-    EXPECT_FLOAT_EQ(0.5f, Float(rPolar, DialogPolar::itA).GetValue());
-    EXPECT_EQ("0.50", RowValue(2));
-    Keys("CC");  // the edit goes on and ends on the same row
-    EXPECT_EQ(DialogPolar::itA, rPolar.GetCurrentIndex());
-    EXPECT_FLOAT_EQ(0.5f, Float(rPolar, DialogPolar::itA).GetValue());
-    LeaveAll();
-    setuptest::StoredSettings stored;
-    EXPECT_FLOAT_EQ(0.5f, stored->GetGlider().GetUserA());
-    EXPECT_GT(Store().GetPolar().GetNormalizedA(), 0.0f);
+TEST_F(DialogPolarTest, ARefusedStepUndoesThatStepOnly) {
+    // Wing area and reference mass edited first; then a step that cannot fly, on each row
+    // that can give one: that row keeps its last accepted value, the edits stay.
+    struct Case {
+        int iRow;
+        const char* pcKeys;  // from the row, edit mode ended
+        float fKept;
+    };
+    const Case aCase[] = {
+        {DialogPolar::itA, "C1WCC", 0.5f},    // 0.5 - 1 = -0.5
+        {DialogPolar::itB, "C3SCC", -1.0f},   // -2 + 1 = -1, then 0 twice
+        {DialogPolar::itC, "C2WCC", 0.2f},    // 1.2 - 1 = 0.2, then -0.8
+        {DialogPolar::itWing, "C13WCC", 0.5f},  // 12.5 - 12 = 0.5, then 0
+    };
+    for (const Case& c : aCase) {
+        SetUserPolar(0.5f, -2.0f, 1.2f, 400.0f, 500.0f, 10.5f);
+        WriteAndReload();
+        DialogPolar& rPolar = OpenPolar();
+        GoTo(DialogPolar::itWing);
+        Keys("C2SCC");  // 12.5
+        GoTo(DialogPolar::itReference);
+        Keys("C10SC");  // 410
+        GoTo(c.iRow);
+        Keys(c.pcKeys);
+        EXPECT_EQ(c.iRow, rPolar.GetCurrentIndex()) << c.iRow;
+        EXPECT_NEAR(c.fKept, Float(rPolar, c.iRow).GetValue(), 1e-4f) << c.iRow;
+        const float fWing = c.iRow == DialogPolar::itWing ? c.fKept : 12.5f;
+        EXPECT_NEAR(fWing, Float(rPolar, DialogPolar::itWing).GetValue(), 1e-4f) << c.iRow;
+        EXPECT_EQ(410, Int(rPolar, DialogPolar::itReference).GetValue()) << c.iRow;
+        LeaveAll();
+
+        setuptest::StoredSettings stored;
+        const settings::Glider& g = stored->GetGlider();
+        EXPECT_EQ(-1, g.GetPolarIndex());
+        const float afStored[] = {g.GetUserA(), g.GetUserB(), g.GetUserC()};
+        const float afExpected[] = {c.iRow == DialogPolar::itA ? c.fKept : 0.5f,
+                                    c.iRow == DialogPolar::itB ? c.fKept : -2.0f,
+                                    c.iRow == DialogPolar::itC ? c.fKept : 1.2f};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(afExpected[i], afStored[i], 1e-5f) << c.iRow << " coefficient " << i;
+        }
+        EXPECT_NEAR(fWing, g.GetUserWing(), 1e-5f) << c.iRow;
+        EXPECT_FLOAT_EQ(410.0f, g.GetUserRef()) << c.iRow;
+        EXPECT_GT(Store().GetPolar().GetMinSinkSpeed(), 0.0f) << c.iRow;
+    }
 }
 
 TEST_F(DialogPolarTest, AStoredUserPolarThatCannotFlyCanBeMendedStepByStep) {
-    SetUserPolar(-0.5f, -2.0f, 1.2f, 400.0f, 500.0f, 10.5f);
+    SetUserPolar(-0.5f, 0.5f, 1.2f, 400.0f, 500.0f, 10.5f);
     WriteAndReload();
     DialogPolar& rPolar = OpenPolar();
     EXPECT_EQ("User polar", RowValue(2));
-    Keys("SCC1SC");  // A: -0.5 + 0.01; nothing stored to go back to
+    Keys("SCC1SC");  // A: -0.5 + 0.01; nothing that could fly to go back to
     EXPECT_FLOAT_EQ(-0.49f, Float(rPolar, DialogPolar::itA).GetValue());
     Keys("C1SCC");  // + 1.0
     EXPECT_FLOAT_EQ(0.51f, Float(rPolar, DialogPolar::itA).GetValue());
+    Keys("SC1WCC");  // B: 0.5 - 1.0, flies now
+    EXPECT_FLOAT_EQ(-0.5f, Float(rPolar, DialogPolar::itB).GetValue());
+    Keys("C1SCC");  // and back up to 0.5 is refused
+    EXPECT_FLOAT_EQ(-0.5f, Float(rPolar, DialogPolar::itB).GetValue());
     LeaveAll();
     setuptest::StoredSettings stored;
     EXPECT_EQ(-1, stored->GetGlider().GetPolarIndex());
     EXPECT_FLOAT_EQ(0.51f, stored->GetGlider().GetUserA());
+    EXPECT_FLOAT_EQ(-0.5f, stored->GetGlider().GetUserB());
+    EXPECT_STREQ(stored->GetGlider().GetName(), Store().GetPolar().GetName());
+    EXPECT_GT(Store().GetPolar().GetMinSinkSpeed(), 0.0f);
 }
 
-TEST_F(DialogPolarTest, ChoosingAUserPolarThatCannotFlyShowsTheStoredTypeAtOnce) {
+TEST_F(DialogPolarTest, AUserPolarThatCannotFlyCanAlwaysBeOpenedAndMended) {
     SetUserPolar(-0.5f, -2.0f, 1.2f, 400.0f, 500.0f, 10.5f);
     Glider().SetPolarIndex(1);
+    Glider().SetUserEmpty(333.0f);
     WriteAndReload();
+
+    // Chosen and left as it is: nothing of it is stored, the type stays (on the stored
+    // empty mass).
     DialogPolar& rPolar = OpenPolar();
     Keys("C2WC");  // the list on the stored type, up to "User polar"
+    EXPECT_EQ("User polar", RowValue(2));
+    Save("polar_user_unflyable");
+    for (int iRow = DialogPolar::itA; iRow <= DialogPolar::itWing; ++iRow) {
+        EXPECT_TRUE(rPolar.GetItem(static_cast<int16_t>(iRow))->IsEnabled()) << iRow;
+    }
+    EXPECT_FLOAT_EQ(-0.5f, Float(rPolar, DialogPolar::itA).GetValue());
+    LeaveAll();
+    {
+        setuptest::StoredSettings stored;
+        EXPECT_EQ(1, stored->GetGlider().GetPolarIndex());
+        EXPECT_FLOAT_EQ(-0.5f, stored->GetGlider().GetUserA());
+    }
+    EXPECT_STREQ("Antares 18T", Store().GetPolar().GetName());
+    EXPECT_FLOAT_EQ(333.0f, Store().GetPolar().GetEmptyMass());
+
+    // Chosen and mended: stored and flown.
+    OpenPolar();
     EXPECT_EQ("Antares 18T", RowValue(2));
-    EXPECT_FALSE(Float(rPolar, DialogPolar::itA).IsEnabled());
-    EXPECT_NEAR(1.30f, Float(rPolar, DialogPolar::itA).GetValue(), 1e-4f);
+    Keys("C2WC");
+    Keys("SC1SCC");  // A: -0.5 + 1.0
+    EXPECT_FLOAT_EQ(0.5f, Float(rPolar, DialogPolar::itA).GetValue());
     LeaveAll();
     setuptest::StoredSettings stored;
-    EXPECT_EQ(1, stored->GetGlider().GetPolarIndex());
-    EXPECT_FLOAT_EQ(-0.5f, stored->GetGlider().GetUserA());
+    EXPECT_EQ(-1, stored->GetGlider().GetPolarIndex());
+    EXPECT_FLOAT_EQ(0.5f, stored->GetGlider().GetUserA());
+    EXPECT_NEAR(0.5f, Store().GetPolar().GetNormalizedA(), 1e-5f);
 }
 
 TEST_F(DialogPolarTest, BadStoredIndicesAndMassesOpenWithoutACrash) {
