@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "Common/Application/ReplaceFile.h"
 #include "Common/CRC/CRC32.h"
 #include "Common/Fat/Fat.h"
+#include "Common/Fat/ReplaceFile.h"
 
 namespace model {
 
@@ -60,12 +60,8 @@ bool SimpleLogger::Burn() {
     if (!file.Open(c_pcTempFile, file::aWriteNew)) {
         return false;
     }
-    const bool bWritten = file.Write(abyImage, sizeof abyImage) == int32_t(sizeof abyImage) && file.Sync();
-    if (!file.Close() || !bWritten || core::ReplaceFile(c_pcTempFile, c_pcFile) != FR_OK) {
-        fat::Delete(c_pcTempFile);
-        return false;
-    }
-    return true;
+    const bool bWritten = file.Write(abyImage, sizeof abyImage) == int32_t(sizeof abyImage);
+    return core::CommitFile(file, c_pcTempFile, c_pcFile, bWritten);
 }
 
 void SimpleLogger::AddNewFlightToLogbook(int iJd, uint32_t uiTakeoff, uint32_t uiDuration) {

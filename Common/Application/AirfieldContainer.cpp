@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Common/Application/ParserAFAIP.h"
-#include "Common/Application/ReplaceFile.h"
+#include "Common/Fat/ReplaceFile.h"
 
 namespace data {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Common/Application/AbstractLogger.h"
-#include "Common/Application/ReplaceFile.h"
 #include "Common/Fat/Fat.h"
 #include "Common/Fat/HostPath.h"
+#include "Common/Fat/ReplaceFile.h"
 #include "Common/Format.h"
 
 namespace core {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Common/Application/ReplaceFile.h"
 #include "Common/Fat/File.h"
+#include "Common/Fat/ReplaceFile.h"
 #include "Common/Format.h"
 
 FlarmCustom::FlarmCustom() : m_acFileName(), m_sFlarmNet(), m_index() {
@@ -63,38 +63,16 @@ bool FlarmCustom::Update(uint32_t id, sFlarmNet& rec) {
         return false;  // the file and the records in memory stay as they were
     }
     m_sFlarmNet.Decode(&vList[uiPos]);
-    KeepIndexInStep(static_cast<int>(uiPos), true);
+    KeepIndexInStep(static_cast<int>(uiPos));
     return true;
 }
 
-bool FlarmCustom::WriteFlarmToFileAndClose(fat::File* f, int pos, sFlarmNet& rec) {
-    if (f == nullptr) {
-        return false;
-    }
-    if (!f->IsOpen() || pos < 0) {
-        f->Close();
-        return false;
-    }
-    uint8_t abyRec[sFlarmNet::c_uiSize];
-    rec.Encode(abyRec);
-    const bool bOk = f->Seek(static_cast<uint32_t>(pos)) &&
-                     f->Write(abyRec, sizeof abyRec) == static_cast<int32_t>(sizeof abyRec);
-    const bool bClosed = f->Close();
-    if (!bOk || !bClosed) {
-        KeepIndexInStep(pos, false);
-        return false;
-    }
-    m_sFlarmNet.Decode(abyRec);
-    KeepIndexInStep(pos, true);
-    return true;
-}
-
-void FlarmCustom::KeepIndexInStep(int pos, bool bWritten) {
+void FlarmCustom::KeepIndexInStep(int pos) {
     if (!m_index.IsBuilt()) {
         return;
     }
     const uint32_t uiPos = static_cast<uint32_t>(pos);
-    if (bWritten && uiPos % sFlarmNet::c_uiSize == 0 && uiPos / sFlarmNet::c_uiSize <= m_index.GetCount()) {
+    if (uiPos % sFlarmNet::c_uiSize == 0 && uiPos / sFlarmNet::c_uiSize <= m_index.GetCount()) {
         m_index.Put(uiPos / sFlarmNet::c_uiSize, m_sFlarmNet);
     } else {
         m_index.Drop();

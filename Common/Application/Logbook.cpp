@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "Common/Application/ReplaceFile.h"
 #include "Common/Fat/Fat.h"
+#include "Common/Fat/ReplaceFile.h"
 #include "Common/Format.h"
 
 namespace igclogger {
@@ -172,10 +172,8 @@ bool Logbook::RemoveFlight(uint16_t uiFlightId) {
         bCopied = source.Read(abyImage, sizeof abyImage) == int32_t(sizeof abyImage) &&
                   (ui == uiFlightId || temp.Write(abyImage, sizeof abyImage) == int32_t(sizeof abyImage));
     }
-    bCopied = bCopied && temp.Sync();
     source.Close();
-    if (!temp.Close() || !bCopied || core::ReplaceFile(c_pcTempFile, c_pcLogbookFile) != FR_OK) {
-        fat::Delete(c_pcTempFile);
+    if (!core::CommitFile(temp, c_pcTempFile, c_pcLogbookFile, bCopied)) {
         return false;
     }
     // The entry is gone; its flight file goes last (it may be missing already).

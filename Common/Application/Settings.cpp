@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "Common/Application/GliderSimpleDataCon.h"
-#include "Common/Application/ReplaceFile.h"
 #include "Common/Fat/Fat.h"
 #include "Common/Fat/HostPath.h"
+#include "Common/Fat/ReplaceFile.h"
 
 namespace set {
 
@@ -167,7 +167,7 @@ bool Settings::ReadImage(const char* pcFile, uint8_t* pImage, uint16_t uiSize) {
     return file.GetSize() == uiSize && file.Read(pImage, uiSize) == int32_t(uiSize);
 }
 
-bool Settings::ReplaceFile(const char* pcTarget, const uint8_t* pData, uint16_t uiSize) {
+bool Settings::WriteAndVerify(const char* pcTarget, const uint8_t* pData, uint16_t uiSize) {
     assert(uiSize <= c_uiMaxImage);
     if (!core::WriteWholeFile(pcTarget, pData, uiSize)) {
         return false;
@@ -180,12 +180,12 @@ bool Settings::WriteDataToFile(const char* acFileName, uint8_t* pSettingData, ui
     assert(acFileName != nullptr && pSettingData != nullptr && uiSettingSize > 4);
     StoreTrailer(pSettingData, uiSettingSize);
     // The backup keeps the previous record until the new primary is verified.
-    if (!ReplaceFile(acFileName, pSettingData, uiSettingSize)) {
+    if (!WriteAndVerify(acFileName, pSettingData, uiSettingSize)) {
         return false;
     }
     if (bBackup) {
         char acBackup[c_uiPath];
-        if (!BackupName(acBackup, acFileName) || !ReplaceFile(acBackup, pSettingData, uiSettingSize)) {
+        if (!BackupName(acBackup, acFileName) || !WriteAndVerify(acBackup, pSettingData, uiSettingSize)) {
             return false;
         }
     }
@@ -247,7 +247,7 @@ bool Settings::ReadAndCheckFile(const char* acFileName, uint8_t* pSettingData, u
             if (file.GetSize() == uiSettingSize && file.Read(pSettingData, uiSettingSize) == int32_t(uiSettingSize) &&
                 IsImageValid(pSettingData, uiSettingSize)) {
                 file.Close();
-                ReplaceFile(acFileName, pSettingData, uiSettingSize);  // best effort
+                WriteAndVerify(acFileName, pSettingData, uiSettingSize);  // best effort
                 return true;
             }
         }
@@ -634,7 +634,7 @@ bool Settings::RefreshUserList() {
         }
         bool bHave = ReadImage(acPath, abyImage, User::c_uiSize);
         if (!bHave && ReadImage(acBackup, abyImage, User::c_uiSize) && IsImageValid(abyImage, User::c_uiSize)) {
-            ReplaceFile(acPath, abyImage, User::c_uiSize);  // best effort
+            WriteAndVerify(acPath, abyImage, User::c_uiSize);  // best effort
             bHave = true;
         }
         MorlaUserName entry;

@@ -83,7 +83,7 @@ public:
 protected:
     // Writes the bytes to a temporary file beside pcTarget and moves it over
     // the target; true when the target then reads back the same bytes.
-    virtual bool ReplaceFile(const char* pcTarget, const uint8_t* pData, uint16_t uiSize);
+    virtual bool WriteAndVerify(const char* pcTarget, const uint8_t* pData, uint16_t uiSize);
 
 private:
     bool ReadImage(const char* pcFile, uint8_t* pImage, uint16_t uiSize);

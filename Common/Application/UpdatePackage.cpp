@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
-#include "Common/Application/ReplaceFile.h"
 #include "Common/Fat/Fat.h"
+#include "Common/Fat/ReplaceFile.h"
 
 namespace update {
 
@@ -164,6 +164,7 @@ UpdatePackage::State UpdatePackage::Step() {
         m_uiNextFileIndicator += m_uiSizeOfFile;  // bounded by the package size when the file was opened
         if (m_uiNextFileIndicator >= m_uiUpdateFileSize) {
             m_fileInput.Close();
+            fat::RemoveEmptyFolder(c_pcStagingFolder);
             m_eState = sDone;
         } else if (!OpenNextFile()) {
             Fail();
@@ -303,14 +304,9 @@ bool UpdatePackage::WriteBatch(uint32_t uiBytes) {
 
 bool UpdatePackage::FinishFile() {
     m_bOutputOpen = false;
-    if (!m_fileOutput.Close()) {
-        return false;
-    }
-    if (core::ReplaceFile(m_acTempFile, m_acOutputFile) != FR_OK) {
-        return false;
-    }
-    m_acTempFile[0] = '\0';
-    return true;
+    const bool bCommitted = core::CommitFile(m_fileOutput, m_acTempFile, m_acOutputFile, true);
+    m_acTempFile[0] = '\0';  // moved into place, or removed
+    return bCommitted;
 }
 
 void UpdatePackage::Fail() {
@@ -323,6 +319,7 @@ void UpdatePackage::Fail() {
         fat::Delete(m_acTempFile);
         m_acTempFile[0] = '\0';
     }
+    fat::RemoveEmptyFolder(c_pcStagingFolder);
     m_eState = sFailed;
 }
 

@@ -2,7 +2,8 @@
 //
 // Every contained file is written under a temporary name in the updater's
 // own staging folder and moved into place only when complete, so a damaged or
-// hostile package never leaves a working file emptied or half written.
+// hostile package never leaves a working file emptied or half written. The
+// staging folder is removed when the unpacking ends and it is empty.
 #pragma once
 
 #include <cstddef>

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Common/Application/ReplaceFile.h"
 #include "Common/Application/XmlNesting.h"
 #include "Common/Fat/Fat.h"
 #include "Common/Fat/File.h"
+#include "Common/Fat/ReplaceFile.h"
 #include "Common/Format.h"
 
 namespace parse {

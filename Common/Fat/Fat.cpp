@@ -10,6 +10,7 @@
 
 #include "Common/Fat/FaultHook.h"
 #include "Common/Fat/HostPath.h"
+#include "Common/Fat/ReplaceFile.h"
 
 namespace fat {
 
@@ -54,6 +55,16 @@ FRESULT Delete(const char* pcDirOrFile) {
     }
     // unlink never removes a folder.
     return ::unlink(sHost.c_str()) == 0 ? FR_OK : FR_DISK_ERR;
+}
+
+FRESULT RemoveEmptyFolder(const char* pcPath) {
+    std::string sHost;
+    const FRESULT fr = host::Map(pcPath, sHost);
+    if (fr != FR_OK) {
+        return fr;
+    }
+    // rmdir never removes a folder that holds anything.
+    return ::rmdir(sHost.c_str()) == 0 ? FR_OK : FR_DISK_ERR;
 }
 
 FRESULT Rename(const char* pcOldName, const char* pcNewName) {
@@ -101,20 +112,30 @@ FRESULT Copy(const char* pcSource, const char* pcDest) {
     if (!source.Open(pcSource, file::aRead)) {
         return source.GetLastResult();
     }
+    // The copy replaces the destination only when complete.
+    const std::string sTemp = core::TempFileOf(pcDest);
+    std::string sTempHost;
+    fr = host::Map(sTemp.c_str(), sTempHost);
+    if (fr != FR_OK) {
+        return fr;
+    }
+    // Never onto itself, nor through a temporary file that is the source.
     struct stat stSource;
-    struct stat stDest;
-    if (::stat(sSource.c_str(), &stSource) == 0 && ::stat(sDest.c_str(), &stDest) == 0 && SameObject(stSource, stDest)) {
-        return FR_DISK_ERR;  // opening the destination would empty the source
+    struct stat stOther;
+    if (::stat(sSource.c_str(), &stSource) == 0 &&
+        ((::stat(sDest.c_str(), &stOther) == 0 && SameObject(stSource, stOther)) ||
+         (::stat(sTempHost.c_str(), &stOther) == 0 && SameObject(stSource, stOther)))) {
+        return FR_DISK_ERR;
     }
     File dest;
-    if (!dest.Open(pcDest, file::aWriteNew)) {
+    if (!dest.Open(sTemp.c_str(), file::aWriteNew)) {
         return dest.GetLastResult();
     }
     bool bFailed = false;
     char achBlock[c_uiCopyBlock];
     while (true) {
         const int32_t iRead = source.Read(achBlock, c_uiCopyBlock);
-        if (iRead >= 1 && (dest.Write(achBlock, uint32_t(iRead)) != iRead || !dest.Sync())) {
+        if (iRead >= 1 && dest.Write(achBlock, uint32_t(iRead)) != iRead) {
             bFailed = true;
             break;
         }
@@ -126,11 +147,8 @@ FRESULT Copy(const char* pcSource, const char* pcDest) {
     if (!bFailed && source.GetPos() != source.GetSize()) {
         bFailed = true;
     }
-    if (!dest.Close()) {
-        bFailed = true;
-    }
     source.Close();
-    return bFailed ? FR_DISK_ERR : FR_OK;
+    return core::CommitFile(dest, sTemp.c_str(), pcDest, !bFailed) ? FR_OK : FR_DISK_ERR;
 }
 
 FRESULT GetFileInfo(const char* /*pcFile*/, FileInfo& /*i*/) { return FR_OK; }

@@ -18,9 +18,11 @@ namespace fat {
 FRESULT MakePath(const char* pcPath);
 // Removes a file (never a folder); FR_DISK_ERR when nothing was removed.
 FRESULT Delete(const char* pcDirOrFile);
+// Removes a folder that is empty; FR_DISK_ERR when nothing was removed.
+FRESULT RemoveEmptyFolder(const char* pcPath);
 // Renames or moves; refuses an existing destination.
 FRESULT Rename(const char* pcOldName, const char* pcNewName);
-// Replaces pcDest by a copy of pcSource.
+// Replaces pcDest by a copy of pcSource, through the one commit path.
 FRESULT Copy(const char* pcSource, const char* pcDest);
 
 FRESULT GetFileInfo(const char* pcFile, FileInfo& i);

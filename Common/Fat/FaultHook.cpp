@@ -7,6 +7,7 @@ namespace {
 
 uint32_t s_uiCount = 0;
 uint32_t s_uiFailAt = 0;
+Observer s_pfnObserver = nullptr;
 
 }  // namespace
 
@@ -19,10 +20,15 @@ void Disarm() { s_uiFailAt = 0; }
 
 uint32_t GetCount() { return s_uiCount; }
 
-bool Hit(Operation /*eOperation*/) {
+bool Hit(Operation eOperation) {
     ++s_uiCount;
+    if (s_pfnObserver != nullptr) {
+        s_pfnObserver(eOperation);
+    }
     return s_uiFailAt != 0 && s_uiCount == s_uiFailAt;
 }
+
+void Observe(Observer pfnObserver) { s_pfnObserver = pfnObserver; }
 
 }  // namespace fault
 }  // namespace fat

@@ -1,5 +1,6 @@
 // Test hook of the volume layer: counts the operations that change stored
-// data and can fail the k-th of them, as a full or failing card would.
+// data or force it to the device, and can fail the k-th of them, as a full or
+// failing card would.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,17 @@
 namespace fat {
 namespace fault {
 
-enum Operation { opWrite, opFlush, opRename, opClose };
+enum Operation {
+    opWrite,
+    opFlush,        // hand a file's buffered data to the system
+    opRename,
+    opClose,
+    opForce,        // force a file's data to the device
+    opForceFolder   // force a folder's entries to the device
+};
+
+// Sees every counted operation, failing or not.
+typedef void (*Observer)(Operation eOperation);
 
 // Starts counting anew; uiFailAt > 0 fails that operation (1 = the next one).
 void Arm(uint32_t uiFailAt);
@@ -17,6 +28,8 @@ void Disarm();
 uint32_t GetCount();
 // Counts one operation; true when it is to fail.
 bool Hit(Operation eOperation);
+// pfnObserver (null: none) sees the operations from now on.
+void Observe(Observer pfnObserver);
 
 }  // namespace fault
 }  // namespace fat

@@ -135,9 +135,16 @@ bool File::Sync() {
     if (!CheckOpen()) {
         return false;
     }
-    const bool bFault = m_bWritable && fault::Hit(fault::opFlush);
-    m_fResult = !bFault && std::fflush(m_file) == 0 ? FR_OK : FR_DISK_ERR;
-    return m_fResult == FR_OK;
+    m_fResult = FR_DISK_ERR;
+    if ((m_bWritable && fault::Hit(fault::opFlush)) || std::fflush(m_file) != 0) {
+        return false;
+    }
+    // Handed to the system is not yet on the device: a power cut would lose it.
+    if ((m_bWritable && fault::Hit(fault::opForce)) || ::fsync(::fileno(m_file)) != 0) {
+        return false;
+    }
+    m_fResult = FR_OK;
+    return true;
 }
 
 int32_t File::Read(void* pData, uint32_t uiBytes) {

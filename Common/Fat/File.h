@@ -22,6 +22,7 @@ public:
     File& operator=(File&& other) noexcept;
 
     bool Close() override;
+    // Forces the written data to the device (not only out of the buffers).
     bool Sync() override;
     int32_t Read(void* pData, uint32_t uiBytes) override;
     int32_t Write(const void* pData, uint32_t uiBytes) override;

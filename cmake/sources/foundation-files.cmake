@@ -12,7 +12,7 @@ fs_sources(foundation
   Common/Fat/Volume.cpp
   Common/Fat/Fat.cpp
   Common/Fat/FaultHook.cpp
-  Common/Application/ReplaceFile.cpp
+  Common/Fat/ReplaceFile.cpp
 )
 
 fs_test(foundation_files_tests
@@ -28,5 +28,6 @@ fs_test(foundation_files_tests
     tests/Common/Fat/FileTest.cpp
     tests/Common/Fat/DirTest.cpp
     tests/Common/Fat/FatTest.cpp
+    tests/Common/Fat/ReplaceFileTest.cpp
   LIBS foundation
 )

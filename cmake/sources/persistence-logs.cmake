@@ -16,7 +16,6 @@ fs_sources(persistence
 
 fs_test(persistence_logs_tests
   SOURCES
-    tests/Common/Application/ReplaceFileTest.cpp
     tests/Common/Application/UpdateHelperTest.cpp
     tests/Common/Application/UpdatePackageTest.cpp
     tests/Common/Application/KmlExportTest.cpp

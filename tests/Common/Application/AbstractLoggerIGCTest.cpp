@@ -417,7 +417,7 @@ TEST(AbstractLoggerIGC, SecondFlightOfTheDayAndEmptyLogbook) {
     EXPECT_EQ(logger.m_sLoggerInfo.byDailyFlightNr, 1);
 }
 
-// Each write, flush, rename and close of a second flight fails in turn: the
+// Each write, flush, force, rename and close of a second flight fails in turn: the
 // first flight, its logbook entry and the recorder state stay whole.
 TEST(AbstractLoggerIGC, AFailingCardNeverHarmsAnEarlierFlight) {
     testsupport::TempWorkDir dir;

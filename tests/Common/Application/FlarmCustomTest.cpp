@@ -232,27 +232,6 @@ TEST_F(FlarmCustomTest, IdZeroIsNoRecord) {
     EXPECT_FALSE(user.Search(0, out));
 }
 
-TEST_F(FlarmCustomTest, WriteFailures) {
-    FlarmCustom user;
-    sFlarmNet r = Rec(0xA, "A", "D-A", 1.0f);
-    EXPECT_FALSE(user.WriteFlarmToFileAndClose(nullptr, 0, r));
-    fat::File closed;
-    EXPECT_FALSE(user.WriteFlarmToFileAndClose(&closed, 0, r));
-
-    fat::File f;
-    ASSERT_TRUE(f.Open(c_pcFile, file::aWriteNew));
-    EXPECT_FALSE(user.WriteFlarmToFileAndClose(&f, -1, r));
-    EXPECT_FALSE(f.IsOpen());  // closed on the failure path too
-
-    // A file opened for reading only takes no record.
-    fat::File ro;
-    ASSERT_TRUE(ro.Open(c_pcFile, file::aRead));
-    EXPECT_FALSE(user.WriteFlarmToFileAndClose(&ro, 0, r));
-    EXPECT_FALSE(ro.IsOpen());
-    sFlarmNet out = {};
-    EXPECT_FALSE(user.Search(0xA, out));  // not cached either
-}
-
 TEST(FlarmCustomFreshVolume, TheFirstEditMakesTheFolderAndTheList) {
     testsupport::TempWorkDir dir;  // nothing on the volume yet
     {

@@ -17,38 +17,14 @@
 #include "Common/Application/FlarmFileReaders.h"
 #include "Common/Application/FlarmNet.h"
 #include "Common/Application/TurnpointContainer.h"
+#include "support/BenchWorkFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh working folder for the whole run, removed at the end.
-class WorkFolder {
-public:
-    WorkFolder() : m_old(fs::current_path()) {
-        std::string s = (fs::temp_directory_path() / "readers-bench-XXXXXX").string();
-        if (mkdtemp(s.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::exit(1);
-        }
-        m_dir = s;
-        fs::current_path(m_dir);
-        fs::create_directories("internal/TP");
-        fs::create_directories("internal/FLARM");
-    }
-    ~WorkFolder() {
-        std::error_code ec;
-        fs::current_path(m_old, ec);
-        fs::remove_all(m_dir, ec);
-    }
-
-private:
-    fs::path m_old;
-    fs::path m_dir;
-};
-
 void EnsureWorkFolder() {
-    static WorkFolder s_folder;
+    static testsupport::BenchWorkFolder s_folder(fs::temp_directory_path(), "readers-bench", {"internal/TP", "internal/FLARM"});
 }
 
 // Where the memory of a load comes from. Warm: the allocator keeps what it has

@@ -308,11 +308,11 @@ public:
     int m_iCalls = 0;
 
 protected:
-    bool ReplaceFile(const char* pcTarget, const uint8_t* pData, uint16_t uiSize) override {
+    bool WriteAndVerify(const char* pcTarget, const uint8_t* pData, uint16_t uiSize) override {
         if (m_iCalls++ == m_iFailAt) {
             return false;
         }
-        return set::Settings::ReplaceFile(pcTarget, pData, uiSize);
+        return set::Settings::WriteAndVerify(pcTarget, pData, uiSize);
     }
 };
 

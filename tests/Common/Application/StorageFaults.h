@@ -97,11 +97,14 @@ inline void ExpectOldOrNew(const Files& old, const Files& now, const Files& afte
 }
 
 // The write-fault sweep: act() (the save) runs once undisturbed and then once
-// for every write, flush, rename and close it makes, with that operation
-// failing. prepare() sets up the last good state below root before each run
-// (Restore helps); check(bOk), when given, looks further after each run.
+// for every write, flush, force, rename and close it makes, with that
+// operation failing. prepare() sets up the last good state below root before
+// each run (Restore helps); check(bOk), when given, looks further after each
+// run. With bReported false the save reports no failure (best effort): after
+// each run every file is still only the old or the new one.
 inline void SweepWriteFaults(const std::filesystem::path& root, const std::function<void()>& prepare,
-                             const std::function<bool()>& act, const std::function<void(bool)>& check = nullptr) {
+                             const std::function<bool()>& act, const std::function<void(bool)>& check = nullptr,
+                             bool bReported = true) {
     prepare();
     const Files old = Snapshot(root);
     fat::fault::Arm(0);
@@ -114,7 +117,7 @@ inline void SweepWriteFaults(const std::filesystem::path& root, const std::funct
         SCOPED_TRACE("operation " + std::to_string(k) + " of " + std::to_string(uiOperations) + " fails");
         prepare();
         fat::fault::Arm(k);
-        const bool bOk = act();
+        const bool bOk = act() && bReported;
         fat::fault::Disarm();
         ExpectOldOrNew(old, now, Snapshot(root), bOk);
         if (check) {

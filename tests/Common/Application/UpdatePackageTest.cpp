@@ -144,9 +144,8 @@ TEST(UpdatePackage, HostileNamesEndTheUnpackingAndTouchNothingOutside) {
         EXPECT_EQ(after["internal/good.bin"], "first");
         after.erase("internal/good.bin");
         EXPECT_EQ(after, before);
-        // SYSTEM, after.bin, good.bin and the updater's own (empty) staging folder.
-        EXPECT_EQ(volumetest::CountEntries(dir.Path() / "internal"), 4u);
-        EXPECT_EQ(volumetest::CountEntries(dir.Path() / "internal/UPDSTAGE"), 0u);
+        // SYSTEM, after.bin and good.bin; the updater's staging folder is gone.
+        EXPECT_EQ(volumetest::CountEntries(dir.Path() / "internal"), 3u);
     }
 
     // A rooted name stays on the volume; the longest name that fits is taken.
@@ -270,6 +269,38 @@ TEST(UpdatePackage, StartIsRefusedWhileUnpackingAndDestructionCleansUp) {
     EXPECT_EQ(storagetest::CountWithSuffix(dir.Path(), ".tmp"), 0u);
 }
 
+// However the unpacking ends, its staging folder does not stay behind, unless
+// something else lies in it.
+TEST(UpdatePackage, AnUpdateLeavesNoStagingFolder) {
+    const std::string sPkg = BuildPackage({{"/a.bin", Pattern(1200)}, {"/SYSTEM/b.bin", "b"}});
+    enum Ending { eDone, eFailedWrite, eDestroyedMidway, eCutPackage };
+    for (Ending e : {eDone, eFailedWrite, eDestroyedMidway, eCutPackage}) {
+        SCOPED_TRACE("ending " + std::to_string(int(e)));
+        testsupport::TempWorkDir dir;
+        WriteHost(dir.Path() / "external/update.bin", e == eCutPackage ? sPkg.substr(0, sPkg.size() - 1) : sPkg);
+        {
+            update::UpdatePackage pkg;
+            storagetest::FileSizeLimit limit(e == eFailedWrite ? 1000 : RLIM_INFINITY);
+            ASSERT_TRUE(pkg.Start("1:/update.bin"));
+            if (e == eDestroyedMidway) {
+                pkg.Step();
+                EXPECT_TRUE(pkg.IsRunning());
+            } else {
+                EXPECT_EQ(RunToEnd(pkg, 20), e == eDone ? update::UpdatePackage::sDone : update::UpdatePackage::sFailed);
+            }
+        }
+        EXPECT_FALSE(fs::exists(dir.Path() / "internal/UPDSTAGE"));
+    }
+
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "external/update.bin", sPkg);
+    WriteHost(dir.Path() / "internal/UPDSTAGE/left.tmp", "left by a power cut");
+    update::UpdatePackage pkg;
+    ASSERT_TRUE(pkg.Start("1:/update.bin"));
+    EXPECT_EQ(RunToEnd(pkg, 20), update::UpdatePackage::sDone);
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/UPDSTAGE/left.tmp"), "left by a power cut");
+}
+
 TEST(UpdatePackage, TemporaryNamesMeetNoEntryAndNoUserFile) {
     testsupport::TempWorkDir dir;
     WriteHost(dir.Path() / "internal/x.tmp", "the user's own file");
@@ -283,7 +314,6 @@ TEST(UpdatePackage, TemporaryNamesMeetNoEntryAndNoUserFile) {
     EXPECT_EQ(ReadHost(dir.Path() / "internal/x"), "entry x");
     EXPECT_EQ(ReadHost(dir.Path() / "internal/SYSTEM/y.bin"), "entry y");
     EXPECT_EQ(ReadHost(dir.Path() / "internal/SYSTEM/y.bin.tmp"), "another one");
-    EXPECT_EQ(volumetest::CountEntries(dir.Path() / "internal/UPDSTAGE"), 0u);
 
     // The staging folder is no destination.
     for (const char* pc : {"/UPDSTAGE/1.tmp", "updstage/1.tmp", "/UpdStage", "UPDSTAGE"}) {

@@ -1,5 +1,5 @@
-// Every writer, with each of its writes, flushes, renames and closes failing
-// in turn: the last good copy stays and the failure is reported.
+// Every writer, with each of its writes, flushes, forces, renames and closes
+// failing in turn: the last good copy stays and the failure is reported.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -36,14 +36,14 @@ protected:
     void Keep() { m_good = Snapshot(m_dir.Path()); }
     void Back() { Restore(m_dir.Path(), m_good); }
     void Sweep(const std::function<void()>& prepare, const std::function<bool()>& act,
-               const std::function<void(bool)>& check = nullptr) {
+               const std::function<void(bool)>& check = nullptr, bool bReported = true) {
         SweepWriteFaults(
             m_dir.Path(),
             [&] {
                 Back();
                 prepare();
             },
-            act, check);
+            act, check, bReported);
     }
 
     testsupport::TempWorkDir m_dir;
@@ -92,6 +92,41 @@ TEST_F(WriteFaultSweep, SettingsAndTheirBackups) {
             EXPECT_TRUE(fQnh == 1030.0f || fQnh == set::Settings().GetSystem().GetQnh()) << fQnh;
             Back();
         });
+}
+
+// Reading a damaged file keeps a copy of it in CORRUPTED and restores it from
+// its backup, both best effort: whatever fails, no file is half written.
+TEST_F(WriteFaultSweep, CopiesOfDamagedFiles) {
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        s.GetGlider().SetPolarIndex(7);
+        ASSERT_TRUE(s.WriteSystem(false, false));
+    }
+    std::string sGlider = volumetest::ReadHost(m_dir.Path() / "internal/SYSTEM/glider.set");
+    sGlider[10] = char(sGlider[10] ^ 0x55);
+    volumetest::WriteHost(m_dir.Path() / "internal/SYSTEM/glider.set", sGlider);
+    Keep();
+    Sweep([] {},
+          [] {
+              set::Settings s;
+              s.SetRandomSource([] { return 4242u; });
+              return s.ReadSystem(true) && s.GetGlider().GetPolarIndex() == 7;
+          },
+          [&](bool) {
+              set::Settings again;
+              ASSERT_TRUE(again.ReadSystem(true));
+              EXPECT_EQ(again.GetGlider().GetPolarIndex(), 7);
+              Back();
+          },
+          false);
+
+    // The copies handed to the external volume.
+    volumetest::WriteHost(m_dir.Path() / "internal/CORRUPTED/1_system.set", volumetest::Pattern(1292));
+    volumetest::WriteHost(m_dir.Path() / "internal/CORRUPTED/2_nav.set", volumetest::Pattern(1944));
+    volumetest::WriteHost(m_dir.Path() / "external/CORRUPTED/2_nav.set", "an earlier copy");
+    Keep();
+    Sweep([] {}, [] { return set::Settings().CopyCorrupted(); });
 }
 
 TEST_F(WriteFaultSweep, ProfilesAndTheUserList) {
