@@ -483,6 +483,11 @@ bool MiniPageFlarm::HandleKnob1(bool bCW) {
         m_iSelectedFlarmInd = static_cast<int16_t>(iNext);
         SetHeader(GetPlaneType(rNext.m_iAircraftType));
         Update(0);
+        // The dial's column shows the selected target: it follows in the same frame.
+        MiniPageView* pView = CurrentView();
+        if (pView != nullptr) {
+            pView->GetVario().UpdateNavbox(0);
+        }
         return true;
     }
     if (m_bZoomSet) {
