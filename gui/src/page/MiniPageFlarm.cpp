@@ -265,7 +265,8 @@ void MiniPageFlarm::UpdateUI() {
     const int16_t iTrack = GetTrack();
 
     // Compass letters on a circle inside the outer ring, turning with the track.
-    PlaceCompassLetters(m_aTxtDir, m_iMaxCircR, m_iCompasLettersOffset, m_iCenterX, m_iCenterY, iTrack);
+    PlaceCompassLetters(m_aTxtDir, m_iMaxCircR, m_iCompasLettersOffset, m_iCenterX, m_iCenterY, iTrack,
+                        {&m_imgHeaderMask, pView != nullptr ? &pView->GetVario().GetNavboxPanel() : nullptr});
 
     int iCount = m_pModel->GetFlarmObjectsCount();
     iCount = iCount < 0 ? 0 : (iCount > c_iMaxObjects ? c_iMaxObjects : iCount);
