@@ -19,17 +19,20 @@ int main(int argc, char** argv) {
     touchgfx::LCD16bpp lcd;
     touchgfx::SDL2TouchController tc;
 
-    touchgfx::HALSDL2& hal = touchgfx::touchgfx_generic_init<touchgfx::HALSDL2>(dma, lcd, tc, 320, 320, nullptr, 0, 0);
-    hal.setWindowTitle("MorlaS");
-    hal.setVsyncInterval(16.0f);
-    if (!hal.sdl_init(argc, argv)) {
+    // The window stands before the front end is built: the device model makes its storage
+    // folders, and a program without a window leaves nothing behind.
+    static touchgfx::HALSDL2 s_hal(dma, lcd, tc, 320, 320);
+    s_hal.setWindowTitle("MorlaS");
+    s_hal.setVsyncInterval(16.0f);
+    if (!s_hal.sdl_init(argc, argv)) {
         return 1;
     }
+    touchgfx::touchgfx_generic_init(s_hal);
 
     static uint8_t s_canvasBuffer[4096];
     touchgfx::CanvasWidgetRenderer::setupBuffer(s_canvasBuffer, sizeof(s_canvasBuffer));
 
-    hal.loadSkin(touchgfx::ORIENTATION_LANDSCAPE, 25, 24);
+    s_hal.loadSkin(touchgfx::ORIENTATION_LANDSCAPE, 25, 24);
     touchgfx::Texts::setLanguage(0);
 
     // Returns when the loop ends, after the live screen has been released.

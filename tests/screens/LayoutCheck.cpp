@@ -1,6 +1,7 @@
 #include "screens/LayoutCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <set>
@@ -12,6 +13,7 @@
 #include <touchgfx/widgets/Image.hpp>
 #include <touchgfx/widgets/TextArea.hpp>
 #include <touchgfx/widgets/TextAreaWithWildcard.hpp>
+#include <touchgfx/widgets/canvas/Circle.hpp>
 
 namespace screens {
 
@@ -21,7 +23,7 @@ using touchgfx::Rect;
 
 const Rect c_display(0, 0, 320, 320);
 
-enum class Kind { Text, Icon, Backdrop };
+enum class Kind { Text, Icon, Backdrop, Drawing };
 
 // One visible drawable of interest with its ink: the display pixels it colours (coverage
 // above zero), and for a backdrop the coverage of each.
@@ -172,6 +174,42 @@ bool BoxItem(const touchgfx::Box& box, Item& item) {
     return true;
 }
 
+// The pixels a ring, arc or disc may colour: those whose square reaches into it (the drawn
+// edges are anti-aliased, so a pixel it only grazes counts as well). Round caps stand out
+// half the line width past each end of an arc.
+bool CircleItem(const touchgfx::Circle& c, const Rect& abs, Item& item) {
+    if (c.getPainter() == nullptr || c.getAlpha() == 0 || item.m_clip.isEmpty()) {
+        return false;
+    }
+    const double dHalfDiagonal = std::sqrt(0.5);
+    const double dHalfWidth = c.getLineWidth() / 2.0;
+    const double dInner = c.getLineWidth() > 0 ? c.getRadius() - dHalfWidth - dHalfDiagonal : -1.0;
+    const double dOuter = c.getRadius() + dHalfWidth + dHalfDiagonal;
+    const double dSpan = c.getArcEnd() - c.getArcStart();
+    const bool bFull = std::fabs(dSpan) >= 360.0;
+    const double dFrom = std::min<double>(c.getArcStart(), c.getArcEnd());
+    const double dReach = c.getRadius() > 0 ? (dHalfWidth + dHalfDiagonal) / c.getRadius() * 180.0 / M_PI : 360.0;
+    const Rect& r = item.m_clip;
+    for (int y = r.y; y < r.bottom(); ++y) {
+        for (int x = r.x; x < r.right(); ++x) {
+            const double dx = x + 0.5 - abs.x - c.getCenterX();
+            const double dy = y + 0.5 - abs.y - c.getCenterY();
+            const double d = std::hypot(dx, dy);
+            if (d < dInner || d > dOuter) {
+                continue;
+            }
+            // Degrees clockwise from 12 o'clock, taken into the arc's turn.
+            const double dAngle = std::fmod(std::atan2(dx, -dy) * 180.0 / M_PI - dFrom + 720.0 + dReach, 360.0) - dReach;
+            if (bFull || dAngle <= std::fabs(dSpan) + dReach) {
+                item.m_aInk.push_back(Key(x, y));
+            }
+        }
+    }
+    item.m_kind = Kind::Drawing;
+    item.m_name = "circle " + RectText(abs);
+    return !item.m_aInk.empty();
+}
+
 void Collect(const touchgfx::Drawable& d, const Rect& clip, std::vector<Item>& items) {
     if (!d.isVisible()) {
         return;
@@ -192,6 +230,8 @@ void Collect(const touchgfx::Drawable& d, const Rect& clip, std::vector<Item>& i
         bUse = ImageItem(*pImage, abs, item);
     } else if (const auto* pBox = dynamic_cast<const touchgfx::Box*>(&d)) {
         bUse = BoxItem(*pBox, item);
+    } else if (const auto* pCircle = dynamic_cast<const touchgfx::Circle*>(&d)) {
+        bUse = CircleItem(*pCircle, abs, item);
     }
     if (bUse) {
         std::sort(item.m_aInk.begin(), item.m_aInk.end());
@@ -263,6 +303,21 @@ Item Dilated(const Item& item) {
     return ring;
 }
 
+// True when a backdrop drawn after item iAfter covers the pixel solidly.
+bool SolidAfter(const std::vector<Item>& items, size_t iAfter, uint32_t uiPixel) {
+    for (size_t j = iAfter + 1; j < items.size(); ++j) {
+        const Item& b = items[j];
+        if (b.m_kind != Kind::Backdrop) {
+            continue;
+        }
+        const auto it = std::lower_bound(b.m_aInk.begin(), b.m_aInk.end(), uiPixel);
+        if (it != b.m_aInk.end() && *it == uiPixel && b.m_aCoverage[static_cast<size_t>(it - b.m_aInk.begin())] == 255) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string Finding::ToString() const {
@@ -296,7 +351,7 @@ std::vector<Finding> CheckLayout(const touchgfx::Drawable& root) {
     std::vector<bool> hidden(items.size(), false);
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& a = items[i];
-        if (a.m_kind == Kind::Backdrop) {
+        if (a.m_kind == Kind::Backdrop || a.m_kind == Kind::Drawing) {
             continue;
         }
         std::vector<uint8_t> opaque(a.m_aInk.size(), 0);
@@ -366,16 +421,43 @@ std::vector<Finding> CheckLayout(const touchgfx::Drawable& root) {
     // Visible texts and icons that share a pixel; a text and an icon, or two icons, may not
     // even touch (an i-dot that touches an icon above it reads as part of the icon).
     for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].m_kind == Kind::Backdrop || hidden[i]) {
+        if (items[i].m_kind == Kind::Backdrop || items[i].m_kind == Kind::Drawing || hidden[i]) {
             continue;
         }
         const Item ring = Dilated(items[i]);
         for (size_t j = i + 1; j < items.size(); ++j) {
             const bool bTexts = items[i].m_kind == Kind::Text && items[j].m_kind == Kind::Text;
-            if (items[j].m_kind == Kind::Backdrop || hidden[j] || !Shares(bTexts ? items[i] : ring, items[j])) {
+            if (items[j].m_kind == Kind::Backdrop || items[j].m_kind == Kind::Drawing || hidden[j] ||
+                !Shares(bTexts ? items[i] : ring, items[j])) {
                 continue;
             }
             findings.push_back({"overlap", items[i].m_name, items[j].m_name, ring.m_bounds & items[j].m_bounds});
+        }
+    }
+
+    // Visible texts that touch a canvas drawing (a value running into an arc or a ring) where
+    // no solid backdrop drawn after the earlier of the two lies over both.
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].m_kind != Kind::Text || hidden[i]) {
+            continue;
+        }
+        const Item ring = Dilated(items[i]);
+        for (size_t j = 0; j < items.size(); ++j) {
+            if (items[j].m_kind != Kind::Drawing || !ring.m_bounds.intersect(items[j].m_bounds)) {
+                continue;
+            }
+            std::vector<uint32_t> common;
+            std::set_intersection(ring.m_aInk.begin(), ring.m_aInk.end(), items[j].m_aInk.begin(),
+                                  items[j].m_aInk.end(), std::back_inserter(common));
+            Rect where;
+            for (uint32_t k : common) {
+                if (!SolidAfter(items, std::min(i, j), k)) {
+                    where.expandToFit(Rect(static_cast<int16_t>(k % 320), static_cast<int16_t>(k / 320), 1, 1));
+                }
+            }
+            if (!where.isEmpty()) {
+                findings.push_back({"overlap", items[i].m_name, items[j].m_name, where});
+            }
         }
     }
     return findings;

@@ -269,6 +269,36 @@ TEST_P(ScreenReferenceTest, PagesAtRestAndInFlight) {
     ShootCycle(tour, "flight-");
 }
 
+// The compass letters of a radar page, iTurns knob steps after the main page, at every
+// track: each a whole letter or none, cut by neither the header, the navbox column nor the
+// foot of the rose, and on no other text.
+void CheckLettersAtEveryTrack(int iTurns, const std::string& page) {
+    ScreenTour tour(Language::English);
+    tour.ToMain();
+    tour.Turn(iTurns);
+    ASSERT_EQ(PageName(tour.H()), page);
+    const std::regex letter("^text \"[NESWO]\" \\(");
+    for (int iTrack = 0; iTrack < 360; iTrack += 10) {
+        Device().SetGpsTrack(common::Rad(static_cast<float>(iTrack)));
+        tour.H().Page()->Update(0);
+        const touchgfx::Screen* pScreen = touchgfx::Application::getInstance()->getCurrentScreen();
+        ASSERT_NE(pScreen, nullptr);
+        for (const screens::Finding& f : screens::CheckLayout(pScreen->getRootContainer())) {
+            EXPECT_FALSE(std::regex_search(f.m_first, letter) || std::regex_search(f.m_second, letter))
+                << page << " at track " << iTrack << ": " << f.ToString();
+        }
+    }
+    Device().SetGpsTrack(0.0f);
+}
+
+TEST_F(ScreenReferenceEnglishTest, RadarLettersAtEveryTrack) {
+    CheckLettersAtEveryTrack(2, "flarm");
+}
+
+TEST_F(ScreenReferenceEnglishTest, TurnpointLettersAtEveryTrack) {
+    CheckLettersAtEveryTrack(3, "tp");
+}
+
 // The radar in select mode, its options menu, and zoom mode at the smallest, the factory and
 // the largest range; the warning and obstacle overlays.
 TEST_F(ScreenReferenceEnglishTest, FlarmRadar) {

@@ -18,10 +18,20 @@ fail() {
   failed=1
 }
 
-# No display: the window system cannot start.
-env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$SIM" > nodisplay.log 2>&1
+# No display: the window system cannot start. The program says so in its own words alone and
+# leaves the working folder as it found it.
+mkdir nodisplay
+(cd nodisplay && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "$SIM" > ../nodisplay.log 2>&1)
 rc=$?
 [ "$rc" -eq 1 ] || fail "without a display the exit status is $rc, not 1"
+[ "$(cat nodisplay.log)" = "SDL_Init failed: no display to show the window on" ] ||
+  { fail "without a display the program says more or other than its own line:"; cat nodisplay.log; }
+[ -z "$(ls -A nodisplay)" ] || fail "without a display the program created: $(ls -A nodisplay)"
+# A display driver that cannot start ends it with 1 as well.
+(cd nodisplay && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$SIM" > /dev/null 2>&1)
+rc=$?
+[ "$rc" -eq 1 ] || fail "without an X display for the x11 driver the exit status is $rc, not 1"
+[ -z "$(ls -A nodisplay)" ] || fail "without an X display the program created: $(ls -A nodisplay)"
 
 # Keys: one knob step, the FLARM alarm, a screenshot, then Escape.
 "$SIM" > run1.log 2>&1 &

@@ -33,6 +33,24 @@ void skipUnusedServices()
     }
 }
 
+const char* const c_noDisplay = "SDL_Init failed: no display to show the window on";
+
+bool isSet(const char* name)
+{
+    const char* value = getenv(name);
+    return value && *value;
+}
+
+// Whether a window system may be reachable: an X display, or a Wayland socket (a relative
+// socket name lies in XDG_RUNTIME_DIR). When neither is, SDL would still try each driver,
+// and the Wayland library prints its own complaint about XDG_RUNTIME_DIR. A driver the user
+// names in SDL_VIDEODRIVER is always tried.
+bool mayReachDisplay()
+{
+    const char* wayland = getenv("WAYLAND_DISPLAY");
+    return isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || (wayland && wayland[0] == '/') || isSet("XDG_RUNTIME_DIR");
+}
+
 // Without a display SDL falls back to its offscreen or dummy driver, which shows nothing:
 // taken only when SDL_VIDEODRIVER names exactly that driver.
 bool showsWindows()
@@ -78,6 +96,11 @@ bool HALSDL2::sdl_init(int argc, char** argv)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     skipUnusedServices();
+    if (!mayReachDisplay())
+    {
+        fprintf(stderr, "%s\n", c_noDisplay);
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
     {
         fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
@@ -86,7 +109,7 @@ bool HALSDL2::sdl_init(int argc, char** argv)
     sdlStarted = true;
     if (!showsWindows())
     {
-        fprintf(stderr, "SDL_Init failed: no display to show the window on\n");
+        fprintf(stderr, "%s\n", c_noDisplay);
         shutdown();
         return false;
     }

@@ -1,6 +1,8 @@
 #include "gui/src/page/AbstractMiniPage.h"
 
 #include <texts/TextKeysAndLanguages.hpp>
+#include <touchgfx/Bitmap.hpp>
+#include <touchgfx/Font.hpp>
 #include <touchgfx/TypedText.hpp>
 
 #include "Common/Gui/dialog/AbstractDialog.h"
@@ -137,8 +139,36 @@ void AbstractMiniPage::StyleCompassLetters(touchgfx::TextArea (&aLetter)[4]) {
     }
 }
 
+bool AbstractMiniPage::LiesUnder(const touchgfx::TextArea& rLetter, const touchgfx::Image& rCover) {
+    const touchgfx::Font* pFont = rLetter.getTypedText().getFont();
+    const touchgfx::Unicode::UnicodeChar* pText = rLetter.getTypedText().getText();
+    const touchgfx::Bitmap::BitmapData* pBitmap = rCover.getBitmap().getData();
+    if (!rCover.isVisible() || pFont == nullptr || pText == nullptr || pBitmap == nullptr) {
+        return false;
+    }
+    const touchgfx::GlyphNode* pGlyph = pFont->getGlyph(pText[0]);
+    if (pGlyph == nullptr) {
+        return false;
+    }
+    // The letters are centred in their areas.
+    const touchgfx::Rect area = rLetter.getAbsoluteRect();
+    const touchgfx::Rect glyph(static_cast<int16_t>(area.x + ((area.width - rLetter.getTextWidth()) >> 1) + pGlyph->left),
+                               static_cast<int16_t>(area.y + pFont->getBaseline() - pGlyph->top),
+                               static_cast<int16_t>(pGlyph->width), static_cast<int16_t>(pGlyph->height));
+    const touchgfx::Rect cover = rCover.getAbsoluteRect();
+    const touchgfx::Rect both = glyph & cover;
+    for (int y = both.y; y < both.bottom(); ++y) {
+        for (int x = both.x; x < both.right(); ++x) {
+            if (touchgfx::Bitmap::alpha(*pBitmap, x - cover.x, y - cover.y) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void AbstractMiniPage::PlaceCompassLetters(touchgfx::TextArea (&aLetter)[4], int iMaxR, int iInset, int iCx, int iCy,
-                                           int16_t iTrack) {
+                                           int16_t iTrack, std::initializer_list<const touchgfx::Image*> covers) {
     for (int k = 0; k < 4; ++k) {
         touchgfx::TextArea& rLetter = aLetter[k];
         const int iR = iMaxR - iInset - (rLetter.getHeight() >> 1);
@@ -149,6 +179,11 @@ void AbstractMiniPage::PlaceCompassLetters(touchgfx::TextArea (&aLetter)[4], int
         const int iTop = iY + iCy - rLetter.getHeight() / 2;
         rLetter.setXY(static_cast<int16_t>(iX + iCx - rLetter.getWidth() / 2), static_cast<int16_t>(iTop));
         rLetter.setBaselineY(static_cast<int16_t>(iTop + 15));
+        bool bWhole = true;
+        for (const touchgfx::Image* pCover : covers) {
+            bWhole = bWhole && (pCover == nullptr || !LiesUnder(rLetter, *pCover));
+        }
+        rLetter.setVisible(bWhole);
         rLetter.invalidate();
     }
 }

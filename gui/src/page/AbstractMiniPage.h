@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
+#include <touchgfx/widgets/Image.hpp>
 #include <touchgfx/widgets/TextArea.hpp>
 #include <touchgfx/widgets/canvas/AbstractPainter.hpp>
 #include <touchgfx/widgets/canvas/Circle.hpp>
@@ -74,9 +76,14 @@ protected:
     // The compass letters N, E, S, W: white, translucent.
     static void StyleCompassLetters(touchgfx::TextArea (&aLetter)[4]);
     // Places the letters on a circle iInset inside the outer ring of radius iMaxR around
-    // (iCx, iCy), turned against the track (whole degrees); baseline 15 below each top.
+    // (iCx, iCy), turned against the track (whole degrees); baseline 15 below each top. A
+    // letter is drawn whole or not at all: one that would lie in part under a visible cover
+    // (drawn above the letters; null ones are skipped) is hidden.
     static void PlaceCompassLetters(touchgfx::TextArea (&aLetter)[4], int iMaxR, int iInset, int iCx, int iCy,
-                                    int16_t iTrack);
+                                    int16_t iTrack, std::initializer_list<const touchgfx::Image*> covers);
+    // True when a pixel of the glyph box of the one-letter text lies on a pixel of the
+    // visible image that is not fully transparent.
+    static bool LiesUnder(const touchgfx::TextArea& rLetter, const touchgfx::Image& rCover);
 
     bool m_bActive;
     dialog::AbstractDialog* m_pDialog;  // the registry's dialog frame, not owned

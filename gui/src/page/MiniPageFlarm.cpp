@@ -167,7 +167,8 @@ void MiniPageFlarm::UpdateUI() {
     const int16_t iTrack = GetTrack();
 
     // Compass letters on a circle inside the outer ring, turning with the track.
-    PlaceCompassLetters(m_aTxtDir, m_iMaxCircR, m_iCompasLettersOffset, m_iCenterX, m_iCenterY, iTrack);
+    PlaceCompassLetters(m_aTxtDir, m_iMaxCircR, m_iCompasLettersOffset, m_iCenterX, m_iCenterY, iTrack,
+                        {&m_imgHeaderMask, pView != nullptr ? &pView->GetVario().GetNavboxPanel() : nullptr});
 
     int iCount = m_pModel->GetFlarmObjectsCount();
     iCount = iCount < 0 ? 0 : (iCount > c_iMaxObjects ? c_iMaxObjects : iCount);
@@ -376,6 +377,11 @@ bool MiniPageFlarm::HandleKnob1(bool bCW) {
         m_iSelectedFlarmInd = static_cast<int16_t>(iNext);
         SetHeader(GetPlaneType(rNext.m_iAircraftType));
         Update(0);
+        // The dial's column shows the selected target: it follows in the same frame.
+        MiniPageView* pView = CurrentView();
+        if (pView != nullptr) {
+            pView->GetVario().UpdateNavbox(0);
+        }
         return true;
     }
     if (m_bZoomSet) {

@@ -22,15 +22,16 @@ struct BoxPlace {
 };
 
 // Position and geometry of the boxes for 1, 2, 3 and 4 boxes (row = count - 1); a hidden
-// box keeps the place of the last shown one.
+// box keeps the place of the last shown one. The top value keeps a gap to the speed-command
+// arc over it.
 const BoxPlace c_aLayout[4][MiniPageMain::c_iNavBoxes] = {
     {{50, 80, widget::nbsHuge}, {50, 80, widget::nbsHuge}, {50, 80, widget::nbsHuge}, {50, 80, widget::nbsHuge}},
     {{50, 50, widget::nbsBig}, {50, 150, widget::nbsBig}, {50, 150, widget::nbsBig}, {50, 150, widget::nbsBig}},
-    {{50, 42, widget::nbsNormal},
-     {50, 114, widget::nbsNormal},
-     {50, 186, widget::nbsNormal},
-     {50, 186, widget::nbsNormal}},
-    {{50, 50, widget::nbsSmall}, {50, 102, widget::nbsSmall}, {50, 154, widget::nbsSmall}, {50, 206, widget::nbsSmall}},
+    {{50, 54, widget::nbsNormal},
+     {50, 123, widget::nbsNormal},
+     {50, 192, widget::nbsNormal},
+     {50, 192, widget::nbsNormal}},
+    {{50, 59, widget::nbsSmall}, {50, 109, widget::nbsSmall}, {50, 159, widget::nbsSmall}, {50, 209, widget::nbsSmall}},
 };
 
 const uint8_t c_uiDimmedAlpha = 128;

@@ -140,7 +140,9 @@ void MiniPageTpNavigation::UpdateUI() {
     }
 
     PlaceCompassLetters(m_aTxtDir, m_iMaxCircR, m_iCompasLettersOffset, m_iCenterX, m_iCenterY,
-                        TruncDegrees(m_pModel->GetGpsTrack(false)));
+                        TruncDegrees(m_pModel->GetGpsTrack(false)),
+                        {&m_imgHeaderMask, &m_imgBottomMask,
+                         pView != nullptr ? &pView->GetVario().GetNavboxPanel() : nullptr});
 
     const bool bFix = m_pModel->GetGPSStatus() == model::sg3D;
     for (int i = 0; i < 2; ++i) {

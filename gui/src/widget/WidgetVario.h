@@ -38,6 +38,8 @@ public:
     // other the FLARM values.
     void ShowNavbox(bool m_bShow, uint8_t byPageType);
     void UpdateNavbox(uint32_t uiTime);
+    // The panel under the navbox column, shown with it.
+    const touchgfx::Image& GetNavboxPanel() const { return m_imgNavBoxMask; }
 
     // Needle and markers; true when they moved.
     bool UpdateVario();

@@ -9,9 +9,12 @@
 
 #include "Common/Application/AbstractFlarmNet.h"
 #include "Common/Application/AbstractSettings.h"
+#include "Common/Gui/common/NavBoxManager.h"
 #include "Common/Gui/dialog/AbstractDialog.h"
+#include "Common/Gui/widget/WidgetNavBox.h"
 #include "Common/MathEx.h"
 #include "gui/src/page/support/PageTestSupport.h"
+#include "gui/support/TextInk.h"
 #include "support/Pixels.h"
 
 namespace {
@@ -725,6 +728,58 @@ TEST_F(MiniPageFlarmTest, OptionsMenu) {
 template <class ViewT>
 bool Shows(frontendtest::FrontEndHarness& h) {
     return h.Shows<ViewT>();
+}
+
+// The value each shown navbox of the dial's column shows against the value of its kind now;
+// empty when they agree.
+std::string ColumnLag(MiniPageView& rView) {
+    std::string lag;
+    const auto& rVario = static_cast<const touchgfx::Container&>(rView.GetVario());
+    for (const touchgfx::Drawable* p = rVario.getFirstChild(); p != nullptr; p = p->getNextSibling()) {
+        const auto* pBox = dynamic_cast<const widget::WidgetNavBox*>(p);
+        if (pBox == nullptr || !pBox->isVisible()) {
+            continue;
+        }
+        touchgfx::Unicode::UnicodeChar acValue[8] = {};
+        touchgfx::Unicode::UnicodeChar acUnit[5] = {};
+        core::NavBoxManager::GetInstance().GetData(pBox->GetType(), acValue, acUnit);
+        std::u16string shown;
+        for (const touchgfx::Drawable* t = pBox->getFirstChild(); t != nullptr; t = t->getNextSibling()) {
+            shown += testsupport::ShownText(static_cast<const touchgfx::TextArea&>(*t)) + u"|";
+        }
+        std::u16string value;
+        for (const touchgfx::Unicode::UnicodeChar* c = acValue; *c != 0; ++c) {
+            value += static_cast<char16_t>(*c);
+        }
+        if (shown.find(value + u"|") != 0) {
+            lag += "kind " + std::to_string(pBox->GetType()) + " shows " + testsupport::Narrow(shown) + " for " +
+                   testsupport::Narrow(value) + "; ";
+        }
+    }
+    return lag;
+}
+
+// Select mode: after one knob step the dial's FLARM column shows the new target's values in
+// the frame that names it in the header, both ways round.
+TEST(MiniPageFlarmFrontEnd, ColumnFollowsTheSelection) {
+    frontendtest::FrontEndHarness h;
+    ASSERT_TRUE(h.RunUntilMain());
+    pagetest::ResetHub();
+    frontendtest::Device().SetPages(true, true, true, true);
+    h.Press('S');
+    h.Press('S');
+    ASSERT_TRUE(h.Shows<MiniPageFlarmView>());
+    h.Step(70);
+    h.Press('C');
+    const std::vector<Target>& demo = pagetest::DemoTargets();
+    for (const char chKey : {'S', 'S', 'W'}) {
+        h.Press(chKey);
+        const int i = frontendtest::Device().FindFlarmIndex(frontendtest::Device().GetSelectedFlarmId(), true);
+        ASSERT_GE(i, 0);
+        EXPECT_NE(demo[static_cast<size_t>(i)].m_iVerticalRel, demo[0].m_iVerticalRel);
+        EXPECT_EQ(ColumnLag(h.View()), "") << "after knob " << chKey;
+    }
+    pagetest::ResetHub();
 }
 
 // In the whole front end: the radar page in the page order (main, thermal assistant, FLARM,

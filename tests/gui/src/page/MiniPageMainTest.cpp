@@ -184,11 +184,11 @@ TEST_F(MiniPageMainTest, LayoutAndHighlightFollowTheStoredCount) {
     const Case cases[] = {
         {1, 1, widget::nbsHuge, {80, 0, 0, 0}, {0, 0, 0, 0}, 0},
         {2, 2, widget::nbsBig, {50, 150, 0, 0}, {1, 0, 1, 0}, 1},
-        {3, 3, widget::nbsNormal, {42, 114, 186, 0}, {1, 2, 0, 1}, 2},
-        {0, 3, widget::nbsNormal, {42, 114, 186, 0}, {1, 2, 0, 1}, 2},
-        {7, 3, widget::nbsNormal, {42, 114, 186, 0}, {1, 2, 0, 1}, 2},
-        {200, 3, widget::nbsNormal, {42, 114, 186, 0}, {1, 2, 0, 1}, 2},
-        {4, 4, widget::nbsSmall, {50, 102, 154, 206}, {1, 2, 3, 0}, 3},
+        {3, 3, widget::nbsNormal, {54, 123, 192, 0}, {1, 2, 0, 1}, 2},
+        {0, 3, widget::nbsNormal, {54, 123, 192, 0}, {1, 2, 0, 1}, 2},
+        {7, 3, widget::nbsNormal, {54, 123, 192, 0}, {1, 2, 0, 1}, 2},
+        {200, 3, widget::nbsNormal, {54, 123, 192, 0}, {1, 2, 0, 1}, 2},
+        {4, 4, widget::nbsSmall, {59, 109, 159, 209}, {1, 2, 3, 0}, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stored count " << int(c.uiStored));
