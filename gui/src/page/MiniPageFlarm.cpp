@@ -84,7 +84,8 @@ MiniPageFlarm::MiniPageFlarm()
     AddRangeRings(m_aCircles, m_painterCircles);
 
     m_boxZoom.setColor(GetColor(31, 51, 62));
-    m_boxZoom.setPosition(217, 237, 50, 20);
+    // The backdrop reaches up to the floor of the mask's notch, so no ring shows between them.
+    m_boxZoom.setPosition(217, 233, 50, 24);
     add(m_boxZoom);
 
     for (int i = 0; i < c_iMaxObjects; ++i) {
@@ -201,7 +202,7 @@ void MiniPageFlarm::MakeLayout() {
 
     CenterTo(m_imgGlider, m_iCenterX, m_iCenterY);
 
-    m_boxZoom.setPosition(217, 237, 50, 20);
+    m_boxZoom.setPosition(217, 233, 50, 24);
     m_txtZoom.setPosition(217, 237, 50, 20);
     m_txtHeader.setPosition(0, 34, 320, 20);
     m_imgHeaderMask.setXY(static_cast<int16_t>((320 - m_imgHeaderMask.getWidth()) / 2), 9);

@@ -61,7 +61,8 @@ MiniPageTpNavigation::MiniPageTpNavigation()
     AddRangeRings(m_aCircles, m_painterCircles);
 
     m_boxZoom.setColor(GetColor(31, 51, 62));
-    m_boxZoom.setPosition(217, 237, 50, 20);
+    // The backdrop reaches up to the floor of the mask's notch, so no ring shows between them.
+    m_boxZoom.setPosition(217, 233, 50, 24);
     add(m_boxZoom);
 
     m_tpSymbol.setPosition(0, 0, c_iDotSize, c_iDotSize);
@@ -160,7 +161,7 @@ void MiniPageTpNavigation::MakeLayout() {
     m_background.setPosition(30, 30, 260, 260);
 
     CenterTo(m_imgGlider, m_iCenterX, m_iCenterY);
-    m_boxZoom.setPosition(217, 237, 50, 20);
+    m_boxZoom.setPosition(217, 233, 50, 24);
     m_txtZoom.setPosition(217, 237, 50, 20);
     m_txtHeader.setPosition(0, 34, 320, 20);
     m_txtFG.setPosition(0, 254, 320, 30);
