@@ -188,6 +188,50 @@ TEST(RingTest, PartsDrawnAloneMatchTheWholeAndTheOutlineFill)
     DisplayBuffer::set(nullptr, 0, 0);
 }
 
+// A painter of its own whose colour follows a state of its own.
+class TintPainter : public PainterRGB565
+{
+public:
+    int tint = 0;
+    void paint(int x, int y, int count, const uint8_t* coverage, uint8_t widgetAlpha) const override
+    {
+        PainterRGB565 tinted(tint ? 0xFF4000 : 0x00C0FF);
+        tinted.paint(x, y, count, coverage, widgetAlpha);
+    }
+    void paintSpan(int x, int y, int count, uint8_t coverage, uint8_t widgetAlpha) const override
+    {
+        AbstractPainter::paintSpan(x, y, count, coverage, widgetAlpha);
+    }
+};
+
+TEST_F(CanvasTest, PainterStateChangedBetweenDrawsIsWhatShows)
+{
+    // Drawn over the same pixels again and again, then with the painter's state changed:
+    // exactly what a painter in that state draws the first time.
+    Shape<4> shape;
+    const ShapePoint<float> points[4] = {{4, 3}, {58, 9}, {50, 60}, {7, 44}};
+    shape.setShape(points);
+    shape.setPosition(0, 0, 64, 64);
+    TintPainter painter;
+    painter.tint = 1;
+    shape.setPainter(painter);
+    draw(shape);
+    const std::vector<uint16_t> expected = pixels;
+    painter.tint = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        draw(shape);
+    }
+    painter.tint = 1;
+    draw(shape);
+    int differing = 0;
+    for (size_t i = 0; i < pixels.size(); ++i)
+    {
+        differing += pixels[i] != expected[i] ? 1 : 0;
+    }
+    EXPECT_EQ(0, differing);
+}
+
 TEST_F(CanvasTest, CircleFollowsEveryChangeOfItsParameters)
 {
     // One circle changed step by step draws as a new circle set up the same way.
