@@ -7,12 +7,10 @@ fs_sources(touchgfx
   touchgfx/src/Application.cpp
   touchgfx/src/Bitmap.cpp
   touchgfx/src/BitmapRuns.cpp
-  touchgfx/src/BlendCache.cpp
   touchgfx/src/Box.cpp
   touchgfx/src/CanvasWidget.cpp
   touchgfx/src/Circle.cpp
   touchgfx/src/Container.cpp
-  touchgfx/src/CoverageCache.cpp
   touchgfx/src/CoverageRuns.cpp
   touchgfx/src/DisplayBuffer.cpp
   touchgfx/src/Drawable.cpp
@@ -36,6 +34,9 @@ fs_sources(touchgfx
   touchgfx/src/TypedText.cpp
   touchgfx/src/Unicode.cpp
 )
+# A ring's coverage takes a square root per pixel; it never reads errno, so the roots may be
+# taken several at a time.
+set_source_files_properties(touchgfx/src/Circle.cpp PROPERTIES COMPILE_OPTIONS -fno-math-errno)
 target_include_directories(touchgfx PUBLIC ${PROJECT_SOURCE_DIR}/touchgfx/include)
 target_link_libraries(touchgfx PRIVATE SDL2::SDL2 PNG::PNG)
 
@@ -47,11 +48,9 @@ set(FS_KIT_TEST_SUPPORT
 )
 fs_test(kit_tests
   SOURCES
-    tests/touchgfx/BlendCacheTest.cpp
     tests/touchgfx/CallbackTest.cpp
     tests/touchgfx/CanvasTest.cpp
     tests/touchgfx/ContainerTest.cpp
-    tests/touchgfx/CoverageCacheTest.cpp
     tests/touchgfx/DemoScreenTest.cpp
     tests/touchgfx/DisplayBufferTest.cpp
     tests/touchgfx/GlyphDrawTest.cpp

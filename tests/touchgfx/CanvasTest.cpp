@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "touchgfx/src/Rasterizer.hpp"
+
 #include <math.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -95,6 +99,137 @@ TEST_F(CanvasTest, RingIsCentredOnTheRadius)
     EXPECT_EQ(0.0, cov(31, 14));
     EXPECT_EQ(0.0, cov(32, 32));
     EXPECT_NEAR(2 * M_PI * 20 * 2, total(), 3.0);
+}
+
+// A whole ring, its outline open to the test.
+class OpenRing : public Circle
+{
+public:
+    using Circle::buildOutline;
+};
+
+TEST(RingTest, PartsDrawnAloneMatchTheWholeAndTheOutlineFill)
+{
+    // Centres on a pixel edge, on a pixel centre and elsewhere; thin, thick and filled rings;
+    // rings cut by their box and by the display's edge.
+    const struct
+    {
+        float cx, cy, r, w;
+        int16_t x, y, width, height;
+    } cases[] = {{40, 40, 30, 2, 0, 0, 80, 80},        {40.5f, 39.5f, 30, 2, 0, 0, 80, 80}, {37.3f, 41.8f, 25.6f, 3.5f, 2, 1, 76, 78},
+                 {40, 40, 12, 5, 0, 0, 80, 80},        {40, 40, 6, 14, 0, 0, 80, 80},       {40, 40, 36, 2, 10, 10, 60, 50},
+                 {40, 40, 50, 2, -30, -12, 100, 100}, {40.5f, 40, 20, 1, 50, 45, 80, 80}};
+    const int SIZE = 96;
+    std::vector<uint16_t> pixels(SIZE * SIZE);
+    // A pattern below, so that every blend shows.
+    const auto background = [&]() {
+        for (int i = 0; i < SIZE * SIZE; ++i)
+        {
+            pixels[i] = static_cast<uint16_t>(i * 2654435761u >> 9);
+        }
+    };
+    DisplayBuffer::set(pixels.data(), SIZE, SIZE);
+    PainterRGB565 painter(0x30C0F0, 200);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.cx << ", " << c.cy << " r " << c.r << " w " << c.w);
+        OpenRing ring;
+        ring.setPosition(c.x, c.y, c.width, c.height);
+        ring.setCenter(c.cx, c.cy);
+        ring.setRadius(c.r);
+        ring.setLineWidth(c.w);
+        ring.setPainter(painter);
+        ring.setAlpha(230);
+        const Rect box(0, 0, c.width, c.height);
+        background();
+        ring.draw(box);
+        const std::vector<uint16_t> whole = pixels;
+
+        for (int16_t part = 1; part < 40; part += 3)
+        {
+            const Rect piece(static_cast<int16_t>(part * 7 % 50 - 5), static_cast<int16_t>(part * 13 % 60 - 5), part, static_cast<int16_t>(41 - part));
+            Rect abs = piece & box;
+            abs.x = static_cast<int16_t>(abs.x + c.x);
+            abs.y = static_cast<int16_t>(abs.y + c.y);
+            background();
+            const std::vector<uint16_t> below = pixels;
+            ring.draw(piece);
+            int differing = 0;
+            for (int y = 0; y < SIZE; ++y)
+            {
+                for (int x = 0; x < SIZE; ++x)
+                {
+                    const int i = y * SIZE + x;
+                    differing += pixels[i] != (abs.intersect(static_cast<int16_t>(x), static_cast<int16_t>(y)) ? whole[i] : below[i]) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(0, differing) << "part " << piece.x << ", " << piece.y << ", " << piece.width << " x " << piece.height;
+        }
+
+        // Against the outline filled by the rasteriser: close everywhere, in white over black.
+        PainterRGB565 white(0xFFFFFF);
+        ring.setPainter(white);
+        ring.setAlpha(255);
+        std::fill(pixels.begin(), pixels.end(), 0);
+        ring.draw(box);
+        const std::vector<uint16_t> byDistance = pixels;
+        Outline outline;
+        ring.buildOutline(outline);
+        std::fill(pixels.begin(), pixels.end(), 0);
+        const Rect frame = ring.getAbsoluteRect() & Rect(0, 0, SIZE, SIZE);
+        Rasterizer().fill(outline, static_cast<float>(c.x), static_cast<float>(c.y), frame, frame, white, 255);
+        int worst = 0;
+        for (int i = 0; i < SIZE * SIZE; ++i)
+        {
+            worst = std::max(worst, std::abs(((byDistance[i] >> 5) & 0x3F) - ((pixels[i] >> 5) & 0x3F)));
+        }
+        EXPECT_LE(worst, 8) << "of 63";
+    }
+    DisplayBuffer::set(nullptr, 0, 0);
+}
+
+// A painter of its own whose colour follows a state of its own.
+class TintPainter : public PainterRGB565
+{
+public:
+    int tint = 0;
+    void paint(int x, int y, int count, const uint8_t* coverage, uint8_t widgetAlpha) const override
+    {
+        PainterRGB565 tinted(tint ? 0xFF4000 : 0x00C0FF);
+        tinted.paint(x, y, count, coverage, widgetAlpha);
+    }
+    void paintSpan(int x, int y, int count, uint8_t coverage, uint8_t widgetAlpha) const override
+    {
+        AbstractPainter::paintSpan(x, y, count, coverage, widgetAlpha);
+    }
+};
+
+TEST_F(CanvasTest, PainterStateChangedBetweenDrawsIsWhatShows)
+{
+    // Drawn over the same pixels again and again, then with the painter's state changed:
+    // exactly what a painter in that state draws the first time.
+    Shape<4> shape;
+    const ShapePoint<float> points[4] = {{4, 3}, {58, 9}, {50, 60}, {7, 44}};
+    shape.setShape(points);
+    shape.setPosition(0, 0, 64, 64);
+    TintPainter painter;
+    painter.tint = 1;
+    shape.setPainter(painter);
+    draw(shape);
+    const std::vector<uint16_t> expected = pixels;
+    painter.tint = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        draw(shape);
+    }
+    painter.tint = 1;
+    draw(shape);
+    int differing = 0;
+    for (size_t i = 0; i < pixels.size(); ++i)
+    {
+        differing += pixels[i] != expected[i] ? 1 : 0;
+    }
+    EXPECT_EQ(0, differing);
 }
 
 TEST_F(CanvasTest, CircleFollowsEveryChangeOfItsParameters)

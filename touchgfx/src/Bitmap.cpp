@@ -1,7 +1,6 @@
 #include <touchgfx/Bitmap.hpp>
 
 #include "BitmapRuns.hpp"
-#include "BlendCache.hpp"
 
 namespace touchgfx
 {
@@ -17,7 +16,6 @@ void Bitmap::registerBitmapDatabase(const BitmapData* data, uint16_t count, uint
     bitmaps = data;
     numberOfBitmaps = data ? count : 0;
     BitmapRuns::clear();
-    BlendCache::clear();
 }
 
 bool Bitmap::cache(BitmapId /*id*/)

@@ -6,9 +6,9 @@ namespace touchgfx
 {
 namespace
 {
-std::vector<std::unique_ptr<BitmapRuns>>& tables()
+std::vector<std::shared_ptr<const BitmapRuns>>& tables()
 {
-    static std::vector<std::unique_ptr<BitmapRuns>> t;
+    static std::vector<std::shared_ptr<const BitmapRuns>> t;
     return t;
 }
 
@@ -65,23 +65,23 @@ void BitmapRuns::addForFullAlpha(const Bitmap::BitmapData& bmp, int y, const Run
     }
 }
 
-const BitmapRuns* BitmapRuns::of(BitmapId id)
+std::shared_ptr<const BitmapRuns> BitmapRuns::of(BitmapId id)
 {
     const Bitmap::BitmapData* bmp = Bitmap(id).getData();
     if (!bmp || !bmp->data)
     {
         return nullptr;
     }
-    std::vector<std::unique_ptr<BitmapRuns>>& t = tables();
+    std::vector<std::shared_ptr<const BitmapRuns>>& t = tables();
     if (t.size() <= id)
     {
         t.resize(static_cast<size_t>(id) + 1);
     }
     if (!t[id])
     {
-        t[id].reset(new BitmapRuns(*bmp));
+        t[id] = std::make_shared<const BitmapRuns>(*bmp);
     }
-    return t[id].get();
+    return t[id];
 }
 
 void BitmapRuns::clear()

@@ -3,6 +3,7 @@
 
 #include <touchgfx/Bitmap.hpp>
 
+#include <memory>
 #include <vector>
 
 #include "PixelBlends.hpp"
@@ -45,8 +46,11 @@ public:
     /** Number of pixels in runs (opaque and blended) in the whole bitmap. */
     int visiblePixels() const { return visible; }
 
-    /** The runs of a registered bitmap (null for an invalid id or a bitmap without pixels). */
-    static const BitmapRuns* of(BitmapId id);
+    /**
+     * The runs of a registered bitmap (null for an invalid id or a bitmap without pixels),
+     * shared with the caller: valid as long as it is held, even past clear().
+     */
+    static std::shared_ptr<const BitmapRuns> of(BitmapId id);
 
     /** Forgets every run table (the database changed). */
     static void clear();

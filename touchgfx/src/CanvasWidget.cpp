@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "CoverageCache.hpp"
 #include "Rasterizer.hpp"
 
 namespace touchgfx
@@ -74,12 +73,6 @@ void CanvasWidget::draw(const Rect& invalidatedArea) const
     const float originX = static_cast<float>(abs.x - invalidatedArea.x);
     const float originY = static_cast<float>(abs.y - invalidatedArea.y);
     const Rect frame = getClippedAbsoluteRect() & DisplayBuffer::rect();
-    CoverageRuns* kept = CoverageCache::shared().find(outline, originX, originY, frame, scratchRasterizer());
-    if (kept)
-    {
-        kept->paint(clip, *painter, alpha);
-        return;
-    }
     scratchRasterizer().fill(outline, originX, originY, frame, clip, *painter, alpha);
 }
 

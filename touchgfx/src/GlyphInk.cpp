@@ -73,21 +73,21 @@ void GlyphInk::draw(const GlyphRuns& runs, int x, int y, const Rect& area) const
     }
 }
 
-const GlyphInk& GlyphInk::of(colortype color, uint8_t alpha)
+std::shared_ptr<const GlyphInk> GlyphInk::of(colortype color, uint8_t alpha)
 {
-    static std::unique_ptr<GlyphInk> kept[KEPT];
+    static std::shared_ptr<const GlyphInk> kept[KEPT];
     static int next = 0;
     const uint32_t rgb = color & 0xFFFFFF;
-    for (const std::unique_ptr<GlyphInk>& ink : kept)
+    for (const std::shared_ptr<const GlyphInk>& ink : kept)
     {
         if (ink && ink->rgb == rgb && ink->alpha == alpha)
         {
-            return *ink;
+            return ink;
         }
     }
-    std::unique_ptr<GlyphInk>& slot = kept[next];
+    std::shared_ptr<const GlyphInk>& slot = kept[next];
     next = (next + 1) % KEPT;
-    slot.reset(new GlyphInk(color, alpha));
-    return *slot;
+    slot = std::make_shared<const GlyphInk>(color, alpha);
+    return slot;
 }
 } // namespace touchgfx

@@ -6,6 +6,7 @@
 #include "GlyphRuns.hpp"
 
 #include <algorithm>
+#include <memory>
 
 namespace touchgfx
 {
@@ -21,10 +22,11 @@ public:
     GlyphInk(colortype color, uint8_t alpha);
 
     /**
-     * The ink of a colour and alpha. The last few inks asked for are kept: the one returned
-     * stays valid until a few other inks have been asked for.
+     * The ink of a colour and alpha, shared with the caller: it stays valid as long as the
+     * caller holds it, whatever is asked for meanwhile. The last few inks asked for are also
+     * kept here, so that a page's texts do not build their tables at every draw.
      */
-    static const GlyphInk& of(colortype color, uint8_t alpha);
+    static std::shared_ptr<const GlyphInk> of(colortype color, uint8_t alpha);
 
     /**
      * Puts the part of a glyph inside area (display coordinates, inside the glyph's box and

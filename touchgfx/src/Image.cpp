@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "BitmapRuns.hpp"
-#include "BlendCache.hpp"
 
 namespace touchgfx
 {
@@ -73,21 +72,12 @@ void Image::draw(const Rect& invalidatedArea) const
     {
         return;
     }
-    const BitmapRuns* runs = BitmapRuns::of(bitmap.getId());
+    const std::shared_ptr<const BitmapRuns> runs = BitmapRuns::of(bitmap.getId());
     assert(runs);
     // Offset from display to bitmap coordinates.
     const int dx = local.x - abs.x;
     const int dy = local.y - abs.y;
-    // Pixels blended when the whole bitmap is drawn.
-    const int blended = alpha == 255 ? runs->blendedPixels() : runs->visiblePixels();
-    if (blended >= BlendCache::MIN_PIXELS && clipped.width * clipped.height >= BlendCache::MIN_PIXELS)
-    {
-        BlendCache::draw(BlendCache::Key{bmp->data, clipped, dx, dy, alpha}, [&]() { drawRuns(*bmp, *runs, clipped, dx, dy); });
-    }
-    else
-    {
-        drawRuns(*bmp, *runs, clipped, dx, dy);
-    }
+    drawRuns(*bmp, *runs, clipped, dx, dy);
 }
 
 void Image::drawRuns(const Bitmap::BitmapData& bmp, const BitmapRuns& runs, const Rect& clipped, int dx, int dy) const

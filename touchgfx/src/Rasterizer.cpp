@@ -29,21 +29,7 @@ void Rasterizer::fill(const Outline& outline, float offsetX, float offsetY, cons
             }
         });
     }
-    clipped.paint(clip, painter, widgetAlpha, false);
-}
-
-void Rasterizer::fillAll(const Outline& outline, float offsetX, float offsetY, const Rect& frame, CoverageRuns& runs)
-{
-    runs.clear();
-    if (!scan(outline, offsetX, offsetY, frame, frame.y, frame.bottom()))
-    {
-        return;
-    }
-    for (int y = rowLow; y < rowHigh; ++y)
-    {
-        const int displayY = top + y;
-        emitRow(rows[y], [&](int x, int length, uint8_t coverage) { runs.add(x, displayY, length, coverage); });
-    }
+    clipped.paint(clip, painter, widgetAlpha);
 }
 
 bool Rasterizer::scan(const Outline& outline, float offsetX, float offsetY, const Rect& frame, int clipTop, int clipBottom)

@@ -29,9 +29,6 @@ public:
     void fill(const Outline& outline, float offsetX, float offsetY, const Rect& frame, const Rect& clip,
               const AbstractPainter& painter, uint8_t widgetAlpha);
 
-    /** Every covered span of the outline inside frame, kept in runs (cleared first). */
-    void fillAll(const Outline& outline, float offsetX, float offsetY, const Rect& frame, CoverageRuns& runs);
-
 private:
     /** The signed area one edge leaves in one cell of a row. */
     struct Cell

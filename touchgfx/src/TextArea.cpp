@@ -98,7 +98,7 @@ void TextArea::draw(const Rect& invalidatedArea) const
     const int originX = abs.x - invalidatedArea.x;
     const int originY = abs.y - invalidatedArea.y;
     const int baseline = originY + font->getBaseline();
-    const GlyphInk& ink = GlyphInk::of(color, alpha);
+    const std::shared_ptr<const GlyphInk> ink = GlyphInk::of(color, alpha);
 
     forEachShownChar(
         [&](Unicode::UnicodeChar c)
@@ -127,7 +127,7 @@ void TextArea::draw(const Rect& invalidatedArea) const
             {
                 return;
             }
-            ink.draw(*runs, gx, gy, part);
+            ink->draw(*runs, gx, gy, part);
         });
 }
 

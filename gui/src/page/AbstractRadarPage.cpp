@@ -49,7 +49,8 @@ AbstractRadarPage::AbstractRadarPage(const ZoomRange& range)
     AddRangeRings(m_aCircles, m_painterCircles);
 
     m_boxZoom.setColor(GetColor(31, 51, 62));
-    m_boxZoom.setPosition(217, 237, 50, 20);
+    // The backdrop reaches up to the floor of the mask's notch, so no ring shows between them.
+    m_boxZoom.setPosition(217, 233, 50, 24);
     add(m_boxZoom);
 
     m_imgGlider.setBitmap(touchgfx::Bitmap(BITMAP_P_NAV_PLANE_ID));
@@ -83,7 +84,7 @@ void AbstractRadarPage::MakeLayout() {
     m_iCompasLettersOffset = 12;
 
     CenterTo(m_imgGlider, m_iCenterX, m_iCenterY);
-    m_boxZoom.setPosition(217, 237, 50, 20);
+    m_boxZoom.setPosition(217, 233, 50, 24);
     m_txtZoom.setPosition(217, 237, 50, 20);
     m_txtHeader.setPosition(0, 34, 320, 20);
     for (touchgfx::TextArea& rLetter : m_aTxtDir) {

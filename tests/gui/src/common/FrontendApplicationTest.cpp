@@ -340,3 +340,20 @@ TEST_F(FrontendApplicationTest, ManyPageChangesMoveTheSharedObjectsCleanly) {
 }
 
 }  // namespace
+
+// The zoom number sits in a notch of the navbox column's mask; the outer range ring passes
+// behind both, and no piece of it may show in the corner between them. The rows just above
+// the zoom number, left of the mask, hold only the radar's background (at every range).
+TEST_F(FrontendApplicationTest, RangeRingStaysOutOfTheZoomNumberNotch) {
+    const uint16_t uiBackground = frontendtest::Rgb(31, 51, 62);
+    FrontEndHarness h;
+    ASSERT_TRUE(Start(h));
+    for (const char* pcPage : {"Flarm", "TP"}) {
+        while (Shown(h) != pcPage) {
+            h.Press('S');
+        }
+        h.Step(60);
+        EXPECT_EQ(0, h.CountIf(217, 235, 36, 2, [&](uint16_t p) { return p != uiBackground; }))
+            << pcPage << ": " << h.Save(std::string("notch-") + pcPage);
+    }
+}

@@ -1,10 +1,15 @@
-// Frames of the front end through the headless display: a frame that redraws the whole
-// display, an idle frame that redraws only what the widgets invalidated, the whole display
-// drawn afresh on every page, menu and dialog, and the average frame while flying the demo.
+// What the pilot waits for, measured through the headless display: a knob turn to each page
+// (the screen change and its whole first draw), the FLARM warning laid over the main page
+// and taken away, a menu opened and closed, the average frame while flying on every page,
+// and the whole display drawn afresh on every page, menu and overlay. Every figure is drawn
+// anew: nothing measured is put back from an earlier frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
+#include "Common/Gui/dialog/AbstractDialog.h"
+#include "gui/src/widget/WidgetFlarmWarning.h"
 #include "gui/support/FrontEndHarness.h"
 #include "support/Keys.h"
 
@@ -13,6 +18,7 @@ namespace {
 using frontendtest::Device;
 using frontendtest::FrontEndHarness;
 
+using testsupport::KEY_CCW;
 using testsupport::KEY_CW;
 using testsupport::KEY_LONG_OK;
 using testsupport::KEY_OK;
@@ -40,6 +46,28 @@ void ToPage(FrontEndHarness& h, int n) {
         h.Press(KEY_CW);
     }
     h.Step(60);
+}
+
+// Seconds that f takes.
+template <typename F>
+double Seconds(F f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Frames after a key until done() holds, at most iMaxFrames: the time of the frame that
+// made it so (the one that drew the change), or a negative value when none did.
+template <typename Done>
+double FrameThatDoes(FrontEndHarness& h, uint8_t uiKey, Done done, int iMaxFrames = 40) {
+    h.Queue(uiKey);
+    for (int i = 0; i < iMaxFrames; ++i) {
+        const double fSeconds = Seconds([&] { h.Step(1); });
+        if (done()) {
+            return fSeconds;
+        }
+    }
+    return -1.0;
 }
 
 // The whole display drawn afresh, as a screen change or an exposed window needs it.
@@ -71,18 +99,6 @@ void BM_MainScreenFullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_MainScreenFullRedraw)->Unit(benchmark::kMicrosecond);
 
-// One knob turn to the next page, the screen change and its whole first draw included, round
-// all seven pages in turn: what a pilot leafing through the pages costs.
-void BM_PageTurn(benchmark::State& state) {
-    FrontEndHarness h;
-    Fly(h);
-    for (auto _ : state) {
-        h.Press(KEY_CW);
-    }
-    Device().ResetFlight();
-}
-BENCHMARK(BM_PageTurn)->Unit(benchmark::kMicrosecond);
-
 void BM_MainScreenIdleFrame(benchmark::State& state) {
     FrontEndHarness h;
     Fly(h);
@@ -113,6 +129,26 @@ void PageFlightFrame(benchmark::State& state, int iSteps) {
     Fly(h);
     ToPage(h, iSteps);
     FlightFrames(state, h);
+}
+
+// One knob turn onto the page from the one before it: the key's frame and the next, which
+// builds the new screen and draws all of it. The way back is not measured.
+void KnobTurnTo(benchmark::State& state, int iSteps) {
+    FrontEndHarness h;
+    Fly(h);
+    ToPage(h, iSteps);
+    const int iView = h.App().GetViewIndex();
+    for (auto _ : state) {
+        h.Press(KEY_CCW);
+        h.Step(10);
+        state.SetIterationTime(Seconds([&] { h.Press(KEY_CW); }));
+        if (h.App().GetViewIndex() != iView) {
+            state.SkipWithError("the knob did not come back to the page");
+            break;
+        }
+        h.Step(10);
+    }
+    Device().ResetFlight();
 }
 
 void BM_FullRedraw_StartUp(benchmark::State& state) {
@@ -164,7 +200,66 @@ void BM_FlightFrame_FlarmWarning(benchmark::State& state) {
 }
 BENCHMARK(BM_FlightFrame_FlarmWarning)->Unit(benchmark::kMicrosecond);
 
+// The frame that lays the FLARM warning over the main page (on) or takes it away (off):
+// the alarm key raises or clears the demo alarm, a later model update shows or hides it.
+void FlarmWarningFrame(benchmark::State& state, bool bOn) {
+    FrontEndHarness h;
+    Fly(h);
+    const widget::WidgetFlarmWarning& warning = frontendtest::SharedFlarmWarning();
+    for (auto _ : state) {
+        const double fOn = FrameThatDoes(h, KEY_TRAFFIC_ALARM, [&] { return warning.isVisible(); });
+        h.Step(10);
+        const double fOff = FrameThatDoes(h, KEY_TRAFFIC_ALARM, [&] { return !warning.isVisible(); });
+        h.Step(10);
+        if (fOn < 0 || fOff < 0) {
+            state.SkipWithError("the warning did not come or go");
+            break;
+        }
+        state.SetIterationTime(bOn ? fOn : fOff);
+    }
+    Device().ResetFlight();
+}
+void BM_FlarmWarningOn(benchmark::State& state) { FlarmWarningFrame(state, true); }
+void BM_FlarmWarningOff(benchmark::State& state) { FlarmWarningFrame(state, false); }
+BENCHMARK(BM_FlarmWarningOn)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlarmWarningOff)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The main page's options menu opened (long OK) or closed (OK on its exit row, two knob steps
+// down from where it opens), each with the frame after the key.
+void MenuFrames(benchmark::State& state, bool bOpen) {
+    FrontEndHarness h;
+    Fly(h);
+    const dialog::AbstractDialog& menu = frontendtest::SharedDialog();
+    for (auto _ : state) {
+        const double fOpen = Seconds([&] { h.Press(KEY_LONG_OK); });
+        const bool bOpened = menu.isVisible();
+        h.Step(10);
+        h.Press(KEY_CW);
+        h.Press(KEY_CW);
+        h.Step(10);
+        const double fClose = Seconds([&] { h.Press(KEY_OK); });
+        h.Step(10);
+        if (!bOpened || menu.isVisible()) {
+            state.SkipWithError("the menu did not open and close");
+            break;
+        }
+        state.SetIterationTime(bOpen ? fOpen : fClose);
+    }
+    Device().ResetFlight();
+}
+void BM_MenuOpen(benchmark::State& state) { MenuFrames(state, true); }
+void BM_MenuClose(benchmark::State& state) { MenuFrames(state, false); }
+BENCHMARK(BM_MenuOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuClose)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 void RegisterPages() {
+    for (const PageCase& c : c_aPages) {
+        const int iSteps = c.iSteps;
+        benchmark::RegisterBenchmark((std::string("BM_KnobTurn_") + c.pcName).c_str(),
+                                     [iSteps](benchmark::State& s) { KnobTurnTo(s, iSteps); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
     for (const PageCase& c : c_aPages) {
         const int iSteps = c.iSteps;
         benchmark::RegisterBenchmark((std::string("BM_FullRedraw_") + c.pcName).c_str(),
@@ -172,9 +267,6 @@ void RegisterPages() {
             ->Unit(benchmark::kMicrosecond);
     }
     for (const PageCase& c : c_aPages) {
-        if (c.iSteps > 1) {
-            continue;  // the flight rows: main and thermal assistant pages
-        }
         const int iSteps = c.iSteps;
         benchmark::RegisterBenchmark((std::string("BM_FlightFrame_") + c.pcName).c_str(),
                                      [iSteps](benchmark::State& s) { PageFlightFrame(s, iSteps); })

@@ -17,18 +17,6 @@ public:
      */
     virtual void paint(int x, int y, int count, const uint8_t* coverage, uint8_t widgetAlpha) const = 0;
 
-    /**
-     * For a painter whose pixels depend only on the pixels below, the coverage, the widget
-     * alpha and a colour and alpha of its own: gives those and returns true, so that a result
-     * may be stored and put back over the same pixels. Others return false.
-     */
-    virtual bool getBlend(uint32_t& color, uint8_t& alpha) const
-    {
-        (void)color;
-        (void)alpha;
-        return false;
-    }
-
     /** Paints count pixels of display row y from column x, all with the same coverage. */
     virtual void paintSpan(int x, int y, int count, uint8_t coverage, uint8_t widgetAlpha) const
     {

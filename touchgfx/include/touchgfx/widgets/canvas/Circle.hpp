@@ -10,7 +10,9 @@ namespace touchgfx
  * radius + w/2), optionally limited to an arc. Arc angles are degrees, 0 at 12 o'clock,
  * clockwise; the default arc is the full circle. With cap precision above 0 a partial ring
  * gets round caps (half discs of diameter w) at both ends, and a zero-length arc draws one
- * dot of diameter w; without caps a zero-length arc draws nothing.
+ * dot of diameter w; without caps a zero-length arc draws nothing. A whole ring takes each
+ * pixel's coverage from the distance of the pixel's centre to the centre, over the ring's
+ * own pixels only; every other form is filled from its outline.
  */
 class Circle : public CanvasWidget
 {
@@ -44,6 +46,8 @@ public:
     float getArcEnd() const { return arcEnd; }
     int getCapPrecision() const { return capPrecision; }
 
+    void draw(const Rect& invalidatedArea) const override;
+
 protected:
     /** Adds the outline, computed again only when a parameter changed since the last time. */
     void buildOutline(Outline& outline) const override;
@@ -53,6 +57,23 @@ private:
 
     void parameters(float (&p)[PARAMETERS]) const;
     void addContours(Outline& outline) const;
+    bool isWholeRing() const;
+    /** A row of a whole ring, the row alike to it (or itself) and the columns' mirror. */
+    struct RingRow
+    {
+        int y;
+        int twin;
+        int mirrorX;
+    };
+    /** Draws the whole ring inside clip (display coordinates); its centre lies at (centreX, centreY). */
+    void drawRing(const Rect& clip, float centreX, float centreY) const;
+    /**
+     * Paints the columns [from, to) of a ring row and, when mirrored, their mirror; dy2: the
+     * squared distance of the row's pixel centres from the centre row.
+     */
+    void paintRingPart(const Rect& clip, const RingRow& row, int from, int to, bool mirrored, float centreX, float dy2) const;
+    /** Paints n pixels of the row from column x inside clip, without the uncovered ends. */
+    void paintRingPixels(const Rect& clip, const RingRow& row, int x, const uint8_t* coverage, int n) const;
 
     float cx;
     float cy;

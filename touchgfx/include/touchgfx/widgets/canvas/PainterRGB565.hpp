@@ -19,12 +19,6 @@ public:
 
     void paint(int x, int y, int count, const uint8_t* coverage, uint8_t widgetAlpha) const override;
     void paintSpan(int x, int y, int count, uint8_t coverage, uint8_t widgetAlpha) const override;
-    bool getBlend(uint32_t& c, uint8_t& a) const override
-    {
-        c = static_cast<uint32_t>(color);
-        a = alpha;
-        return true;
-    }
 
 private:
     colortype color;
