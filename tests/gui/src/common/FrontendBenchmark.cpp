@@ -186,7 +186,6 @@ void BM_FullRedraw_FlarmWarning(benchmark::State& state) {
     h.Press(KEY_TRAFFIC_ALARM);
     h.Step(30);
     FullRedraw(state, h);
-    h.Press(KEY_TRAFFIC_ALARM);
 }
 BENCHMARK(BM_FullRedraw_FlarmWarning)->Unit(benchmark::kMicrosecond);
 
@@ -196,7 +195,6 @@ void BM_FlightFrame_FlarmWarning(benchmark::State& state) {
     h.Press(KEY_TRAFFIC_ALARM);
     h.Step(30);
     FlightFrames(state, h);
-    h.Press(KEY_TRAFFIC_ALARM);
 }
 BENCHMARK(BM_FlightFrame_FlarmWarning)->Unit(benchmark::kMicrosecond);
 
@@ -204,6 +202,8 @@ BENCHMARK(BM_FlightFrame_FlarmWarning)->Unit(benchmark::kMicrosecond);
 // the alarm key raises or clears the demo alarm, a later model update shows or hides it.
 void FlarmWarningFrame(benchmark::State& state, bool bOn) {
     FrontEndHarness h;
+    // No alarm left up by an earlier benchmark: the first key raises one.
+    Device().ResetFlight();
     Fly(h);
     const widget::WidgetFlarmWarning& warning = frontendtest::SharedFlarmWarning();
     for (auto _ : state) {
