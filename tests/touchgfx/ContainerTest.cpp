@@ -112,6 +112,104 @@ TEST_F(ContainerTest, LaterChildrenDrawOnTopAndInvisibleParentsHideTheirSubtree)
     EXPECT_EQ(0, px(25, 25));
 }
 
+/** A box that counts its draws. */
+class CountingBox : public Box
+{
+public:
+    void draw(const Rect& invalidatedArea) const override
+    {
+        ++draws;
+        Box::draw(invalidatedArea);
+    }
+    mutable int draws = 0;
+};
+
+TEST_F(ContainerTest, ChildrenWhollyBeneathAnOpaqueLaterSiblingAreNotDrawn)
+{
+    enum Cover
+    {
+        OPAQUE_BOX,
+        TRANSLUCENT_BOX,
+        PARTLY_COVERING_BOX,
+        EARLIER_OPAQUE_BOX,
+        OPAQUE_BOX_IN_A_GROUP,
+        HIDDEN_GROUP,
+        OPAQUE_IMAGE,
+        IMAGE_WITH_ALPHA,
+        FADED_IMAGE
+    };
+    const struct
+    {
+        Cover cover;
+        bool drawn;
+    } cases[] = {{OPAQUE_BOX, false},           {TRANSLUCENT_BOX, true}, {PARTLY_COVERING_BOX, true},
+                 {EARLIER_OPAQUE_BOX, true},    {OPAQUE_BOX_IN_A_GROUP, false}, {HIDDEN_GROUP, true},
+                 {OPAQUE_IMAGE, false},         {IMAGE_WITH_ALPHA, true}, {FADED_IMAGE, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.cover);
+        Container group;
+        group.setPosition(20, 20, 100, 100);
+        CountingBox probe;
+        probe.setPosition(10, 10, 20, 20);
+        probe.setColor(0x00FF00);
+        Box box;
+        box.setPosition(5, 5, 40, 28);
+        box.setColor(0x0000FF);
+        Container inner;
+        inner.setPosition(0, 0, 60, 60);
+        Image image(Bitmap(c.cover == IMAGE_WITH_ALPHA ? testsupport::BMP_RAMP : testsupport::BMP_GRADIENT));
+        image.setXY(8, 8);
+        if (c.cover == EARLIER_OPAQUE_BOX)
+        {
+            group.add(box);
+        }
+        group.add(probe);
+        switch (c.cover)
+        {
+            case OPAQUE_BOX:
+                group.add(box);
+                break;
+            case TRANSLUCENT_BOX:
+                box.setAlpha(254);
+                group.add(box);
+                break;
+            case PARTLY_COVERING_BOX:
+                box.setHeight(24); // one row of the probe left
+                group.add(box);
+                break;
+            case OPAQUE_BOX_IN_A_GROUP:
+            case HIDDEN_GROUP:
+                inner.add(box);
+                inner.setVisible(c.cover == OPAQUE_BOX_IN_A_GROUP);
+                group.add(inner);
+                break;
+            case FADED_IMAGE:
+                image.setAlpha(200);
+                group.add(image);
+                break;
+            case OPAQUE_IMAGE:
+            case IMAGE_WITH_ALPHA:
+                group.add(image);
+                break;
+            case EARLIER_OPAQUE_BOX:
+                break;
+        }
+        screen.add(group);
+        redraw();
+        EXPECT_EQ(c.drawn ? 1 : 0, probe.draws);
+        if (c.cover == OPAQUE_BOX || c.cover == OPAQUE_BOX_IN_A_GROUP)
+        {
+            EXPECT_EQ(Rgb(0, 0, 255), px(30, 30));
+        }
+        if (c.cover == PARTLY_COVERING_BOX || c.cover == EARLIER_OPAQUE_BOX)
+        {
+            EXPECT_EQ(Rgb(0, 255, 0), px(30, 49));
+        }
+        screen.remove(group);
+    }
+}
+
 TEST_F(ContainerTest, ChildrenAreClippedToEveryAncestor)
 {
     Container outer;

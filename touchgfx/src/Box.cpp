@@ -9,4 +9,9 @@ void Box::draw(const Rect& invalidatedArea) const
     translateRectToAbsolute(area);
     DisplayBuffer::fillRect(area, color, alpha);
 }
+
+Rect Box::getSolidRect() const
+{
+    return alpha == 255 ? Rect(0, 0, getWidth(), getHeight()) : Rect();
+}
 } // namespace touchgfx

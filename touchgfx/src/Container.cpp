@@ -79,9 +79,71 @@ bool Container::contains(const Drawable& d) const
     return false;
 }
 
+namespace
+{
+/** True when outer holds all of inner. */
+bool holds(const Rect& outer, const Rect& inner)
+{
+    return (outer & inner) == inner;
+}
+
+/** The solid part of child c in its parent's coordinates, clipped to the child's rectangle. */
+Rect solidInParent(const Drawable& c)
+{
+    Rect solid = c.getSolidRect();
+    solid.x = static_cast<int16_t>(solid.x + c.getX());
+    solid.y = static_cast<int16_t>(solid.y + c.getY());
+    return solid & c.getRect();
+}
+} // namespace
+
+Rect Container::getSolidRect() const
+{
+    Rect best;
+    int32_t bestArea = 0;
+    const Rect own(0, 0, getWidth(), getHeight());
+    for (const Drawable* c = firstChild; c; c = c->nextSibling)
+    {
+        if (!c->isVisible())
+        {
+            continue;
+        }
+        const Rect solid = solidInParent(*c) & own;
+        const int32_t area = solid.isEmpty() ? 0 : static_cast<int32_t>(solid.width) * solid.height;
+        if (area > bestArea)
+        {
+            best = solid;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
 void Container::draw(const Rect& invalidatedArea) const
 {
-    for (const Drawable* c = firstChild; c; c = c->nextSibling)
+    // Solid parts of the children over the area (with their place in the drawing order): a
+    // child wholly beneath the solid part of a later one is not drawn.
+    const int maxSolids = 16;
+    Rect solids[maxSolids];
+    int solidIndex[maxSolids];
+    int solidCount = 0;
+    int index = 0;
+    for (const Drawable* c = firstChild; c && solidCount < maxSolids; c = c->nextSibling, ++index)
+    {
+        if (!c->isVisible() || !invalidatedArea.intersect(c->getRect()))
+        {
+            continue;
+        }
+        const Rect solid = solidInParent(*c) & invalidatedArea;
+        if (!solid.isEmpty())
+        {
+            solids[solidCount] = solid;
+            solidIndex[solidCount] = index;
+            ++solidCount;
+        }
+    }
+    index = 0;
+    for (const Drawable* c = firstChild; c; c = c->nextSibling, ++index)
     {
         if (!c->isVisible())
         {
@@ -89,6 +151,15 @@ void Container::draw(const Rect& invalidatedArea) const
         }
         Rect childArea = invalidatedArea & c->getRect();
         if (childArea.isEmpty())
+        {
+            continue;
+        }
+        bool hidden = false;
+        for (int i = 0; i < solidCount && !hidden; ++i)
+        {
+            hidden = solidIndex[i] > index && holds(solids[i], childArea);
+        }
+        if (hidden)
         {
             continue;
         }

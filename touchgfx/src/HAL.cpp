@@ -113,11 +113,25 @@ void HAL::redraw(const Rect& area)
         return;
     }
     DisplayBuffer::set(frameBuffer.data(), width, height);
-    DisplayBuffer::fillRect(r, 0, 255);
     Application* app = getListener();
-    if (app && app->getCurrentScreen())
+    const Screen* screen = app ? app->getCurrentScreen() : nullptr;
+    // Black beneath whatever the screen leaves uncovered.
+    bool covered = false;
+    if (screen && screen->getRootContainer().isVisible())
     {
-        app->getCurrentScreen()->draw(r);
+        const Container& root = screen->getRootContainer();
+        Rect solid = root.getSolidRect();
+        solid.x = static_cast<int16_t>(solid.x + root.getX());
+        solid.y = static_cast<int16_t>(solid.y + root.getY());
+        covered = (solid & root.getRect() & r) == r;
+    }
+    if (!covered)
+    {
+        DisplayBuffer::fillRect(r, 0, 255);
+    }
+    if (screen)
+    {
+        screen->draw(r);
     }
 }
 

@@ -80,6 +80,17 @@ void Image::draw(const Rect& invalidatedArea) const
     drawRuns(*bmp, *runs, clipped, dx, dy);
 }
 
+Rect Image::getSolidRect() const
+{
+    const Bitmap::BitmapData* bmp = bitmap.getData();
+    // Only a bitmap without an alpha plane is opaque throughout.
+    if (!bmp || !bmp->data || bmp->alphaData || alpha != 255)
+    {
+        return Rect();
+    }
+    return Rect(0, 0, static_cast<int16_t>(bmp->width), static_cast<int16_t>(bmp->height)) & Rect(0, 0, getWidth(), getHeight());
+}
+
 void Image::drawRuns(const Bitmap::BitmapData& bmp, const BitmapRuns& runs, const Rect& clipped, int dx, int dy) const
 {
     const int by0 = clipped.y + dy;

@@ -26,6 +26,62 @@ inline unsigned texelAlpha(const Bitmap::BitmapData& bmp, int x, int y)
     }
     return Bitmap::alpha(bmp, x, y);
 }
+
+/** floorf of a texture coordinate (far inside the range of int), as an int. */
+inline int floorToInt(float f)
+{
+    const int i = static_cast<int>(f);
+    return static_cast<float>(i) > f ? i - 1 : i;
+}
+
+/** Alphas of the texels (x, y), (x + 1, y), (x, y + 1) and (x + 1, y + 1); outside is transparent. */
+inline void quadAlpha(const Bitmap::BitmapData& bmp, int x, int y, unsigned (&a)[4])
+{
+    if (x >= 0 && y >= 0 && x + 1 < bmp.width && y + 1 < bmp.height)
+    {
+        if (!bmp.alphaData)
+        {
+            a[0] = a[1] = a[2] = a[3] = 255;
+            return;
+        }
+        const uint8_t* row = bmp.alphaData + static_cast<int32_t>(y) * bmp.width + x;
+        a[0] = row[0];
+        a[1] = row[1];
+        a[2] = row[bmp.width];
+        a[3] = row[bmp.width + 1];
+        return;
+    }
+    a[0] = texelAlpha(bmp, x, y);
+    a[1] = texelAlpha(bmp, x + 1, y);
+    a[2] = texelAlpha(bmp, x, y + 1);
+    a[3] = texelAlpha(bmp, x + 1, y + 1);
+}
+
+/**
+ * Narrows [from, to) to the pixels x whose value start + (x - origin) * step can lie in
+ * [lo, hi], with two pixels to spare against the rounding of the stepped value.
+ */
+void limitSpan(float start, float step, float lo, float hi, int origin, int& from, int& to)
+{
+    if (fabsf(step) < 1e-6f)
+    {
+        if (start < lo - 1 || start > hi + 1)
+        {
+            to = from;
+        }
+        return;
+    }
+    double t1 = (lo - start) / static_cast<double>(step);
+    double t2 = (hi - start) / static_cast<double>(step);
+    if (t1 > t2)
+    {
+        std::swap(t1, t2);
+    }
+    const double first = std::max<double>(from, floor(origin + t1) - 2);
+    const double last = std::min<double>(to, ceil(origin + t2) + 3);
+    from = static_cast<int>(first);
+    to = std::max(from, static_cast<int>(last));
+}
 } // namespace
 
 void TextureMapper::draw(const Rect& invalidatedArea) const
@@ -87,12 +143,18 @@ void TextureMapper::draw(const Rect& invalidatedArea) const
         const float dy = y + 0.5f - widgetY - origoY;
         float u = origoX + dx0 * c + dy * s - bitmapX;
         float v = origoY - dx0 * s + dy * c - bitmapY;
-        for (int x = rowStart; x < clip.x; ++x)
+        // Only pixels whose samples can touch the bitmap are worked out; the others are stepped.
+        int from = clip.x;
+        int to = clip.right();
+        const float margin = bilinear ? 0.5f : 0.0f;
+        limitSpan(u, c, -margin, bmp->width + margin, rowStart, from, to);
+        limitSpan(v, -s, -margin, bmp->height + margin, rowStart, from, to);
+        for (int x = rowStart; x < from; ++x)
         {
             u += c;
             v -= s;
         }
-        for (int x = clip.x; x < clip.right(); ++x, u += c, v -= s)
+        for (int x = from; x < to; ++x, u += c, v -= s)
         {
             unsigned a;
             unsigned r;
@@ -102,51 +164,81 @@ void TextureMapper::draw(const Rect& invalidatedArea) const
             {
                 const float fx = u - 0.5f;
                 const float fy = v - 0.5f;
-                const int x0 = static_cast<int>(floorf(fx));
-                const int y0 = static_cast<int>(floorf(fy));
+                const int x0 = floorToInt(fx);
+                const int y0 = floorToInt(fy);
                 if (x0 < -1 || y0 < -1 || x0 >= bmp->width || y0 >= bmp->height)
                 {
                     continue;
                 }
-                const unsigned a00 = texelAlpha(*bmp, x0, y0);
-                const unsigned a10 = texelAlpha(*bmp, x0 + 1, y0);
-                const unsigned a01 = texelAlpha(*bmp, x0, y0 + 1);
-                const unsigned a11 = texelAlpha(*bmp, x0 + 1, y0 + 1);
-                if ((a00 | a10 | a01 | a11) == 0)
+                unsigned aq[4];
+                quadAlpha(*bmp, x0, y0, aq);
+                if ((aq[0] | aq[1] | aq[2] | aq[3]) == 0)
                 {
                     continue;
                 }
                 const float tx = fx - x0;
                 const float ty = fy - y0;
                 // Weights times alpha: premultiplied interpolation.
-                const float w[4] = {(1 - tx) * (1 - ty) * a00, tx * (1 - ty) * a10, (1 - tx) * ty * a01, tx * ty * a11};
+                const float w[4] = {(1 - tx) * (1 - ty) * aq[0], tx * (1 - ty) * aq[1], (1 - tx) * ty * aq[2], tx * ty * aq[3]};
                 const int sx[4] = {x0, x0 + 1, x0, x0 + 1};
                 const int sy[4] = {y0, y0, y0 + 1, y0 + 1};
+                uint16_t p[4] = {0, 0, 0, 0};
+                bool oneColour = true;
+                int first = -1;
                 float sa = 0;
-                float sr = 0;
-                float sg = 0;
-                float sb = 0;
                 for (int k = 0; k < 4; ++k)
                 {
                     if (w[k] <= 0.0f)
                     {
                         continue;
                     }
-                    const uint16_t p = Bitmap::pixel(*bmp, sx[k], sy[k]);
+                    p[k] = Bitmap::pixel(*bmp, sx[k], sy[k]);
+                    if (first < 0)
+                    {
+                        first = k;
+                    }
+                    oneColour = oneColour && p[k] == p[first];
                     sa += w[k];
-                    sr += w[k] * DisplayBuffer::red8(p);
-                    sg += w[k] * DisplayBuffer::green8(p);
-                    sb += w[k] * DisplayBuffer::blue8(p);
                 }
                 a = static_cast<unsigned>(sa + 0.5f);
                 if (a == 0)
                 {
                     continue;
                 }
-                const float inv = 1.0f / sa;
-                r = static_cast<unsigned>(std::min(255.0f, sr * inv + 0.5f));
-                g = static_cast<unsigned>(std::min(255.0f, sg * inv + 0.5f));
-                b = static_cast<unsigned>(std::min(255.0f, sb * inv + 0.5f));
+                if (oneColour && a >= 255 && alpha == 255)
+                {
+                    // Opaque: the texel colour as it is.
+                    dst[x] = p[first];
+                    continue;
+                }
+                if (oneColour)
+                {
+                    // The weighted mean of one colour is that colour (the rounding error of the
+                    // sums is far below half a step).
+                    r = DisplayBuffer::red8(p[first]);
+                    g = DisplayBuffer::green8(p[first]);
+                    b = DisplayBuffer::blue8(p[first]);
+                }
+                else
+                {
+                    float sr = 0;
+                    float sg = 0;
+                    float sb = 0;
+                    for (int k = 0; k < 4; ++k)
+                    {
+                        if (w[k] <= 0.0f)
+                        {
+                            continue;
+                        }
+                        sr += w[k] * DisplayBuffer::red8(p[k]);
+                        sg += w[k] * DisplayBuffer::green8(p[k]);
+                        sb += w[k] * DisplayBuffer::blue8(p[k]);
+                    }
+                    const float inv = 1.0f / sa;
+                    r = static_cast<unsigned>(std::min(255.0f, sr * inv + 0.5f));
+                    g = static_cast<unsigned>(std::min(255.0f, sg * inv + 0.5f));
+                    b = static_cast<unsigned>(std::min(255.0f, sb * inv + 0.5f));
+                }
             }
             else
             {

@@ -19,6 +19,12 @@ public:
     /** Draws the part `invalidatedArea` (relative to this drawable, already clipped) into the display. */
     virtual void draw(const Rect& invalidatedArea) const = 0;
 
+    /**
+     * A part of this drawable's rectangle (its own coordinates) that draw() covers with opaque
+     * pixels whatever lies beneath; empty when there is none. What it hides need not be drawn.
+     */
+    virtual Rect getSolidRect() const { return Rect(); }
+
     virtual void setX(int16_t x) { rect.x = x; }
     virtual void setY(int16_t y) { rect.y = y; }
     virtual void setXY(int16_t x, int16_t y)

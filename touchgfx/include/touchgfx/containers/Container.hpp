@@ -31,6 +31,9 @@ public:
 
     void draw(const Rect& invalidatedArea) const override;
 
+    /** The largest solid part of a visible child, clipped to the container. */
+    Rect getSolidRect() const override;
+
 protected:
     Drawable* firstChild;
 };

@@ -22,6 +22,7 @@ public:
     uint8_t getAlpha() const { return alpha; }
 
     void draw(const Rect& invalidatedArea) const override;
+    Rect getSolidRect() const override;
 
 private:
     colortype color;

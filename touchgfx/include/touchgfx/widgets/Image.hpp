@@ -24,6 +24,7 @@ public:
     uint8_t getAlpha() const { return alpha; }
 
     void draw(const Rect& invalidatedArea) const override;
+    Rect getSolidRect() const override;
 
 private:
     /** The bitmap's runs inside clipped (display) at offset dx, dy to bitmap coordinates. */
