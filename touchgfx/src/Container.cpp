@@ -86,15 +86,6 @@ bool holds(const Rect& outer, const Rect& inner)
 {
     return (outer & inner) == inner;
 }
-
-/** The solid part of child c in its parent's coordinates, clipped to the child's rectangle. */
-Rect solidInParent(const Drawable& c)
-{
-    Rect solid = c.getSolidRect();
-    solid.x = static_cast<int16_t>(solid.x + c.getX());
-    solid.y = static_cast<int16_t>(solid.y + c.getY());
-    return solid & c.getRect();
-}
 } // namespace
 
 Rect Container::getSolidRect() const
@@ -108,7 +99,7 @@ Rect Container::getSolidRect() const
         {
             continue;
         }
-        const Rect solid = solidInParent(*c) & own;
+        const Rect solid = c->getSolidRectInParent() & own;
         const int32_t area = solid.isEmpty() ? 0 : static_cast<int32_t>(solid.width) * solid.height;
         if (area > bestArea)
         {
@@ -134,7 +125,7 @@ void Container::draw(const Rect& invalidatedArea) const
         {
             continue;
         }
-        const Rect solid = solidInParent(*c) & invalidatedArea;
+        const Rect solid = c->getSolidRectInParent() & invalidatedArea;
         if (!solid.isEmpty())
         {
             solids[solidCount] = solid;

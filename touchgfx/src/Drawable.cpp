@@ -47,6 +47,14 @@ void Drawable::translateRectToAbsolute(Rect& r) const
     }
 }
 
+Rect Drawable::getSolidRectInParent() const
+{
+    Rect solid = getSolidRect();
+    solid.x = static_cast<int16_t>(solid.x + getX());
+    solid.y = static_cast<int16_t>(solid.y + getY());
+    return solid & getRect();
+}
+
 Rect Drawable::getAbsoluteRect() const
 {
     Rect r(0, 0, rect.width, rect.height);

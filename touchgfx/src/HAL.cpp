@@ -119,11 +119,7 @@ void HAL::redraw(const Rect& area)
     bool covered = false;
     if (screen && screen->getRootContainer().isVisible())
     {
-        const Container& root = screen->getRootContainer();
-        Rect solid = root.getSolidRect();
-        solid.x = static_cast<int16_t>(solid.x + root.getX());
-        solid.y = static_cast<int16_t>(solid.y + root.getY());
-        covered = (solid & root.getRect() & r) == r;
+        covered = (screen->getRootContainer().getSolidRectInParent() & r) == r;
     }
     if (!covered)
     {

@@ -25,6 +25,9 @@ public:
      */
     virtual Rect getSolidRect() const { return Rect(); }
 
+    /** getSolidRect() in the parent's coordinates, clipped to this drawable's rectangle. */
+    Rect getSolidRectInParent() const;
+
     virtual void setX(int16_t x) { rect.x = x; }
     virtual void setY(int16_t y) { rect.y = y; }
     virtual void setXY(int16_t x, int16_t y)
