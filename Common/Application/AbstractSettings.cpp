@@ -534,15 +534,62 @@ bool AbstractSettings::SaveSettings(bool bForce, bool bAdminSave) {
     return bUser && bSystem;
 }
 
-bool AbstractSettings::IsUserPolarUsable(const settings::Glider& g) {
-    const float afPositive[] = {g.GetUserA(),     -g.GetUserB(),  g.GetUserC(),   g.GetUserEmpty(),
-                                g.GetUserRef(),   g.GetUserMax(), g.GetUserWing()};
+namespace {
+
+// What a polar must fly at its reference mass to be taken (still air, no bugs).
+const float c_fMinSinkLow = 0.2f;          // m/s
+const float c_fMinSinkHigh = 3.0f;         // m/s
+const float c_fMinSinkSpeedLow = 30.0f;    // km/h
+const float c_fMinSinkSpeedHigh = 200.0f;  // km/h
+const float c_fBestGlideLow = 5.0f;
+const float c_fBestGlideHigh = 80.0f;
+
+// Not a number is outside every band.
+bool Within(float f, float fLow, float fHigh) {
+    return f >= fLow && f <= fHigh;
+}
+
+}  // namespace
+
+bool AbstractSettings::CanFly(const glider::GliderSimple& polar) {
+    const float afPositive[] = {polar.GetNormalizedA(),  -polar.GetNormalizedB(), polar.GetNormalizedC(),
+                                polar.GetEmptyMass(),    polar.GetReferenceMass(), polar.GetMaxMass(),
+                                polar.GetWingArea()};
     for (float f : afPositive) {
         if (!(std::isfinite(f) && f > 0.0f)) {
             return false;
         }
     }
-    return true;
+    // Flown at the reference mass: load factor 1.
+    glider::GliderSimple atRef(polar);
+    atRef.SetVariableMass(nullptr);
+    atRef.SetEmptyMass(atRef.GetReferenceMass());
+    const float fMinSinkSpeed = atRef.GetMinSinkSpeed();
+    const float fMinSink = atRef.GetSink(fMinSinkSpeed, 0.0f);
+    if (!Within(fMinSinkSpeed * 3.6f, c_fMinSinkSpeedLow, c_fMinSinkSpeedHigh) ||
+        !Within(fMinSink, c_fMinSinkLow, c_fMinSinkHigh)) {
+        return false;
+    }
+    const float fBestGlideSpeed = atRef.GetSpeedToFly(0.0f, 0.0f, 0.0f);
+    return Within(fBestGlideSpeed / atRef.GetSink(fBestGlideSpeed, 0.0f), c_fBestGlideLow, c_fBestGlideHigh);
+}
+
+void AbstractSettings::MakeUserPolar(const settings::Glider& g, glider::GliderSimple& rPolar) {
+    // The record holds the user polar in normalised form.
+    rPolar.SetName(g.GetName());
+    rPolar.SetEmptyMass(g.GetUserEmpty());
+    rPolar.SetReferenceMass(g.GetUserRef());
+    rPolar.SetMaxMass(g.GetUserMax());
+    rPolar.SetWingArea(g.GetUserWing());
+    rPolar.SetNormalizedA(g.GetUserA());
+    rPolar.SetNormalizedB(g.GetUserB());
+    rPolar.SetNormalizedC(g.GetUserC());
+}
+
+bool AbstractSettings::IsUserPolarUsable(const settings::Glider& g) {
+    glider::GliderSimple polar;
+    MakeUserPolar(g, polar);
+    return CanFly(polar);
 }
 
 void AbstractSettings::UpdatePolar(bool bNew) {
@@ -558,16 +605,12 @@ void AbstractSettings::UpdatePolar(bool bNew) {
         if (!bNew) {
             m_polar.SetEmptyMass(m_glider.GetUserEmpty());
         }
-    } else if (IsUserPolarUsable(m_glider)) {
-        // The record holds the user polar in normalised form.
-        m_polar.SetName(m_glider.GetName());
-        m_polar.SetEmptyMass(m_glider.GetUserEmpty());
-        m_polar.SetReferenceMass(m_glider.GetUserRef());
-        m_polar.SetMaxMass(m_glider.GetUserMax());
-        m_polar.SetWingArea(m_glider.GetUserWing());
-        m_polar.SetNormalizedA(m_glider.GetUserA());
-        m_polar.SetNormalizedB(m_glider.GetUserB());
-        m_polar.SetNormalizedC(m_glider.GetUserC());
+    } else {
+        glider::GliderSimple user(m_polar);
+        MakeUserPolar(m_glider, user);
+        if (CanFly(user)) {
+            m_polar.Copy(user);
+        }
     }
     // A user polar that cannot fly leaves the active polar as it was.
     m_polar.SetVariableMass(&m_user.GetPilot().GetMass());

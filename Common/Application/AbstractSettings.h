@@ -761,8 +761,14 @@ public:
     void SetScVolume(uint8_t by) { m_system.SetScVolume(by); }
     bool IsSecondary() const { return m_bIsSecondary; }
 
-    // A user polar that can fly: in normalised form a > 0, b < 0 and c > 0 (so its
-    // minimum-sink speed and sink are positive), wing area and masses above 0.
+    // A polar a glider can fly: every value finite, a > 0, b < 0, c > 0, masses and wing
+    // area above 0, and at its reference mass a plausible minimum sink, minimum-sink speed
+    // and best glide (the band is beside the check).
+    static bool CanFly(const glider::GliderSimple& polar);
+    // The record's user polar as the active polar flies it: name, masses, wing area and
+    // coefficients; the rest of rPolar stays.
+    static void MakeUserPolar(const settings::Glider& g, glider::GliderSimple& rPolar);
+    // The record's user polar can fly.
     static bool IsUserPolarUsable(const settings::Glider& g);
 
 protected:

@@ -1,7 +1,10 @@
 #include "Common/Gui/dialog/DialogPolar.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include <images/BitmapDatabase.hpp>
 #include <texts/TextKeysAndLanguages.hpp>
@@ -17,9 +20,12 @@ namespace {
 const char* const c_pcUserPolar = "User polar";
 const int16_t c_iFirstTypeRow = 3;
 
-// A coefficient with two decimals, rounded (never truncated, or it loses 0.01 per visit).
-float Hundredths(float f) {
-    return static_cast<float>(common::Round(f * 100.0f)) / 100.0f;
+// A mass of the user polar as a table entry holds it: whole kilograms, saturated (never
+// wrapped); not a number is not given (0).
+int16_t EntryMass(float f) {
+    const int32_t i = common::Round(f);
+    return static_cast<int16_t>(std::min<int32_t>(std::max<int32_t>(i, std::numeric_limits<int16_t>::min()),
+                                                  std::numeric_limits<int16_t>::max()));
 }
 
 }  // namespace
@@ -87,6 +93,7 @@ DialogPolar::DialogPolar()
       m_gliderUser(),
       m_bUserPolar(false),
       m_bIsNewPolar(false),
+      m_bChosen(false),
       m_iShownSel(2),
       m_iOpenSel(2),
       m_iStoredIndex(-1),
@@ -178,6 +185,7 @@ int32_t DialogPolar::GetChosenIndex() const {
 void DialogPolar::Init() {
     SelectStoredPolar();
     m_bIsNewPolar = false;
+    m_bChosen = false;
     Init(false);
 }
 
@@ -202,10 +210,10 @@ void DialogPolar::Init(bool bNewPolar) {
         m_gliderUser.m_iA = common::Round(100.0f * rGlider.GetUserA());
         m_gliderUser.m_iB = common::Round(100.0f * rGlider.GetUserB());
         m_gliderUser.m_iC = common::Round(100.0f * rGlider.GetUserC());
-        m_gliderUser.m_iEmptyMass = static_cast<int16_t>(common::Round(rGlider.GetUserEmpty()));
-        m_gliderUser.m_iRefMass = static_cast<int16_t>(common::Round(rGlider.GetUserRef()));
-        m_gliderUser.m_iMaxMass = static_cast<int16_t>(common::Round(rGlider.GetUserMax()));
-        m_gliderUser.m_fWingArea = rGlider.GetUserWing();
+        m_gliderUser.m_iEmptyMass = EntryMass(rGlider.GetUserEmpty());
+        m_gliderUser.m_iRefMass = EntryMass(rGlider.GetUserRef());
+        m_gliderUser.m_iMaxMass = EntryMass(rGlider.GetUserMax());
+        m_gliderUser.m_fWingArea = std::isnan(rGlider.GetUserWing()) ? 0.0f : rGlider.GetUserWing();
         m_bUserPolar = true;
         pEntry = &m_gliderUser;
     } else {
@@ -218,14 +226,27 @@ void DialogPolar::Init(bool bNewPolar) {
     assert(pEntry != nullptr);
 
     const glider::GliderSimple& rPolar = pEntry->GetAsGliderSimple();
-    m_valueCoef[0].Load(m_itemCoef[0], rPolar.GetNormalizedA(), model::ucNoUnit);
-    m_valueCoef[1].Load(m_itemCoef[1], rPolar.GetNormalizedB(), model::ucNoUnit);
-    m_valueCoef[2].Load(m_itemCoef[2], rPolar.GetNormalizedC(), model::ucNoUnit);
-
-    m_valueEmpty.Load(m_itemEmptyMass, bNewPolar ? pEntry->GetEmptyMass() : rGlider.GetUserEmpty(), model::ucMass);
-    m_valueReference.Load(m_itemReference, pEntry->GetReferenceMass(), model::ucMass);
-    m_valueMax.Load(m_itemMax, pEntry->GetMaxMass(), model::ucMass);
-    m_valueWing.Load(m_itemWingArea, pEntry->GetWingArea(), model::ucArea);
+    float afCoef[3] = {rPolar.GetNormalizedA(), rPolar.GetNormalizedB(), rPolar.GetNormalizedC()};
+    float fEntryEmpty = pEntry->GetEmptyMass();
+    float fRef = pEntry->GetReferenceMass();
+    float fMax = pEntry->GetMaxMass();
+    if (m_bUserPolar) {
+        // The rows show the stored values themselves, so that a row left alone keeps its
+        // value exactly; what the entry does not give shows its default.
+        afCoef[0] = rGlider.GetUserA();
+        afCoef[1] = rGlider.GetUserB();
+        afCoef[2] = rGlider.GetUserC();
+        fEntryEmpty = m_gliderUser.m_iEmptyMass != 0 ? rGlider.GetUserEmpty() : fEntryEmpty;
+        fRef = m_gliderUser.m_iRefMass != 0 ? rGlider.GetUserRef() : fRef;
+        fMax = m_gliderUser.m_iMaxMass != 0 ? rGlider.GetUserMax() : fMax;
+    }
+    for (int i = 0; i < 3; ++i) {
+        m_valueCoef[i].Load(m_itemCoef[i], afCoef[i], model::ucNoUnit, true);
+    }
+    m_valueEmpty.Load(m_itemEmptyMass, bNewPolar ? fEntryEmpty : rGlider.GetUserEmpty(), model::ucMass);
+    m_valueReference.Load(m_itemReference, fRef, model::ucMass);
+    m_valueMax.Load(m_itemMax, fMax, model::ucMass);
+    m_valueWing.Load(m_itemWingArea, pEntry->GetWingArea(), model::ucArea, true);
 
     for (int i = 0; i < 3; ++i) {
         m_itemCoef[i].SetEnabled(m_bUserPolar);
@@ -245,6 +266,7 @@ void DialogPolar::UpdateOnEdited() {
         // Leaving the list without a choice is no edit.
         if (m_itemSBPolar.GetSelectedIndex() != m_iShownSel) {
             m_bIsNewPolar = true;
+            m_bChosen = true;
             Init(true);
             Reset();
         }
@@ -305,7 +327,7 @@ void DialogPolar::RefuseUnflyableStep() {
     }
     if (iRow != itEmpty && iRow != itReference && iRow != itMax) {
         // Two decimals, as the row shows them: steps add up float errors (0.00 as 1e-9).
-        SetRowValue(iRow, Hundredths(GetRowValue(iRow)));
+        SetRowValue(iRow, ToDecimals(GetRowValue(iRow), 2));
     }
     if (m_bUserPolar && m_bAcceptedFlyable && !IsShownPolarFlyable()) {
         SetRowValue(iRow, m_afAccepted[iRow - itA]);
@@ -313,14 +335,24 @@ void DialogPolar::RefuseUnflyableStep() {
     AcceptShownRows();
 }
 
+bool DialogPolar::IsAnyRowChanged() const {
+    for (int i = 0; i < 3; ++i) {
+        if (!m_valueCoef[i].IsUnchanged(m_itemCoef[i])) {
+            return true;
+        }
+    }
+    return !m_valueEmpty.IsUnchanged(m_itemEmptyMass) || !m_valueReference.IsUnchanged(m_itemReference) ||
+           !m_valueMax.IsUnchanged(m_itemMax) || !m_valueWing.IsUnchanged(m_itemWingArea);
+}
+
 void DialogPolar::GetShownPolar(settings::Glider& rGlider) const {
-    rGlider.SetUserA(Hundredths(m_valueCoef[0].Store(m_itemCoef[0], false)));
-    rGlider.SetUserB(Hundredths(m_valueCoef[1].Store(m_itemCoef[1], false)));
-    rGlider.SetUserC(Hundredths(m_valueCoef[2].Store(m_itemCoef[2], false)));
-    rGlider.SetUserEmpty(m_valueEmpty.Store(m_itemEmptyMass, false));
-    rGlider.SetUserRef(m_valueReference.Store(m_itemReference, false));
-    rGlider.SetUserMax(m_valueMax.Store(m_itemMax, false));
-    rGlider.SetUserWing(m_valueWing.Store(m_itemWingArea, true));
+    rGlider.SetUserA(m_valueCoef[0].Shown(m_itemCoef[0]));
+    rGlider.SetUserB(m_valueCoef[1].Shown(m_itemCoef[1]));
+    rGlider.SetUserC(m_valueCoef[2].Shown(m_itemCoef[2]));
+    rGlider.SetUserEmpty(m_valueEmpty.Shown(m_itemEmptyMass));
+    rGlider.SetUserRef(m_valueReference.Shown(m_itemReference));
+    rGlider.SetUserMax(m_valueMax.Shown(m_itemMax));
+    rGlider.SetUserWing(m_valueWing.Shown(m_itemWingArea));
 }
 
 bool DialogPolar::IsShownPolarFlyable() const {
@@ -331,19 +363,22 @@ bool DialogPolar::IsShownPolarFlyable() const {
 
 void DialogPolar::UpdateOnExit() {
     set::AbstractSettings& rSettings = SetupSettings();
-    settings::Glider& rGlider = rSettings.GetGlider();
-    const int32_t iIndex = GetChosenIndex();
-
-    rGlider.SetUserEmpty(m_valueEmpty.Store(m_itemEmptyMass, false));
     // Never a row: comes back as it was stored.
     rSettings.GetSystem().SetBallastDumpFlow(m_valueDumpRate.Store(m_itemBallastDumpRate, true));
+    // A visit changes nothing by itself: the glider settings stay as stored, whatever they hold.
+    if (!m_bChosen && !IsAnyRowChanged()) {
+        return;
+    }
 
+    settings::Glider& rGlider = rSettings.GetGlider();
+    const int32_t iIndex = GetChosenIndex();
     const bool bUnchanged = m_itemSBPolar.GetSelectedIndex() == m_iOpenSel;
     bool bNewPolar = m_bIsNewPolar;
     if (iIndex < 0) {
+        // The rows as shown are the record; one that cannot fly is not taken, and the glider
+        // settings keep what they held.
         settings::Glider shown = rGlider;
         GetShownPolar(shown);
-        // A polar that cannot fly is not taken: the glider settings keep their polar.
         if (set::AbstractSettings::IsUserPolarUsable(shown)) {
             shown.SetPolarIndex(bUnchanged && m_iStoredIndex < 0 ? m_iStoredIndex : -1);
             rGlider = shown;
@@ -352,6 +387,7 @@ void DialogPolar::UpdateOnExit() {
         // flies with the stored one.
         bNewPolar = false;
     } else {
+        rGlider.SetUserEmpty(m_valueEmpty.Shown(m_itemEmptyMass));
         // A stored index the list cannot show stays until another glider is chosen.
         rGlider.SetPolarIndex(bUnchanged ? m_iStoredIndex : iIndex);
     }

@@ -72,6 +72,8 @@ private:
     void SelectStoredPolar();
     // Polar index of the chosen entry (-1: user polar).
     int32_t GetChosenIndex() const;
+    // A polar row (A .. wing area) no longer shows what it was loaded with.
+    bool IsAnyRowChanged() const;
     // The glider settings with the user polar as the rows would store it.
     void GetShownPolar(settings::Glider& rGlider) const;
     bool IsShownPolarFlyable() const;
@@ -96,6 +98,8 @@ private:
     glider::GliderSimpleData m_gliderUser;
     bool m_bUserPolar;
     bool m_bIsNewPolar;
+    // A glider was chosen in the list since the menu was opened.
+    bool m_bChosen;
 
     // Select row of the entry the rows show, the one shown when the menu was opened, and
     // the stored polar index it came from.

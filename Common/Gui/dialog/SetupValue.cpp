@@ -42,6 +42,14 @@ int32_t UserRounded(float fSI, model::UnitCategory eUC) {
     return common::Round(ToUser(fSI, eUC));
 }
 
+float ToDecimals(float f, int8_t iDecimals) {
+    float fScale = 1.0f;
+    for (int8_t i = 0; i < iDecimals; ++i) {
+        fScale *= 10.0f;
+    }
+    return static_cast<float>(common::Round(f * fScale)) / fScale;
+}
+
 SetupValue::SetupValue()
     : m_fLoaded(0.0f), m_eUC(model::ucNoUnit), m_iShown(0), m_fShown(0.0f), m_bClamped(false) {}
 
@@ -57,18 +65,22 @@ void SetupValue::Load(menu::EditIntItem& rItem, float fSI, model::UnitCategory e
     m_bClamped = !std::isfinite(fUser) || m_iShown != iUser;
 }
 
-void SetupValue::Load(menu::EditFloatItem& rItem, float fSI, model::UnitCategory eUC) {
+void SetupValue::Load(menu::EditFloatItem& rItem, float fSI, model::UnitCategory eUC, bool bToDecimals) {
     m_fLoaded = fSI;
     m_eUC = eUC;
     const float fUser = ToUser(fSI, eUC);
     const float fBefore = rItem.GetValue();
     rItem.SetValue(fUser);
-    if (!std::isfinite(fUser)) {
+    if (std::isnan(fUser)) {
         // Not a number: the row keeps what it showed before, clamped into its range.
         rItem.SetValue(fBefore);
     }
+    const bool bClamped = !std::isfinite(fUser) || rItem.GetValue() != fUser;
+    if (bToDecimals) {
+        rItem.SetValue(ToDecimals(rItem.GetValue(), rItem.GetDecimals()));
+    }
     m_fShown = rItem.GetValue();
-    m_bClamped = !std::isfinite(fUser) || m_fShown != fUser;
+    m_bClamped = bClamped;
 }
 
 float SetupValue::Store(const menu::EditIntItem& rItem, bool bKeepUnchanged) const {
@@ -80,6 +92,20 @@ float SetupValue::Store(const menu::EditIntItem& rItem, bool bKeepUnchanged) con
 
 float SetupValue::Store(const menu::EditFloatItem& rItem, bool bKeepUnchanged) const {
     if (IsUnchanged(rItem) && (m_bClamped || bKeepUnchanged)) {
+        return m_fLoaded;
+    }
+    return ToSI(rItem.GetValue(), m_eUC);
+}
+
+float SetupValue::Shown(const menu::EditIntItem& rItem) const {
+    if (IsUnchanged(rItem) && !m_bClamped) {
+        return m_fLoaded;
+    }
+    return ToSI(static_cast<float>(rItem.GetValue()), m_eUC);
+}
+
+float SetupValue::Shown(const menu::EditFloatItem& rItem) const {
+    if (IsUnchanged(rItem) && !m_bClamped) {
         return m_fLoaded;
     }
     return ToSI(rItem.GetValue(), m_eUC);

@@ -25,6 +25,8 @@ set::AbstractSettings& SetupSettings();
 int32_t UserLimit(float fSI, model::UnitCategory eUC);
 // A value in SI converted to the user's unit and rounded to a whole number.
 int32_t UserRounded(float fSI, model::UnitCategory eUC);
+// f rounded to iDecimals decimals (halves away from zero).
+float ToDecimals(float f, int8_t iDecimals);
 
 class SetupValue {
 public:
@@ -33,20 +35,22 @@ public:
     // Shows fSI (SI) in the row in the user's unit of eUC (ucNoUnit: as it is), rounded
     // (or truncated when bRound is false).
     void Load(menu::EditIntItem& rItem, float fSI, model::UnitCategory eUC, bool bRound = true);
-    void Load(menu::EditFloatItem& rItem, float fSI, model::UnitCategory eUC);
+    // With bToDecimals the row holds the value rounded to its decimals, as it shows it.
+    void Load(menu::EditFloatItem& rItem, float fSI, model::UnitCategory eUC, bool bToDecimals = false);
 
     // The SI value to store. While the row shows what Load gave it, the stored value comes
     // back unchanged when the row had to clamp it or when bKeepUnchanged is set; otherwise
     // the row's value converted back to SI.
     float Store(const menu::EditIntItem& rItem, bool bKeepUnchanged) const;
     float Store(const menu::EditFloatItem& rItem, bool bKeepUnchanged) const;
+    // The SI value the row stands for: the value Load was given, exactly, while the row
+    // shows it unclamped; otherwise the row's value in SI (a clamped value as shown).
+    float Shown(const menu::EditIntItem& rItem) const;
+    float Shown(const menu::EditFloatItem& rItem) const;
 
     // The row still shows what Load gave it.
     bool IsUnchanged(const menu::EditIntItem& rItem) const { return rItem.GetValue() == m_iShown; }
     bool IsUnchanged(const menu::EditFloatItem& rItem) const { return rItem.GetValue() == m_fShown; }
-    // The stored value lay outside the row's range (or was not a number).
-    bool WasClamped() const { return m_bClamped; }
-    float GetLoaded() const { return m_fLoaded; }
 
 private:
     float m_fLoaded;

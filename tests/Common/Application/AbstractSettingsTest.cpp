@@ -803,9 +803,7 @@ TEST_F(SettingsServiceTest, UpdatePolarFromTableAndUserPolar) {
         EXPECT_EQ(p.GetVariableMass(), &s.GetUser().GetPilot().GetMass());
     }
 
-    // A user polar that cannot fly leaves the active polar as it was: in normalised form
-    // it needs a > 0, b < 0, c > 0 (a positive minimum-sink speed and sink), and wing area
-    // and masses above 0.
+    // A user polar that cannot fly leaves the active polar as it was.
     const float fSink = s.GetPolar().GetSink(30.0f, 0.0f);
     using Setter = void (settings::Glider::*)(float);
     const struct {
@@ -818,7 +816,7 @@ TEST_F(SettingsServiceTest, UpdatePolarFromTableAndUserPolar) {
         {&settings::Glider::SetUserWing, 0.0f},   {&settings::Glider::SetUserWing, -2.0f},
         {&settings::Glider::SetUserEmpty, 0.0f},  {&settings::Glider::SetUserRef, 0.0f},
         {&settings::Glider::SetUserMax, 0.0f},    {&settings::Glider::SetUserRef, std::nanf("")},
-        {&settings::Glider::SetUserB, -INFINITY},
+        {&settings::Glider::SetUserB, -INFINITY}, {&settings::Glider::SetUserA, 0.71f},
     };
     const settings::Glider flyable = g;
     for (const auto& fault : aFault) {
@@ -831,6 +829,74 @@ TEST_F(SettingsServiceTest, UpdatePolarFromTableAndUserPolar) {
         EXPECT_EQ(s.GetPolar().GetVariableMass(), &s.GetUser().GetPilot().GetMass());
     }
     EXPECT_GT(s.GetPolar().GetMinSinkSpeed(), 0.0f);
+}
+
+// What a glider can fly: finite, a > 0, b < 0, c > 0, masses and wing area above 0, and at the
+// reference mass a minimum sink of 0.2-3 m/s at 30-200 km/h and a best glide of 5-80.
+TEST(SettingsAggregatesTest, OnlyAPolarAGliderCanFlyIsUsable) {
+    const float fInf = INFINITY;
+    const float fNaN = std::nanf("");
+    const struct {
+        const char* pcWhat;
+        float fA, fB, fC;  // normalised
+        float fEmpty, fRef, fMax, fWing;
+        bool bFlies;
+    } aCase[] = {
+        {"default", 1.71f, -2.43f, 1.46f, 300, 380, 450, 11, true},
+        {"climbs at 171 km/h", 0.71f, -2.43f, 1.46f, 300, 380, 450, 11, false},
+        {"climbs at 30 km/h", 0.71f, -0.43f, 0.01f, 300, 380, 450, 11, false},
+        {"A infinite", fInf, -2.43f, 1.46f, 300, 380, 450, 11, false},
+        {"B infinite", 1.71f, -fInf, 1.46f, 300, 380, 450, 11, false},
+        {"C infinite", 1.71f, -2.43f, fInf, 300, 380, 450, 11, false},
+        {"A not a number", fNaN, -2.43f, 1.46f, 300, 380, 450, 11, false},
+        {"A zero", 0.0f, -2.43f, 1.46f, 300, 380, 450, 11, false},
+        {"A negative", -1.0f, -2.43f, 1.46f, 300, 380, 450, 11, false},
+        {"B zero", 1.71f, 0.0f, 1.46f, 300, 380, 450, 11, false},
+        {"B positive", 1.71f, 1.0f, 1.46f, 300, 380, 450, 11, false},
+        {"C zero", 1.71f, -2.43f, 0.0f, 300, 380, 450, 11, false},
+        {"C negative", 1.71f, -2.43f, -0.8f, 300, 380, 450, 11, false},
+        {"empty mass zero", 1.71f, -2.43f, 1.46f, 0, 380, 450, 11, false},
+        {"reference mass zero", 1.71f, -2.43f, 1.46f, 300, 0, 450, 11, false},
+        {"reference mass not a number", 1.71f, -2.43f, 1.46f, 300, fNaN, 450, 11, false},
+        {"maximum mass zero", 1.71f, -2.43f, 1.46f, 300, 380, 0, 11, false},
+        {"maximum mass infinite", 1.71f, -2.43f, 1.46f, 300, 380, fInf, 11, false},
+        {"wing area zero", 1.71f, -2.43f, 1.46f, 300, 380, 450, 0, false},
+        {"wing area negative", 1.71f, -2.43f, 1.46f, 300, 380, 450, -2, false},
+        {"masses of 70000 kg", 1.71f, -2.43f, 1.46f, 70000, 70000, 70000, 11, true},
+        {"min sink 0.19 m/s", 5.0f, -4.0f, 0.99f, 300, 380, 450, 11, false},
+        {"min sink 0.21 m/s", 5.0f, -4.0f, 1.01f, 300, 380, 450, 11, true},
+        {"min sink 2.9 m/s", 1.0f, -1.2f, 3.26f, 300, 380, 450, 11, true},
+        {"min sink 3.1 m/s", 1.0f, -1.2f, 3.46f, 300, 380, 450, 11, false},
+        {"min sink at 29 km/h", 1.0f, -0.58f, 1.0841f, 300, 380, 450, 11, false},
+        {"min sink at 31 km/h", 1.0f, -0.62f, 1.0961f, 300, 380, 450, 11, true},
+        {"min sink at 195 km/h", 1.0f, -3.9f, 4.8025f, 300, 380, 450, 11, true},
+        {"min sink at 205 km/h", 1.0f, -4.1f, 5.2025f, 300, 380, 450, 11, false},
+        {"best glide 81.6", 5.0f, -6.0f, 2.01f, 300, 380, 450, 11, false},
+        {"best glide 79.7", 40.0f, -48.0f, 14.61f, 300, 380, 450, 11, true},
+        {"best glide 5.3", 10.0f, -8.0f, 4.4f, 300, 380, 450, 11, true},
+        {"best glide 4.75", 10.0f, -7.0f, 4.125f, 300, 380, 450, 11, false},
+    };
+    for (const auto& c : aCase) {
+        settings::Glider g;
+        g.Initialize();
+        g.SetUserA(c.fA);
+        g.SetUserB(c.fB);
+        g.SetUserC(c.fC);
+        g.SetUserEmpty(c.fEmpty);
+        g.SetUserRef(c.fRef);
+        g.SetUserMax(c.fMax);
+        g.SetUserWing(c.fWing);
+        EXPECT_EQ(c.bFlies, set::AbstractSettings::IsUserPolarUsable(g)) << c.pcWhat;
+    }
+
+    // The record's own default, and every built-in type.
+    settings::Glider g;
+    g.Initialize();
+    EXPECT_TRUE(set::AbstractSettings::IsUserPolarUsable(g));
+    const glider::GliderSimpleDataCon con;
+    for (int i = 0; i < con.GetCount(); ++i) {
+        EXPECT_TRUE(set::AbstractSettings::CanFly(con.GetData(i)->GetAsGliderSimple())) << con.GetData(i)->GetName();
+    }
 }
 
 TEST_F(SettingsServiceTest, LoadUserPreservesWhatItIsAskedTo) {

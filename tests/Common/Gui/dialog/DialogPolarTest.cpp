@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include <texts/TextKeysAndLanguages.hpp>
 
 #include "gui/src/dialog/DialogSetup.h"
@@ -24,6 +29,12 @@ protected:
         Glider().SetUserRef(fRef);
         Glider().SetUserMax(fMax);
         Glider().SetUserWing(fWing);
+    }
+    // The glider settings file as it lies in the internal memory.
+    static std::string GliderFile() {
+        std::ifstream in("internal/SYSTEM/glider.set", std::ios::binary);
+        EXPECT_TRUE(in.good());
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     DialogPolar& OpenPolar() {
         Open(m_setup);
@@ -113,28 +124,36 @@ TEST_F(DialogPolarTest, BrowsingTheListWithoutAChoiceChangesNothing) {
     }
 }
 
-TEST_F(DialogPolarTest, TheUserPolarKeepsTwoDecimalsOverRepeatedVisits) {
-    SetUserPolar(1.2345f, -2.4349f, 1.4651f, 400.0f, 500.0f, 10.5f);
+TEST_F(DialogPolarTest, TheUserPolarShowsTwoDecimalsAndKeepsWhatIsNotEdited) {
+    SetUserPolar(1.7149f, -2.4349f, 1.4651f, 400.0f, 500.0f, 10.5f);
     WriteAndReload();
+    const std::string sStored = GliderFile();
     for (int i = 0; i < 3; ++i) {
         DialogPolar& rPolar = OpenPolar();
         EXPECT_EQ("User polar", RowValue(2));
         EXPECT_TRUE(Float(rPolar, DialogPolar::itA).IsEnabled());
-        EXPECT_NEAR(1.23f, Float(rPolar, DialogPolar::itA).GetValue(), 1e-4f);
+        EXPECT_FLOAT_EQ(1.71f, Float(rPolar, DialogPolar::itA).GetValue());
         Keys("S");
-        EXPECT_EQ("1.23", RowValue(2));
+        EXPECT_EQ("1.71", RowValue(2));
         if (i == 0) {
             Save("polar_user");
         }
         LeaveAll();
-        setuptest::StoredSettings stored;
-        EXPECT_EQ(-1, stored->GetGlider().GetPolarIndex());
-        EXPECT_FLOAT_EQ(1.23f, stored->GetGlider().GetUserA());
-        EXPECT_FLOAT_EQ(-2.43f, stored->GetGlider().GetUserB());
-        EXPECT_FLOAT_EQ(1.47f, stored->GetGlider().GetUserC());
-        EXPECT_FLOAT_EQ(10.5f, stored->GetGlider().GetUserWing());
-        EXPECT_FLOAT_EQ(400.0f, stored->GetGlider().GetUserRef());
+        EXPECT_EQ(sStored, GliderFile()) << i;
     }
+
+    // C edited: it keeps two decimals from what the row showed, the others stay exact.
+    OpenPolar();
+    GoTo(DialogPolar::itC);
+    Keys("CC1SC");
+    LeaveAll();
+    setuptest::StoredSettings stored;
+    EXPECT_EQ(-1, stored->GetGlider().GetPolarIndex());
+    EXPECT_EQ(1.7149f, stored->GetGlider().GetUserA());
+    EXPECT_EQ(-2.4349f, stored->GetGlider().GetUserB());
+    EXPECT_EQ(1.48f, stored->GetGlider().GetUserC());
+    EXPECT_EQ(10.5f, stored->GetGlider().GetUserWing());
+    EXPECT_EQ(400.0f, stored->GetGlider().GetUserRef());
 }
 
 TEST_F(DialogPolarTest, AUserPolarWithoutMassesShowsTheTableDefaults) {
@@ -155,8 +174,111 @@ TEST_F(DialogPolarTest, WingAreaInSquareFeetComesBackUnchanged) {
         EXPECT_NEAR(113.02f, Float(rPolar, DialogPolar::itWing).GetValue(), 0.02f);
         LeaveAll();
         setuptest::StoredSettings stored;
-        EXPECT_FLOAT_EQ(10.5f, stored->GetGlider().GetUserWing());
+        EXPECT_EQ(10.5f, stored->GetGlider().GetUserWing());
     }
+
+    // A step up and one back down, alone and beside an edit of A.
+    for (const char* pcAlso : {"", "C1SCC"}) {
+        DialogPolar& rPolar = OpenPolar();
+        GoTo(DialogPolar::itWing);
+        Keys("CC1SC");
+        EXPECT_FLOAT_EQ(113.03f, Float(rPolar, DialogPolar::itWing).GetValue());
+        Keys("CC1WC");
+        EXPECT_EQ("113.02ft2", RowValue(2));
+        GoTo(DialogPolar::itA);
+        Keys(pcAlso);
+        LeaveAll();
+        setuptest::StoredSettings stored;
+        EXPECT_EQ(10.5f, stored->GetGlider().GetUserWing()) << pcAlso;
+    }
+    setuptest::StoredSettings stored;
+    EXPECT_FLOAT_EQ(2.5f, stored->GetGlider().GetUserA());
+}
+
+TEST_F(DialogPolarTest, APolarUnderWhichTheGliderClimbsIsRefused) {
+    struct Case {
+        float fA, fB, fC;
+        int iRow;
+        const char* pcKeys;  // from the row
+    };
+    const Case aCase[] = {
+        {1.71f, -2.43f, 1.46f, DialogPolar::itA, "C1WCC"},   // A 0.71: minimum sink -0.62 m/s
+        {0.71f, -0.43f, 1.01f, DialogPolar::itC, "C1WCC"},   // C 0.01: minimum sink -0.055 m/s
+    };
+    for (const Case& c : aCase) {
+        SetUserPolar(c.fA, c.fB, c.fC, 380.0f, 450.0f, 11.0f);
+        Glider().SetUserEmpty(300.0f);
+        WriteAndReload();
+        ASSERT_TRUE(set::AbstractSettings::IsUserPolarUsable(Glider()));
+        const std::string sStored = GliderFile();
+        DialogPolar& rPolar = OpenPolar();
+        GoTo(c.iRow);
+        Keys(c.pcKeys);
+        EXPECT_FLOAT_EQ(c.iRow == DialogPolar::itA ? c.fA : c.fC, Float(rPolar, c.iRow).GetValue()) << c.iRow;
+        LeaveAll();
+        EXPECT_EQ(sStored, GliderFile()) << c.iRow;
+        EXPECT_GT(Store().GetPolar().GetSink(Store().GetPolar().GetMinSinkSpeed(), 0.0f), 0.0f) << c.iRow;
+    }
+}
+
+TEST_F(DialogPolarTest, AVisitWithoutAnEditLeavesTheFileAsItWas) {
+    using Setter = void (settings::Glider::*)(float);
+    const struct {
+        const char* pcWhat;
+        Setter pfnSet[3];
+        float fValue;
+    } aCase[] = {
+        {"A infinite", {&settings::Glider::SetUserA, nullptr, nullptr}, INFINITY},
+        {"B infinite", {&settings::Glider::SetUserB, nullptr, nullptr}, -INFINITY},
+        {"C infinite", {&settings::Glider::SetUserC, nullptr, nullptr}, INFINITY},
+        {"empty mass zero", {&settings::Glider::SetUserEmpty, nullptr, nullptr}, 0.0f},
+        {"masses and wing area zero",
+         {&settings::Glider::SetUserRef, &settings::Glider::SetUserMax, &settings::Glider::SetUserWing},
+         0.0f},
+        {"maximum mass 70000 kg", {&settings::Glider::SetUserMax, nullptr, nullptr}, 70000.0f},
+        {"coefficients of many decimals", {&settings::Glider::SetUserA, nullptr, nullptr}, 1.23456f},
+    };
+    for (const auto& c : aCase) {
+        SetUserPolar(1.71f, -2.43f, 1.46f, 380.0f, 450.0f, 11.0f);
+        Glider().SetUserEmpty(300.0f);
+        for (Setter pfnSet : c.pfnSet) {
+            if (pfnSet != nullptr) {
+                (Glider().*pfnSet)(c.fValue);
+            }
+        }
+        WriteAndReload();
+        const std::string sStored = GliderFile();
+        DialogPolar& rPolar = OpenPolar();
+        if (c.fValue == 70000.0f) {
+            EXPECT_EQ(999, Int(rPolar, DialogPolar::itMax).GetValue());
+        }
+        LeaveAll();
+        EXPECT_EQ(sStored, GliderFile()) << c.pcWhat;
+    }
+}
+
+TEST_F(DialogPolarTest, EditsBesideAStoredEmptyMassOfZeroStoreWhatIsShown) {
+    // The empty mass row shows 100 kg for the stored 0; the pilot edits other rows and
+    // expects what the menu shows to be flown.
+    SetUserPolar(1.71f, -2.43f, 1.46f, 380.0f, 450.0f, 11.0f);
+    Glider().SetUserEmpty(0.0f);
+    WriteAndReload();
+    DialogPolar& rPolar = OpenPolar();
+    EXPECT_EQ(100, Int(rPolar, DialogPolar::itEmpty).GetValue());
+    GoTo(DialogPolar::itWing);
+    Keys("C1SCC");  // 12 m2
+    GoTo(DialogPolar::itA);
+    Keys("CC1SC");  // 1.72
+    LeaveAll();
+    setuptest::StoredSettings stored;
+    const settings::Glider& g = stored->GetGlider();
+    EXPECT_EQ(-1, g.GetPolarIndex());
+    EXPECT_FLOAT_EQ(1.72f, g.GetUserA());
+    EXPECT_FLOAT_EQ(12.0f, g.GetUserWing());
+    EXPECT_EQ(100.0f, g.GetUserEmpty());
+    EXPECT_EQ(380.0f, g.GetUserRef());
+    EXPECT_NEAR(1.72f, Store().GetPolar().GetNormalizedA(), 1e-5f);
+    EXPECT_EQ(100.0f, Store().GetPolar().GetEmptyMass());
 }
 
 TEST_F(DialogPolarTest, ACoefficientEditIsStored) {
@@ -179,13 +301,13 @@ TEST_F(DialogPolarTest, ARefusedStepUndoesThatStepOnly) {
         float fKept;
     };
     const Case aCase[] = {
-        {DialogPolar::itA, "C1WCC", 0.5f},    // 0.5 - 1 = -0.5
+        {DialogPolar::itA, "C1WCC", 1.5f},    // 1.5 - 1 = 0.5: climbs
         {DialogPolar::itB, "C3SCC", -1.0f},   // -2 + 1 = -1, then 0 twice
-        {DialogPolar::itC, "C2WCC", 0.2f},    // 1.2 - 1 = 0.2, then -0.8
+        {DialogPolar::itC, "C2WCC", 1.2f},    // 1.2 - 1 = 0.2: climbs, then -0.8
         {DialogPolar::itWing, "C13WCC", 0.5f},  // 12.5 - 12 = 0.5, then 0
     };
     for (const Case& c : aCase) {
-        SetUserPolar(0.5f, -2.0f, 1.2f, 400.0f, 500.0f, 10.5f);
+        SetUserPolar(1.5f, -2.0f, 1.2f, 400.0f, 500.0f, 10.5f);
         WriteAndReload();
         DialogPolar& rPolar = OpenPolar();
         GoTo(DialogPolar::itWing);
@@ -205,7 +327,7 @@ TEST_F(DialogPolarTest, ARefusedStepUndoesThatStepOnly) {
         const settings::Glider& g = stored->GetGlider();
         EXPECT_EQ(-1, g.GetPolarIndex());
         const float afStored[] = {g.GetUserA(), g.GetUserB(), g.GetUserC()};
-        const float afExpected[] = {c.iRow == DialogPolar::itA ? c.fKept : 0.5f,
+        const float afExpected[] = {c.iRow == DialogPolar::itA ? c.fKept : 1.5f,
                                     c.iRow == DialogPolar::itB ? c.fKept : -2.0f,
                                     c.iRow == DialogPolar::itC ? c.fKept : 1.2f};
         for (int i = 0; i < 3; ++i) {
@@ -268,13 +390,13 @@ TEST_F(DialogPolarTest, AUserPolarThatCannotFlyCanAlwaysBeOpenedAndMended) {
     OpenPolar();
     EXPECT_EQ("Antares 18T", RowValue(2));
     Keys("C2WC");
-    Keys("SC1SCC");  // A: -0.5 + 1.0
-    EXPECT_FLOAT_EQ(0.5f, Float(rPolar, DialogPolar::itA).GetValue());
+    Keys("SC2SCC");  // A: -0.5 + 2.0
+    EXPECT_FLOAT_EQ(1.5f, Float(rPolar, DialogPolar::itA).GetValue());
     LeaveAll();
     setuptest::StoredSettings stored;
     EXPECT_EQ(-1, stored->GetGlider().GetPolarIndex());
-    EXPECT_FLOAT_EQ(0.5f, stored->GetGlider().GetUserA());
-    EXPECT_NEAR(0.5f, Store().GetPolar().GetNormalizedA(), 1e-5f);
+    EXPECT_FLOAT_EQ(1.5f, stored->GetGlider().GetUserA());
+    EXPECT_NEAR(1.5f, Store().GetPolar().GetNormalizedA(), 1e-5f);
 }
 
 TEST_F(DialogPolarTest, BadStoredIndicesAndMassesOpenWithoutACrash) {
