@@ -19,8 +19,9 @@ are fitted by least squares with the polar held inside (its minimum-sink
 speed at the nearest edge), and the comment says how far it lies from its
 furthest point. Where that is more than 0.05 m/s, the type flies a named
 relative's polar scaled to its own reference mass (speeds and sinks times
-sqrt(m / m_ref)) and the comment says which and why. The generator refuses a
-table that breaks any of this. Masses: reference as published, maximum =
+sqrt(m / m_ref)) and the comment says which and why; a relative is refused
+for a type whose own plain or banded fit comes within 0.05 m/s. The generator
+refuses a table that breaks any of this. Masses: reference as published, maximum =
 reference + water ballast (1 l = 1 kg), empty as published. A handful of
 rows are fixed and kept as they are.
 
@@ -399,8 +400,10 @@ def make_polar(name, rec, polars):
     off = miss(banded, points) if banded else None
     relative = RELATIVE_POLARS.get(name)
     if relative is not None:
-        if banded is not None and off <= MAX_MISS:
-            return None, "a fit inside the band stands (%.3f m/s)" % off
+        own = plain if outside_band(plain) is None else banded
+        if own is not None and miss(own, points) <= MAX_MISS:
+            return None, "a fit of its own inside the band stands (%.3f m/s)" % (
+                float(miss(own, points)))
         rel, why = relative
         if rel not in polars:
             return None, "no polar '%s'" % rel

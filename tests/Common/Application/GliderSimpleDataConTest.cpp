@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/Application/VariableMass.h"
@@ -149,17 +150,59 @@ bool InBand(double a, double b, double c)
            dGlide <= 65;
 }
 
-// The furthest of three points (speed km/h, sink m/s), both multiplied by dScale, from a row's
-// polar, m/s.
-double FurthestPoint(const GliderSimpleData& d, const double (&v)[3], const double (&w)[3], double dScale = 1.0)
+// The furthest of three points (speed km/h, sink m/s), both multiplied by dScale, from a polar
+// in stored form (x 100), m/s.
+double FurthestPoint(double a, double b, double c, const double (&v)[3], const double (&w)[3], double dScale = 1.0)
 {
     double dFurthest = 0;
     for (int i = 0; i < 3; ++i) {
         const double x = v[i] * dScale / 100;
-        const double dSink = (d.m_iA * x * x + d.m_iB * x + d.m_iC) / 100;
+        const double dSink = (a * x * x + b * x + c) / 100;
         dFurthest = std::max(dFurthest, std::fabs(dSink - w[i] * dScale));
     }
     return dFurthest;
+}
+
+// The same from a row's polar.
+double FurthestPoint(const GliderSimpleData& d, const double (&v)[3], const double (&w)[3], double dScale = 1.0)
+{
+    return FurthestPoint(d.m_iA, d.m_iB, d.m_iC, v, w, dScale);
+}
+
+// How near a polar of the points' own comes to them, m/s: the exact fit, rounded to stored
+// units, when it lies inside the band; otherwise the nearest of the least-squares fits
+// sink = a (x - x0)^2 + s with x0 at 60-95 km/h and s at 0.35-1.2 m/s that lie inside the
+// band. Far (1e9) when no such fit lies inside.
+double OwnFitMiss(const double (&v)[3], const double (&w)[3])
+{
+    const std::array<double, 3> fit = ExactFit(v, w);
+    const double a = std::round(fit[0]), b = std::round(fit[1]), c = std::round(fit[2]);
+    if (InBand(a, b, c)) {
+        return FurthestPoint(a, b, c, v, w);
+    }
+    double dNearest = 1e9;
+    for (int i = 0; i <= 1000; ++i) {
+        const double x0 = 0.60 + 0.35 * i / 1000;
+        double su = 0, sw = 0, suu = 0, suw = 0;
+        for (int j = 0; j < 3; ++j) {
+            const double u = (v[j] / 100 - x0) * (v[j] / 100 - x0);
+            su += u;
+            sw += w[j];
+            suu += u * u;
+            suw += u * w[j];
+        }
+        double k = (3 * suw - su * sw) / (3 * suu - su * su);
+        double s = (sw - k * su) / 3;
+        if (s < 0.35 || s > 1.2) {
+            s = std::min(std::max(s, 0.35), 1.2);
+            k = (suw - s * su) / suu;
+        }
+        const double ka = k * 100, kb = -2 * k * x0 * 100, kc = (k * x0 * x0 + s) * 100;
+        if (InBand(ka, kb, kc)) {
+            dNearest = std::min(dNearest, FurthestPoint(ka, kb, kc, v, w));
+        }
+    }
+    return dNearest;
 }
 
 struct Performance {
@@ -267,9 +310,17 @@ struct PublishedLine {
     double v[3], w[3];  // km/h, sink m/s positive
 };
 
-std::map<std::string, PublishedLine> PublishedLines()
+std::string PolarsCsv()
 {
     std::ifstream in(std::string(FS_SOURCE_DIR) + "/tools/polars/polars.csv");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::map<std::string, PublishedLine> PublishedLines(const std::string& sCsv = PolarsCsv())
+{
+    std::istringstream in(sCsv);
     std::map<std::string, PublishedLine> lines;
     std::string line;
     std::getline(in, line);  // name,reference_mass_kg,max_ballast_l,v1_kmh,w1_ms,...,handicap,empty_mass_kg
@@ -381,6 +432,8 @@ TEST(GliderSimpleDataConTest, EveryRowIsPlausible)
             ASSERT_NE(rel, lines.end()) << s.relative;
             const double dScale = std::sqrt(own.ref / rel->second.ref);
             EXPECT_LE(FurthestPoint(d, rel->second.v, rel->second.w, dScale), 0.05);
+            // A relative only where no polar of the type's own comes near its points.
+            EXPECT_GT(OwnFitMiss(own.v, own.w), 0.05);
         } else if (s.dStatedMiss >= 0) {
             EXPECT_FALSE(InBand(std::round(fit[0]), std::round(fit[1]), std::round(fit[2])));
             EXPECT_LE(s.dStatedMiss, 0.05);
@@ -392,6 +445,55 @@ TEST(GliderSimpleDataConTest, EveryRowIsPlausible)
             EXPECT_NEAR(d.m_iC, fit[2], 0.5 + 1e-9);
         }
     }
+}
+
+// Where the six point columns (v1 .. w3, with their commas) of a line of polars.csv lie:
+// offset and length; npos when there is no such line.
+std::pair<size_t, size_t> PointColumns(const std::string& sCsv, const std::string& sName)
+{
+    size_t uiFrom = sCsv.find("\n" + sName + ",");
+    if (uiFrom == std::string::npos) {
+        return {uiFrom, 0};
+    }
+    for (int i = 0; i < 3; ++i) {  // name, reference mass, ballast
+        uiFrom = sCsv.find(',', uiFrom) + 1;
+    }
+    size_t uiTo = uiFrom;
+    for (int i = 0; i < 6; ++i) {
+        uiTo = sCsv.find(',', uiTo) + 1;
+    }
+    return {uiFrom, uiTo - uiFrom};
+}
+
+// The relative rows of the table (LS 7, HpH 304CZ) with their own lines altered: LS 7's to
+// points whose plain fit lies inside the band, HpH 304CZ's to points whose fit held inside the
+// band lies within 0.012 m/s (those of LS-4 and of the Arcus). Both own fits now stand.
+TEST(GliderSimpleDataConTest, ARelativeStandsOnlyWhereTheTypesOwnFitIsFar)
+{
+    const std::map<std::string, PublishedLine> today = PublishedLines();
+    for (const char* pcLine : {"LS-7wl", "HPH 304CZ"}) {
+        EXPECT_GT(OwnFitMiss(today.at(pcLine).v, today.at(pcLine).w), 0.05) << pcLine;
+    }
+
+    // An altered copy: the points of each line replaced by those of another.
+    std::string sCsv = PolarsCsv();
+    const struct {
+        const char* pcLine;
+        const char* pcDonor;
+    } aAltered[] = {{"LS-7wl", "LS-4"}, {"HPH 304CZ", "Arcus"}};
+    for (const auto& a : aAltered) {
+        const std::pair<size_t, size_t> donor = PointColumns(sCsv, a.pcDonor);
+        const std::pair<size_t, size_t> line = PointColumns(sCsv, a.pcLine);
+        ASSERT_NE(donor.first, std::string::npos) << a.pcDonor;
+        ASSERT_NE(line.first, std::string::npos) << a.pcLine;
+        sCsv.replace(line.first, line.second, sCsv.substr(donor.first, donor.second));
+    }
+    const std::map<std::string, PublishedLine> altered = PublishedLines(sCsv);
+    ASSERT_EQ(today.size(), altered.size());
+    EXPECT_EQ(today.at("LS-7wl").ref, altered.at("LS-7wl").ref);
+    EXPECT_EQ(altered.at("LS-4").w[2], altered.at("LS-7wl").w[2]);
+    EXPECT_LE(OwnFitMiss(altered.at("LS-7wl").v, altered.at("LS-7wl").w), 0.05);
+    EXPECT_LE(OwnFitMiss(altered.at("HPH 304CZ").v, altered.at("HPH 304CZ").w), 0.05);
 }
 
 TEST(GliderSimpleDataTest, SharedNameBufferAndPolar)
