@@ -272,21 +272,24 @@ void HALSDL2::taskEntry()
             lastFrame = now;
             frame();
         }
-        waitForEventOrFrame(lastFrame);
+        waitForFrame(lastFrame);
     }
     endOfRun();
     shutdown();
 }
 
-void HALSDL2::waitForEventOrFrame(uint64_t lastFrame) const
+void HALSDL2::waitForFrame(uint64_t lastFrame) const
 {
     const double elapsedMs = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame) * 1000.0 /
                              static_cast<double>(SDL_GetPerformanceFrequency());
     const double waitMs = frameInterval - elapsedMs;
     if (waitMs > 0.0)
     {
-        // The event stays queued for the loop.
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(ceil(waitMs)));
+        // A plain sleep, not SDL's wait for an event: for each event that wait takes, SDL's X
+        // driver sends a wake-up message to the window over a second connection, and one still
+        // on its way when the window is destroyed fails (BadWindow) as SDL closes the display.
+        // Events that come meanwhile are taken before the frame, where keys act.
+        SDL_Delay(static_cast<Uint32>(ceil(waitMs)));
     }
 }
 

@@ -12,7 +12,7 @@ namespace touchgfx
 {
 /**
  * The desktop window driver over SDL2: one frame whenever the frame interval has passed
- * (between frames the loop sleeps until the next event or the next frame is due), keyboard
+ * (between frames the loop sleeps; events are taken before each frame), keyboard
  * keys as key bytes, the display drawn inside an optional skin image. Pixels reach the window
  * through its own surface (no renderer, no OpenGL); a frame copies only what it redrew.
  * Escape released or the window closed ends the loop; F3 released saves a PNG screenshot
@@ -68,8 +68,8 @@ private:
     SDL_Surface* readSkin(const char* path) const;
     /** Draws the skin and the whole display into the window. */
     void presentAll();
-    /** Sleeps until an event arrives or the frame that started at lastFrame is due. */
-    void waitForEventOrFrame(uint64_t lastFrame) const;
+    /** Sleeps until the next frame is due (the frame interval after lastFrame). */
+    void waitForFrame(uint64_t lastFrame) const;
 
     std::string windowTitle;
     float frameInterval;
