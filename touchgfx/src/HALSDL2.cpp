@@ -2,6 +2,7 @@
 #include <touchgfx/hal/HALHeadless.hpp>
 
 #include <SDL.h>
+#include <assert.h>
 #include <math.h>
 #include <png.h>
 #include <stdio.h>
@@ -11,6 +12,10 @@
 
 #include <algorithm>
 #include <iterator>
+
+#ifdef FS_WINDOW_X11
+#include <X11/Xlib.h>
+#endif
 
 namespace touchgfx
 {
@@ -50,6 +55,75 @@ bool mayReachDisplay()
     const char* wayland = getenv("WAYLAND_DISPLAY");
     return isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || (wayland && wayland[0] == '/') || isSet("XDG_RUNTIME_DIR");
 }
+
+#ifdef FS_WINDOW_X11
+// Xlib's error handler is one for the whole process. SDL chains its own to the one in place
+// when video starts and puts that one back before it closes its connections, so ours is set
+// first. Outside the window's teardown every error goes to the handler before ours (Xlib's
+// default prints it and exits with 1); while the window closes, an error can only concern
+// what is being released: it is told in one line and the program ends as it was asked to.
+XErrorHandler g_previousXErrorHandler = nullptr;
+bool g_closingWindow = false;
+bool g_closingErrorTold = false;
+bool g_endingOnXError = false;
+
+int onXError(Display* display, XErrorEvent* error)
+{
+    if (g_closingWindow)
+    {
+        if (!g_closingErrorTold)
+        {
+            g_closingErrorTold = true;
+            char text[160] = "";
+            XGetErrorText(display, error->error_code, text, sizeof(text));
+            fprintf(stderr, "X error while closing the window (ignored): %s, request %d\n", text,
+                    static_cast<int>(error->request_code));
+        }
+        return 0;
+    }
+    g_endingOnXError = true;
+    const int result = g_previousXErrorHandler(display, error);
+    g_endingOnXError = false;
+    return result;
+}
+
+void installXErrorHandler()
+{
+    if (!g_previousXErrorHandler)
+    {
+        g_previousXErrorHandler = XSetErrorHandler(onXError);
+        assert(g_previousXErrorHandler && g_previousXErrorHandler != onXError);
+    }
+}
+
+// An exit from inside the X error handler (Xlib's default exits) runs the destructors with an
+// X call still on the stack: the window system is not called again then.
+bool endingOnXError()
+{
+    return g_endingOnXError;
+}
+
+// X errors reported while the window and SDL close are told once and ignored.
+struct ClosingWindow
+{
+    ClosingWindow()
+    {
+        g_closingWindow = true;
+        g_closingErrorTold = false;
+    }
+    ~ClosingWindow() { g_closingWindow = false; }
+};
+#else
+void installXErrorHandler() {}
+bool endingOnXError()
+{
+    return false;
+}
+struct ClosingWindow
+{
+    ClosingWindow() {}
+};
+#endif
 
 // Without a display SDL falls back to its offscreen or dummy driver, which shows nothing:
 // taken only when SDL_VIDEODRIVER names exactly that driver.
@@ -101,6 +175,7 @@ bool HALSDL2::sdl_init(int argc, char** argv)
         fprintf(stderr, "%s\n", c_noDisplay);
         return false;
     }
+    installXErrorHandler();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
     {
         fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
@@ -363,15 +438,26 @@ void HALSDL2::shutdown()
         SDL_FreeSurface(displaySurface);
         displaySurface = nullptr;
     }
-    if (window)
+    // Marked closed before SDL is called: a second call (the destructor, or an exit from inside
+    // this one) finds nothing to do.
+    SDL_Window* const closing = window;
+    const bool started = sdlStarted;
+    window = nullptr;
+    sdlStarted = false;
+    if (endingOnXError())
     {
-        SDL_DestroyWindow(window);
-        window = nullptr;
+        return;
     }
-    if (sdlStarted)
+    ClosingWindow scope;
+    // The window first, with its input context, while SDL's connection and input method are
+    // whole; then SDL, which closes the input method and its connections.
+    if (closing)
+    {
+        SDL_DestroyWindow(closing);
+    }
+    if (started)
     {
         SDL_Quit();
-        sdlStarted = false;
     }
 }
 } // namespace touchgfx

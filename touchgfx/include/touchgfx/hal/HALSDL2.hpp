@@ -16,7 +16,9 @@ namespace touchgfx
  * keys as key bytes, the display drawn inside an optional skin image. Pixels reach the window
  * through its own surface (no renderer, no OpenGL); a frame copies only what it redrew.
  * Escape released or the window closed ends the loop; F3 released saves a PNG screenshot
- * of the display into the folder "screenshots" of the working directory.
+ * of the display into the folder "screenshots" of the working directory. The window and SDL are
+ * closed once, at the end of the loop or by the destructor; an X error while they close is told
+ * in one line and does not end the program.
  */
 class HALSDL2 : public HAL
 {
@@ -63,6 +65,7 @@ protected:
     void present() override;
 
 private:
+    /** Closes the window and SDL; later calls, and a call from inside the first, do nothing. */
     void shutdown();
     /** The PNG skin at path drawn over black in the window's pixel format; null on failure. */
     SDL_Surface* readSkin(const char* path) const;
