@@ -2,7 +2,8 @@
 # The simulator program end to end in a virtual X server (with-own-display.sh): it starts with
 # its skin, takes keys (knob, FLARM alarm, F3 screenshot) and ends with status 0 when Escape is
 # released or it is asked to close, also when an X error comes while its window closes; without
-# a display it ends with status 1; without a skin beside it, it says so and runs.
+# a display, or with one named that does not answer, it ends with status 1; without a skin
+# beside it, it says so and runs.
 # Usage: SimulatorWindowTest.sh <simulator> <sendkeys helper> <output folder> <X error injector>
 set -u
 SIM="$1"
@@ -21,13 +22,23 @@ fail() {
 
 # No display: the window system cannot start. The program says so in its own words alone and
 # leaves the working folder as it found it.
+# Usage: no_display <what> <display or "-" for none>
+no_display() {
+  local what="$1" display=(-u DISPLAY)
+  [ "$2" = "-" ] || display=(DISPLAY="$2")
+  (cd nodisplay && env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "${display[@]}" "$SIM" > ../nodisplay.log 2>&1)
+  local rc=$?
+  [ "$rc" -eq 1 ] || fail "$what the exit status is $rc, not 1"
+  [ "$(cat nodisplay.log)" = "SDL_Init failed: no display to show the window on" ] ||
+    { fail "$what the program says more or other than its own line:"; cat nodisplay.log; }
+  [ -z "$(ls -A nodisplay)" ] || fail "$what the program created: $(ls -A nodisplay)"
+}
 mkdir nodisplay
-(cd nodisplay && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "$SIM" > ../nodisplay.log 2>&1)
-rc=$?
-[ "$rc" -eq 1 ] || fail "without a display the exit status is $rc, not 1"
-[ "$(cat nodisplay.log)" = "SDL_Init failed: no display to show the window on" ] ||
-  { fail "without a display the program says more or other than its own line:"; cat nodisplay.log; }
-[ -z "$(ls -A nodisplay)" ] || fail "without a display the program created: $(ls -A nodisplay)"
+no_display "without a display" -
+# A display named where no X server runs (the first number from 55 up without a socket or lock).
+dead=55
+while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
+no_display "with the display :$dead named but not running" ":$dead"
 # A display driver that cannot start ends it with 1 as well.
 (cd nodisplay && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$SIM" > /dev/null 2>&1)
 rc=$?

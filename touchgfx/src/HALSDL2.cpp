@@ -46,14 +46,19 @@ bool isSet(const char* name)
     return value && *value;
 }
 
-// Whether a window system may be reachable: an X display, or a Wayland socket (a relative
-// socket name lies in XDG_RUNTIME_DIR). When neither is, SDL would still try each driver,
-// and the Wayland library prints its own complaint about XDG_RUNTIME_DIR. A driver the user
-// names in SDL_VIDEODRIVER is always tried.
-bool mayReachDisplay()
+// Whether a Wayland socket may be reachable (a relative socket name lies in XDG_RUNTIME_DIR).
+// When it is not, the Wayland library prints its own complaint about XDG_RUNTIME_DIR.
+bool mayReachWayland()
 {
     const char* wayland = getenv("WAYLAND_DISPLAY");
-    return isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || (wayland && wayland[0] == '/') || isSet("XDG_RUNTIME_DIR");
+    return (wayland && wayland[0] == '/') || isSet("XDG_RUNTIME_DIR");
+}
+
+// Whether a window system may be reachable: an X display or a Wayland socket. When neither is,
+// SDL would still try each driver. A driver the user names in SDL_VIDEODRIVER is always tried.
+bool mayReachDisplay()
+{
+    return isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || mayReachWayland();
 }
 
 #ifdef FS_WINDOW_X11
@@ -175,10 +180,24 @@ bool HALSDL2::sdl_init(int argc, char** argv)
         fprintf(stderr, "%s\n", c_noDisplay);
         return false;
     }
+    const bool driverNamed = isSet("SDL_VIDEODRIVER");
+    // An X display named where no Wayland socket can be: only the X driver is tried, so a
+    // display that does not answer ends here, before the Wayland library complains.
+    if (!driverNamed && isSet("DISPLAY") && !mayReachWayland())
+    {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     installXErrorHandler();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
     {
-        fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
+        if (driverNamed)
+        {
+            fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
+        }
+        else
+        {
+            fprintf(stderr, "%s\n", c_noDisplay);
+        }
         return false;
     }
     sdlStarted = true;
