@@ -53,10 +53,15 @@ if(FS_BUILD_TESTS AND FS_XVFB AND X11_FOUND)
   add_executable(simulator_sendkeys tests/simulator/support/SendKeys.cpp)
   target_include_directories(simulator_sendkeys PRIVATE ${X11_INCLUDE_DIR})
   target_link_libraries(simulator_sendkeys PRIVATE ${X11_LIBRARIES})
+  # Preloaded into the program to make one of its X requests fail at a chosen moment.
+  add_library(simulator_xerror_inject SHARED tests/simulator/support/XErrorInjector.cpp)
+  target_include_directories(simulator_xerror_inject PRIVATE ${X11_INCLUDE_DIR})
+  target_link_libraries(simulator_xerror_inject PRIVATE ${X11_LIBRARIES} ${CMAKE_DL_LIBS})
   add_test(NAME simulator_window
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/with-own-display.sh ${FS_XVFB} 640x640x24
                    bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowTest.sh
-                   $<TARGET_FILE:simulator> $<TARGET_FILE:simulator_sendkeys> ${CMAKE_BINARY_DIR}/test-output/simulator)
+                   $<TARGET_FILE:simulator> $<TARGET_FILE:simulator_sendkeys> ${CMAKE_BINARY_DIR}/test-output/simulator
+                   $<TARGET_FILE:simulator_xerror_inject>)
   # The system's X and D-Bus libraries loaded by SDL keep blocks until exit: no leak check.
   set_tests_properties(simulator_window PROPERTIES TIMEOUT 180 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
                        RESOURCE_LOCK fs_virtual_display)

@@ -39,6 +39,12 @@ fs_sources(touchgfx
 set_source_files_properties(touchgfx/src/Circle.cpp PROPERTIES COMPILE_OPTIONS -fno-math-errno)
 target_include_directories(touchgfx PUBLIC ${PROJECT_SOURCE_DIR}/touchgfx/include)
 target_link_libraries(touchgfx PRIVATE SDL2::SDL2 PNG::PNG)
+# Under X the window driver reports X errors that come while its window closes itself.
+find_package(X11 QUIET)
+if(X11_FOUND)
+  target_link_libraries(touchgfx PRIVATE X11::X11)
+  set_source_files_properties(touchgfx/src/HALSDL2.cpp PROPERTIES COMPILE_DEFINITIONS FS_WINDOW_X11)
+endif()
 
 # Tests of the kit (with the generated fonts) and the redraw benchmark.
 set(FS_KIT_TEST_SUPPORT

@@ -2,6 +2,7 @@
 #include <touchgfx/hal/HALHeadless.hpp>
 
 #include <SDL.h>
+#include <assert.h>
 #include <math.h>
 #include <png.h>
 #include <stdio.h>
@@ -11,6 +12,10 @@
 
 #include <algorithm>
 #include <iterator>
+
+#ifdef FS_WINDOW_X11
+#include <X11/Xlib.h>
+#endif
 
 namespace touchgfx
 {
@@ -41,15 +46,89 @@ bool isSet(const char* name)
     return value && *value;
 }
 
-// Whether a window system may be reachable: an X display, or a Wayland socket (a relative
-// socket name lies in XDG_RUNTIME_DIR). When neither is, SDL would still try each driver,
-// and the Wayland library prints its own complaint about XDG_RUNTIME_DIR. A driver the user
-// names in SDL_VIDEODRIVER is always tried.
-bool mayReachDisplay()
+// Whether a Wayland socket may be reachable (a relative socket name lies in XDG_RUNTIME_DIR).
+// When it is not, the Wayland library prints its own complaint about XDG_RUNTIME_DIR.
+bool mayReachWayland()
 {
     const char* wayland = getenv("WAYLAND_DISPLAY");
-    return isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || (wayland && wayland[0] == '/') || isSet("XDG_RUNTIME_DIR");
+    return (wayland && wayland[0] == '/') || isSet("XDG_RUNTIME_DIR");
 }
+
+// Whether a window system may be reachable: an X display or a Wayland socket. When neither is,
+// SDL would still try each driver. A driver the user names in SDL_VIDEODRIVER is always tried.
+bool mayReachDisplay()
+{
+    return isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || mayReachWayland();
+}
+
+#ifdef FS_WINDOW_X11
+// Xlib's error handler is one for the whole process. SDL chains its own to the one in place
+// when video starts and puts that one back before it closes its connections, so ours is set
+// first. Outside the window's teardown every error goes to the handler before ours (Xlib's
+// default prints it and exits with 1); while the window closes, an error can only concern
+// what is being released: it is told in one line and the program ends as it was asked to.
+XErrorHandler g_previousXErrorHandler = nullptr;
+bool g_closingWindow = false;
+bool g_closingErrorTold = false;
+bool g_endingOnXError = false;
+
+int onXError(Display* display, XErrorEvent* error)
+{
+    if (g_closingWindow)
+    {
+        if (!g_closingErrorTold)
+        {
+            g_closingErrorTold = true;
+            char text[160] = "";
+            XGetErrorText(display, error->error_code, text, sizeof(text));
+            fprintf(stderr, "X error while closing the window (ignored): %s, request %d\n", text,
+                    static_cast<int>(error->request_code));
+        }
+        return 0;
+    }
+    g_endingOnXError = true;
+    const int result = g_previousXErrorHandler(display, error);
+    g_endingOnXError = false;
+    return result;
+}
+
+void installXErrorHandler()
+{
+    if (!g_previousXErrorHandler)
+    {
+        g_previousXErrorHandler = XSetErrorHandler(onXError);
+        assert(g_previousXErrorHandler && g_previousXErrorHandler != onXError);
+    }
+}
+
+// An exit from inside the X error handler (Xlib's default exits) runs the destructors with an
+// X call still on the stack: the window system is not called again then.
+bool endingOnXError()
+{
+    return g_endingOnXError;
+}
+
+// X errors reported while the window and SDL close are told once and ignored.
+struct ClosingWindow
+{
+    ClosingWindow()
+    {
+        g_closingWindow = true;
+        g_closingErrorTold = false;
+    }
+    ~ClosingWindow() { g_closingWindow = false; }
+};
+#else
+void installXErrorHandler() {}
+bool endingOnXError()
+{
+    return false;
+}
+struct ClosingWindow
+{
+    ClosingWindow() {}
+};
+#endif
 
 // Without a display SDL falls back to its offscreen or dummy driver, which shows nothing:
 // taken only when SDL_VIDEODRIVER names exactly that driver.
@@ -101,9 +180,24 @@ bool HALSDL2::sdl_init(int argc, char** argv)
         fprintf(stderr, "%s\n", c_noDisplay);
         return false;
     }
+    const bool driverNamed = isSet("SDL_VIDEODRIVER");
+    // An X display named where no Wayland socket can be: only the X driver is tried, so a
+    // display that does not answer ends here, before the Wayland library complains.
+    if (!driverNamed && isSet("DISPLAY") && !mayReachWayland())
+    {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+    installXErrorHandler();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
     {
-        fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
+        if (driverNamed)
+        {
+            fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
+        }
+        else
+        {
+            fprintf(stderr, "%s\n", c_noDisplay);
+        }
         return false;
     }
     sdlStarted = true;
@@ -272,21 +366,24 @@ void HALSDL2::taskEntry()
             lastFrame = now;
             frame();
         }
-        waitForEventOrFrame(lastFrame);
+        waitForFrame(lastFrame);
     }
     endOfRun();
     shutdown();
 }
 
-void HALSDL2::waitForEventOrFrame(uint64_t lastFrame) const
+void HALSDL2::waitForFrame(uint64_t lastFrame) const
 {
     const double elapsedMs = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame) * 1000.0 /
                              static_cast<double>(SDL_GetPerformanceFrequency());
     const double waitMs = frameInterval - elapsedMs;
     if (waitMs > 0.0)
     {
-        // The event stays queued for the loop.
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(ceil(waitMs)));
+        // A plain sleep, not SDL's wait for an event: for each event that wait takes, SDL's X
+        // driver sends a wake-up message to the window over a second connection, and one still
+        // on its way when the window is destroyed fails (BadWindow) as SDL closes the display.
+        // Events that come meanwhile are taken before the frame, where keys act.
+        SDL_Delay(static_cast<Uint32>(ceil(waitMs)));
     }
 }
 
@@ -360,15 +457,26 @@ void HALSDL2::shutdown()
         SDL_FreeSurface(displaySurface);
         displaySurface = nullptr;
     }
-    if (window)
+    // Marked closed before SDL is called: a second call (the destructor, or an exit from inside
+    // this one) finds nothing to do.
+    SDL_Window* const closing = window;
+    const bool started = sdlStarted;
+    window = nullptr;
+    sdlStarted = false;
+    if (endingOnXError())
     {
-        SDL_DestroyWindow(window);
-        window = nullptr;
+        return;
     }
-    if (sdlStarted)
+    ClosingWindow scope;
+    // The window first, with its input context, while SDL's connection and input method are
+    // whole; then SDL, which closes the input method and its connections.
+    if (closing)
+    {
+        SDL_DestroyWindow(closing);
+    }
+    if (started)
     {
         SDL_Quit();
-        sdlStarted = false;
     }
 }
 } // namespace touchgfx

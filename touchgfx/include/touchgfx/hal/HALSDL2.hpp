@@ -12,11 +12,13 @@ namespace touchgfx
 {
 /**
  * The desktop window driver over SDL2: one frame whenever the frame interval has passed
- * (between frames the loop sleeps until the next event or the next frame is due), keyboard
+ * (between frames the loop sleeps; events are taken before each frame), keyboard
  * keys as key bytes, the display drawn inside an optional skin image. Pixels reach the window
  * through its own surface (no renderer, no OpenGL); a frame copies only what it redrew.
  * Escape released or the window closed ends the loop; F3 released saves a PNG screenshot
- * of the display into the folder "screenshots" of the working directory.
+ * of the display into the folder "screenshots" of the working directory. The window and SDL are
+ * closed once, at the end of the loop or by the destructor; an X error while they close is told
+ * in one line and does not end the program.
  */
 class HALSDL2 : public HAL
 {
@@ -63,13 +65,14 @@ protected:
     void present() override;
 
 private:
+    /** Closes the window and SDL; later calls, and a call from inside the first, do nothing. */
     void shutdown();
     /** The PNG skin at path drawn over black in the window's pixel format; null on failure. */
     SDL_Surface* readSkin(const char* path) const;
     /** Draws the skin and the whole display into the window. */
     void presentAll();
-    /** Sleeps until an event arrives or the frame that started at lastFrame is due. */
-    void waitForEventOrFrame(uint64_t lastFrame) const;
+    /** Sleeps until the next frame is due (the frame interval after lastFrame). */
+    void waitForFrame(uint64_t lastFrame) const;
 
     std::string windowTitle;
     float frameInterval;

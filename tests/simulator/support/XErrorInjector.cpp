@@ -1,0 +1,75 @@
+// Test helper, preloaded into the simulator (LD_PRELOAD): makes one X request fail on the
+// program's own connection at a chosen moment, without waiting for luck.
+//   XERROR_INJECT=teardown  after the shown window is destroyed, an event is sent to it (BadWindow,
+//                           X_SendEvent); the error reaches the program while it closes the display.
+//   XERROR_INJECT=run       right after the window is mapped, an event is sent to a window that no
+//                           longer exists; the error reaches the program while it runs.
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+Window g_shown = 0;
+bool g_injected = false;
+
+bool Mode(const char* pcMode) {
+    const char* pcValue = std::getenv("XERROR_INJECT");
+    return pcValue != nullptr && std::strcmp(pcValue, pcMode) == 0;
+}
+
+template <class F>
+F Next(const char* pcName) {
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, pcName));
+}
+
+// Queues a client message to w (no round trip: the error comes back with a later request).
+void SendTo(Display* pDisplay, Window w) {
+    XClientMessageEvent e = {};
+    e.type = ClientMessage;
+    e.display = pDisplay;
+    e.window = w;
+    e.message_type = XInternAtom(pDisplay, "XERROR_INJECT", False);
+    e.format = 8;
+    XEvent event;
+    event.xclient = e;
+    XSendEvent(pDisplay, w, False, NoEventMask, &event);
+    XFlush(pDisplay);
+    g_injected = true;
+}
+
+void Mapped(Display* pDisplay, Window w) {
+    g_shown = w;
+    if (Mode("run") && !g_injected) {
+        const Window gone = XCreateSimpleWindow(pDisplay, DefaultRootWindow(pDisplay), 0, 0, 1, 1, 0, 0, 0);
+        XDestroyWindow(pDisplay, gone);
+        SendTo(pDisplay, gone);
+    }
+}
+
+}  // namespace
+
+extern "C" int XMapRaised(Display* pDisplay, Window w) {
+    static const auto next = Next<int (*)(Display*, Window)>("XMapRaised");
+    const int iResult = next(pDisplay, w);
+    Mapped(pDisplay, w);
+    return iResult;
+}
+
+extern "C" int XMapWindow(Display* pDisplay, Window w) {
+    static const auto next = Next<int (*)(Display*, Window)>("XMapWindow");
+    const int iResult = next(pDisplay, w);
+    Mapped(pDisplay, w);
+    return iResult;
+}
+
+extern "C" int XDestroyWindow(Display* pDisplay, Window w) {
+    static const auto next = Next<int (*)(Display*, Window)>("XDestroyWindow");
+    const int iResult = next(pDisplay, w);
+    if (Mode("teardown") && !g_injected && w != 0 && w == g_shown) {
+        SendTo(pDisplay, w);
+    }
+    return iResult;
+}
