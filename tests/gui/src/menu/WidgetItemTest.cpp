@@ -617,6 +617,34 @@ TEST_F(RenderedRowsTest, TitleIconNeverTouchesTheTitle) {
     m_display.Save("rows_title_icon");
 }
 
+TEST_F(RenderedRowsTest, GermanWingAreaLabelIsWholeInEveryRow) {
+    touchgfx::Texts::setLanguage(DE);
+    menu::EditFloatItem aItems[5];
+    std::vector<menu::AbstractItem*> vp;
+    for (menu::EditFloatItem& rItem : aItems) {
+        rItem.Set(T_S_POLAR_WING_AREA, -1);
+        rItem.SetDecimals(2);
+        rItem.SetRange(0.0f, 30.0f);
+        rItem.SetValue(10.53f);
+        vp.push_back(&rItem);
+    }
+    menutest::ListMenu m(vp);
+    m.MoveCurrentItem(+1);
+    m.MoveCurrentItem(+1);
+    Render(m);
+    m_display.Save("rows_wing_area_de");
+    for (int r = 1; r < 5; ++r) {
+        SCOPED_TRACE(r);
+        const touchgfx::TextArea& title = m_aRows[r].GetTitleArea();
+        ASSERT_TRUE(title.isVisible());
+        EXPECT_EQ(u"Fl\u00fcgelfl\u00e4che", testsupport::ShownText(title));
+        EXPECT_EQ("", testsupport::InkCut(title));
+        const touchgfx::Rect value = testsupport::AbsoluteInkBox(m_aRows[r].GetValueArea());
+        EXPECT_FALSE(testsupport::AbsoluteInkBox(title).intersect(value));
+    }
+    touchgfx::Texts::setLanguage(ENG);
+}
+
 TEST_F(RenderedRowsTest, DecimalPointShowsInThePreviewRows) {
     // "1.43" in the smallest rows: the point is as bright as the digits' strokes.
     menu::EditFloatItem aItems[5];
