@@ -120,7 +120,7 @@ const ExpectedText kTexts[] = {
     {T_W_FLARM_UNIT, 83, 6, touchgfx::CENTER, "\x02", "\x02"},
     {T_F_ZONE_SKYDIVER, 84, 10, touchgfx::CENTER, "Skydiver zone", "Skydiver zone"},
     {T_F_ZONE_AD, 85, 10, touchgfx::CENTER, "AD zone", "AD zone"},
-    {T_F_ZONE_MILITARY, 86, 10, touchgfx::CENTER, "Miitary zone", "Miitary zone"},
+    {T_F_ZONE_MILITARY, 86, 10, touchgfx::CENTER, "Military zone", "Military zone"},
     {T_F_ZONE_KITE, 87, 10, touchgfx::CENTER, "Kite zone", "Kite zone"},
     {T_F_ZONE_WINCH, 88, 10, touchgfx::CENTER, "Winch zone", "Winch zone"},
     {T_F_ZONE_RC, 89, 10, touchgfx::CENTER, "RC zone", "RC zone"},
@@ -343,7 +343,7 @@ TEST_F(TextsTest, UmlautsAndTypographicSignsAreTheirCodePoints) {
     EXPECT_EQ(laut, Of(TypedText(T_S_VOICE_VOLUME).getText()));
     EXPECT_EQ(Utf16("Flügelfläche"), Of(TypedText(T_S_POLAR_WING_AREA).getText()));
     Texts::setLanguage(ENG);
-    EXPECT_EQ(u"Miitary zone", Of(TypedText(T_F_ZONE_MILITARY).getText()));
+    EXPECT_EQ(u"Military zone", Of(TypedText(T_F_ZONE_MILITARY).getText()));
 }
 
 TEST_F(TextsTest, WildcardTextsAreThePlaceholderAlone) {
