@@ -31,8 +31,10 @@ struct Text
     Alignment alignment;
 };
 
-// Large digits with long full runs, a large face, an italic one whose glyphs overlap, a small one.
-const Text TEXTS[] = {{0, "244", 9, RIGHT}, {1, "0.0", 19, CENTER}, {2, "Wq", 0, LEFT}, {3, "fj/", 2, LEFT}, {4, "Hg", 4, LEFT}};
+// Large digits with long full runs, a large face, an italic one whose glyphs overlap, a small one,
+// a small one with a kerned pair.
+const Text TEXTS[] = {{0, "244", 9, RIGHT}, {1, "0.0", 19, CENTER}, {2, "Wq", 0, LEFT},
+                      {3, "fj/", 2, LEFT},  {4, "Hg", 4, LEFT},    {5, "Titel", 3, LEFT}};
 
 /** d with the text colour blended in at coverage n, as the blending rule says. */
 uint16_t Blend(uint16_t d, colortype c, uint8_t alpha, unsigned n)
@@ -51,10 +53,13 @@ std::vector<uint16_t> Reference(const TextArea& t, std::vector<uint16_t> pixels)
     const int width = t.getTextWidth();
     const Alignment alignment = t.getTypedText().getAlignment();
     int pen = alignment == CENTER ? (area.width - width) >> 1 : (alignment == RIGHT ? area.width - width : 0);
+    UnicodeChar previous = 0;
     for (const UnicodeChar* c = t.getTypedText().getText(); *c; ++c)
     {
         const GlyphNode* g = font.getGlyph(*c);
         const uint8_t* data = font.getPixelData(g);
+        pen += font.getKerning(previous, g);
+        previous = g->unicode;
         const int gx = area.x + pen + g->left;
         const int gy = area.y + font.getBaseline() - g->top;
         pen += g->advance;

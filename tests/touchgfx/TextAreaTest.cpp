@@ -1,3 +1,4 @@
+#include <touchgfx/InternalFlashFont.hpp>
 #include <touchgfx/widgets/Box.hpp>
 #include <touchgfx/widgets/TextArea.hpp>
 #include <touchgfx/widgets/TextAreaWithWildcard.hpp>
@@ -24,7 +25,9 @@ enum Ids : TypedTextId
     T_DEGREE,
     T_MISSING,
     T_QUESTION4,
-    T_EMPTY
+    T_EMPTY,
+    T_KERNED,
+    T_KERNED_WILD
 };
 
 /** Bounding box of the pixels that differ from black inside an area. */
@@ -288,5 +291,52 @@ TEST_F(TextAreaTest, TextAlphaScalesTheGlyphCoverage)
         brightest = std::max(brightest, hal.framebuffer()[i]);
     }
     EXPECT_EQ(DisplayBuffer::toRGB565(128, 128, 128), brightest);
+}
+// A font of 2 x 2 squares whose "i" stands 2 pixels further right after a "T".
+TEST_F(TextAreaTest, KerningMovesTheGlyphAndCountsInTheWidth)
+{
+    static const uint8_t square[] = {0xFF, 0xFF};
+    static const KerningNode afterT[] = {{'T', 2}};
+    static const GlyphNode glyphs[] = {{0, '?', 2, 2, 2, 0, 3, 0, 0, 0},
+                                       {0, 'A', 2, 2, 2, 0, 3, 0, 0, 0},
+                                       {0, 'T', 2, 2, 2, 0, 3, 0, 0, 0},
+                                       {0, 'i', 2, 2, 2, 0, 3, 0, 1, 0}};
+    static const InternalFlashFont kerned(glyphs, 4, 10, 2, 4, 0, 0, square, afterT, '?');
+    const Font* fonts[26];
+    std::copy(testsupport::DemoFonts(), testsupport::DemoFonts() + 26, fonts);
+    fonts[0] = &kerned;
+    testsupport::SetText(T_KERNED, "TiAiT", 0, LEFT);
+    testsupport::SetText(T_KERNED_WILD, "T\x02", 0, LEFT);
+    testsupport::RegisterCatalogue(fonts);
+
+    TextArea t;
+    t.setTypedText(TypedText(T_KERNED));
+    t.setColor(0xFFFFFF);
+    t.setPosition(10, 10, 100, 10);
+    EXPECT_EQ(5 * 3 + 2, t.getTextWidth());
+    EXPECT_EQ(5 * 3 + 2, kerned.getStringWidth(t.getTypedText().getText()));
+    const int positions[][2] = {{-1, 0}, {0, 0}, {1, 5}, {2, 8}, {3, 11}, {4, 14}, {5, 17}, {40, 17}};
+    for (const auto& p : positions)
+    {
+        EXPECT_EQ(p[1], t.getCharPosition(p[0])) << p[0];
+    }
+    // Ink where the pens say: T at 10, i at 15, A at 18, i at 21 (no kerning after A), T at 24.
+    EXPECT_EQ(Rect(10, 16, 16, 2), drawAlone(t));
+    for (int x : {12, 13, 14, 17, 20, 23})
+    {
+        EXPECT_EQ(0, hal.pixel(x, 16)) << x;
+    }
+    EXPECT_NE(0, hal.pixel(15, 16));
+
+    // Across the placeholder: the wildcard's first glyph is kerned against the text before it.
+    UnicodeChar buffer[4];
+    Unicode::strncpy(buffer, "i", 4);
+    TextAreaWithOneWildcard w;
+    w.setTypedText(TypedText(T_KERNED_WILD));
+    w.setWildcard(buffer);
+    EXPECT_EQ(3 + 2 + 3, w.getTextWidth());
+    EXPECT_EQ(5, w.getCharPosition(1));
+
+    testsupport::RegisterCatalogue(testsupport::DemoFonts());
 }
 } // namespace

@@ -128,4 +128,47 @@ int InkBands(const std::vector<uint8_t>& coverage, int width, int height) {
     return bands;
 }
 
+namespace {
+
+bool Inked(const GlyphInk& g, int x, int y) {
+    return FourBits((*g.coverage)[static_cast<size_t>(y) * g.width + x]) > 0;
+}
+
+/** Column of the first (or, from the right, the last) ink in a row; -1 for a row without ink. */
+int EdgeInk(const GlyphInk& g, int y, bool fromRight) {
+    for (int i = 0; i < g.width; ++i) {
+        const int x = fromRight ? g.width - 1 - i : i;
+        if (Inked(g, x, y)) {
+            return x;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int DotClearance(const GlyphInk& left, const GlyphInk& right) {
+    int need = 0;
+    bool band = false;
+    for (int y = 0; y < right.height; ++y) {
+        const int rightInk = EdgeInk(right, y, false);
+        if (rightInk < 0) {
+            if (band) {
+                break;
+            }
+            continue;
+        }
+        band = true;
+        const int leftRow = left.top - (right.top - y);
+        const int leftInk = leftRow >= 0 && leftRow < left.height ? EdgeInk(left, leftRow, true) : -1;
+        if (leftInk < 0) {
+            continue;
+        }
+        // Columns of background between the two inks, the right glyph's pen at the left's advance.
+        const int gap = (left.advance + right.left + rightInk) - (left.left + leftInk) - 1;
+        need = std::max(need, 1 - gap);
+    }
+    return need;
+}
+
 }  // namespace fontgen

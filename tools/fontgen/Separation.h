@@ -2,6 +2,8 @@
 // points of a colon): parts whose outlines share no height. At small sizes hinting can pull such
 // a part onto the body, so that "i" reads "l"; these helpers find the parts, lift them apart on
 // the pixel grid and check a rendered glyph for a background row between each part and the next.
+// Beside a letter, a dot level with the letter's bar reads as part of the bar ("Ti" as a long T
+// and a dotless i); the pen room that keeps a background column between them is measured here too.
 #pragma once
 
 #include <ft2build.h>
@@ -27,5 +29,22 @@ inline unsigned FourBits(unsigned coverage) { return (coverage * 15 + 127) / 255
 
 /** Bands of rows with ink at 4 bits per pixel, separated by rows of background, in 8-bit coverage. */
 int InkBands(const std::vector<uint8_t>& coverage, int width, int height);
+
+/** A rendered glyph: 8-bit coverage, its first row top rows above the baseline, its first column left of the pen. */
+struct GlyphInk {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int advance = 0;
+    const std::vector<uint8_t>* coverage = nullptr;
+};
+
+/**
+ * Pixels to add to the pen between two glyphs so that a background column (at 4 bits per pixel)
+ * separates the top band of the right glyph's ink rows (its dot or umlaut dots) from the left
+ * glyph's ink in every row they share; 0 when they stand apart already.
+ */
+int DotClearance(const GlyphInk& left, const GlyphInk& right);
 
 }  // namespace fontgen

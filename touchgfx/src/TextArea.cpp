@@ -32,16 +32,61 @@ void TextArea::forEachShownChar(F f) const
     }
 }
 
+template <typename F>
+int TextArea::forEachGlyph(const Font& font, F f) const
+{
+    int pen = 0;
+    Unicode::UnicodeChar previous = 0;
+    forEachShownChar(
+        [&](Unicode::UnicodeChar c)
+        {
+            const GlyphNode* glyph = font.getGlyph(c);
+            if (!glyph)
+            {
+                f(glyph, pen);
+                previous = 0;
+                return;
+            }
+            pen += font.getKerning(previous, glyph);
+            f(glyph, pen);
+            pen += glyph->advance;
+            previous = glyph->unicode;
+        });
+    return pen;
+}
+
+namespace
+{
+int16_t Clamped(int v)
+{
+    return static_cast<int16_t>(v > 0x7FFF ? 0x7FFF : (v < 0 ? 0 : v));
+}
+} // namespace
+
 int16_t TextArea::getTextWidth() const
 {
     const Font* font = typedText.getFont();
-    if (!font)
+    return font ? Clamped(forEachGlyph(*font, [](const GlyphNode*, int) {})) : 0;
+}
+
+int16_t TextArea::getCharPosition(int index) const
+{
+    const Font* font = typedText.getFont();
+    if (!font || index < 0)
     {
         return 0;
     }
-    int32_t width = 0;
-    forEachShownChar([&](Unicode::UnicodeChar c) { width += font->getCharWidth(c); });
-    return static_cast<int16_t>(width > 0x7FFF ? 0x7FFF : width);
+    int at = -1;
+    int count = 0;
+    const int end = forEachGlyph(*font,
+                                 [&](const GlyphNode*, int pen)
+                                 {
+                                     if (count++ == index)
+                                     {
+                                         at = pen;
+                                     }
+                                 });
+    return Clamped(at >= 0 ? at : end);
 }
 
 int16_t TextArea::getTextHeight() const
@@ -100,35 +145,29 @@ void TextArea::draw(const Rect& invalidatedArea) const
     const int baseline = originY + font->getBaseline();
     const std::shared_ptr<const GlyphInk> ink = GlyphInk::of(color, alpha);
 
-    forEachShownChar(
-        [&](Unicode::UnicodeChar c)
-        {
-            const GlyphNode* glyph = font->getGlyph(c);
-            if (!glyph)
-            {
-                return;
-            }
-            const int gx = originX + pen + glyph->left;
-            const int gy = baseline - glyph->top;
-            pen += glyph->advance;
-            if (glyph->width == 0 || glyph->height == 0)
-            {
-                return;
-            }
-            const Rect glyphRect(static_cast<int16_t>(gx), static_cast<int16_t>(gy), static_cast<int16_t>(glyph->width),
-                                 static_cast<int16_t>(glyph->height));
-            const Rect part = glyphRect & clip;
-            if (part.isEmpty())
-            {
-                return;
-            }
-            const GlyphRuns* runs = font->getGlyphRuns(glyph);
-            if (!runs)
-            {
-                return;
-            }
-            ink->draw(*runs, gx, gy, part);
-        });
+    forEachGlyph(*font,
+                 [&](const GlyphNode* glyph, int at)
+                 {
+                     if (!glyph || glyph->width == 0 || glyph->height == 0)
+                     {
+                         return;
+                     }
+                     const int gx = originX + pen + at + glyph->left;
+                     const int gy = baseline - glyph->top;
+                     const Rect glyphRect(static_cast<int16_t>(gx), static_cast<int16_t>(gy), static_cast<int16_t>(glyph->width),
+                                          static_cast<int16_t>(glyph->height));
+                     const Rect part = glyphRect & clip;
+                     if (part.isEmpty())
+                     {
+                         return;
+                     }
+                     const GlyphRuns* runs = font->getGlyphRuns(glyph);
+                     if (!runs)
+                     {
+                         return;
+                     }
+                     ink->draw(*runs, gx, gy, part);
+                 });
 }
 
 const Unicode::UnicodeChar* TextAreaWithOneWildcard::getWildcardContent() const

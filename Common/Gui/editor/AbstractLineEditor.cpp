@@ -240,10 +240,8 @@ void AbstractLineEditor::UpdateUI() {
     m_boxCursor.setVisible(m_bActive);
     if (m_bActive && m_iPos < m_iMaxLen) {
         const int iShown = m_pcUnicodeValue != nullptr ? touchgfx::Unicode::strlen(m_pcUnicodeValue) : 0;
-        int iBefore = 0;
-        for (int i = 0; i < m_iPos && i < iShown; ++i) {
-            iBefore += pFont != nullptr ? pFont->getCharWidth(m_pcUnicodeValue[i]) : 0;
-        }
+        // Where the glyph stands, kerning against the one before included.
+        const int iBefore = m_txtValue.getCharPosition(m_iPos);
         const touchgfx::UnicodeChar chAt = m_iPos < iShown ? m_pcUnicodeValue[m_iPos] : touchgfx::UnicodeChar(' ');
         const int16_t iCharW = pFont != nullptr ? static_cast<int16_t>(pFont->getCharWidth(chAt)) : 0;
         m_boxCursor.setPosition(static_cast<int16_t>(iX + iBefore), static_cast<int16_t>(iH - 5), iCharW, 2);

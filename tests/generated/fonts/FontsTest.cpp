@@ -276,6 +276,91 @@ TEST(FontsTest, SeparatePartsKeepABackgroundRowBetween)
     FT_Done_FreeType(library);
 }
 
+/** Column of the first (or the last) ink in a row of a glyph's coverage; -1 for none. */
+int EdgeInk(const std::vector<uint8_t>& pixels, const GlyphNode* g, int y, bool last)
+{
+    int found = -1;
+    for (int x = 0; x < g->width; ++x)
+    {
+        if (pixels[static_cast<size_t>(y) * g->width + x] != 0 && (last || found < 0))
+        {
+            found = x;
+        }
+    }
+    return found;
+}
+
+// A capital T's bar reaches over the next letter. A dot or umlaut that follows level with the bar
+// keeps a background column from it, through the font's kerning ("Titel" must not read as a long
+// T and a dotless i); nothing else is kerned.
+TEST(FontsTest, DotsAfterATStandAColumnClearOfItsBar)
+{
+    const touchgfx::UnicodeChar dotted[] = {'i', 'j', 0x00E4, 0x00F6, 0x00FC, 0x00C4, 0x00D6, 0x00DC};
+    for (int id = 0; id < 26; ++id)
+    {
+        const InternalFlashFont& f = kFonts[id].getter();
+        const GlyphNode* t = f.find('T');
+        if (t == nullptr)
+        {
+            continue;
+        }
+        const std::vector<uint8_t> bar = Coverage(f, t);
+        for (touchgfx::UnicodeChar c : dotted)
+        {
+            const GlyphNode* g = f.find(c);
+            ASSERT_NE(nullptr, g) << id;
+            const std::vector<uint8_t> letter = Coverage(f, g);
+            const int pen = t->advance + f.getKerning('T', g);
+            EXPECT_GE(f.getKerning('T', g), 0) << id << " U+" << std::hex << c;
+            // The dot's rows: the first band of ink rows.
+            bool band = false;
+            for (int y = 0; y < g->height; ++y)
+            {
+                const int first = EdgeInk(letter, g, y, false);
+                if (first < 0)
+                {
+                    if (band)
+                    {
+                        break;
+                    }
+                    continue;
+                }
+                band = true;
+                const int row = t->top - (g->top - y);
+                const int end = row >= 0 && row < t->height ? EdgeInk(bar, t, row, true) : -1;
+                if (end >= 0)
+                {
+                    EXPECT_GE(pen + g->left + first - (t->left + end) - 1, 1) << "font " << id << " U+" << std::hex << c;
+                }
+            }
+        }
+        for (uint32_t c = 0; c <= 0xFFFF; ++c)
+        {
+            const GlyphNode* g = f.find(static_cast<touchgfx::UnicodeChar>(c));
+            for (touchgfx::UnicodeChar previous : {'A', 'F', 'H', 'i', 'j', 'l', 'f', 'r', '7', '1', ' '})
+            {
+                if (g != nullptr)
+                {
+                    EXPECT_EQ(0, f.getKerning(previous, g)) << id << " U+" << std::hex << c << " after " << previous;
+                }
+            }
+        }
+    }
+    // The pairs seen touching are kerned: "Titel" of the German menu titles (font 3) and "Timezone"
+    // in the rows beside the current one (fonts 5 and 4); a T before a letter without dots is not.
+    const struct
+    {
+        int font;
+        touchgfx::UnicodeChar next;
+        bool kerned;
+    } pairs[] = {{3, 'i', true}, {5, 'i', true}, {4, 'i', true}, {3, 'e', false}, {4, 'a', false}};
+    for (const auto& p : pairs)
+    {
+        const InternalFlashFont& f = kFonts[p.font].getter();
+        EXPECT_EQ(p.kerned, f.getKerning('T', f.find(p.next)) > 0) << p.font << " " << static_cast<char>(p.next);
+    }
+}
+
 TEST(FontsTest, ALetterInTheDigitFontDrawsTheQuestionMark)
 {
     static const touchgfx::Font* fonts[26];

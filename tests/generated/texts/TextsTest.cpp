@@ -120,7 +120,7 @@ const ExpectedText kTexts[] = {
     {T_W_FLARM_UNIT, 83, 6, touchgfx::CENTER, "\x02", "\x02"},
     {T_F_ZONE_SKYDIVER, 84, 10, touchgfx::CENTER, "Skydiver zone", "Skydiver zone"},
     {T_F_ZONE_AD, 85, 10, touchgfx::CENTER, "AD zone", "AD zone"},
-    {T_F_ZONE_MILITARY, 86, 10, touchgfx::CENTER, "Miitary zone", "Miitary zone"},
+    {T_F_ZONE_MILITARY, 86, 10, touchgfx::CENTER, "Military zone", "Military zone"},
     {T_F_ZONE_KITE, 87, 10, touchgfx::CENTER, "Kite zone", "Kite zone"},
     {T_F_ZONE_WINCH, 88, 10, touchgfx::CENTER, "Winch zone", "Winch zone"},
     {T_F_ZONE_RC, 89, 10, touchgfx::CENTER, "RC zone", "RC zone"},
@@ -169,7 +169,7 @@ const ExpectedText kTexts[] = {
     {T_S_POLAR_EMPTY_MASS, 132, 7, touchgfx::LEFT, "Empty mass", "Leergewicht"},
     {T_S_POLAR_REF_MASS, 133, 7, touchgfx::LEFT, "Reference mass", "Referenzgewicht"},
     {T_S_POLAR_MAX_MASS, 134, 7, touchgfx::LEFT, "Max mass", "Maximalgewicht"},
-    {T_S_POLAR_WING_AREA, 135, 7, touchgfx::LEFT, "Wing area", "Flügelfäche"},
+    {T_S_POLAR_WING_AREA, 135, 7, touchgfx::LEFT, "Wing area", "Flügelfläche"},
     {T_S_POLAR_DUMP_RATE, 136, 7, touchgfx::LEFT, "Dump rate", "Dump rate"},
     {T_S_PAGES_THERMAL_ASSIST, 137, 7, touchgfx::LEFT, "Thermal assistant", "Thermik Assistent"},
     {T_S_PAGES_FLARM, 138, 7, touchgfx::LEFT, "Flarm radar", "Flarm Radar"},
@@ -341,10 +341,9 @@ TEST_F(TextsTest, UmlautsAndTypographicSignsAreTheirCodePoints) {
     EXPECT_EQ(muecken, Of(TypedText(T_D_POPUP_BUGS).getText()));
     const std::u16string laut = {0x4C, 0x61, 0x75, 0x74, 0x73, 0x74, 0xE4, 0x72, 0x6B, 0x65};
     EXPECT_EQ(laut, Of(TypedText(T_S_VOICE_VOLUME).getText()));
-    // Verbatim, typos included.
-    EXPECT_EQ(Utf16("Flügelfäche"), Of(TypedText(T_S_POLAR_WING_AREA).getText()));
+    EXPECT_EQ(Utf16("Flügelfläche"), Of(TypedText(T_S_POLAR_WING_AREA).getText()));
     Texts::setLanguage(ENG);
-    EXPECT_EQ(u"Miitary zone", Of(TypedText(T_F_ZONE_MILITARY).getText()));
+    EXPECT_EQ(u"Military zone", Of(TypedText(T_F_ZONE_MILITARY).getText()));
 }
 
 TEST_F(TextsTest, WildcardTextsAreThePlaceholderAlone) {

@@ -162,4 +162,70 @@ TEST_F(SeparationTest, PartsAlreadyApartAreNotMoved)
     }
     FT_Done_Face(face);
 }
+/** A glyph drawn in characters: '#' full ink, '+' faint ink that stays at 4 bits, '-' a trace that does not, '.' none. */
+struct Drawn
+{
+    std::vector<std::string> rows;
+    int left;
+    int top;
+    int advance;
+};
+
+std::vector<uint8_t> CoverageOf(const Drawn& d)
+{
+    std::vector<uint8_t> out;
+    for (const std::string& row : d.rows)
+    {
+        for (char c : row)
+        {
+            out.push_back(c == '#' ? 255 : (c == '+' ? 40 : (c == '-' ? 8 : 0)));
+        }
+    }
+    return out;
+}
+
+fontgen::GlyphInk InkOf(const Drawn& d, const std::vector<uint8_t>& coverage)
+{
+    fontgen::GlyphInk ink;
+    ink.left = d.left;
+    ink.top = d.top;
+    ink.width = static_cast<int>(d.rows.front().size());
+    ink.height = static_cast<int>(d.rows.size());
+    ink.advance = d.advance;
+    ink.coverage = &coverage;
+    return ink;
+}
+
+TEST(DotClearanceTest, ADotLevelWithTheBarBeforeItGetsOneBackgroundColumn)
+{
+    // A T whose bar reaches one column past its advance, over the next letter.
+    const Drawn bar = {{"#####", "..#..", "..#..", "..#.."}, 0, 4, 4};
+    const Drawn fadingBar = {{"####+", "..#..", "..#..", "..#.."}, 0, 4, 4};
+    const Drawn tracedBar = {{"####-", "..#..", "..#..", "..#.."}, 0, 4, 4};
+    const Drawn stem = {{"#", "#", "#", "#"}, 0, 4, 1};
+    struct Case
+    {
+        const char* what;
+        Drawn left;
+        Drawn right;
+        int room;
+    };
+    const Case cases[] = {
+        {"dot right beside the bar", bar, {{"#", ".", "#", "#"}, 1, 4, 2}, 1},
+        {"dot under the bar's end", bar, {{"#", ".", "#", "#"}, 0, 4, 2}, 2},
+        {"dot a column clear", bar, {{"#", ".", "#", "#"}, 2, 4, 2}, 0},
+        {"faint end of the bar", fadingBar, {{"#", ".", "#", "#"}, 1, 4, 2}, 1},
+        {"trace below four bits", tracedBar, {{"#", ".", "#", "#"}, 1, 4, 2}, 0},
+        {"dot above the bar", bar, {{"#", ".", "#", "#", "#"}, 0, 5, 2}, 0},
+        {"two umlaut dots", bar, {{"#.#", "...", "###", "###"}, 1, 4, 4}, 1},
+        // Only the dot's rows count: the body beside a stem keeps its plain spacing.
+        {"body beside a stem", stem, {{"..#", "...", "#..", "#.."}, 0, 4, 3}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        const std::vector<uint8_t> left = CoverageOf(c.left);
+        const std::vector<uint8_t> right = CoverageOf(c.right);
+        EXPECT_EQ(c.room, fontgen::DotClearance(InkOf(c.left, left), InkOf(c.right, right))) << c.what;
+    }
+}
 } // namespace

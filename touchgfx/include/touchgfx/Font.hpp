@@ -63,7 +63,7 @@ public:
         return g ? g->advance : 0;
     }
 
-    /** Sum of getCharWidth over a NUL-terminated string. */
+    /** Width of a NUL-terminated string: the advances of its glyphs and their kerning against the glyph before. */
     uint16_t getStringWidth(const Unicode::UnicodeChar* text) const;
 
     uint16_t getFontHeight() const { return fontHeight; }

@@ -447,6 +447,22 @@ protected:
         m_display.Redraw();
     }
 
+    // Five wing-area rows of one value with two decimals, the third one current, drawn.
+    void RenderWingAreaRows(float fValue) {
+        std::vector<menu::AbstractItem*> vp;
+        for (menu::EditFloatItem& rItem : m_aWingArea) {
+            rItem.Set(T_S_POLAR_WING_AREA, -1);
+            rItem.SetDecimals(2);
+            rItem.SetRange(0.0f, 30.0f);
+            rItem.SetValue(fValue);
+            vp.push_back(&rItem);
+        }
+        menutest::ListMenu m(vp);
+        m.MoveCurrentItem(+1);
+        m.MoveCurrentItem(+1);
+        Render(m);
+    }
+
     // Pixels in the box (display coordinates) that differ from the background.
     int Drawn(int x, int y, int w, int h) const {
         return w * h - m_display.Count(Rgb(31, 51, 62), x, y, w, h);
@@ -455,6 +471,7 @@ protected:
     widgettest::Display m_display;
     touchgfx::Box m_background;
     menu::WidgetItem m_aRows[5];
+    menu::EditFloatItem m_aWingArea[5];
 };
 
 constexpr int RenderedRowsTest::c_aiHeight[5];
@@ -617,21 +634,25 @@ TEST_F(RenderedRowsTest, TitleIconNeverTouchesTheTitle) {
     m_display.Save("rows_title_icon");
 }
 
+TEST_F(RenderedRowsTest, GermanWingAreaLabelIsWholeInEveryRow) {
+    touchgfx::Texts::setLanguage(DE);
+    RenderWingAreaRows(10.53f);
+    m_display.Save("rows_wing_area_de");
+    for (int r = 1; r < 5; ++r) {
+        SCOPED_TRACE(r);
+        const touchgfx::TextArea& title = m_aRows[r].GetTitleArea();
+        ASSERT_TRUE(title.isVisible());
+        EXPECT_EQ(u"Fl\u00fcgelfl\u00e4che", testsupport::ShownText(title));
+        EXPECT_EQ("", testsupport::InkCut(title));
+        const touchgfx::Rect value = testsupport::AbsoluteInkBox(m_aRows[r].GetValueArea());
+        EXPECT_FALSE(testsupport::AbsoluteInkBox(title).intersect(value));
+    }
+    touchgfx::Texts::setLanguage(ENG);
+}
+
 TEST_F(RenderedRowsTest, DecimalPointShowsInThePreviewRows) {
     // "1.43" in the smallest rows: the point is as bright as the digits' strokes.
-    menu::EditFloatItem aItems[5];
-    std::vector<menu::AbstractItem*> vp;
-    for (menu::EditFloatItem& rItem : aItems) {
-        rItem.Set(T_S_POLAR_WING_AREA, -1);
-        rItem.SetDecimals(2);
-        rItem.SetRange(0.0f, 10.0f);
-        rItem.SetValue(1.43f);
-        vp.push_back(&rItem);
-    }
-    menutest::ListMenu m(vp);
-    m.MoveCurrentItem(+1);
-    m.MoveCurrentItem(+1);
-    Render(m);
+    RenderWingAreaRows(1.43f);
     m_display.Save("rows_preview_decimal_point");
     for (int r : {1, 3, 4}) {
         SCOPED_TRACE(r);
