@@ -6,11 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "Common/Application/GliderSimpleDataCon.h"
+#include "Common/Application/Units.h"
 #include "Common/Fat/Fat.h"
 #include "Common/Fat/HostPath.h"
 #include "Common/Fat/ReplaceFile.h"
@@ -358,7 +360,7 @@ bool Settings::WriteRecord(const char* pcFile, InitType iT) {
         case itUser:
         case itUnknown:
             assert(1 == 0);
-            return false;
+            break;
     }
     EncodeRecord(iT, abyImage);
     const bool bOk = WriteDataToFile(pcFile, abyImage, uiSize, true);
@@ -382,6 +384,33 @@ bool Settings::WriteRecord(const char* pcFile, InitType iT) {
 
 // --- System files ----------------------------------------------------------------
 
+void Settings::RepairSystem() {
+    // A unit index beyond its category's choices falls back to the first unit, the default.
+    struct Category {
+        uint8_t (settings::Units::*pfnGet)() const;
+        void (settings::Units::*pfnSet)(uint8_t);
+        size_t uiChoices;
+    };
+    using U = settings::Units;
+    static const Category c_aCategories[] = {
+        {&U::GetVario, &U::SetVario, std::size(data::uVspeed)},
+        {&U::GetAltitude, &U::SetAltitude, std::size(data::uAlt)},
+        {&U::GetDistance, &U::SetDistance, std::size(data::uDist)},
+        {&U::GetSpeed, &U::SetSpeed, std::size(data::uSpeed)},
+        {&U::GetPressure, &U::SetPressure, std::size(data::uPress)},
+        {&U::GetTemperature, &U::SetTemperature, std::size(data::uTemp)},
+        {&U::GetWeight, &U::SetWeight, std::size(data::uWeight)},
+        {&U::GetArea, &U::SetArea, std::size(data::uArea)},
+        {&U::GetWindSpeed, &U::SetWindSpeed, std::size(data::uWind)},
+    };
+    settings::Units& rUnits = m_system.GetUnits();
+    for (const Category& c : c_aCategories) {
+        if ((rUnits.*c.pfnGet)() >= c.uiChoices) {
+            (rUnits.*c.pfnSet)(0);
+        }
+    }
+}
+
 bool Settings::ReadSystem(bool bIgnoreAdmin) {
     m_bGliderSettingsOK = false;
     static const char* const s_apcFolders[] = {c_pcCorrupted, "0:/AS", "0:/TP", "0:/APT", "0:/SYSTEM"};
@@ -394,6 +423,7 @@ bool Settings::ReadSystem(bool bIgnoreAdmin) {
     uint8_t abyImage[c_uiMaxImage];
     bool bOk = ReadAndCheckFile(c_pcSystemFile, abyImage, System::c_uiSize, itSystem);
     DecodeRecord(itSystem, abyImage);
+    RepairSystem();
     if (!bOk) {
         return false;
     }
@@ -401,6 +431,7 @@ bool Settings::ReadSystem(bool bIgnoreAdmin) {
     if (bClub) {
         bOk = ReadAndCheckFile(c_pcAdminSystemFile, abyImage, System::c_uiSize, itSystem);
         DecodeRecord(itSystem, abyImage);
+        RepairSystem();
         if (!bOk) {
             return false;
         }

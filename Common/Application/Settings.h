@@ -97,6 +97,8 @@ private:
     // there is no list or it was stored.
     bool WriteUserListEntry(const settings::Pilot& pilot, uint8_t uiUser);
     void RepairUser();
+    // Unit indices outside their categories' choices become the defaults.
+    void RepairSystem();
     // The bytes of the glider list, empty when there is none; false when it
     // exists but cannot be read whole.
     bool ReadGliderList(std::string& sList);

@@ -1,6 +1,6 @@
 // One page of type PageT on its real screen (vario dial, wind widget, shared dialog frame,
 // FLARM overlay and display mask), set up as the front end sets up a screen, on a headless
-// display, with the device model of the front-end test support as the model. The model's
+// display, on application objects of its own (those of the front-end test support). The model's
 // own update does not run unless a test drives it, so a state a test sets stays set.
 #pragma once
 
@@ -20,8 +20,7 @@ namespace testsupport {
 template <class PageT>
 class PageScreen {
 public:
-    PageScreen() : m_hal(320, 320), m_app(), m_screen(), m_uiNow(1000) {
-        frontendtest::Device();
+    PageScreen() : m_run(), m_hal(320, 320), m_app(), m_screen(), m_uiNow(1000) {
         m_hal.setListener(&m_app);
         m_app.Show(&m_screen);
         m_screen.setupScreen();
@@ -73,6 +72,7 @@ private:
         void Show(touchgfx::Screen* pScreen) { currentScreen = pScreen; }
     };
 
+    frontendtest::ObjectsRun m_run;
     touchgfx::HALHeadless m_hal;
     App m_app;
     MiniPageScreen<PageT> m_screen;

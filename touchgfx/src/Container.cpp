@@ -8,10 +8,6 @@ void Container::add(Drawable& d)
 {
     assert(d.parent == nullptr && "drawable already has a parent");
     assert(&d != this && "a container cannot hold itself");
-    if (d.parent != nullptr || &d == this)
-    {
-        return;
-    }
     d.parent = this;
     d.nextSibling = nullptr;
     if (!firstChild)

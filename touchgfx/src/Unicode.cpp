@@ -241,18 +241,15 @@ Unicode::UnicodeChar* Unicode::vsnprintf(UnicodeChar* dst, uint16_t size, const 
         {
             fmt.next();
             assert(argIndex < argCount && isInteger(args[argIndex]) && "snprintf: '*' needs an integer argument");
-            if (argIndex < argCount && isInteger(args[argIndex]))
+            const int64_t w = signedValue(args[argIndex], LEN_DEFAULT);
+            if (w < 0)
             {
-                const int64_t w = signedValue(args[argIndex], LEN_DEFAULT);
-                if (w < 0)
-                {
-                    leftAlign = true;
-                    width = w < -1000 ? 1000 : static_cast<int>(-w);
-                }
-                else
-                {
-                    width = w > 1000 ? 1000 : static_cast<int>(w);
-                }
+                leftAlign = true;
+                width = w < -1000 ? 1000 : static_cast<int>(-w);
+            }
+            else
+            {
+                width = w > 1000 ? 1000 : static_cast<int>(w);
             }
             ++argIndex;
         }
@@ -299,25 +296,13 @@ Unicode::UnicodeChar* Unicode::vsnprintf(UnicodeChar* dst, uint16_t size, const 
         const bool knownConversion = conv == 'd' || conv == 'i' || conv == 'u' || conv == 'x' || conv == 'X' ||
                                      conv == 'c' || conv == 's';
         assert(knownConversion && "snprintf: unsupported conversion");
-        if (!knownConversion)
-        {
-            continue;
-        }
         assert(argIndex < argCount && "snprintf: missing argument");
-        if (argIndex >= argCount)
-        {
-            break;
-        }
         const FormatArg& arg = args[argIndex++];
 
         if (conv == 's')
         {
             const bool isString = arg.kind == FormatArg::NARROW_STRING || arg.kind == FormatArg::WIDE_STRING;
             assert(isString && "snprintf: %s needs a string argument");
-            if (!isString)
-            {
-                continue;
-            }
             const int n = arg.kind == FormatArg::NARROW_STRING ? strlen(arg.narrow) : strlen(arg.wide);
             if (!leftAlign)
             {
@@ -335,10 +320,6 @@ Unicode::UnicodeChar* Unicode::vsnprintf(UnicodeChar* dst, uint16_t size, const 
         }
 
         assert(isInteger(arg) && "snprintf: integer conversion needs an integer argument");
-        if (!isInteger(arg))
-        {
-            continue;
-        }
 
         if (conv == 'c')
         {

@@ -101,9 +101,6 @@ void AbstractDialog::DeactivateKeyboard() {
 
 void AbstractDialog::SetDialog(menu::AbstractMenu* pModel) {
     assert(pModel != 0);
-    if (pModel == nullptr) {
-        return;
-    }
     EndEdit();
     m_pMenu = pModel;
     m_pMenu->Reset();
@@ -126,17 +123,11 @@ void AbstractDialog::InitUI() {
 void AbstractDialog::UpdateUI() {
     assert(m_paItems != 0);
     assert(m_pMenu != 0);
-    if (m_paItems == nullptr || m_pMenu == nullptr) {
-        return;
-    }
     UpdateMenuStyle();
 }
 
 void AbstractDialog::UpdateMenuStyle() {
     assert(m_pMenu != 0);
-    if (m_pMenu == nullptr || m_paItems == nullptr) {
-        return;
-    }
     int16_t iY = GetStartY();
     const int16_t iX = GetStartX();
     int16_t iIndex = m_pMenu->GetTopIndex();
@@ -169,9 +160,6 @@ void AbstractDialog::UpdateMenuStyle() {
 
 bool AbstractDialog::HandleKnob1(bool bCW) {
     assert(m_pMenu != 0);
-    if (m_pMenu == nullptr) {
-        return true;
-    }
     menu::AbstractItem* pItem = m_pMenu->GetCurrentItem();
     const int16_t iRow = CurrentRow();
     if (IsNumberEditing(pItem)) {
@@ -237,9 +225,6 @@ bool AbstractDialog::HandleKnob1(bool bCW) {
 
 bool AbstractDialog::HandleKnob2(bool bCW) {
     assert(m_pMenu != 0);
-    if (m_pMenu == nullptr) {
-        return false;
-    }
     menu::AbstractItem* pItem = m_pMenu->GetCurrentItem();
     if (IsNumberEditing(pItem) && (pItem->GetType() == menu::mitEditInt || pItem->GetType() == menu::mitEditTime)) {
         for (int i = 0; i < 10; ++i) {
@@ -252,9 +237,6 @@ bool AbstractDialog::HandleKnob2(bool bCW) {
 
 bool AbstractDialog::HandleOk() {
     assert(m_pMenu != 0);
-    if (m_pMenu == nullptr) {
-        return true;
-    }
     menu::AbstractItem* pItem = m_pMenu->GetCurrentItem();
     // A row without an item (a select box opened on a row it does not fill) does nothing.
     if (pItem == nullptr || !pItem->IsEnabled()) {
@@ -267,21 +249,19 @@ bool AbstractDialog::HandleOk() {
     } else if (pItem->HasSelectBox()) {
         menu::AbstractMenu* pSelectBox = pItem->GetMenu();
         assert(pSelectBox != nullptr && "1 == 0");
-        if (pSelectBox != nullptr) {
-            const int16_t iSel = static_cast<menu::SelectBoxItem*>(pItem)->GetSelectedIndex();
-            SetDialog(pSelectBox);
-            // A stored choice outside the list opens on the nearest row that has an entry.
-            int16_t iCurrent = iSel;
-            const int16_t iLast = static_cast<int16_t>(pSelectBox->GetCount() - 3);
-            if (iCurrent > iLast) {
-                iCurrent = iLast;
-            }
-            if (iCurrent < 2) {
-                iCurrent = 2;
-            }
-            pSelectBox->SetCurrentIndex(iCurrent);
-            Update(0);
+        const int16_t iSel = static_cast<menu::SelectBoxItem*>(pItem)->GetSelectedIndex();
+        SetDialog(pSelectBox);
+        // A stored choice outside the list opens on the nearest row that has an entry.
+        int16_t iCurrent = iSel;
+        const int16_t iLast = static_cast<int16_t>(pSelectBox->GetCount() - 3);
+        if (iCurrent > iLast) {
+            iCurrent = iLast;
         }
+        if (iCurrent < 2) {
+            iCurrent = 2;
+        }
+        pSelectBox->SetCurrentIndex(iCurrent);
+        Update(0);
     } else if (pItem->GetMenu() != nullptr) {
         const menu::MenuItemType eType = pItem->GetType();
         if (eType == menu::mitFlarm || eType == menu::mitUserText) {
@@ -340,15 +320,12 @@ bool AbstractDialog::HandleOk() {
 }
 
 bool AbstractDialog::HandleCancel() {
-    menu::AbstractItem* pItem = m_pMenu != nullptr ? m_pMenu->GetCurrentItem() : nullptr;
+    assert(m_pMenu != 0);
+    menu::AbstractItem* pItem = m_pMenu->GetCurrentItem();
     if (IsNumberEditing(pItem)) {
         if (pItem->GetType() == menu::mitEditInt || pItem->GetType() == menu::mitEditTime) {
             return HandleOk();
         }
-        return true;
-    }
-    assert(m_pMenu != 0);
-    if (m_pMenu == nullptr) {
         return true;
     }
     EndEdit();
@@ -372,9 +349,6 @@ bool AbstractDialog::HandleCancel() {
 
 void AbstractDialog::HandleExit() {
     assert(m_pMenu != 0);
-    if (m_pMenu == nullptr) {
-        return;
-    }
     EndEdit();
     m_pMenu->UpdateOnExit();
     menu::AbstractMenu* pParent = m_pMenu->GetParent();
@@ -402,7 +376,7 @@ void AbstractDialog::HandleExit() {
 void AbstractDialog::InitEditor(menu::AbstractItem* pItem) {
     assert(m_pMenu != 0);
     const int16_t iRow = CurrentRow();
-    if (m_pMenu == nullptr || pItem == nullptr || !IsRowValid(iRow)) {
+    if (pItem == nullptr || !IsRowValid(iRow)) {
         return;
     }
     EndEdit();
@@ -495,9 +469,6 @@ void AbstractDialog::SetEditor(menu::EditFloatItem* pItem) {
 void AbstractDialog::HandleEditStop() {
     assert(m_pMenu != 0);
     assert(m_pLineEditor != nullptr && "1 == 0");
-    if (m_pMenu == nullptr || m_pLineEditor == nullptr) {
-        return;
-    }
     edit::AbstractLineEditor* pEditor = m_pLineEditor;
     menu::WidgetItem* pRow = m_pEditorRow;
     if (pRow != nullptr) {
@@ -553,9 +524,7 @@ void AbstractDialog::HandleEditStop() {
 
 void AbstractDialog::HandleEditNext() {
     assert(m_pMenu != 0);
-    if (m_pMenu != nullptr) {
-        m_pMenu->UpdateOnEdited();
-    }
+    m_pMenu->UpdateOnEdited();
 }
 
 void AbstractDialog::DetachEditor() {

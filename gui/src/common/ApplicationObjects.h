@@ -30,8 +30,13 @@ public:
     // once, before anything asks for the registry.
     static void SetBuilder(Builder pfnBuilder);
 
-    // The one instance, built on the first call.
+    // The one instance; the first call builds the objects.
     static ApplicationObjects& GetInstance();
+
+    // Forgets the objects handed out, so that the next GetInstance builds a fresh set; their
+    // owner destroys them. For test programs that run the front end several times, each on
+    // objects of its own; the program builds its objects once.
+    static void Discard();
 
     model::AbstractModel* GetModel() const { return m_objects.pModel; }
     dialog::AbstractDialog* GetDialog() const { return m_objects.pDialog; }
@@ -41,10 +46,13 @@ public:
     ApplicationObjects& operator=(const ApplicationObjects&) = delete;
 
 private:
+    static ApplicationObjects& Registry();
+
     ApplicationObjects();
     ~ApplicationObjects() = default;
 
-    const Objects m_objects;
+    Objects m_objects;
+    bool m_bBuilt;
 };
 
 }  // namespace core

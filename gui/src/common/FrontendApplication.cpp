@@ -150,9 +150,6 @@ void FrontendApplication::showPage() {
 void FrontendApplication::Navigate(int iDiff) {
     const int iCount = Device().GetPageCount();
     assert(iCount > 0);
-    if (iCount <= 0) {
-        return;
-    }
     // The setup page is the last position, even when the count changed inside it.
     if (m_bSetup) {
         m_iView = iCount - 1;

@@ -3,6 +3,7 @@
 #include <images/BitmapDatabase.hpp>
 #include <touchgfx/Color.hpp>
 
+#include "Common/Application/AbstractModel.h"
 #include "Common/Gui/dialog/AbstractDialog.h"
 #include "gui/src/common/ApplicationObjects.h"
 #include "gui/src/widget/WidgetFlarmWarning.h"
@@ -92,6 +93,13 @@ void MiniPageView::tearDownScreen() {
         pDialog->SetExitHandler(nullptr);
         pDialog->SetSelectHandler(nullptr);
         pDialog->ClearDialog();
+    }
+    // The page's menus and pop-ups go with it, and with them the model's menu mode and navbox
+    // editing: the next page would otherwise take them for its own.
+    model::AbstractModel* pModel = core::ApplicationObjects::GetInstance().GetModel();
+    if (pModel != nullptr) {
+        pModel->SetMenuMode(false);
+        pModel->SetNavBoxEdit(false);
     }
     getRootContainer().removeAll();
     if (m_pPage != nullptr) {

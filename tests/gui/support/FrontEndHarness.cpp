@@ -22,11 +22,11 @@ namespace frontendtest {
 
 namespace {
 
-// The working folder of the test program: the device model keeps its storage volumes there.
-// Made before the application objects and removed after them, when the program ends.
+// The working folder of one set of application objects: the device model keeps its storage
+// volumes there. Made before the objects and removed after them.
 class Workspace {
 public:
-    Workspace() {
+    Workspace() : m_old(std::filesystem::current_path()) {
         std::string tmpl = (std::filesystem::temp_directory_path() / "fs-frontend-XXXXXX").string();
         if (mkdtemp(tmpl.data()) != nullptr) {
             m_dir = tmpl;
@@ -36,12 +36,15 @@ public:
     ~Workspace() {
         if (!m_dir.empty()) {
             std::error_code ec;
-            std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
+            std::filesystem::current_path(m_old, ec);
             std::filesystem::remove_all(m_dir, ec);
         }
     }
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
 
 private:
+    std::filesystem::path m_old;
     std::filesystem::path m_dir;
 };
 
@@ -58,14 +61,44 @@ RecordingPlayer& Player() {
     return s_player;
 }
 
+// The application objects of one run of the front end, in a working folder of their own.
+struct ObjectSet {
+    Workspace m_workspace;
+    simulator::ApplicationObjectSet<TestDeviceModel> m_objects;
+    bool m_bRun = false;  // a harness has run on them
+};
+
+std::unique_ptr<ObjectSet>& CurrentSet() {
+    static std::unique_ptr<ObjectSet> s_pSet;
+    return s_pSet;
+}
+
+int s_iRuns = 0;  // runs going on (they nest)
+
+core::ApplicationObjects::Objects BuildSet() {
+    std::unique_ptr<ObjectSet>& rpSet = CurrentSet();
+    rpSet.reset();
+    rpSet.reset(new ObjectSet());
+    return core::ApplicationObjects::Objects{&rpSet->m_objects.m_model, &rpSet->m_objects.m_dialog,
+                                             &rpSet->m_objects.m_flarmWarning};
+}
+
+// Objects a harness has run on stay for a look after it, until a test asks for the device
+// again or starts the next harness: then a fresh set is built.
 void Prepare() {
-    static Workspace s_workspace;
     static const bool s_bDone = [] {
         simulator::RegisterResources();
-        core::ApplicationObjects::SetBuilder(&simulator::BuildApplicationObjects<TestDeviceModel>);
+        // The process-wide announcer, which every device model uses, outlives the last set.
+        VoiceAnnouncement::GetInstance();
+        CurrentSet();
+        core::ApplicationObjects::SetBuilder(&BuildSet);
         return true;
     }();
     (void)s_bDone;
+    if (s_iRuns == 0 && CurrentSet() != nullptr && CurrentSet()->m_bRun) {
+        core::ApplicationObjects::Discard();
+        CurrentSet().reset();
+    }
 }
 
 }  // namespace
@@ -125,8 +158,18 @@ widget::WidgetFlarmWarning& SharedFlarmWarning() {
     return *core::ApplicationObjects::GetInstance().GetFlarmWarning();
 }
 
-FrontEndHarness::FrontEndHarness() : m_hal(320, 320), m_pHeap() {
+ObjectsRun::ObjectsRun() {
     Prepare();
+    ++s_iRuns;
+    core::ApplicationObjects::GetInstance();
+    CurrentSet()->m_bRun = true;
+}
+
+ObjectsRun::~ObjectsRun() {
+    --s_iRuns;
+}
+
+FrontEndHarness::FrontEndHarness() : m_run(), m_hal(320, 320), m_pHeap() {
     m_pHeap.reset(new FrontendHeap());
     m_hal.setListener(&m_pHeap->app);
 }

@@ -1,7 +1,8 @@
 // Test support for the whole front end without a window: the program's front end on the
 // kit's headless display, driven frame by frame with injected key bytes, and the application
 // objects of the test program (a device model that counts its updates, the dialog frame and
-// the FLARM warning overlay), built once in a working folder of their own.
+// the FLARM warning overlay), fresh for every run of the front end and each in a working
+// folder of its own.
 #pragma once
 
 #include <cstdint>
@@ -55,12 +56,26 @@ private:
 const std::vector<std::vector<uint8_t>>& Announcements();
 void ClearAnnouncements();
 
-// The application objects of the test program, built on first use.
+// The application objects: those of the run of the front end going on, else those a test
+// prepares for the next run (built on first use). A run that has ended leaves its objects
+// for a look until the next call or the next run, which build a fresh set.
 TestDeviceModel& Device();
 dialog::AbstractDialog& SharedDialog();
 widget::WidgetFlarmWarning& SharedFlarmWarning();
 
 using testsupport::Rgb;
+
+// One run of the front end on the application objects, from construction to destruction:
+// it takes over the objects a test prepared, or builds a fresh set when the objects are
+// those of an earlier run. Runs nest: a run inside another (several screens one after the
+// other in one test) keeps the objects of the outer one.
+class ObjectsRun {
+public:
+    ObjectsRun();
+    ~ObjectsRun();
+    ObjectsRun(const ObjectsRun&) = delete;
+    ObjectsRun& operator=(const ObjectsRun&) = delete;
+};
 
 // One run of the front end: a headless 320 x 320 display and a fresh front-end heap whose
 // start-up screen the first frame builds. One harness at a time.
@@ -113,6 +128,7 @@ public:
     std::string Save(const std::string& name) const { return testsupport::SavePng(m_hal, name); }
 
 private:
+    ObjectsRun m_run;
     touchgfx::HALHeadless m_hal;
     std::unique_ptr<FrontendHeap> m_pHeap;
 };

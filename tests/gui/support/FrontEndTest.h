@@ -1,5 +1,4 @@
-// The fixture of the front-end tests: the device model on the ground, at rest, every page on,
-// menu mode off, before and after each test.
+// The fixture of the front-end tests: fresh application objects with every page on.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,15 +9,7 @@ namespace frontendtest {
 
 class FrontEndTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Device().ResetFlight();
-        Device().SetPages(true, true, true, true);
-        Device().SetMenuMode(false);
-    }
-    void TearDown() override {
-        Device().ResetFlight();
-        Device().SetMenuMode(false);
-    }
+    void SetUp() override { Device().SetPages(true, true, true, true); }
 };
 
 }  // namespace frontendtest

@@ -56,10 +56,7 @@ public:
     void execute(T1 val1, T2 val2, T3 val3) override
     {
         assert(isValid() && "executing an invalid callback");
-        if (isValid())
-        {
-            (pobject->*pmemfun)(val1, val2, val3);
-        }
+        (pobject->*pmemfun)(val1, val2, val3);
     }
     bool isValid() const override { return pobject != nullptr && pmemfun != nullptr; }
 
@@ -78,10 +75,7 @@ public:
     void execute(T1 val1, T2 val2) override
     {
         assert(isValid() && "executing an invalid callback");
-        if (isValid())
-        {
-            (pobject->*pmemfun)(val1, val2);
-        }
+        (pobject->*pmemfun)(val1, val2);
     }
     bool isValid() const override { return pobject != nullptr && pmemfun != nullptr; }
 
@@ -100,10 +94,7 @@ public:
     void execute(T1 val1) override
     {
         assert(isValid() && "executing an invalid callback");
-        if (isValid())
-        {
-            (pobject->*pmemfun)(val1);
-        }
+        (pobject->*pmemfun)(val1);
     }
     bool isValid() const override { return pobject != nullptr && pmemfun != nullptr; }
 
@@ -122,10 +113,7 @@ public:
     void execute() override
     {
         assert(isValid() && "executing an invalid callback");
-        if (isValid())
-        {
-            (pobject->*pmemfun)();
-        }
+        (pobject->*pmemfun)();
     }
     bool isValid() const override { return pobject != nullptr && pmemfun != nullptr; }
 

@@ -18,16 +18,12 @@ protected:
         m_pItems = frontendtest::Device().GetSimpleLogbookItem();
         ASSERT_NE(nullptr, m_pItems);
         for (size_t i = 0; i < model::SimpleLogger::c_uiItems; ++i) {
-            m_aSaved[i] = m_pItems[i];
             m_pItems[i] = SimpleLogbookItem{0, 0, 0, 0};
         }
     }
     void TearDown() override {
         MainPageTest::TearDown();
         m_pMenu.reset();
-        for (size_t i = 0; i < model::SimpleLogger::c_uiItems; ++i) {
-            m_pItems[i] = m_aSaved[i];
-        }
     }
     void Flights(int n) {
         for (int i = 0; i < n; ++i) {
@@ -40,7 +36,6 @@ protected:
     }
 
     SimpleLogbookItem* m_pItems = nullptr;
-    SimpleLogbookItem m_aSaved[model::SimpleLogger::c_uiItems];
     std::unique_ptr<dialog::DialogLogbookPage> m_pMenu;
 };
 

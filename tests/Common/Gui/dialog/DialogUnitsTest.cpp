@@ -85,19 +85,23 @@ TEST_F(DialogUnitsTest, TheDegreeSignIsShownAsOneCharacter) {
     EXPECT_EQ(expected, std::u16string(reinterpret_cast<const char16_t*>(Frame().GetRow(2).GetValueAch())));
 }
 
+// The third vario unit has no text: it shows blank and is kept. A distance outside its list
+// (in memory; one read from a file is repaired) shows blank too and is left as it is; the
+// next load reads the default.
 TEST_F(DialogUnitsTest, OptionsOutsideTheirListsShowBlankAndAreKept) {
     Units().SetVario(2);
-    Units().SetDistance(9);
     WriteAndReload();
+    Units().SetDistance(9);
     OpenFromSetup(m_setup, dialog::DialogSetup::itUnits);
     GoTo(DialogUnits::itVario);
     EXPECT_EQ("", RowValue(2));
     Save("units_blank");
     Keys("CX");
     LeaveToSetupAndExit(m_setup);
+    EXPECT_EQ(9, Units().GetDistance());
     setuptest::StoredSettings stored;
     EXPECT_EQ(2, stored->GetSystem().GetUnits().GetVario());
-    EXPECT_EQ(9, stored->GetSystem().GetUnits().GetDistance());
+    EXPECT_EQ(0, stored->GetSystem().GetUnits().GetDistance());
 }
 
 }  // namespace

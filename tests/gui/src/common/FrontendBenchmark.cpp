@@ -2,7 +2,8 @@
 // (the screen change and its whole first draw), the FLARM warning laid over the main page
 // and taken away, a menu opened and closed, the average frame while flying on every page,
 // and the whole display drawn afresh on every page, menu and overlay. Every figure is drawn
-// anew: nothing measured is put back from an earlier frame.
+// anew: nothing measured is put back from an earlier frame. Every run of a benchmark starts on
+// fresh application objects (device model, dialog frame, FLARM warning).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -77,7 +78,6 @@ void FullRedraw(benchmark::State& state, FrontEndHarness& h) {
         benchmark::DoNotOptimize(h.Hal().getFrameBuffer()[160 * 320 + 160]);
         benchmark::ClobberMemory();
     }
-    Device().ResetFlight();
 }
 
 // Frames while flying: ticks, model updates and the redraws they cause, on average.
@@ -85,7 +85,6 @@ void FlightFrames(benchmark::State& state, FrontEndHarness& h) {
     for (auto _ : state) {
         h.Step(1);
     }
-    Device().ResetFlight();
 }
 
 void BM_MainScreenFullRedraw(benchmark::State& state) {
@@ -95,7 +94,6 @@ void BM_MainScreenFullRedraw(benchmark::State& state) {
         touchgfx::HAL::getInstance()->invalidateAll();
         h.Step(1);
     }
-    Device().ResetFlight();
 }
 BENCHMARK(BM_MainScreenFullRedraw)->Unit(benchmark::kMicrosecond);
 
@@ -105,7 +103,6 @@ void BM_MainScreenIdleFrame(benchmark::State& state) {
     for (auto _ : state) {
         h.Step(1);
     }
-    Device().ResetFlight();
 }
 BENCHMARK(BM_MainScreenIdleFrame)->Unit(benchmark::kMicrosecond);
 
@@ -148,7 +145,6 @@ void KnobTurnTo(benchmark::State& state, int iSteps) {
         }
         h.Step(10);
     }
-    Device().ResetFlight();
 }
 
 void BM_FullRedraw_StartUp(benchmark::State& state) {
@@ -202,8 +198,6 @@ BENCHMARK(BM_FlightFrame_FlarmWarning)->Unit(benchmark::kMicrosecond);
 // the alarm key raises or clears the demo alarm, a later model update shows or hides it.
 void FlarmWarningFrame(benchmark::State& state, bool bOn) {
     FrontEndHarness h;
-    // No alarm left up by an earlier benchmark: the first key raises one.
-    Device().ResetFlight();
     Fly(h);
     const widget::WidgetFlarmWarning& warning = frontendtest::SharedFlarmWarning();
     for (auto _ : state) {
@@ -217,7 +211,6 @@ void FlarmWarningFrame(benchmark::State& state, bool bOn) {
         }
         state.SetIterationTime(bOn ? fOn : fOff);
     }
-    Device().ResetFlight();
 }
 void BM_FlarmWarningOn(benchmark::State& state) { FlarmWarningFrame(state, true); }
 void BM_FlarmWarningOff(benchmark::State& state) { FlarmWarningFrame(state, false); }
@@ -245,7 +238,6 @@ void MenuFrames(benchmark::State& state, bool bOpen) {
         }
         state.SetIterationTime(bOpen ? fOpen : fClose);
     }
-    Device().ResetFlight();
 }
 void BM_MenuOpen(benchmark::State& state) { MenuFrames(state, true); }
 void BM_MenuClose(benchmark::State& state) { MenuFrames(state, false); }

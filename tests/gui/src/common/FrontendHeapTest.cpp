@@ -6,6 +6,7 @@
 #include "gui/src/common/ApplicationObjects.h"
 #include "gui/src/widget/WidgetFlarmWarning.h"
 #include "gui/support/FrontEndHarness.h"
+#include "support/Keys.h"
 
 namespace {
 
@@ -53,10 +54,10 @@ TEST(FrontendHeapTest, BuildingTheHeapSchedulesTheStartUpScreenAfterTheObjects) 
 }
 
 TEST(FrontendHeapTest, EndOfRunReleasesTheScreenAndTheSharedObjects) {
-    dialog::AbstractDialog& rDialog = frontendtest::SharedDialog();
-    widget::WidgetFlarmWarning& rWarning = frontendtest::SharedFlarmWarning();
     {
         FrontEndHarness h;
+        dialog::AbstractDialog& rDialog = frontendtest::SharedDialog();
+        widget::WidgetFlarmWarning& rWarning = frontendtest::SharedFlarmWarning();
         ASSERT_TRUE(h.RunUntilMain());
         h.Press('1');
         ASSERT_TRUE(h.View().IsFlarmWarningVisable());
@@ -70,16 +71,43 @@ TEST(FrontendHeapTest, EndOfRunReleasesTheScreenAndTheSharedObjects) {
         EXPECT_EQ(nullptr, rDialog.getParent());
         EXPECT_EQ(nullptr, h.App().getCurrentScreen());
     }
-    // A heap destroyed with a live screen releases it too.
+    // A heap destroyed with a live screen releases it too (the objects of the run stay until
+    // the next one).
+    const dialog::AbstractDialog* pDialog = nullptr;
+    const widget::WidgetFlarmWarning* pWarning = nullptr;
+    {
+        FrontEndHarness h;
+        pDialog = &frontendtest::SharedDialog();
+        pWarning = &frontendtest::SharedFlarmWarning();
+        ASSERT_TRUE(h.RunUntilMain());
+        ASSERT_NE(nullptr, pWarning->getParent());
+    }
+    EXPECT_EQ(nullptr, pWarning->getParent());
+    EXPECT_EQ(nullptr, pDialog->getParent());
+}
+
+// Every run of the front end starts on objects of its own: what one run left in the device
+// model, the dialog frame or the FLARM warning does not reach the next.
+TEST(FrontendHeapTest, EveryRunStartsOnFreshObjects) {
     {
         FrontEndHarness h;
         ASSERT_TRUE(h.RunUntilMain());
-        ASSERT_NE(nullptr, rWarning.getParent());
+        h.Press('1');
+        h.Press(testsupport::KEY_LONG_OK);
+        ASSERT_TRUE(frontendtest::SharedDialog().isVisible());
+        ASSERT_EQ(3, frontendtest::Device().GetFlarmWarning().m_iAlarmLevel);
+        ASSERT_TRUE(frontendtest::Device().IsMenuMode());
     }
-    EXPECT_EQ(nullptr, rWarning.getParent());
-    EXPECT_EQ(nullptr, rDialog.getParent());
-    frontendtest::Device().ResetFlight();
-    rWarning.Hide();
+    // A test prepares the objects of the next run before it starts.
+    frontendtest::Device().SetPages(true, true, true, true);
+    const frontendtest::TestDeviceModel* pPrepared = &frontendtest::Device();
+    FrontEndHarness h;
+    EXPECT_EQ(pPrepared, &frontendtest::Device());
+    EXPECT_EQ(0, frontendtest::Device().GetFlarmWarning().m_iAlarmLevel);
+    EXPECT_FALSE(frontendtest::Device().IsMenuMode());
+    EXPECT_EQ(0, frontendtest::Device().GetUpdateCount());
+    EXPECT_EQ(nullptr, frontendtest::SharedDialog().GetDialog());
+    EXPECT_FALSE(frontendtest::SharedFlarmWarning().isVisible());
 }
 
 }  // namespace

@@ -117,10 +117,12 @@ bool IsYellow(uint16_t c) {
 class MiniPageFlarmTest : public ::testing::Test {
 protected:
     void SetUp() override { pagetest::ResetHub(); }
-    void TearDown() override { pagetest::ResetHub(); }
 
     static model::AbstractModel& Hub() { return frontendtest::Device(); }
     static set::User& User() { return frontendtest::Device().GetSettings()->GetUser(); }
+
+    // Every screen of a test on the same objects, fresh for the test.
+    frontendtest::ObjectsRun m_run;
 };
 
 // The device model's three targets, track up, at every range: each where its distance and

@@ -39,7 +39,9 @@ protected:
         Device().SetGpsDate(common::JulianDay(2024, 5, 17).GetInternal());
         Device().SetTimeUTC(3661.0f);
     }
-    void TearDown() override { pagetest::ResetModel(); }
+
+    // Every screen of a test on the same objects, fresh for the test.
+    frontendtest::ObjectsRun m_run;
 };
 
 struct StatusCase {

@@ -72,10 +72,9 @@ protected:
         pagetest::ResetModel();
         ClearLogbook();
     }
-    void TearDown() override {
-        Frame().setVisible(false);
-        pagetest::ResetModel();
-    }
+
+    // Every screen of a test on the same objects, fresh for the test.
+    frontendtest::ObjectsRun m_run;
 };
 
 TEST_F(MiniPageLogbookTest, AHeadlessFlightOfTheDeviceModelIsListedAfterOk) {

@@ -281,6 +281,33 @@ TEST_F(MiniPageMainTest, QuickSettingsKeepOkFromTheNavboxes) {
     EXPECT_TRUE(Page().IsScArcVisible());
 }
 
+// A screen rebuilt while the pilot edits the navboxes (or has a menu open) starts in none of
+// it: the editing and the menu went with the page that held them, and OK on the new page opens
+// the quick settings, not a frame without a menu.
+TEST_F(MiniPageMainTest, RebuiltScreenLeavesEditingAndMenus) {
+    struct Case {
+        const char* pcName;
+        const char* pcKeys;
+    };
+    const Case aCases[] = {{"navbox editing", "VSC"}, {"kind list", "VSCC"}, {"options menu", "V"}};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pcName);
+        Keys(c.pcKeys);
+        ASSERT_TRUE(frontendtest::Device().IsMenuMode());
+        H().App().showPage();
+        H().Step(2);
+        ASSERT_TRUE(H().Shows<MiniPageMainView>());
+        EXPECT_FALSE(frontendtest::Device().IsNavBoxEdit());
+        EXPECT_FALSE(frontendtest::Device().IsMenuMode());
+        EXPECT_FALSE(Frame().isVisible());
+        Press(KEY_OK);
+        EXPECT_FALSE(Frame().isVisible());
+        EXPECT_TRUE(Page().GetQuickDialog().isVisible());
+        H().App().showPage();
+        H().Step(2);
+    }
+}
+
 TEST_F(MiniPageMainTest, LeavingTheOptionsMenuSaves) {
     const std::vector<uint8_t> fileBefore = ReadUserFile();
     // Count edited to 1 (knob anticlockwise in the number), then Exit.

@@ -33,9 +33,9 @@ typedef PageScreen<StatisticsPage> StatisticsScreen;
 class MiniPageStatisticsTest : public ::testing::Test {
 protected:
     void SetUp() override { pagetest::ResetModel(); }
-    void TearDown() override {
-        pagetest::ResetModel();
-    }
+
+    // Every screen of a test on the same objects, fresh for the test.
+    frontendtest::ObjectsRun m_run;
 };
 
 struct DurationCase {

@@ -55,10 +55,12 @@ bool IsLight(const Rgb8& c) {
 class MiniPageTpNavigationTest : public ::testing::Test {
 protected:
     void SetUp() override { pagetest::ResetModel(); }
-    void TearDown() override { pagetest::ResetModel(); }
 
     static void SetStoredZoom(uint32_t ui) { Device().GetSettings()->GetUser().SetTPZoom(ui); }
     static void SetTrackDeg(float fDeg) { Device().SetGpsTrack(fDeg * 3.14159265f / 180.0f); }
+
+    // Every screen of a test on the same objects, fresh for the test.
+    frontendtest::ObjectsRun m_run;
 };
 
 // ---------------------------------------------------------------------------

@@ -96,8 +96,6 @@ void MainPageTest::SetUp() {
     frontendtest::TestDeviceModel& rDevice = frontendtest::Device();
     rDevice.ResetFlight();
     rDevice.SetSCMode(false);
-    rDevice.SetNavBoxEdit(false);
-    rDevice.SetMenuMode(false);
     rDevice.SetSelectedNavbox(0);
     Indicators0().SetNumberOfNavBox(2, false);
     Indicators0().SetNumberOfNavBox(2, true);
@@ -115,10 +113,6 @@ void MainPageTest::SetUp() {
 
 void MainPageTest::TearDown() {
     m_pHarness.reset();
-    frontendtest::TestDeviceModel& rDevice = frontendtest::Device();
-    rDevice.SetNavBoxEdit(false);
-    rDevice.SetMenuMode(false);
-    rDevice.SetSCMode(false);
 }
 
 page::MiniPageMain& MainPageTest::Page() {
