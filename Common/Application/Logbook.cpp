@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "Common/Fat/CommitFile.h"
 #include "Common/Fat/Fat.h"
-#include "Common/Fat/ReplaceFile.h"
 #include "Common/Format.h"
 
 namespace igclogger {
@@ -35,7 +35,11 @@ bool IsIgcName(const char* pcName) {
 
 }  // namespace
 
-Logbook::Logbook() : m_bInfoOpen(false) {}
+Logbook::Logbook() : m_bInfoOpen(false) {
+    // What a save cut short by a crash left.
+    fat::Delete(c_pcTempFile);
+    core::RemoveTemporaries(c_pcLoggerFolder, nullptr);
+}
 
 uint16_t Logbook::GetNumberOfFlights() {
     fat::File file;
