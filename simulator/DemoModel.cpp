@@ -319,12 +319,16 @@ void DeviceModel::DetectFlyingState() {
         m_simpleLogger.fTakeoffLongitude = m_pGps->GetLongitude();
         m_simpleLogger.fTakeoffLatitude = m_pGps->GetLatitude();
         m_simpleLogger.bIsFlying = 1;
-        m_simpleLogger.Burn();
+        if (!m_simpleLogger.Burn()) {
+            Tell(nLogbookNotSaved);
+        }
 
         // The elevation of a turnpoint is in metres.
         data::Turnpoint tp;
         tp.Set("Takeoff", m_pGps->GetLongitude(), m_pGps->GetLatitude(), GetAltitude(true));
-        GetNavigationInfo()->SetTurnpoint(&tp);
+        if (!GetNavigationInfo()->SetTurnpoint(&tp)) {
+            Tell(nNotSaved);
+        }
         return;
     }
 
@@ -337,8 +341,10 @@ void DeviceModel::DetectFlyingState() {
     if (iDuration < 0) {
         iDuration += c_iSecondsPerDay;
     }
-    m_simpleLogger.AddNewFlightToLogbook(static_cast<int>(m_simpleLogger.iTakeoffJD),
-                                         m_simpleLogger.uiTakeoffTime, static_cast<uint32_t>(iDuration));
+    if (!m_simpleLogger.AddNewFlightToLogbook(static_cast<int>(m_simpleLogger.iTakeoffJD),
+                                              m_simpleLogger.uiTakeoffTime, static_cast<uint32_t>(iDuration))) {
+        Tell(nLogbookNotSaved);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "Common/CRC/CRC32.h"
+#include "Common/Fat/CommitFile.h"
 #include "Common/Fat/Fat.h"
-#include "Common/Fat/ReplaceFile.h"
 
 namespace model {
 
@@ -34,6 +34,7 @@ uint32_t SimpleLogger::ComputeCrc() const {
 
 void SimpleLogger::ReadData() {
     Clear();
+    fat::Delete(c_pcTempFile);  // what a save cut short by a crash left
     uint8_t abyImage[c_uiSize];
     fat::File file;
     if (!file.Open(c_pcFile, file::aRead)) {
@@ -64,7 +65,7 @@ bool SimpleLogger::Burn() {
     return core::CommitFile(file, c_pcTempFile, c_pcFile, bWritten);
 }
 
-void SimpleLogger::AddNewFlightToLogbook(int iJd, uint32_t uiTakeoff, uint32_t uiDuration) {
+bool SimpleLogger::AddNewFlightToLogbook(int iJd, uint32_t uiTakeoff, uint32_t uiDuration) {
     for (size_t ui = c_uiItems - 1; ui > 0; --ui) {
         alogbookItem[ui] = alogbookItem[ui - 1];
     }
@@ -72,12 +73,12 @@ void SimpleLogger::AddNewFlightToLogbook(int iJd, uint32_t uiTakeoff, uint32_t u
     alogbookItem[0].iTakeoffDate = iJd;
     alogbookItem[0].uiTakeoffTime = uiTakeoff;
     alogbookItem[0].uiDuration = uiDuration;
-    Burn();
+    return Burn();
 }
 
-void SimpleLogger::DeleteLogbook() {
+bool SimpleLogger::DeleteLogbook() {
     std::memset(alogbookItem, 0, sizeof alogbookItem);
-    Burn();
+    return Burn();
 }
 
 }  // namespace model

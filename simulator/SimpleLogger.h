@@ -47,10 +47,11 @@ public:
     // Sets the checksum and stores the whole record; on failure the previous
     // file stays.
     bool Burn();
-    // Inserts a flight at the front (the oldest of 50 is dropped) and stores.
-    void AddNewFlightToLogbook(int iJd, uint32_t uiTakeoffTime, uint32_t uiDuration);
-    // Clears the 50 flights and stores.
-    void DeleteLogbook();
+    // Inserts a flight at the front (the oldest of 50 is dropped) and stores;
+    // true when stored.
+    bool AddNewFlightToLogbook(int iJd, uint32_t uiTakeoffTime, uint32_t uiDuration);
+    // Clears the 50 flights and stores; true when stored.
+    bool DeleteLogbook();
 
     void Clear();
     void Encode(uint8_t (&abyImage)[c_uiSize]) const { settings::WriteFields(*this, abyImage, c_uiSize); }

@@ -611,6 +611,28 @@ bool AbstractModel::IsNewPressureOffset() { return false; }
 
 bool AbstractModel::ShouldShutdown() const { return m_bShutdown; }
 
+AbstractModel::Notice AbstractModel::TakeNotice() {
+    static_assert(nLast <= 8, "one bit per notice");
+    for (uint8_t ui = nNotSaved; ui < nLast; ++ui) {
+        if ((m_uiNotices & (1u << ui)) != 0) {
+            m_uiNotices = static_cast<uint8_t>(m_uiNotices & ~(1u << ui));
+            return static_cast<Notice>(ui);
+        }
+    }
+    return nNone;
+}
+
+bool AbstractModel::SaveSettings(bool bForce) {
+    if (m_pSettings == nullptr) {
+        return false;
+    }
+    const bool bSaved = m_pSettings->SaveSettings(bForce, false);
+    if (!bSaved) {
+        Tell(nNotSaved);
+    }
+    return bSaved;
+}
+
 NavigationInfo* AbstractModel::GetNavigationInfo() { return &m_navigationInfo; }
 
 float AbstractModel::GetReqEfficiencyTsk() const

@@ -390,6 +390,16 @@ public:
     void SetInputStatus(uint8_t byInput, bool bOn);
     uint8_t GetInputsStatus() const { return m_byInputsStatus; }
 
+    // ---- Notices --------------------------------------------------------
+    // What the pilot is told once; the front end takes them one at a time.
+    enum Notice : uint8_t { nNone, nNotSaved, nLogbookNotSaved, nLast };
+    void Tell(Notice e) { m_uiNotices = static_cast<uint8_t>(m_uiNotices | (1u << e)); }
+    // The first notice told and not yet taken, else nNone.
+    Notice TakeNotice();
+    // Saves the settings files (bForce as the store's SaveSettings); a failed
+    // save is told. False without a settings store.
+    bool SaveSettings(bool bForce);
+
     // ---- Map zoom -------------------------------------------------------
     uint32_t GetZoom() const { return 2000; }
     void SetZoom(uint32_t uiZoom, bool bForce);
@@ -519,6 +529,7 @@ protected:
     FinalGlideBase m_finalGlideNrst;
     bool m_bNavBoxEdit = false;
     int8_t m_iSelectedNavbox = 0;
+    uint8_t m_uiNotices = 0;  // bit n: notice n told and not yet taken
 
     // Time stamp of the last navigation run (clock of the update cycle).
     uint32_t m_uiNavigationTime = 0;

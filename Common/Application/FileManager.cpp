@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Common/Application/AbstractLogger.h"
+#include "Common/Fat/CommitFile.h"
 #include "Common/Fat/Fat.h"
 #include "Common/Fat/HostPath.h"
-#include "Common/Fat/ReplaceFile.h"
 #include "Common/Format.h"
 
 namespace core {
@@ -57,7 +57,13 @@ bool SameFile(const char* pcA, const char* pcB) {
 }  // namespace
 
 FileManager::FileManager()
-    : AbstractFileManager(), m_bUpdate(false), m_uiReadFailures(0), m_eKind(kCopy), m_dataBuf() {}
+    : AbstractFileManager(), m_bUpdate(false), m_uiReadFailures(0), m_eKind(kCopy), m_dataBuf() {
+    // What a copy or an export cut short by a crash left on the card.
+    RemoveTemporaries("1:/", [](const char* pcName) {
+        const char* pcDot = std::strrchr(pcName, '.');
+        return pcDot != nullptr && (common::StrCaseCmp(pcDot, ".IGC") == 0 || common::StrCaseCmp(pcDot, ".KML") == 0);
+    });
+}
 
 FileManager::~FileManager() {
     // A copy cut short by the end of the run leaves no partial file.

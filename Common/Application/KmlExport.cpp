@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "Common/Application/AbstractLogger.h"
+#include "Common/Fat/CommitFile.h"
 #include "Common/Fat/Fat.h"
-#include "Common/Fat/ReplaceFile.h"
 #include "Common/Format.h"
 #include "Common/JulianDay.h"
 

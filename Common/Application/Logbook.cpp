@@ -1,11 +1,15 @@
 #include "Common/Application/Logbook.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "Common/Fat/CommitFile.h"
 #include "Common/Fat/Fat.h"
-#include "Common/Fat/ReplaceFile.h"
+#include "Common/Fat/HostPath.h"
 #include "Common/Format.h"
 
 namespace igclogger {
@@ -33,9 +37,20 @@ bool IsIgcName(const char* pcName) {
     return pcDot != nullptr && pcDot != pcName && common::StrCaseCmp(pcDot + 1, "IGC") == 0 && std::strlen(pcDot + 1) == 3;
 }
 
+// A file that a delete left (a path the volume cannot name included).
+bool IsStillThere(const char* pcPath) {
+    std::string sHost;
+    struct stat st;
+    return fat::host::Map(pcPath, sHost) != FR_OK || ::lstat(sHost.c_str(), &st) == 0;
+}
+
 }  // namespace
 
-Logbook::Logbook() : m_bInfoOpen(false) {}
+Logbook::Logbook() : m_bInfoOpen(false) {
+    // What a save cut short by a crash left.
+    fat::Delete(c_pcTempFile);
+    core::RemoveTemporaries(c_pcLoggerFolder, nullptr);
+}
 
 uint16_t Logbook::GetNumberOfFlights() {
     fat::File file;
@@ -177,8 +192,8 @@ bool Logbook::RemoveFlight(uint16_t uiFlightId) {
         return false;
     }
     // The entry is gone; its flight file goes last (it may be missing already).
-    fat::Delete(acIgc);
-    return true;
+    // A flight file that stays is told.
+    return fat::Delete(acIgc) == FR_OK || !IsStillThere(acIgc);
 }
 
 bool Logbook::EmptyLogbook() {

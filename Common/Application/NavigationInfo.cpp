@@ -26,21 +26,21 @@ void NavigationInfo::Initialize()
     m_bManualNrst = false;
 }
 
-void NavigationInfo::Save() { m_pSet->SaveSettings(false, false); }
+bool NavigationInfo::Save() { return m_pSet->SaveSettings(false, false); }
 
-void NavigationInfo::SetTurnpoint(const data::Turnpoint* pT)
+bool NavigationInfo::SetTurnpoint(const data::Turnpoint* pT)
 {
     if (m_pSet == nullptr) {
-        return;
+        return false;
     }
     m_pSet->GetNavigation().GetActiveTp() = (pT != nullptr) ? *pT : data::Turnpoint();
-    Save();
+    return Save();
 }
 
-void NavigationInfo::SetAirfield(const data::Airfield* pA)
+bool NavigationInfo::SetAirfield(const data::Airfield* pA)
 {
     if (m_pSet == nullptr) {
-        return;
+        return false;
     }
     data::Airfield& apt = m_pSet->GetNavigation().GetActiveApt();
     if (pA != nullptr) {
@@ -49,22 +49,22 @@ void NavigationInfo::SetAirfield(const data::Airfield* pA)
     } else {
         apt = data::Airfield();
     }
-    Save();
+    return Save();
 }
 
-void NavigationInfo::SetNearest(const data::Airfield* pA)
+bool NavigationInfo::SetNearest(const data::Airfield* pA)
 {
     if (m_pSet == nullptr) {
-        return;
+        return false;
     }
     m_pSet->GetNavigation().GetActiveNrst() = (pA != nullptr) ? *pA : data::Airfield();
-    Save();
+    return Save();
 }
 
-void NavigationInfo::SetNearest(const data::Turnpoint* pT)
+bool NavigationInfo::SetNearest(const data::Turnpoint* pT)
 {
     if (m_pSet == nullptr) {
-        return;
+        return false;
     }
     data::Airfield apt;
     if (pT != nullptr) {
@@ -83,16 +83,16 @@ void NavigationInfo::SetNearest(const data::Turnpoint* pT)
         }
     }
     m_pSet->GetNavigation().GetActiveNrst() = apt;
-    Save();
+    return Save();
 }
 
-void NavigationInfo::SetActiveTaskTP(int8_t iTP)
+bool NavigationInfo::SetActiveTaskTP(int8_t iTP)
 {
     if (m_pSet == nullptr) {
-        return;
+        return false;
     }
     m_pSet->GetNavigation().GetActiveTsk().SetNavigateTp(iTP);
-    Save();
+    return Save();
 }
 
 const char* NavigationInfo::GetName() const

@@ -40,12 +40,12 @@ public:
     NavigationType GetNavigationMode() const { return m_eType; }
 
     // The setters below do nothing without settings; null sets a default
-    // point. Each saves the settings.
-    void SetTurnpoint(const data::Turnpoint* pT);
-    void SetAirfield(const data::Airfield* pA);
-    void SetNearest(const data::Airfield* pA);
-    void SetNearest(const data::Turnpoint* pT);
-    void SetActiveTaskTP(int8_t iTP);
+    // point. Each saves the settings; true when saved.
+    bool SetTurnpoint(const data::Turnpoint* pT);
+    bool SetAirfield(const data::Airfield* pA);
+    bool SetNearest(const data::Airfield* pA);
+    bool SetNearest(const data::Turnpoint* pT);
+    bool SetActiveTaskTP(int8_t iTP);
 
     // Name of the target of the current mode; "" for other modes.
     const char* GetName() const;
@@ -55,7 +55,7 @@ public:
     bool GetNavigationTo(float& rfLon, float& rfLat, float& rfElev) const;
 
 private:
-    void Save();
+    bool Save();
 
     NavigationType m_eType;
     [[maybe_unused]] route::Country m_eCountryTP;

@@ -13,9 +13,9 @@
 
 #include "Common/Application/GliderSimpleDataCon.h"
 #include "Common/Application/Units.h"
+#include "Common/Fat/CommitFile.h"
 #include "Common/Fat/Fat.h"
 #include "Common/Fat/HostPath.h"
-#include "Common/Fat/ReplaceFile.h"
 
 namespace set {
 
@@ -120,6 +120,40 @@ std::vector<std::string> ListFiles(const char* pcFolder) {
     return vNames;
 }
 
+bool EndsWith(const char* pcName, const char* pcEnd) {
+    const size_t uiName = std::strlen(pcName);
+    const size_t uiEnd = std::strlen(pcEnd);
+    return uiName >= uiEnd && std::strcmp(pcName + uiName - uiEnd, pcEnd) == 0;
+}
+
+bool IsRecordName(const char* pcName) { return EndsWith(pcName, ".set") || EndsWith(pcName, ".setb"); }
+
+bool IsUserName(const char* pcName) {
+    return EndsWith(pcName, ".user") || EndsWith(pcName, ".userb") || std::strcmp(pcName, LastComponent(c_pcUserList)) == 0;
+}
+
+bool IsGliderListName(const char* pcName) { return std::strcmp(pcName, LastComponent(c_pcGliderList)) == 0; }
+
+bool IsAnyName(const char*) { return true; }
+
+// The names this store writes in pcFolder; null for a folder it only makes.
+core::OwnedName OwnedIn(const char* pcFolder) {
+    static const struct {
+        const char* pcFolder;
+        core::OwnedName pfnOwned;
+    } s_aFolders[] = {{"0:/SYSTEM", IsRecordName},
+                      {c_pcUserFolder, IsUserName},
+                      {c_pcGliderFolder, IsGliderListName},
+                      {c_pcCorrupted, IsAnyName},
+                      {"1:/CORRUPTED", IsAnyName}};
+    for (const auto& folder : s_aFolders) {
+        if (std::strcmp(folder.pcFolder, pcFolder) == 0) {
+            return folder.pfnOwned;
+        }
+    }
+    return nullptr;
+}
+
 bool IsSafeNameChar(char ch) {
     return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '_';
 }
@@ -152,13 +186,15 @@ bool Settings::IsImageValid(const uint8_t* pImage, size_t uiSize) {
 
 bool Settings::CheckAndMakeFolder(const char* pcPath) {
     fat::Dir dir;
-    if (dir.Open(pcPath)) {
-        return true;
-    }
-    if (fat::MakePath(pcPath) != FR_OK) {
+    if (!dir.Open(pcPath) && (fat::MakePath(pcPath) != FR_OK || !dir.Open(pcPath))) {
         return false;
     }
-    return dir.Open(pcPath);
+    // A save cut short by a crash leaves its temporary file.
+    const core::OwnedName pfnOwned = OwnedIn(pcPath);
+    if (pfnOwned != nullptr) {
+        core::RemoveTemporaries(pcPath, pfnOwned);
+    }
+    return true;
 }
 
 bool Settings::ReadImage(const char* pcFile, uint8_t* pImage, uint16_t uiSize) {
@@ -419,6 +455,8 @@ bool Settings::ReadSystem(bool bIgnoreAdmin) {
             return false;
         }
     }
+    // Copies handed to the card that a crash cut short.
+    core::RemoveTemporaries("1:/CORRUPTED", IsAnyName);
 
     uint8_t abyImage[c_uiMaxImage];
     bool bOk = ReadAndCheckFile(c_pcSystemFile, abyImage, System::c_uiSize, itSystem);

@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
+#include "Common/Fat/CommitFile.h"
 #include "Common/Fat/Fat.h"
-#include "Common/Fat/ReplaceFile.h"
 
 namespace update {
 
@@ -66,6 +66,9 @@ UpdatePackage::UpdatePackage()
       m_dataBuf() {
     m_updateHeader.Clear();
     m_fileHeader.Clear();
+    // What an unpacking cut short by a crash left in the staging folder.
+    core::RemoveTemporaries(c_pcStagingFolder, nullptr);
+    fat::RemoveEmptyFolder(c_pcStagingFolder);
 }
 
 UpdatePackage::~UpdatePackage() {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Common/Application/XmlNesting.h"
+#include "Common/Fat/CommitFile.h"
 #include "Common/Fat/Fat.h"
 #include "Common/Fat/File.h"
-#include "Common/Fat/ReplaceFile.h"
 #include "Common/Format.h"
 
 namespace parse {
@@ -81,6 +81,9 @@ Utf8Map* Utf8Map::GetInstance() {
 Utf8Map::Utf8Map(const char* pchFile)
     : m_achFile(), m_apDoc(new rapidxml::xml_document<char>()), m_map(), m_bKeepFile(false) {
     common::CopyString(m_achFile, pchFile != nullptr ? pchFile : "", c_iFileNameSize);
+    if (m_achFile[0] != '\0') {
+        fat::Delete(core::TempFileOf(m_achFile).c_str());  // what a save cut short by a crash left
+    }
     fat::File file;
     if (!file.Open(m_achFile, file::aRead)) {
         return;

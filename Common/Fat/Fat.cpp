@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Common/Fat/CommitFile.h"
 #include "Common/Fat/FaultHook.h"
 #include "Common/Fat/HostPath.h"
-#include "Common/Fat/ReplaceFile.h"
 
 namespace fat {
 

@@ -12,7 +12,7 @@ fs_sources(foundation
   Common/Fat/Volume.cpp
   Common/Fat/Fat.cpp
   Common/Fat/FaultHook.cpp
-  Common/Fat/ReplaceFile.cpp
+  Common/Fat/CommitFile.cpp
 )
 
 fs_test(foundation_files_tests
@@ -28,6 +28,21 @@ fs_test(foundation_files_tests
     tests/Common/Fat/FileTest.cpp
     tests/Common/Fat/DirTest.cpp
     tests/Common/Fat/FatTest.cpp
-    tests/Common/Fat/ReplaceFileTest.cpp
+    tests/Common/Fat/CommitFileTest.cpp
   LIBS foundation
 )
+
+# The storage tests once more on a host that refuses to force folders and to
+# swap names (as network and FUSE mounts): a preloaded library makes those
+# calls fail with EINVAL.
+if(FS_BUILD_TESTS)
+  add_library(refusing_host SHARED tests/support/RefusingHost.c)
+  # Plain C without the sanitizers: it sits in front of their runtime.
+  set_target_properties(refusing_host PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra" LINK_OPTIONS "")
+  target_link_libraries(refusing_host PRIVATE ${CMAKE_DL_LIBS})
+  foreach(program foundation_files_tests persistence_store_tests persistence_logs_tests write_fault_sweep_tests)
+    add_test(NAME ${program}_on_refusing_host COMMAND ${program})
+    set_tests_properties(${program}_on_refusing_host PROPERTIES TIMEOUT 600 ENVIRONMENT
+      "LD_PRELOAD=$<TARGET_FILE:refusing_host>;FS_REFUSING_HOST=1;ASAN_OPTIONS=verify_asan_link_order=0:abort_on_error=1:detect_leaks=1:strict_string_checks=1")
+  endforeach()
+endif()

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <texts/TextKeysAndLanguages.hpp>
 #include <touchgfx/Application.hpp>
 #include <touchgfx/Screen.hpp>
 #include <touchgfx/hal/HALHeadless.hpp>
@@ -440,6 +441,21 @@ TEST_P(ScreenReferenceTest, PageMenus) {
     ASSERT_TRUE(tour.H().Shows<MiniPageLogbookView>());
     tour.Press(KEY_OK);
     tour.Shot("logbook-menu");
+}
+
+// The messages of a failed save and of a failed logbook entry over the main page, each
+// until it goes.
+TEST_P(ScreenReferenceTest, FailedSaveMessages) {
+    ScreenTour tour(GetParam());
+    tour.ToMain();
+    for (const auto& notice : {std::make_pair(T_W_NOT_SAVED, "notice-not-saved"),
+                               std::make_pair(T_W_LOGBOOK_NOT_SAVED, "notice-logbook-not-saved")}) {
+        tour.H().App().ShowWarning(notice.first);
+        tour.H().Step(c_uiSettle);
+        tour.Shot(notice.second);
+        tour.H().Step(FrontendApplication::c_iNoticeMs / FrontendApplication::c_iMsPerTick);
+        EXPECT_FALSE(tour.H().View().IsWarningVisible());
+    }
 }
 
 // The main page with one to four navboxes.

@@ -535,6 +535,48 @@ TEST_F(DeviceModelTest, TakeoffRecordsThePositionAndMakesTheTakeoffTurnpoint) {
     EXPECT_FALSE(again.IsFlying());
 }
 
+// A logbook entry or a take-off turnpoint that could not be stored is told,
+// and the next entry is stored again.
+TEST_F(DeviceModelTest, AFailedLogbookEntryOrSaveIsTold) {
+    TestModel m;
+    ASSERT_TRUE(m.Settings().ReadSystem(true));
+    ASSERT_TRUE(m.Settings().ReadUser(0, false, nullptr, true));
+    FrontEnd fe(m);
+    fe.Seconds(2);
+    EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNone);
+    fs::create_directories("internal/logData.dat");  // no file can take its place
+
+    m.SetSim(0.0f, 0.0f, 20.0f);
+    fe.Seconds(1);
+    ASSERT_TRUE(m.IsFlying());
+    EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nLogbookNotSaved);
+    EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNone);
+    EXPECT_STREQ(m.Settings().GetNavigation().GetActiveTp().GetName(), "Takeoff");
+
+    m.SetSim(0.0f, 0.0f, 0.0f);
+    fe.Seconds(2);
+    ASSERT_FALSE(m.IsFlying());
+    EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nLogbookNotSaved);
+
+    fs::remove("internal/logData.dat");
+    fs::create_directories("internal/SYSTEM/nav.set.tmp");  // the settings cannot be stored
+    m.SetSim(0.0f, 0.0f, 20.0f);
+    fe.Seconds(1);
+    ASSERT_TRUE(m.IsFlying());
+    EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNotSaved);
+    EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNone);
+    m.SetSim(0.0f, 0.0f, 0.0f);
+    fe.Seconds(2);
+    EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNone);
+    // Both flights are stored now, the one whose entry failed too.
+    TestModel again;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(again.Logger().alogbookItem[i].uiTakeoffTime, m.Logger().alogbookItem[i].uiTakeoffTime);
+        EXPECT_EQ(again.Logger().alogbookItem[i].uiDuration, m.Logger().alogbookItem[i].uiDuration);
+        EXPECT_GT(again.Logger().alogbookItem[i].uiTakeoffTime, 0u);
+    }
+}
+
 TEST_F(DeviceModelTest, FlightTimeAndTakeoffTimeAcrossMidnightAndWithTheUtcOffset) {
     TestModel m;
     m.Settings().GetSystem().GetLocale().SetUTCOffset(-7200);

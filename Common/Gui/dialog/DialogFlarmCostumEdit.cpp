@@ -234,6 +234,7 @@ void DialogFlarmCostumEdit::UpdateOnExit() {
         KeepShownValues();
     } else {
         ShowStoredValues();  // nothing was kept
+        pModel->Tell(model::AbstractModel::nNotSaved);
     }
 }
 

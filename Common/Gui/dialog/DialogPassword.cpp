@@ -47,7 +47,7 @@ void DialogPassword::UpdateOnEdited() {
     switch (iCode) {
         case c_iCodeDeleteAllFiles:
             rModel.DeleteAllFiles();
-            SetupSettings().SaveSettings(true, false);
+            rModel.SaveSettings(true);
             break;
         case c_iCodeDemo:
             rModel.InitDemo();

@@ -40,7 +40,7 @@ SelectBoxPilots::SelectBoxPilots() : m_itemPilot(), m_ach() {
 SelectBoxPilots::~SelectBoxPilots() = default;
 
 void SelectBoxPilots::Init() {
-    SetupSettings().SaveSettings(true, false);
+    SetupModel().SaveSettings(true);
 }
 
 int16_t SelectBoxPilots::GetCount() const {
@@ -182,7 +182,7 @@ void DialogPilot::Init() {
 
     // Reloading the profile would drop what the other setup menus changed in memory.
     set::AbstractSettings& rSettings = SetupSettings();
-    rSettings.SaveSettings(true, false);
+    SetupModel().SaveSettings(true);
     const uint8_t uiActive = rSettings.GetSystem().GetActiveUserIndex();
     rSettings.LoadUser(uiActive);
 
@@ -253,7 +253,7 @@ void DialogPilot::UpdateOnExit() {
     // Never a row: comes back as it was stored.
     rUser.SetFgMc(m_valueFgMc.Store(m_itemFgMc, true));
 
-    rSettings.SaveSettings(true, false);
+    SetupModel().SaveSettings(true);
 }
 
 }  // namespace dialog

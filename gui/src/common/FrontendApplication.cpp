@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include <texts/TextKeysAndLanguages.hpp>
+
 #include "gui/src/common/ApplicationObjects.h"
 #include "gui/src/common/FrontendHeap.h"
 #include "simulator/DemoModel.h"
@@ -18,7 +20,9 @@ FrontendApplication::FrontendApplication(Model& m, FrontendHeap& heap)
       m_iView(-1),
       m_iPreviousView(-1),
       m_bSetup(false),
-      m_iMS(0) {}
+      m_iMS(0),
+      m_uiNotice(touchgfx::TYPED_TEXT_INVALID),
+      m_iNoticeEnd(0) {}
 
 FrontendApplication::~FrontendApplication() {
     endOfRun();
@@ -184,9 +188,37 @@ void FrontendApplication::DeactivateKeyboard() {
 }
 
 void FrontendApplication::ShowWarning(touchgfx::TypedTextId id) {
-    if (HasView()) {
-        GetView().ShowWarning(id);
+    m_uiNotice = id;
+    m_iNoticeEnd = m_iMS + c_iNoticeMs;
+}
+
+bool FrontendApplication::UpdatePopUps() {
+    if (m_uiNotice != touchgfx::TYPED_TEXT_INVALID && m_iMS >= m_iNoticeEnd) {
+        m_uiNotice = touchgfx::TYPED_TEXT_INVALID;
     }
+    // One notice at a time, the next when the last has gone.
+    const model::AbstractModel::Notice eNotice =
+        m_uiNotice == touchgfx::TYPED_TEXT_INVALID ? Device().TakeNotice() : model::AbstractModel::nNone;
+    switch (eNotice) {
+    case model::AbstractModel::nNone:
+        break;
+    case model::AbstractModel::nNotSaved:
+        ShowWarning(T_W_NOT_SAVED);
+        break;
+    case model::AbstractModel::nLogbookNotSaved:
+        ShowWarning(T_W_LOGBOOK_NOT_SAVED);
+        break;
+    case model::AbstractModel::nLast:
+        assert(1 == 0);
+        break;
+    }
+    // A new screen starts without it: shown again on each.
+    if (m_uiNotice != touchgfx::TYPED_TEXT_INVALID) {
+        GetView().ShowWarning(m_uiNotice);
+        return true;
+    }
+    GetView().HidePopUp();
+    return false;
 }
 
 void FrontendApplication::HideQuestion() {

@@ -30,6 +30,8 @@ public:
     // once the clock has moved on by more than c_iModelInterval.
     static constexpr int32_t c_iMsPerTick = 18;
     static constexpr int32_t c_iModelInterval = 99;
+    // How long a notice of the device model (a failed save) stays on the screen.
+    static constexpr int32_t c_iNoticeMs = 3000;
 
     FrontendApplication(Model& m, FrontendHeap& heap);
     // Releases a screen that is still alive.
@@ -72,11 +74,15 @@ public:
     void ActivateKeyboard(edit::AbstractLineEditor* pEditor) override;
     void DeactivateKeyboard() override;
 
-    // Pop-ups this instrument never shows.
+    // Shows the text for c_iNoticeMs over whatever screen is up, from the next tick on.
     void ShowWarning(touchgfx::TypedTextId id);
+    // Takes the device model's notice (a failed save) and keeps the current one on the
+    // screen; true while one shows.
+    bool UpdatePopUps();
+    bool IsWarningVisible() const { return m_uiNotice != touchgfx::TYPED_TEXT_INVALID; }
+
+    // Pop-ups this instrument never shows.
     void HideQuestion();
-    bool IsWarningVisible() const { return false; }
-    bool UpdatePopUps() { return false; }
     void UpdateProgressBar() {}
     void DeactivateColorPicker() {}
 
@@ -106,4 +112,6 @@ protected:
     int32_t m_iPreviousView;
     bool m_bSetup;
     int32_t m_iMS;  // the front end's millisecond clock
+    touchgfx::TypedTextId m_uiNotice;  // the notice shown, or TYPED_TEXT_INVALID
+    int32_t m_iNoticeEnd;             // clock value at which it goes
 };

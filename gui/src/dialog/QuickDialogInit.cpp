@@ -265,8 +265,8 @@ void QuickDialogInit::Hide() {
 
 void QuickDialogInit::Hide(bool bSave) {
     AbstractQuickDialog::Hide();
-    if (bSave && m_pModel != nullptr && m_pModel->GetSettings() != nullptr) {
-        m_pModel->GetSettings()->SaveSettings(false, false);
+    if (bSave && m_pModel != nullptr) {
+        m_pModel->SaveSettings(false);
     }
     SetMode(omInit);
 }
@@ -284,7 +284,7 @@ void QuickDialogInit::Save() {
     }
     m_pModel->StartLoadingNewUserDatabase();
     if (pSet != nullptr) {
-        pSet->SaveSettings(false, false);
+        m_pModel->SaveSettings(false);
     }
     m_pModel->SetMenuMode(false);
     if (pSet != nullptr) {

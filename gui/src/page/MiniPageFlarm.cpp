@@ -440,7 +440,7 @@ void MiniPageFlarm::HandleExit() {
     SetDialogMode(false);
     set::AbstractSettings* pSettings = m_pModel != nullptr ? m_pModel->GetSettings() : nullptr;
     if (pSettings != nullptr) {
-        pSettings->SaveSettings(true, false);
+        m_pModel->SaveSettings(true);
         SetZoom(ValidZoom(pSettings->GetUser().GetFlarmZoom()));
     }
 }

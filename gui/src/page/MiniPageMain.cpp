@@ -214,8 +214,8 @@ void MiniPageMain::ResetKindMenu() {
 }
 
 void MiniPageMain::SaveSettings() {
-    if (m_pModel != nullptr && m_pModel->GetSettings() != nullptr) {
-        m_pModel->GetSettings()->SaveSettings(true, false);
+    if (m_pModel != nullptr) {
+        m_pModel->SaveSettings(true);
     }
 }
 

@@ -96,8 +96,8 @@ void MiniPageSetup::SetDialogMode(bool bDialog) {
 
 void MiniPageSetup::HandleExit() {
     SetDialogMode(false);
-    if (m_pModel != nullptr && m_pModel->GetSettings() != nullptr) {
-        m_pModel->GetSettings()->SaveSettings(false, false);
+    if (m_pModel != nullptr) {
+        m_pModel->SaveSettings(false);
     }
 }
 

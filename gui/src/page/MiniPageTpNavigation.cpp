@@ -116,7 +116,7 @@ bool MiniPageTpNavigation::HandleOk() {
         set::AbstractSettings* pSettings = m_pModel != nullptr ? m_pModel->GetSettings() : nullptr;
         if (pSettings != nullptr) {
             pSettings->GetUser().SetTPZoom(m_uiZoom);
-            pSettings->SaveSettings(true, false);
+            m_pModel->SaveSettings(true);
         }
     }
     return true;

@@ -25,6 +25,10 @@ MiniPageView::MiniPageView()
       m_wind(),
       m_pFlarmWarning(core::ApplicationObjects::GetInstance().GetFlarmWarning()),
       m_bg(),
+      m_warningFrame(),
+      m_warningBg(),
+      m_warning(),
+      m_uiWarning(touchgfx::TYPED_TEXT_INVALID),
       m_imgSimMask() {
     if (m_pFlarmWarning != nullptr) {
         m_pFlarmWarning->setVisible(false);
@@ -69,6 +73,20 @@ void MiniPageView::setupScreen() {
     m_wind.SetSize(64, 111);
     m_wind.AddWidgets();
     add(m_wind);
+
+    // The message box across the dial's centre: a yellow rim around the background colour.
+    m_warningFrame.setColor(GetColor(255, 245, 7));
+    m_warningFrame.setPosition(38, 138, 244, 44);
+    m_warningFrame.setVisible(false);
+    add(m_warningFrame);
+    m_warningBg.setColor(GetColor(6, 28, 40));
+    m_warningBg.setPosition(40, 140, 240, 40);
+    m_warningBg.setVisible(false);
+    add(m_warningBg);
+    m_warning.setColor(GetColor(255, 255, 255));
+    m_warning.setPosition(40, 146, 240, 30);
+    m_warning.setVisible(false);
+    add(m_warning);
 
     if (m_pFlarmWarning != nullptr) {
         add(*m_pFlarmWarning);
@@ -205,6 +223,28 @@ void MiniPageView::UpdateFlarmWarning(int32_t iTime) {
     if (m_pFlarmWarning != nullptr) {
         m_pFlarmWarning->Update(static_cast<uint32_t>(iTime));
     }
+}
+
+void MiniPageView::ShowWarning(touchgfx::TypedTextId id) {
+    if (m_warningBg.isVisible() && m_uiWarning == id) {
+        return;
+    }
+    m_uiWarning = id;
+    m_warning.setTypedText(touchgfx::TypedText(id));
+    m_warningFrame.setVisible(true);
+    m_warningBg.setVisible(true);
+    m_warning.setVisible(true);
+    m_warningFrame.invalidate();
+}
+
+void MiniPageView::HidePopUp() {
+    if (!m_warningBg.isVisible()) {
+        return;
+    }
+    m_warningFrame.setVisible(false);
+    m_warningBg.setVisible(false);
+    m_warning.setVisible(false);
+    m_warningFrame.invalidate();
 }
 
 touchgfx::colortype MiniPageView::GetColor(uint8_t uiR, uint8_t uiG, uint8_t uiB) const {

@@ -10,6 +10,7 @@
 #include <touchgfx/mvp/View.hpp>
 #include <touchgfx/widgets/Box.hpp>
 #include <touchgfx/widgets/Image.hpp>
+#include <touchgfx/widgets/TextArea.hpp>
 
 #include "Common/Gui/widget/WidgetKeyboard.h"
 #include "gui/src/common/KeyManagerInterface.h"
@@ -66,16 +67,19 @@ public:
     void HideFlarmWarning();
     void UpdateFlarmWarning(int32_t iTime);
 
+    // A short message over the page (beneath a FLARM warning); keys still go to the page.
+    void ShowWarning(touchgfx::TypedTextId id);
+    void HidePopUp();
+    bool IsWarningVisible() const { return m_warningBg.isVisible(); }
+
     // Pop-ups this instrument never shows.
     void ShowProgressBar() {}
     void HideProgressBar() {}
     void ShowProgress(int) {}
     void ShowFlarmErr(uint8_t, uint16_t, char*) {}
-    void ShowWarning(touchgfx::TypedTextId) {}
     void ShowInfo(touchgfx::TypedTextId) {}
     void ShowCountDown(touchgfx::TypedTextId, int16_t) {}
     void HideQuestion() {}
-    void HidePopUp() {}
     bool HandleOff() { return false; }
 
     static int16_t GetIdealX() { return 0; }
@@ -94,5 +98,9 @@ protected:
     widget::WidgetWind m_wind;
     widget::WidgetFlarmWarning* m_pFlarmWarning;  // the registry's overlay, not owned
     touchgfx::Box m_bg;
+    touchgfx::Box m_warningFrame;
+    touchgfx::Box m_warningBg;
+    touchgfx::TextArea m_warning;
+    touchgfx::TypedTextId m_uiWarning;
     touchgfx::Image m_imgSimMask;
 };

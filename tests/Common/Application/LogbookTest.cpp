@@ -159,6 +159,26 @@ TEST(Logbook, RemovingAnEntryKeepsTheOthersAndDeletesItsFlight) {
     EXPECT_FALSE(HostExists(dir.Path() / "internal/LOGGER/tmpLB.qkb"));
 }
 
+// The entry goes in any case; a flight file that is missing already is no failure, one that
+// cannot be deleted is told.
+TEST(Logbook, RemovalTellsAFlightFileThatStays) {
+    testsupport::TempWorkDir dir;
+    igclogger::Logbook book;
+    AddThree(dir.Path(), book);
+    fs::remove(dir.Path() / "internal/FLIGHTS/51HQ0001.igc");
+    EXPECT_TRUE(book.RemoveFlight(0));
+    EXPECT_EQ(book.GetNumberOfFlights(), 2);
+
+    fs::remove(dir.Path() / "internal/FLIGHTS/51HQ0002.igc");
+    fs::create_directories(dir.Path() / "internal/FLIGHTS/51HQ0002.IGC");  // no file to delete
+    EXPECT_FALSE(book.RemoveFlight(0));
+    EXPECT_EQ(book.GetNumberOfFlights(), 1);
+    igclogger::FlightInfo f;
+    ASSERT_TRUE(book.GetFlightInfo(0, true, f));
+    EXPECT_STREQ(f.acIGCFileName, "51HQ0003");
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/LOGGER/tmpLB.qkb"));
+}
+
 TEST(Logbook, RemovalRefusesNamesOutsideTheFlightsFolder) {
     testsupport::TempWorkDir dir;
     igclogger::Logbook book;

@@ -330,6 +330,38 @@ TEST_F(SettingsFiles, AFileInPlaceOfAFolderFailsTheReadWithoutHarm) {
     EXPECT_TRUE(s.ReadSystem(true));
 }
 
+// A save cut short by a crash leaves its temporary file; the store removes its own when it
+// opens the folder, and leaves the files of others.
+TEST_F(SettingsFiles, TheStartRemovesTheTemporaryFilesOfItsSaves) {
+    WriteStateA();
+    const char* const apcOwn[] = {"internal/SYSTEM/system.set.tmp", "internal/SYSTEM/nav.setb.tmp",
+                                  "internal/USERS/0.user.tmp", "internal/USERS/3.userb.tmp",
+                                  "internal/USERS/users.list.tmp", "internal/CORRUPTED/7_glider.set.tmp",
+                                  "external/CORRUPTED/7_nav.set.tmp"};
+    const char* const apcOthers[] = {"internal/SYSTEM/readme.txt.tmp", "internal/USERS/photo.jpg.tmp",
+                                     "internal/TP/alpha.qkb.tmp", "internal/SYSTEM/system.set.bak"};
+    for (const char* pc : apcOwn) {
+        WriteBytes(pc, Bytes(10, 1));
+    }
+    for (const char* pc : apcOthers) {
+        WriteBytes(pc, Bytes(10, 2));
+    }
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+    for (const char* pc : apcOwn) {
+        EXPECT_FALSE(std::filesystem::exists(pc)) << pc;
+    }
+    for (const char* pc : apcOthers) {
+        EXPECT_EQ(ReadBytes(pc), Bytes(10, 2)) << pc;
+    }
+
+    WriteBytes("internal/GLIDERS/glider.lis.tmp", Bytes(10, 1));
+    set::GliderExtended g;
+    EXPECT_TRUE(s.GetSelectableGlider(0, &g));
+    EXPECT_FALSE(std::filesystem::exists("internal/GLIDERS/glider.lis.tmp"));
+}
+
 TEST_F(SettingsFiles, NothingIsWrittenBeforeTheFirstRead) {
     WriteStateA();
     const Bytes user = ReadBytes("internal/USERS/0.user");

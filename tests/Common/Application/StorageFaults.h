@@ -4,9 +4,12 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -96,6 +99,25 @@ inline void ExpectOldOrNew(const Files& old, const Files& now, const Files& afte
     }
 }
 
+// One undisturbed run of a save: the files before and after it and the number of
+// operations it counted.
+struct Undisturbed {
+    Files old;
+    Files now;
+    uint32_t uiOperations = 0;
+};
+
+inline void RunUndisturbed(const std::filesystem::path& root, const std::function<void()>& prepare,
+                           const std::function<bool()>& act, Undisturbed& run) {
+    prepare();
+    run.old = Snapshot(root);
+    fat::fault::Arm(0);
+    ASSERT_TRUE(act()) << "the undisturbed save fails";
+    run.uiOperations = fat::fault::GetCount();
+    run.now = Snapshot(root);
+    ASSERT_GT(run.uiOperations, 0u);
+}
+
 // The write-fault sweep: act() (the save) runs once undisturbed and then once
 // for every write, flush, force, rename and close it makes, with that
 // operation failing. prepare() sets up the last good state below root before
@@ -105,24 +127,76 @@ inline void ExpectOldOrNew(const Files& old, const Files& now, const Files& afte
 inline void SweepWriteFaults(const std::filesystem::path& root, const std::function<void()>& prepare,
                              const std::function<bool()>& act, const std::function<void(bool)>& check = nullptr,
                              bool bReported = true) {
-    prepare();
-    const Files old = Snapshot(root);
-    fat::fault::Arm(0);
-    ASSERT_TRUE(act()) << "the undisturbed save fails";
-    const uint32_t uiOperations = fat::fault::GetCount();
-    const Files now = Snapshot(root);
-    ASSERT_GT(uiOperations, 0u);
-    ASSERT_TRUE(old != now) << "the save changes nothing";
-    for (uint32_t k = 1; k <= uiOperations; ++k) {
-        SCOPED_TRACE("operation " + std::to_string(k) + " of " + std::to_string(uiOperations) + " fails");
+    Undisturbed run;
+    RunUndisturbed(root, prepare, act, run);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(run.old != run.now) << "the save changes nothing";
+    for (uint32_t k = 1; k <= run.uiOperations; ++k) {
+        SCOPED_TRACE("operation " + std::to_string(k) + " of " + std::to_string(run.uiOperations) + " fails");
         prepare();
         fat::fault::Arm(k);
         const bool bOk = act() && bReported;
         fat::fault::Disarm();
-        ExpectOldOrNew(old, now, Snapshot(root), bOk);
+        ExpectOldOrNew(run.old, run.now, Snapshot(root), bOk);
         if (check) {
             check(bOk);
         }
+        if (::testing::Test::HasFailure()) {
+            return;  // one broken step tells enough
+        }
+    }
+}
+
+// Exit status of a process that crashed on purpose.
+constexpr int c_iCrashed = 86;
+
+// The operation before which the process crashes (1 = the first).
+inline uint32_t& CrashPoint() {
+    static uint32_t s_uiCrashAt = 0;
+    return s_uiCrashAt;
+}
+
+inline void CrashBefore(fat::fault::Operation) {
+    static uint32_t s_uiSeen = 0;
+    if (++s_uiSeen == CrashPoint()) {
+        _exit(c_iCrashed);  // nothing flushed, nothing closed: as a crash or a power cut of the program
+    }
+}
+
+// Temporary files below root: the commit path's "*.tmp" and the logbook's own.
+inline size_t CountTemporaries(const std::filesystem::path& root) {
+    return CountWithSuffix(root, ".tmp") + CountWithSuffix(root, "tmpLB.qkb");
+}
+
+// The crash sweep: act() (the save) runs once undisturbed to count its
+// writes, flushes, forces, renames and closes, then once for each of them in
+// a child process that ends abruptly just before it. After each crash
+// restart() is the next start of the stores the save wrote to: every file
+// below root is then the old or the new one, and no temporary file is left.
+inline void SweepCrashes(const std::filesystem::path& root, const std::function<void()>& prepare,
+                         const std::function<bool()>& act, const std::function<void()>& restart) {
+    Undisturbed run;
+    RunUndisturbed(root, prepare, act, run);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    for (uint32_t k = 1; k <= run.uiOperations; ++k) {
+        SCOPED_TRACE("crash before operation " + std::to_string(k) + " of " + std::to_string(run.uiOperations));
+        prepare();
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            CrashPoint() = k;
+            fat::fault::Arm(0);
+            fat::fault::Observe(CrashBefore);
+            act();
+            _exit(0);
+        }
+        int iStatus = 0;
+        ASSERT_EQ(waitpid(pid, &iStatus, 0), pid);
+        ASSERT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == c_iCrashed) << "the save did not reach the step";
+        restart();
+        ExpectOldOrNew(run.old, run.now, Snapshot(root), false);
+        EXPECT_EQ(CountTemporaries(root), 0u) << "a temporary file outlived the start";
         if (::testing::Test::HasFailure()) {
             return;  // one broken step tells enough
         }

@@ -292,13 +292,22 @@ TEST(UpdatePackage, AnUpdateLeavesNoStagingFolder) {
         EXPECT_FALSE(fs::exists(dir.Path() / "internal/UPDSTAGE"));
     }
 
+    // A temporary file that a power cut left goes when the unpacker is made; a file of
+    // another kind stays, and with it the folder.
     testsupport::TempWorkDir dir;
     WriteHost(dir.Path() / "external/update.bin", sPkg);
-    WriteHost(dir.Path() / "internal/UPDSTAGE/left.tmp", "left by a power cut");
+    WriteHost(dir.Path() / "internal/UPDSTAGE/7.tmp", "left by a power cut");
+    {
+        update::UpdatePackage pkg;
+        EXPECT_FALSE(fs::exists(dir.Path() / "internal/UPDSTAGE"));
+    }
+    WriteHost(dir.Path() / "internal/UPDSTAGE/7.tmp", "left by a power cut");
+    WriteHost(dir.Path() / "internal/UPDSTAGE/notes.txt", "not a temporary file");
     update::UpdatePackage pkg;
+    EXPECT_FALSE(fs::exists(dir.Path() / "internal/UPDSTAGE/7.tmp"));
     ASSERT_TRUE(pkg.Start("1:/update.bin"));
     EXPECT_EQ(RunToEnd(pkg, 20), update::UpdatePackage::sDone);
-    EXPECT_EQ(ReadHost(dir.Path() / "internal/UPDSTAGE/left.tmp"), "left by a power cut");
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/UPDSTAGE/notes.txt"), "not a temporary file");
 }
 
 TEST(UpdatePackage, TemporaryNamesMeetNoEntryAndNoUserFile) {

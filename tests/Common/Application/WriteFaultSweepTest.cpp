@@ -1,5 +1,8 @@
-// Every writer, with each of its writes, flushes, forces, renames and closes
-// failing in turn: the last good copy stays and the failure is reported.
+// Every writer, with each of its writes, flushes, forces, renames, closes and
+// folder forces failing in turn: each file is the last good copy or the new
+// one, complete, and the failure is reported. And the same writers crashing
+// before each of those steps: after the next start each file is the old or
+// the new one and no temporary file is left.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -28,6 +31,7 @@ namespace {
 using storagetest::Files;
 using storagetest::Restore;
 using storagetest::Snapshot;
+using storagetest::SweepCrashes;
 using storagetest::SweepWriteFaults;
 
 class WriteFaultSweep : public ::testing::Test {
@@ -45,10 +49,32 @@ protected:
             },
             act, check, bReported);
     }
+    // restart() is the next start of the stores act() writes to.
+    void Crashes(const std::function<void()>& prepare, const std::function<bool()>& act,
+                 const std::function<void()>& restart) {
+        SweepCrashes(
+            m_dir.Path(),
+            [&] {
+                Back();
+                prepare();
+            },
+            act, restart);
+    }
 
     testsupport::TempWorkDir m_dir;
     Files m_good;
 };
+
+// The settings store's start: system files, the active profile, the glider list.
+void StartSettings() {
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ASSERT_TRUE(s.ReadUser(s.GetSystem().GetActiveUserIndex(), false, nullptr, true));
+    if (s.GetSelectableGliderCount() > 0) {
+        set::GliderExtended g;
+        ASSERT_TRUE(s.GetSelectableGlider(0, &g));
+    }
+}
 
 igclogger::FlightInfo Flight(const char* pcIgc, uint32_t uiTakeOff) {
     igclogger::FlightInfo info;
@@ -69,21 +95,20 @@ void AddTwoFlights(igclogger::Logbook& rBook) {
 }
 
 TEST_F(WriteFaultSweep, SettingsAndTheirBackups) {
-    {
-        set::Settings s;
-        ASSERT_TRUE(s.ReadSystem(true));
-    }
+    StartSettings();  // the files a start makes
     Keep();
     std::unique_ptr<set::Settings> apSettings;
+    const auto prepare = [&] {
+        apSettings.reset(new set::Settings);
+        ASSERT_TRUE(apSettings->ReadSystem(true));
+        apSettings->GetSystem().SetQnh(1030.0f);
+        apSettings->GetGlider().SetPolarIndex(7);
+        apSettings->GetNavigation().SetTaskTime(99);
+    };
+    const auto act = [&] { return apSettings->WriteSystem(false, false); };
+    Crashes(prepare, act, StartSettings);
     Sweep(
-        [&] {
-            apSettings.reset(new set::Settings);
-            ASSERT_TRUE(apSettings->ReadSystem(true));
-            apSettings->GetSystem().SetQnh(1030.0f);
-            apSettings->GetGlider().SetPolarIndex(7);
-            apSettings->GetNavigation().SetTaskTime(99);
-        },
-        [&] { return apSettings->WriteSystem(false, false); },
+        prepare, act,
         [&](bool) {
             // A restart reads the old or the new values, never the defaults.
             set::Settings again;
@@ -107,12 +132,13 @@ TEST_F(WriteFaultSweep, CopiesOfDamagedFiles) {
     sGlider[10] = char(sGlider[10] ^ 0x55);
     volumetest::WriteHost(m_dir.Path() / "internal/SYSTEM/glider.set", sGlider);
     Keep();
-    Sweep([] {},
-          [] {
-              set::Settings s;
-              s.SetRandomSource([] { return 4242u; });
-              return s.ReadSystem(true) && s.GetGlider().GetPolarIndex() == 7;
-          },
+    const auto read = [] {
+        set::Settings s;
+        s.SetRandomSource([] { return 4242u; });
+        return s.ReadSystem(true) && s.GetGlider().GetPolarIndex() == 7;
+    };
+    Crashes([] {}, read, [&] { EXPECT_TRUE(read()); });
+    Sweep([] {}, read,
           [&](bool) {
               set::Settings again;
               ASSERT_TRUE(again.ReadSystem(true));
@@ -121,12 +147,16 @@ TEST_F(WriteFaultSweep, CopiesOfDamagedFiles) {
           },
           false);
 
-    // The copies handed to the external volume.
+    // The copies handed to the external volume, the files sound again.
+    Back();
+    ASSERT_TRUE(read());
     volumetest::WriteHost(m_dir.Path() / "internal/CORRUPTED/1_system.set", volumetest::Pattern(1292));
     volumetest::WriteHost(m_dir.Path() / "internal/CORRUPTED/2_nav.set", volumetest::Pattern(1944));
     volumetest::WriteHost(m_dir.Path() / "external/CORRUPTED/2_nav.set", "an earlier copy");
     Keep();
-    Sweep([] {}, [] { return set::Settings().CopyCorrupted(); });
+    const auto copy = [] { return set::Settings().CopyCorrupted(); };
+    Sweep([] {}, copy);
+    Crashes([] {}, copy, [] { EXPECT_TRUE(set::Settings().ReadSystem(true)); });
 }
 
 TEST_F(WriteFaultSweep, ProfilesAndTheUserList) {
@@ -137,17 +167,19 @@ TEST_F(WriteFaultSweep, ProfilesAndTheUserList) {
         s.GetUser().GetPilot().SetName("Anna");
         ASSERT_TRUE(s.WriteUser(0, false, false));
     }
+    StartSettings();  // the list ends with the first free slot again
     Keep();
     std::unique_ptr<set::Settings> apSettings;
-    Sweep(
-        [&] {
-            apSettings.reset(new set::Settings);
-            ASSERT_TRUE(apSettings->ReadSystem(true));
-            ASSERT_TRUE(apSettings->ReadUser(0, false, nullptr, true));
-            apSettings->GetUser().GetPilot().SetName("Berta");
-            apSettings->GetUser().SetReserve(321.0f);
-        },
-        [&] { return apSettings->WriteUser(0, false, false); });
+    const auto prepare = [&] {
+        apSettings.reset(new set::Settings);
+        ASSERT_TRUE(apSettings->ReadSystem(true));
+        ASSERT_TRUE(apSettings->ReadUser(0, false, nullptr, true));
+        apSettings->GetUser().GetPilot().SetName("Berta");
+        apSettings->GetUser().SetReserve(321.0f);
+    };
+    const auto act = [&] { return apSettings->WriteUser(0, false, false); };
+    Sweep(prepare, act);
+    Crashes(prepare, act, StartSettings);
 }
 
 TEST_F(WriteFaultSweep, FlarmUserList) {
@@ -164,12 +196,15 @@ TEST_F(WriteFaultSweep, FlarmUserList) {
     b.Clear();
     b.m_uiId = 0xB;
     std::strcpy(b.m_acCallsign, "BB");
+    const auto start = [] { FlarmCustom user; };
     Sweep([] {}, [&] { return FlarmCustom().Update(0xB, b); });
+    Crashes([] {}, [&] { return FlarmCustom().Update(0xB, b); }, start);
     sFlarmNet a2;
     a2.Clear();
     a2.m_uiId = 0xA;
     std::strcpy(a2.m_acCallsign, "A2");
     Sweep([] {}, [&] { return FlarmCustom().Update(0xA, a2); });
+    Crashes([] {}, [&] { return FlarmCustom().Update(0xA, a2); }, start);
 }
 
 TEST_F(WriteFaultSweep, Logbook) {
@@ -179,19 +214,22 @@ TEST_F(WriteFaultSweep, Logbook) {
         volumetest::WriteHost(m_dir.Path() / "internal/FLIGHTS/51HXABC1.IGC", "first flight");
     }
     Keep();
-    Sweep([] {},
-          [] {
-              igclogger::FlightInfo third = Flight("51HXABC3", 43000);
-              return igclogger::Logbook().AddFlight(third);
-          });
-    Sweep([] {},
-          [] {
-              igclogger::FlightInfo landed = Flight("51HXABC2", 40000);
-              landed.uiLanding = 45000;
-              landed.uiMaxALT = 1500;
-              return igclogger::Logbook().EndFlight(landed);
-          });
-    Sweep([] {}, [] { return igclogger::Logbook().RemoveFlight(0); });
+    const auto add = [] {
+        igclogger::FlightInfo third = Flight("51HXABC3", 43000);
+        return igclogger::Logbook().AddFlight(third);
+    };
+    const auto end = [] {
+        igclogger::FlightInfo landed = Flight("51HXABC2", 40000);
+        landed.uiLanding = 45000;
+        landed.uiMaxALT = 1500;
+        return igclogger::Logbook().EndFlight(landed);
+    };
+    const auto remove = [] { return igclogger::Logbook().RemoveFlight(0); };
+    for (const std::function<bool()>& act :
+         {std::function<bool()>(add), std::function<bool()>(end), std::function<bool()>(remove)}) {
+        Sweep([] {}, act);
+        Crashes([] {}, act, [] { igclogger::Logbook book; });
+    }
 }
 
 TEST_F(WriteFaultSweep, RecorderState) {
@@ -201,15 +239,16 @@ TEST_F(WriteFaultSweep, RecorderState) {
     info.byDailyFlightNr = 1;
     ASSERT_TRUE(igclogger::Logbook().WriteLoggerInfo(info));
     Keep();
-    Sweep([] {},
-          [] {
-              igclogger::LoggerInfo next;
-              next.Clear();
-              next.jdLastLogFileDate = 2460386;
-              next.byDailyFlightNr = 2;
-              next.byIsFlying = 1;
-              return igclogger::Logbook().WriteLoggerInfo(next);
-          });
+    const auto write = [] {
+        igclogger::LoggerInfo next;
+        next.Clear();
+        next.jdLastLogFileDate = 2460386;
+        next.byDailyFlightNr = 2;
+        next.byIsFlying = 1;
+        return igclogger::Logbook().WriteLoggerInfo(next);
+    };
+    Sweep([] {}, write);
+    Crashes([] {}, write, [] { igclogger::Logbook book; });
 }
 
 TEST_F(WriteFaultSweep, SimulatorLogbook) {
@@ -218,13 +257,13 @@ TEST_F(WriteFaultSweep, SimulatorLogbook) {
         logger.AddNewFlightToLogbook(2460385, 36000, 3600);
     }
     Keep();
-    Sweep([] {},
-          [] {
-              model::SimpleLogger logger;
-              logger.ReadData();
-              logger.AddNewFlightToLogbook(2460386, 40000, 1800);  // stores, without a result
-              return logger.Burn();
-          });
+    const auto add = [] {
+        model::SimpleLogger logger;
+        logger.ReadData();
+        return logger.AddNewFlightToLogbook(2460386, 40000, 1800);
+    };
+    Sweep([] {}, add);
+    Crashes([] {}, add, [] { model::SimpleLogger().ReadData(); });
 }
 
 TEST_F(WriteFaultSweep, CharacterMap) {
@@ -246,6 +285,14 @@ TEST_F(WriteFaultSweep, CharacterMap) {
             parse::Utf8Map again("utf8.xml");
             EXPECT_STREQ(again.Find(0xC3A9, "").m_achMap, "e");
         });
+    // A crashed program never gets to the map's own save at the end.
+    Crashes([] {},
+            [] {
+                parse::Utf8Map map("utf8.xml");
+                map.Update(0xC2A0, " ");
+                return map.Sync();
+            },
+            [] { parse::Utf8Map again("utf8.xml"); });
 }
 
 TEST_F(WriteFaultSweep, AirfieldDatabase) {
@@ -258,12 +305,14 @@ TEST_F(WriteFaultSweep, AirfieldDatabase) {
     Keep();
     airfields << data::Airfield("Another", "LJYY", 45.0f, 15.0f, 200.0f, route::cSI, 122.5f, 27,
                                 data::Airfield::stPaved, 0);
-    Sweep([] {}, [&] { return airfields.Save("0:/APT/airfields.dat"); },
-          [](bool bOk) {
-              data::AirfieldContainer loaded;
-              EXPECT_TRUE(loaded.Load("0:/APT/airfields.dat", data::aiftQKA, nullptr));
-              EXPECT_EQ(loaded.GetCount(), bOk ? 4 : 3);
-          });
+    const auto load = [](int iCount) {
+        data::AirfieldContainer loaded;
+        EXPECT_TRUE(loaded.Load("0:/APT/airfields.dat", data::aiftQKA, nullptr));
+        return int(loaded.GetCount()) == iCount;
+    };
+    const auto save = [&] { return airfields.Save("0:/APT/airfields.dat"); };
+    Sweep([] {}, save, [&](bool bOk) { EXPECT_TRUE(load(4) || (!bOk && load(3))); });
+    Crashes([] {}, save, [&] { EXPECT_TRUE(load(4) || load(3)); });
 }
 
 TEST_F(WriteFaultSweep, UpdateUnpacking) {
@@ -274,17 +323,18 @@ TEST_F(WriteFaultSweep, UpdateUnpacking) {
                                                     {"/b.bin", "new b"},
                                                     {"/SYSTEM/NEW/c.bin", "new c"}}));
     Keep();
-    Sweep([] {},
-          [] {
-              update::UpdatePackage pkg;
-              if (!pkg.Start("1:/update.bin")) {
-                  return false;
-              }
-              for (int i = 0; i < 100 && pkg.IsRunning(); ++i) {
-                  pkg.Step();
-              }
-              return pkg.GetState() == update::UpdatePackage::sDone;
-          });
+    const auto unpack = [] {
+        update::UpdatePackage pkg;
+        if (!pkg.Start("1:/update.bin")) {
+            return false;
+        }
+        for (int i = 0; i < 100 && pkg.IsRunning(); ++i) {
+            pkg.Step();
+        }
+        return pkg.GetState() == update::UpdatePackage::sDone;
+    };
+    Sweep([] {}, unpack);
+    Crashes([] {}, unpack, [] { core::FileManager fm; });
 }
 
 TEST_F(WriteFaultSweep, KmlExport) {
@@ -295,19 +345,20 @@ TEST_F(WriteFaultSweep, KmlExport) {
     volumetest::WriteHost(m_dir.Path() / "internal/FLIGHTS/F1.IGC", sFlight);
     volumetest::WriteHost(m_dir.Path() / "external/F1.KML", "an earlier export");
     Keep();
-    Sweep([] {},
-          [] {
-              core::KmlExport kml;
-              char acPilot[] = "Anna";
-              char acReg[] = "D-1234";
-              if (!kml.CopyKML("F1", 2460385, 36000, 40000, acPilot, acReg, 0, 0, 0, 0)) {
-                  return false;
-              }
-              while (kml.IsRunning()) {
-                  kml.CopyNextBatchKML();
-              }
-              return !kml.HasFailed();
-          });
+    const auto export_ = [] {
+        core::KmlExport kml;
+        char acPilot[] = "Anna";
+        char acReg[] = "D-1234";
+        if (!kml.CopyKML("F1", 2460385, 36000, 40000, acPilot, acReg, 0, 0, 0, 0)) {
+            return false;
+        }
+        while (kml.IsRunning()) {
+            kml.CopyNextBatchKML();
+        }
+        return !kml.HasFailed();
+    };
+    Sweep([] {}, export_);
+    Crashes([] {}, export_, [] { core::FileManager fm; });
 }
 
 TEST_F(WriteFaultSweep, GliderList) {
@@ -324,33 +375,45 @@ TEST_F(WriteFaultSweep, GliderList) {
     Keep();
     set::GliderExtended changed = first;
     changed.SetRegNo("D-3333");
-    Sweep([] {}, [&] { return set::Settings().SaveSelectableGlider(1, &changed, false); });
-    Sweep([] {}, [&] { return set::Settings().AddNewSelectableGlider(&changed) == 2; });
-    Sweep([] {}, [] { return set::Settings().DeleteSelectableGlider(0); },
-          [](bool bOk) {
-              set::Settings s;
-              set::GliderExtended g;
-              EXPECT_EQ(s.GetSelectableGliderCount(), bOk ? 1 : 2);
-              ASSERT_TRUE(s.GetSelectableGlider(0, &g));
-              EXPECT_STREQ(g.GetRegNo(), bOk ? "D-2222" : "D-1111");
-          });
+    const auto save = [&] { return set::Settings().SaveSelectableGlider(1, &changed, false); };
+    const auto add = [&] { return set::Settings().AddNewSelectableGlider(&changed) == 2; };
+    const auto remove = [] { return set::Settings().DeleteSelectableGlider(0); };
+    const auto start = [] {
+        set::GliderExtended g;
+        EXPECT_TRUE(set::Settings().GetSelectableGlider(0, &g));
+    };
+    Sweep([] {}, save);
+    Crashes([] {}, save, start);
+    Sweep([] {}, add);
+    Crashes([] {}, add, start);
+    // The list is the old one or the new one, whole.
+    Sweep([] {}, remove, [](bool bOk) {
+        set::Settings s;
+        set::GliderExtended g;
+        const uint16_t uiCount = s.GetSelectableGliderCount();
+        EXPECT_TRUE(uiCount == 1 || (!bOk && uiCount == 2)) << uiCount;
+        ASSERT_TRUE(s.GetSelectableGlider(0, &g));
+        EXPECT_STREQ(g.GetRegNo(), uiCount == 1 ? "D-2222" : "D-1111");
+    });
+    Crashes([] {}, remove, start);
 }
 
 TEST_F(WriteFaultSweep, FileManagerCopy) {
     volumetest::WriteHost(m_dir.Path() / "internal/FLIGHTS/F1.IGC", volumetest::Pattern(1500));
     volumetest::WriteHost(m_dir.Path() / "external/F1.IGC", "an earlier copy");
     Keep();
-    Sweep([] {},
-          [] {
-              core::FileManager fm;
-              if (!fm.CopyFlight("F1")) {
-                  return false;
-              }
-              for (int i = 0; i < 100 && fm.IsTransfer(); ++i) {
-                  fm.CopyNextBatch();
-              }
-              return !fm.IsTransfer() && !fm.HasTransferFailed();
-          });
+    const auto copy = [] {
+        core::FileManager fm;
+        if (!fm.CopyFlight("F1")) {
+            return false;
+        }
+        for (int i = 0; i < 100 && fm.IsTransfer(); ++i) {
+            fm.CopyNextBatch();
+        }
+        return !fm.IsTransfer() && !fm.HasTransferFailed();
+    };
+    Sweep([] {}, copy);
+    Crashes([] {}, copy, [] { core::FileManager fm; });
 }
 
 // --- Reads of files cut at every length --------------------------------------------

@@ -131,6 +131,8 @@ void TestDeviceModel::ResetFlight() {
     m_fSimSpeed = 0.0f;
     SetFlying(false);
     m_aPFLAU.m_iAlarmLevel = 0;
+    while (TakeNotice() != nNone) {
+    }
 }
 
 const std::vector<std::vector<uint8_t>>& Announcements() {

@@ -44,7 +44,7 @@ public:
     // Thermal assistant, FLARM, turnpoint and GPS information pages on or off.
     void SetPages(bool bTA, bool bFlarm, bool bTP, bool bGPS);
     PFLAU& Alarm() { return m_aPFLAU; }
-    // Ground, level, at rest and without alarm.
+    // Ground, level, at rest, without alarm and without notices.
     void ResetFlight();
 
 private:

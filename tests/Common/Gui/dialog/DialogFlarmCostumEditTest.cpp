@@ -211,16 +211,20 @@ TEST_F(DialogFlarmCostumEditTest, AFailedSaveShowsWhatIsStored) {
     }
     EXPECT_EQ("QQ", Text(Menu::itCallsign));
     EXPECT_EQ("LS 8", Text(Menu::itType));
+    EXPECT_TRUE(View().IsWarningVisible());  // "Not saved"
     sFlarmNet rec;
     ASSERT_TRUE(Custom(uiId, rec));
     EXPECT_STREQ("QQ", rec.m_acCallsign);
 
-    // A save that succeeds shows and keeps the edit.
+    // A save that succeeds shows and keeps the edit, and tells nothing.
+    H().Step(FrontendApplication::c_iNoticeMs / FrontendApplication::c_iMsPerTick + 1);
+    ASSERT_FALSE(View().IsWarningVisible());
     Open(uiId);
     TypeThrough(Menu::itCallsign, 1);
     const std::string callsign = Text(Menu::itCallsign);
     Exit();
     EXPECT_EQ(callsign, Text(Menu::itCallsign));
+    EXPECT_FALSE(View().IsWarningVisible());
     ASSERT_TRUE(Custom(uiId, rec));
     EXPECT_EQ(callsign, rec.m_acCallsign);
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/Application/Settings.h"
 #include "Common/Fat/Fat.h"
+#include "Common/Fat/FaultHook.h"
 #include "Common/Fat/File.h"
 #include "Common/Gui/dialog/AbstractDialog.h"
 #include "gui/src/page/MiniPageInit.h"
@@ -24,6 +26,16 @@ using testsupport::KEY_OK;
 const char* const c_pcSystemFile = "0:/SYSTEM/system.set";
 
 using testsupport::IsGreen;
+using testsupport::IsWhitish;
+using testsupport::IsYellow;
+
+// The reserve altitude of the active profile as stored.
+float StoredReserve() {
+    set::Settings stored;
+    EXPECT_TRUE(stored.ReadSystem(true));
+    EXPECT_TRUE(stored.ReadUser(stored.GetSystem().GetActiveUserIndex(), false, nullptr, true));
+    return stored.GetUser().GetReserve();
+}
 
 bool SystemFileExists() {
     fat::File file;
@@ -39,14 +51,19 @@ protected:
     static page::MiniPageSetup& SetupPage(FrontEndHarness& h) {
         return static_cast<MiniPageSetupView&>(h.View()).GetHostedPage();
     }
+    // From the start through the main page one step back to the setup title card.
+    static void ToSetup(FrontEndHarness& h) {
+        ASSERT_TRUE(h.RunUntilMain());
+        h.Press(KEY_CCW);
+        ASSERT_TRUE(h.Shows<MiniPageSetupView>());
+        h.Step(60);
+    }
 };
 
 TEST_F(MiniPageSetupFrontEndTest, OneStepBackFromMainShowsSetupAndLeavingTheMenuSaves) {
     FrontEndHarness h;
-    ASSERT_TRUE(h.RunUntilMain());
-    h.Press(KEY_CCW);
-    ASSERT_TRUE(h.Shows<MiniPageSetupView>());
-    h.Step(60);
+    ToSetup(h);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(h.View().IsWindVisible());
     EXPECT_FALSE(SetupPage(h).IsMenuMode());
     h.Save("setup-title");
@@ -79,6 +96,47 @@ TEST_F(MiniPageSetupFrontEndTest, OneStepBackFromMainShowsSetupAndLeavingTheMenu
     h.Press(KEY_CW);
     EXPECT_TRUE(h.Shows<MiniPageMainView>());
     EXPECT_EQ(0, h.App().GetViewIndex());
+}
+
+// Leaving the setup menu saves; a failed save shows "Not saved" for three seconds (the
+// page stays usable), and leaving the menu again saves the value.
+TEST_F(MiniPageSetupFrontEndTest, AFailedSaveIsToldAndTheNextSaveStoresTheValue) {
+    FrontEndHarness h;
+    ToSetup(h);
+    ASSERT_FALSE(HasFatalFailure());
+    h.Press(KEY_OK);
+    ASSERT_TRUE(SetupPage(h).IsMenuMode());
+
+    // A value a setup dialog changed; the card fails the first write of the save.
+    const float fStored = StoredReserve();
+    const float fReserve = fStored + 100.0f;
+    Device().GetSettings()->GetUser().SetReserve(fReserve);
+    fat::fault::Arm(1);
+    h.Press(KEY_LONG_OK);
+    fat::fault::Disarm();
+    EXPECT_FALSE(SetupPage(h).IsMenuMode());
+    EXPECT_TRUE(h.App().IsWarningVisible());
+    EXPECT_TRUE(h.View().IsWarningVisible());
+    h.Save("setup-not-saved");
+    EXPECT_GT(h.CountIf(40, 140, 240, 40, IsWhitish), 100);  // the text
+    EXPECT_GT(h.CountIf(38, 138, 244, 2, IsYellow), 200);    // the rim
+    EXPECT_FLOAT_EQ(StoredReserve(), fStored);
+
+    // The knob still turns the page's menu; the message goes after three seconds.
+    h.Press(KEY_OK);
+    EXPECT_TRUE(SetupPage(h).IsMenuMode());
+    EXPECT_TRUE(h.View().IsWarningVisible());
+    h.Step(FrontendApplication::c_iNoticeMs / FrontendApplication::c_iMsPerTick + 1);
+    EXPECT_FALSE(h.View().IsWarningVisible());
+    EXPECT_EQ(h.CountIf(38, 138, 244, 2, IsYellow), 0);
+
+    // The next save stores the value and tells nothing.
+    h.Press(KEY_LONG_OK);
+    EXPECT_FALSE(SetupPage(h).IsMenuMode());
+    h.Step(2);
+    EXPECT_FALSE(h.View().IsWarningVisible());
+    EXPECT_FLOAT_EQ(StoredReserve(), fReserve);
+    Device().GetSettings()->GetUser().SetReserve(fStored);
 }
 
 }  // namespace

@@ -91,11 +91,14 @@ TEST_F(MiniPageViewTest, SetupPutsEverythingInDrawingOrder) {
     Build();
 
     const std::vector<const touchgfx::Drawable*> children = Children(m_screen.getRootContainer());
-    ASSERT_EQ(6u, children.size());
+    ASSERT_EQ(9u, children.size());
     EXPECT_EQ(&Page(), children[1]);
     EXPECT_EQ(&m_screen.GetVario(), children[2]);
-    EXPECT_EQ(&rWarning, children[4]);  // the overlay under the mask
-    const touchgfx::Image* pMask = dynamic_cast<const touchgfx::Image*>(children[5]);
+    for (size_t ui = 4; ui < 7; ++ui) {
+        EXPECT_FALSE(children[ui]->isVisible()) << "the message box, hidden, under the overlay";
+    }
+    EXPECT_EQ(&rWarning, children[7]);  // the overlay under the mask
+    const touchgfx::Image* pMask = dynamic_cast<const touchgfx::Image*>(children[8]);
     ASSERT_NE(nullptr, pMask);
     EXPECT_EQ(BITMAP_SIMBACKGROUND_ID, pMask->getBitmap().getId());
     EXPECT_EQ(touchgfx::Rect(0, 0, 320, 320), pMask->getRect());
