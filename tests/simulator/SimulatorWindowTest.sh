@@ -43,7 +43,7 @@ for _ in $(seq 50); do
   [ -s screenshots/img_0001.png ] && break
   sleep 0.1
 done
-[ -s screenshots/img_0001.png ] && cp screenshots/img_0001.png "$OUT/alarm.png" || fail "no F3 screenshot"
+[ -s screenshots/img_0001.png ] || fail "no F3 screenshot"
 "$KEYS" MorlaS Escape
 wait "$pid"
 rc=$?
@@ -61,5 +61,9 @@ rc=$?
 [ "$rc" -eq 0 ] || { fail "after a close request the exit status is $rc, not 0"; cat run2.log; }
 grep -q "Unable to load skin image from $WORK/l.dat" run2.log || fail "no message about the missing skin"
 
+# The screenshot is kept for looking at only when something failed.
+if [ "$failed" -ne 0 ] && [ -s screenshots/img_0001.png ]; then
+  cp screenshots/img_0001.png "$OUT/alarm.png"
+fi
 [ "$failed" -eq 0 ] && echo "simulator window: passed"
 exit "$failed"
