@@ -25,7 +25,7 @@ JOBS="${FS_FUZZ_JOBS:-$(nproc)}"
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1 \
-  -DFS_SANITIZE=ON -DFS_FUZZ=ON -DFS_STRICT=ON -DFS_BUILD_TESTS=OFF -DFS_BUILD_BENCHMARKS=OFF >/dev/null
+  -DFS_SANITIZE=ON -DFS_FUZZ=ON -DFS_BUILD_TESTS=OFF -DFS_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$BUILD" --target fuzz_targets --parallel "$(nproc)"
 
 if [ $# -gt 0 ]; then

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Measures the Release simulator in a virtual X server of its own: time from exec to the first
-# frame in its window, CPU share of one core and wake-ups per second while the demo flies,
-# and peak memory (VmHWM); prints every run and the min / median of each figure.
+# frame in its window; then, FLY_AFTER seconds after that frame, closes the start-up dialog
+# with OK (pilot, elevation, QNH, summary) and flies the demo glider with the keys of the
+# README: 20 x keypad + (100 km/h), 25 x 6 (banked 25 degrees right) and 2 x 8 (pitched 2 degrees
+# up), a climbing circle on the main page; after 2 s of settling, the CPU share of one core
+# and the wake-ups per second over the measured seconds of that flight, and the peak memory
+# (VmHWM) at their end. Prints every run and the min / median of each figure.
 # One unmeasured run first fills the page cache and the simulator's storage folders.
 # Usage: measure-window.sh [RUNS (5)] [SECONDS measured per run (20)]
 # The X server takes the first free display from MEASURE_DISPLAY_FROM (200) up.
@@ -9,6 +13,9 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 RUNS="${1:-5}"
 PERIOD="${2:-20}"
+# The start-up dialog opens at the fourth second of the start page.
+FLY_AFTER=5
+FLY_KEYS="Return*4 KP_Add*20 6*25 8*2"
 BUILD="$ROOT/build/release"
 bash "$ROOT/scripts/install-deps.sh"
 
@@ -57,7 +64,7 @@ probe() {
 echo "load: $(uptime)"
 probe --settle 0 --period 1 > /dev/null
 for run in $(seq "$RUNS"); do
-  line="$(probe --settle 2 --period "$PERIOD")"
+  line="$(probe --keys "$FLY_KEYS" --keys-after "$FLY_AFTER" --settle 2 --period "$PERIOD")"
   echo "run $run: $line"
   echo "$line" >> "$WORK/results"
 done
@@ -67,10 +74,10 @@ python3 - "$WORK/results" <<'PY'
 import statistics, sys
 runs = [dict(f.split('=') for f in line.split()) for line in open(sys.argv[1]) if line.strip()]
 names = [('first_frame_ms', 'first frame after exec', 'ms'), ('mapped_ms', 'window shown after exec', 'ms'),
-         ('start_cpu_ms', 'CPU time until then', 'ms'),
-         ('cpu_percent', 'CPU while flying', '% of one core'), ('wakeups_per_s', 'wake-ups', 'per second'),
-         ('vm_hwm_kib', 'peak memory (VmHWM)', 'KiB')]
+         ('start_cpu_ms', 'CPU time to the first frame', 'ms'),
+         ('cpu_percent', 'CPU while flying', '% of one core'), ('wakeups_per_s', 'wake-ups while flying', 'per second'),
+         ('vm_hwm_kib', 'peak memory after flying', 'KiB (VmHWM)')]
 for key, label, unit in names:
     values = [float(r[key]) for r in runs]
-    print(f'{label:26} min {min(values):8.1f}  median {statistics.median(values):8.1f}  {unit}')
+    print(f'{label:28} min {min(values):8.1f}  median {statistics.median(values):8.1f}  {unit}')
 PY

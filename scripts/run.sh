@@ -9,10 +9,6 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFS_BUILD_TEST
 cmake --build "$BUILD" --parallel
 
 SIM="$BUILD/simulator/simulator"
-if [ ! -x "$SIM" ]; then
-  echo "Built the libraries; the simulator program is not part of the build yet."
-  exit 0
-fi
 # The simulator keeps its storage volumes (internal/, external/) in its working directory.
 mkdir -p "$ROOT/run"
 cd "$ROOT/run"

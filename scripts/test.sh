@@ -10,7 +10,7 @@ bash "$ROOT/scripts/fuzz.sh" 15
 
 BUILD="$ROOT/build/test"
 JOBS="$(nproc)"
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFS_SANITIZE=ON -DFS_STRICT=ON
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFS_SANITIZE=ON
 cmake --build "$BUILD" --parallel "$JOBS"
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1"

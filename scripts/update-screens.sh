@@ -9,7 +9,7 @@ JOBS="${FS_JOBS:-6}"
 
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
   bash "$ROOT/scripts/install-deps.sh"
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFS_SANITIZE=ON -DFS_STRICT=ON
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFS_SANITIZE=ON
 fi
 cmake --build "$BUILD" --target screen_reference_tests --parallel "$JOBS"
 

@@ -33,11 +33,6 @@ inline void CopyText(char* pDst, size_t uiField, const char* pSrc) {
     }
 }
 
-// Compares two fixed character fields of at most uiField bytes each.
-inline bool EqualText(const char* pA, const char* pB, size_t uiField) {
-    return strncmp(pA, pB, uiField) == 0;
-}
-
 // Writes fields one after another into an image of a known size.
 class ImageWriter {
 public:

@@ -27,7 +27,7 @@ fs_test(dialogs_core_tests
   LIBS screens
 )
 if(TARGET dialogs_core_tests)
-  # Rendered menus are written here as PNG, for looking at.
+  # Rendered menus are written here as PNG when a test fails.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/dialogs)
   target_compile_definitions(dialogs_core_tests PRIVATE FS_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/dialogs")
 endif()

@@ -40,7 +40,7 @@ fs_test(frontend_tests
   LIBS screens
 )
 if(TARGET frontend_tests)
-  # Screens visited by the tests are written here as PNG, for looking at.
+  # Screens visited by the tests are written here as PNG when a test fails.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/frontend)
   target_compile_definitions(frontend_tests PRIVATE FS_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/frontend")
 endif()

@@ -71,7 +71,7 @@ fs_test(kit_tests
 )
 if(TARGET kit_tests)
   target_link_libraries(kit_tests PRIVATE PNG::PNG SDL2::SDL2)
-  # The demo screen is written here as PNG, for looking at.
+  # Screens of failed tests are written here as PNG.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/kit)
   target_compile_definitions(kit_tests PRIVATE FS_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/kit")
 endif()

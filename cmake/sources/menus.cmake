@@ -22,7 +22,7 @@ fs_test(menus_tests
   LIBS toolkit
 )
 if(TARGET menus_tests)
-  # Rendered rows are written here as PNG, for looking at.
+  # Rendered rows are written here as PNG when a test fails.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/menus)
   target_compile_definitions(menus_tests PRIVATE FS_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/menus")
 endif()

@@ -13,7 +13,7 @@ fs_test(page_flarm_ta_tests
   LIBS screens
 )
 if(TARGET page_flarm_ta_tests)
-  # Rendered pages are written here as PNG, for looking at.
+  # Rendered pages are written here as PNG when a test fails.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/pages)
   target_compile_definitions(page_flarm_ta_tests PRIVATE FS_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/pages")
 endif()

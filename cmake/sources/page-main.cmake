@@ -27,7 +27,7 @@ fs_test(page_main_tests
   LIBS screens
 )
 if(TARGET page_main_tests)
-  # Screens of the main page are written here as PNG, for looking at.
+  # Screens of the main page are written here as PNG when a test fails.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/page-main)
   target_compile_definitions(page_main_tests PRIVATE FS_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/page-main")
 endif()

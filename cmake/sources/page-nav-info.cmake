@@ -19,7 +19,7 @@ fs_test(page_nav_info_tests
   LIBS screens
 )
 if(TARGET page_nav_info_tests)
-  # Rendered pages are written here as PNG, for looking at.
+  # Rendered pages are written here as PNG when a test fails.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/page-nav-info)
   target_compile_definitions(page_nav_info_tests PRIVATE FS_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/page-nav-info")
 endif()

@@ -18,7 +18,7 @@ fs_test(page_startup_tests
   LIBS screens
 )
 if(TARGET page_startup_tests)
-  # Rendered pop-ups and pages are written here as PNG, for looking at.
+  # Rendered pop-ups and pages are written here as PNG when a test fails.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/page-startup)
   target_compile_definitions(page_startup_tests PRIVATE FS_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/page-startup")
 endif()

@@ -38,7 +38,7 @@ fs_test(setup_dialogs_tests
   LIBS screens
 )
 if(TARGET setup_dialogs_tests)
-  # Rendered menus are written here as PNG, for looking at.
+  # Rendered menus are written here as PNG when a test fails.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/setup)
   target_compile_definitions(setup_dialogs_tests PRIVATE FS_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/setup")
 endif()

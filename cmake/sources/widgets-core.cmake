@@ -20,7 +20,7 @@ fs_test(widgets_core_tests
   LIBS screens
 )
 if(TARGET widgets_core_tests)
-  # Rendered widgets are written here as PNG, for looking at.
+  # Rendered widgets are written here as PNG when a test fails.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/widgets)
   target_compile_definitions(widgets_core_tests PRIVATE FS_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/widgets")
 endif()

@@ -16,7 +16,7 @@ fs_test(widgets_instruments_tests
   LIBS screens
 )
 if(TARGET widgets_instruments_tests)
-  # Rendered widgets are written here as PNG, for looking at.
+  # Rendered widgets are written here as PNG when a test fails.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-output/instruments)
   target_compile_definitions(widgets_instruments_tests PRIVATE FS_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output/instruments")
 endif()

@@ -858,7 +858,7 @@ TEST_F(DeviceModelTest, LooksUpFlarmIdentitiesThroughTheFileManager) {
     TestModel withDatabase;
     ASSERT_TRUE(withDatabase.SearchForFlarmInfo(0xDDA857, rec));
     EXPECT_EQ(rec.m_uiId, 0xDDA857u);
-    EXPECT_EQ(std::string(rec.m_acPilot).rfind("Markus Feldmann", 0), 0u);
+    EXPECT_STREQ(rec.m_acRegistration, "D-6676");
     EXPECT_FALSE(withDatabase.SearchForFlarmCustomInfo(0xDDA857, rec));
     EXPECT_FALSE(withDatabase.SearchForFlarmInfo(0x123456, rec));
 

@@ -55,7 +55,7 @@ for _ in $(seq 50); do
   [ -s screenshots/img_0001.png ] && break
   sleep 0.1
 done
-[ -s screenshots/img_0001.png ] && cp screenshots/img_0001.png "$OUT/alarm.png" || fail "no F3 screenshot"
+[ -s screenshots/img_0001.png ] || fail "no F3 screenshot"
 "$KEYS" MorlaS Escape
 wait "$pid"
 rc=$?
@@ -106,5 +106,9 @@ rc=$?
 grep -q "X Error of failed request" run4.log || { fail "the X error while running was not reported:"; cat run4.log; }
 no_crash run4.log || { fail "with an X error while running the program crashed:"; cat run4.log; }
 
+# The screenshot is kept for looking at only when something failed.
+if [ "$failed" -ne 0 ] && [ -s screenshots/img_0001.png ]; then
+  cp screenshots/img_0001.png "$OUT/alarm.png"
+fi
 [ "$failed" -eq 0 ] && echo "simulator window: passed"
 exit "$failed"

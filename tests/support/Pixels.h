@@ -1,6 +1,6 @@
 // Pixel helpers of the drawing tests: colours as the display stores them, counting pixels
-// in a rectangle, UTF-16 texts as bytes, and the framebuffer written as PNG into the test
-// program's output folder.
+// in a rectangle, UTF-16 texts as bytes, and the framebuffer kept to be written as PNG into
+// the test program's output folder when the test fails.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,12 @@
 #include <string>
 #include <system_error>
 #include <type_traits>
+#include <vector>
 
 #include <touchgfx/hal/HALHeadless.hpp>
 #include <touchgfx/lcd/DisplayBuffer.hpp>
+
+#include "support/FailureImages.h"
 
 #ifndef FS_TEST_OUTPUT_DIR
 #define FS_TEST_OUTPUT_DIR "."
@@ -107,12 +110,22 @@ inline int Count(const touchgfx::HALHeadless& rHal, uint16_t c, int x, int y, in
     return CountIf(rHal, x, y, w, h, [c](uint16_t p) { return p == c; });
 }
 
-// Writes the framebuffer as PNG into the test output folder; returns the path.
+// Keeps the framebuffer as it is now, written as PNG into the test output folder if the
+// running test fails; returns the path it is written to.
 inline std::string SavePng(const touchgfx::HALHeadless& rHal, const std::string& name) {
-    std::error_code ec;
-    std::filesystem::create_directories(FS_TEST_OUTPUT_DIR, ec);
     const std::string path = std::string(FS_TEST_OUTPUT_DIR) + "/" + name + ".png";
-    rHal.savePng(path.c_str());
+    const int iWidth = rHal.getDisplayWidth();
+    const int iHeight = rHal.getDisplayHeight();
+    const uint16_t* pFrame = rHal.framebuffer();
+    std::vector<uint16_t> pixels;
+    if (pFrame != nullptr) {
+        pixels.assign(pFrame, pFrame + static_cast<size_t>(iWidth) * iHeight);
+    }
+    WriteIfTestFails([path, pixels = std::move(pixels), iWidth, iHeight] {
+        std::error_code ec;
+        std::filesystem::create_directories(FS_TEST_OUTPUT_DIR, ec);
+        touchgfx::writePngRGB565(path.c_str(), pixels.data(), iWidth, iHeight);
+    });
     return path;
 }
 

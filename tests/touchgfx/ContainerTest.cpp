@@ -136,7 +136,9 @@ TEST_F(ContainerTest, ChildrenWhollyBeneathAnOpaqueLaterSiblingAreNotDrawn)
         HIDDEN_GROUP,
         OPAQUE_IMAGE,
         IMAGE_WITH_ALPHA,
-        FADED_IMAGE
+        FADED_IMAGE,
+        IMAGE_SOLID_INSIDE_ITS_BORDER,
+        IMAGE_SOLID_INSIDE_ITS_BORDER_SHORT
     };
     const struct
     {
@@ -144,7 +146,8 @@ TEST_F(ContainerTest, ChildrenWhollyBeneathAnOpaqueLaterSiblingAreNotDrawn)
         bool drawn;
     } cases[] = {{OPAQUE_BOX, false},           {TRANSLUCENT_BOX, true}, {PARTLY_COVERING_BOX, true},
                  {EARLIER_OPAQUE_BOX, true},    {OPAQUE_BOX_IN_A_GROUP, false}, {HIDDEN_GROUP, true},
-                 {OPAQUE_IMAGE, false},         {IMAGE_WITH_ALPHA, true}, {FADED_IMAGE, true}};
+                 {OPAQUE_IMAGE, false},         {IMAGE_WITH_ALPHA, true}, {FADED_IMAGE, true},
+                 {IMAGE_SOLID_INSIDE_ITS_BORDER, false}, {IMAGE_SOLID_INSIDE_ITS_BORDER_SHORT, true}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.cover);
@@ -158,8 +161,12 @@ TEST_F(ContainerTest, ChildrenWhollyBeneathAnOpaqueLaterSiblingAreNotDrawn)
         box.setColor(0x0000FF);
         Container inner;
         inner.setPosition(0, 0, 60, 60);
-        Image image(Bitmap(c.cover == IMAGE_WITH_ALPHA ? testsupport::BMP_RAMP : testsupport::BMP_GRADIENT));
-        image.setXY(8, 8);
+        const bool framed = c.cover == IMAGE_SOLID_INSIDE_ITS_BORDER || c.cover == IMAGE_SOLID_INSIDE_ITS_BORDER_SHORT;
+        Image image(Bitmap(c.cover == IMAGE_WITH_ALPHA ? testsupport::BMP_RAMP
+                           : framed                    ? testsupport::BMP_FRAMED
+                                                       : testsupport::BMP_GRADIENT));
+        // The framed bitmap's solid part from (10, 10): the probe's rectangle, or from (11, 11).
+        image.setXY(c.cover == IMAGE_SOLID_INSIDE_ITS_BORDER_SHORT ? 9 : 8, c.cover == IMAGE_SOLID_INSIDE_ITS_BORDER_SHORT ? 9 : 8);
         if (c.cover == EARLIER_OPAQUE_BOX)
         {
             group.add(box);
@@ -190,6 +197,8 @@ TEST_F(ContainerTest, ChildrenWhollyBeneathAnOpaqueLaterSiblingAreNotDrawn)
                 break;
             case OPAQUE_IMAGE:
             case IMAGE_WITH_ALPHA:
+            case IMAGE_SOLID_INSIDE_ITS_BORDER:
+            case IMAGE_SOLID_INSIDE_ITS_BORDER_SHORT:
                 group.add(image);
                 break;
             case EARLIER_OPAQUE_BOX:
@@ -198,7 +207,7 @@ TEST_F(ContainerTest, ChildrenWhollyBeneathAnOpaqueLaterSiblingAreNotDrawn)
         screen.add(group);
         redraw();
         EXPECT_EQ(c.drawn ? 1 : 0, probe.draws);
-        if (c.cover == OPAQUE_BOX || c.cover == OPAQUE_BOX_IN_A_GROUP)
+        if (c.cover == OPAQUE_BOX || c.cover == OPAQUE_BOX_IN_A_GROUP || c.cover == IMAGE_SOLID_INSIDE_ITS_BORDER)
         {
             EXPECT_EQ(Rgb(0, 0, 255), px(30, 30));
         }

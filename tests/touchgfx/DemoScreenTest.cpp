@@ -5,7 +5,10 @@
 
 #include <png.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 using namespace touchgfx;
@@ -33,6 +36,8 @@ protected:
 
 TEST_F(DemoScreenTest, RendersToPngThatReadsBack)
 {
+    std::error_code ec;
+    std::filesystem::create_directories(FS_TEST_OUTPUT_DIR, ec);
     const std::string path = std::string(FS_TEST_OUTPUT_DIR) + "/kit-demo.png";
     ASSERT_TRUE(demo.hal.savePng(path.c_str()));
     png_image image = {};
@@ -47,6 +52,11 @@ TEST_F(DemoScreenTest, RendersToPngThatReadsBack)
     for (int i = 0; i < 320 * 320; i += 97)
     {
         EXPECT_EQ(demo.hal.framebuffer()[i], Rgb(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]));
+    }
+    // Kept for looking at only when it does not read back.
+    if (!HasFailure())
+    {
+        std::remove(path.c_str());
     }
 }
 

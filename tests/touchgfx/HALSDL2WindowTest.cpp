@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <dirent.h>
+#include <filesystem>
+#include <system_error>
 
 #include <string>
 #include <vector>
@@ -133,16 +135,32 @@ std::vector<std::string> Files(const std::string& dir)
     return out;
 }
 
-// A fresh folder as working directory, holding the program's path for argv[0].
-std::string MakeProgramFolder()
+// A fresh folder as working directory, holding the program's path for argv[0]; removed with
+// what the test wrote into it (skin, screenshots) at its end.
+struct ProgramFolder
 {
-    char dirTemplate[] = "/tmp/kit-sdl-XXXXXX";
-    if (!mkdtemp(dirTemplate) || chdir(dirTemplate) != 0)
+    ProgramFolder()
     {
-        return std::string();
+        char dirTemplate[] = "/tmp/kit-sdl-XXXXXX";
+        if (mkdtemp(dirTemplate) && chdir(dirTemplate) == 0)
+        {
+            path = dirTemplate;
+        }
     }
-    return dirTemplate;
-}
+    ~ProgramFolder()
+    {
+        if (!path.empty())
+        {
+            [[maybe_unused]] const int left = chdir("/");
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    }
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+    std::string path;
+};
 
 // Opens the window with the skin "l.dat" of dir (display at (25, 24)) over a screen of a dark
 // box with a red marker, and runs the loop until the scripted Escape ends it.
@@ -180,7 +198,8 @@ void RunWindow(const std::string& dir, ScriptedApp& app)
 
 TEST(HALSDL2WindowTest, WindowWithSkinFramesKeysScreenshotAndEscape)
 {
-    const std::string dir = MakeProgramFolder();
+    const ProgramFolder folder;
+    const std::string& dir = folder.path;
     ASSERT_FALSE(dir.empty());
 
     // A 370 x 368 skin (PNG content under the driver's file name).
@@ -226,7 +245,8 @@ TEST(HALSDL2WindowTest, WindowWithSkinFramesKeysScreenshotAndEscape)
 
 TEST(HALSDL2WindowTest, ASkinWithAlphaIsShownOverBlack)
 {
-    const std::string dir = MakeProgramFolder();
+    const ProgramFolder folder;
+    const std::string& dir = folder.path;
     ASSERT_FALSE(dir.empty());
     // Half-transparent red everywhere.
     png_image image = {};

@@ -41,8 +41,6 @@ BitmapRuns::BitmapRuns(const Bitmap::BitmapData& bmp)
             {
                 runs.push_back(Run{static_cast<uint16_t>(x), static_cast<uint16_t>(y), static_cast<uint16_t>(end - x), kind == 2});
                 addForFullAlpha(bmp, y, runs.back());
-                blended += kind == 1 ? end - x : 0;
-                visible += end - x;
             }
             x = end;
         }

@@ -41,11 +41,6 @@ public:
     /** The visible pixels of no long run, blended one by one at full alpha. */
     const PixelBlends& blends() const { return pixelBlends; }
 
-    /** Number of blended pixels in the whole bitmap. */
-    int blendedPixels() const { return blended; }
-    /** Number of pixels in runs (opaque and blended) in the whole bitmap. */
-    int visiblePixels() const { return visible; }
-
     /**
      * The runs of a registered bitmap (null for an invalid id or a bitmap without pixels),
      * shared with the caller: valid as long as it is held, even past clear().
@@ -68,8 +63,6 @@ private:
     std::vector<Run> longRuns;
     std::vector<uint32_t> longStart;
     PixelBlends pixelBlends;
-    int blended = 0;
-    int visible = 0;
 };
 } // namespace touchgfx
 

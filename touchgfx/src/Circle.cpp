@@ -28,17 +28,6 @@ int ceilToInt(float v)
     return static_cast<float>(i) < v ? i + 1 : i;
 }
 
-int floorDiv(int a, int b)
-{
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
-/** Whether v is a whole number of half pixels. */
-bool onHalfPixels(float v)
-{
-    const float twice = 2.0f * v;
-    return fabsf(twice) < 1.0e6f && static_cast<float>(static_cast<int>(twice)) == twice;
-}
 } // namespace
 
 bool Circle::isWholeRing() const
@@ -76,21 +65,8 @@ void Circle::drawRing(const Rect& clip, float centreX, float centreY) const
     const float inner = radius - half - 0.5f;
     const int top = std::max<int>(clip.y, floorToInt(centreY - outer));
     const int bottom = std::min<int>(clip.bottom(), ceilToInt(centreY + outer));
-    // With the centre on a pixel edge or a pixel centre, rows y and mirrorY - y are alike, and
-    // so are columns x and mirrorX - x: each is worked out once.
-    const bool rowsMirror = onHalfPixels(centreY);
-    const int mirrorY = rowsMirror ? static_cast<int>(2.0f * centreY) - 1 : 0;
-    const bool columnsMirror = onHalfPixels(centreX);
-    const int mirrorX = columnsMirror ? static_cast<int>(2.0f * centreX) - 1 : 0;
     for (int y = top; y < bottom; ++y)
     {
-        const int twin = mirrorY - y;
-        const bool twinToo = rowsMirror && twin != y && twin >= top && twin < bottom;
-        if (twinToo && twin < y)
-        {
-            continue; // drawn with its twin
-        }
-        const RingRow row{y, twinToo ? twin : y, mirrorX};
         const float dy = static_cast<float>(y) + 0.5f - centreY;
         const float dy2 = dy * dy;
         const float outside = outer * outer - dy2;
@@ -100,52 +76,33 @@ void Circle::drawRing(const Rect& clip, float centreX, float centreY) const
         }
         // Columns whose centres lie within the outer edge: [from, to).
         const float reach = sqrtf(outside);
-        const int from = floorToInt(centreX - reach - 0.5f) + 1;
-        const int to = ceilToInt(centreX + reach - 0.5f);
+        const int from = std::max<int>(clip.x, floorToInt(centreX - reach - 0.5f) + 1);
+        const int to = std::min<int>(clip.right(), ceilToInt(centreX + reach - 0.5f));
         // Columns whose centres lie within the inner edge: [holeFrom, holeTo), not covered.
         const float hole = inner > 0.0f ? inner * inner - dy2 : 0.0f;
-        const float holeReach = hole > 0.0f ? sqrtf(hole) : 0.0f;
-        const int holeFrom = ceilToInt(centreX - holeReach - 0.5f);
-        const int holeTo = floorToInt(centreX + holeReach - 0.5f) + 1;
-        const bool hollow = hole > 0.0f && holeFrom < holeTo;
-        if (columnsMirror)
+        if (hole > 0.0f)
         {
-            // The left part, and through it the right one; a middle column is its own mirror.
-            const int middle = floorDiv(mirrorX, 2);
-            const int leftEnd = hollow ? std::min(holeFrom, middle + 1) : middle + 1;
-            paintRingPart(clip, row, from, leftEnd, true, centreX, dy2);
-        }
-        else if (hollow)
-        {
-            paintRingPart(clip, row, from, holeFrom, false, centreX, dy2);
-            paintRingPart(clip, row, holeTo, to, false, centreX, dy2);
+            const float holeReach = sqrtf(hole);
+            paintRingPart(y, from, std::min(to, ceilToInt(centreX - holeReach - 0.5f)), centreX, dy2);
+            paintRingPart(y, std::max(from, floorToInt(centreX + holeReach - 0.5f) + 1), to, centreX, dy2);
         }
         else
         {
-            paintRingPart(clip, row, from, to, false, centreX, dy2);
+            paintRingPart(y, from, to, centreX, dy2);
         }
     }
 }
 
-void Circle::paintRingPart(const Rect& clip, const RingRow& row, int from, int to, bool mirrored, float centreX, float dy2) const
+void Circle::paintRingPart(int y, int from, int to, float centreX, float dy2) const
 {
     const float half = lineWidth / 2.0f;
     const float outerEdge = radius + half + 0.5f;
     // Without a hole the inner edge lies where no pixel is.
     const float innerEdge = radius - half > 0.0f ? radius - half + 0.5f : -1.0f;
     uint8_t coverage[kRowChunk];
-    uint8_t reversed[kRowChunk];
     for (int x0 = from; x0 < to; x0 += kRowChunk)
     {
         const int n = std::min(kRowChunk, to - x0);
-        // Columns of the mirrored chunk: [mirrorFrom, mirrorFrom + n), less one that is its own mirror.
-        const int mirrorFrom = row.mirrorX - (x0 + n - 1);
-        const bool shown = x0 < clip.right() && x0 + n > clip.x;
-        const bool mirrorShown = mirrored && mirrorFrom < clip.right() && mirrorFrom + n > clip.x;
-        if (!shown && !mirrorShown)
-        {
-            continue;
-        }
         // Coverage of the disc within the outer edge less that of the disc within the inner
         // one, clamped as integers so that the loop takes several pixels at a time.
         for (int i = 0; i < n; ++i)
@@ -156,39 +113,21 @@ void Circle::paintRingPart(const Rect& clip, const RingRow& row, int from, int t
             const int inside = std::min(std::max(static_cast<int>((innerEdge - d) * 255.0f + 0.5f), 0), 255);
             coverage[i] = static_cast<uint8_t>(outside - inside);
         }
-        if (shown)
+        // The uncovered ends are left out.
+        int first = 0;
+        int last = n - 1;
+        while (first <= last && coverage[first] == 0)
         {
-            paintRingPixels(clip, row, x0, coverage, n);
+            ++first;
         }
-        if (mirrorShown)
+        while (last >= first && coverage[last] == 0)
         {
-            std::reverse_copy(coverage, coverage + n, reversed);
-            const int self = mirrorFrom == x0 + n - 1 ? 1 : 0;
-            paintRingPixels(clip, row, mirrorFrom + self, reversed + self, n - self);
+            --last;
         }
-    }
-}
-
-void Circle::paintRingPixels(const Rect& clip, const RingRow& row, int x, const uint8_t* coverage, int n) const
-{
-    int first = std::max(0, clip.x - x);
-    int last = std::min(n, clip.right() - x) - 1;
-    while (first <= last && coverage[first] == 0)
-    {
-        ++first;
-    }
-    while (last >= first && coverage[last] == 0)
-    {
-        --last;
-    }
-    if (first > last)
-    {
-        return;
-    }
-    getPainter()->paint(x + first, row.y, last - first + 1, coverage + first, getAlpha());
-    if (row.twin != row.y)
-    {
-        getPainter()->paint(x + first, row.twin, last - first + 1, coverage + first, getAlpha());
+        if (first <= last)
+        {
+            getPainter()->paint(x0 + first, y, last - first + 1, coverage + first, getAlpha());
+        }
     }
 }
 

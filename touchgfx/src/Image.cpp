@@ -83,12 +83,15 @@ void Image::draw(const Rect& invalidatedArea) const
 Rect Image::getSolidRect() const
 {
     const Bitmap::BitmapData* bmp = bitmap.getData();
-    // Only a bitmap without an alpha plane is opaque throughout.
-    if (!bmp || !bmp->data || bmp->alphaData || alpha != 255)
+    if (!bmp || !bmp->data || alpha != 255)
     {
         return Rect();
     }
-    return Rect(0, 0, static_cast<int16_t>(bmp->width), static_cast<int16_t>(bmp->height)) & Rect(0, 0, getWidth(), getHeight());
+    // A bitmap without an alpha plane is opaque throughout; one with it, in its solid rectangle.
+    const Rect solid = bmp->alphaData ? Rect(static_cast<int16_t>(bmp->solidRect_x), static_cast<int16_t>(bmp->solidRect_y),
+                                             static_cast<int16_t>(bmp->solidRect_width), static_cast<int16_t>(bmp->solidRect_height))
+                                      : Rect(0, 0, static_cast<int16_t>(bmp->width), static_cast<int16_t>(bmp->height));
+    return solid & Rect(0, 0, getWidth(), getHeight());
 }
 
 void Image::drawRuns(const Bitmap::BitmapData& bmp, const BitmapRuns& runs, const Rect& clipped, int dx, int dy) const

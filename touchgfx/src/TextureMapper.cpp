@@ -182,63 +182,31 @@ void TextureMapper::draw(const Rect& invalidatedArea) const
                 const float w[4] = {(1 - tx) * (1 - ty) * aq[0], tx * (1 - ty) * aq[1], (1 - tx) * ty * aq[2], tx * ty * aq[3]};
                 const int sx[4] = {x0, x0 + 1, x0, x0 + 1};
                 const int sy[4] = {y0, y0, y0 + 1, y0 + 1};
-                uint16_t p[4] = {0, 0, 0, 0};
-                bool oneColour = true;
-                int first = -1;
                 float sa = 0;
+                float sr = 0;
+                float sg = 0;
+                float sb = 0;
                 for (int k = 0; k < 4; ++k)
                 {
                     if (w[k] <= 0.0f)
                     {
                         continue;
                     }
-                    p[k] = Bitmap::pixel(*bmp, sx[k], sy[k]);
-                    if (first < 0)
-                    {
-                        first = k;
-                    }
-                    oneColour = oneColour && p[k] == p[first];
+                    const uint16_t p = Bitmap::pixel(*bmp, sx[k], sy[k]);
                     sa += w[k];
+                    sr += w[k] * DisplayBuffer::red8(p);
+                    sg += w[k] * DisplayBuffer::green8(p);
+                    sb += w[k] * DisplayBuffer::blue8(p);
                 }
                 a = static_cast<unsigned>(sa + 0.5f);
                 if (a == 0)
                 {
                     continue;
                 }
-                if (oneColour && a >= 255 && alpha == 255)
-                {
-                    // Opaque: the texel colour as it is.
-                    dst[x] = p[first];
-                    continue;
-                }
-                if (oneColour)
-                {
-                    // The weighted mean of one colour is that colour (the rounding error of the
-                    // sums is far below half a step).
-                    r = DisplayBuffer::red8(p[first]);
-                    g = DisplayBuffer::green8(p[first]);
-                    b = DisplayBuffer::blue8(p[first]);
-                }
-                else
-                {
-                    float sr = 0;
-                    float sg = 0;
-                    float sb = 0;
-                    for (int k = 0; k < 4; ++k)
-                    {
-                        if (w[k] <= 0.0f)
-                        {
-                            continue;
-                        }
-                        sr += w[k] * DisplayBuffer::red8(p[k]);
-                        sg += w[k] * DisplayBuffer::green8(p[k]);
-                        sb += w[k] * DisplayBuffer::blue8(p[k]);
-                    }
-                    const float inv = 1.0f / sa;
-                    r = static_cast<unsigned>(std::min(255.0f, sr * inv + 0.5f));
-                    g = static_cast<unsigned>(std::min(255.0f, sg * inv + 0.5f));
-                    b = static_cast<unsigned>(std::min(255.0f, sb * inv + 0.5f));
-                }
+                const float inv = 1.0f / sa;
+                r = static_cast<unsigned>(std::min(255.0f, sr * inv + 0.5f));
+                g = static_cast<unsigned>(std::min(255.0f, sg * inv + 0.5f));
+                b = static_cast<unsigned>(std::min(255.0f, sb * inv + 0.5f));
             }
             else
             {

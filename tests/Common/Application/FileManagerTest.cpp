@@ -287,7 +287,8 @@ TEST_F(FileManagerTest, FlarmLookupsAskTheUserListFirst) {
     sFlarmNet rec;
     rec.Clear();
     ASSERT_TRUE(m_fm.SearchForFlarmInfo(0xDDA857, rec));
-    EXPECT_EQ(std::string(rec.m_acPilot).rfind("Markus Feldmann", 0), 0u);
+    EXPECT_EQ(rec.m_uiId, 0xDDA857u);
+    EXPECT_STREQ(rec.m_acRegistration, "D-6676");
     EXPECT_FALSE(m_fm.SearchForFlarmCustomInfo(0xDDA857, rec));
     EXPECT_FALSE(m_fm.SearchForFlarmInfo(0x123456, rec));
 

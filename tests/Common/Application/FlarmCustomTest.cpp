@@ -175,11 +175,11 @@ TEST_F(FlarmCustomTest, UpdateInPlaceOrAppend) {
 // A record of the list byte for byte; a full text field keeps no terminator.
 TEST(FlarmUserRecord, ImageStaysAsStored) {
     sFlarmNet r = Rec(0xDD1234, "Pilot Name", "D-1234", 123.45f);
-    std::memcpy(r.m_acType, "Schempp-Hirth Discus 2", sizeof r.m_acType);
+    std::memcpy(r.m_acType, "Made-up Type Twenty 22", sizeof r.m_acType);
     uint8_t aby[sFlarmNet::c_uiSize];
     r.Encode(aby);
     EXPECT_EQ(testsupport::Hex(aby, sizeof aby), 
-              "3412dd0050696c6f74204e616d6500000000000000000000000041420000442d313233340000536368656d70702d486972746820446973637573203266e6f642");
+              "3412dd0050696c6f74204e616d6500000000000000000000000041420000442d3132333400004d6164652d75702054797065205477656e747920323266e6f642");
 }
 
 TEST_F(FlarmCustomTest, PartialTrailingRecord) {

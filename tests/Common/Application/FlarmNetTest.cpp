@@ -257,7 +257,8 @@ TEST_F(FlarmNetTest, SameIdTwiceReadsTheFileOnce) {
     sFlarmNet again = {};
     ASSERT_TRUE(db.Search(0xDDA86A, again));
     EXPECT_EQ(db.m_iReads, iReads);
-    EXPECT_STREQ(again.m_acPilot, "Tobias Schmohl");
+    EXPECT_EQ(again.m_uiId, 0xDDA86Au);
+    EXPECT_STREQ(again.m_acRegistration, "D-3358");
     // A miss is cached the same way.
     EXPECT_FALSE(db.Search(0x123456, out));
     const int iAfterMiss = db.m_iReads;

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "XKeys.h"
+
 namespace {
 
 constexpr int c_iDefaultWaitMs = 10000;
@@ -50,22 +52,6 @@ Window FindWindow(Display* pDisplay, Window w, const char* pcTitle) {
     return found;
 }
 
-void Send(Display* pDisplay, Window w, int iType, long lMask, unsigned int uiKeycode) {
-    XKeyEvent e = {};
-    e.type = iType;
-    e.display = pDisplay;
-    e.window = w;
-    e.root = DefaultRootWindow(pDisplay);
-    e.subwindow = None;
-    e.time = CurrentTime;
-    e.same_screen = True;
-    e.keycode = uiKeycode;
-    XEvent event;
-    event.xkey = e;
-    XSendEvent(pDisplay, w, True, lMask, &event);
-    XFlush(pDisplay);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,11 +79,7 @@ int main(int argc, char** argv) {
         return 3;
     }
     for (; iArg < argc; ++iArg) {
-        const unsigned int uiKeycode = XKeysymToKeycode(pDisplay, XStringToKeysym(argv[iArg]));
-        Send(pDisplay, w, KeyPress, KeyPressMask, uiKeycode);
-        usleep(60000);
-        Send(pDisplay, w, KeyRelease, KeyReleaseMask, uiKeycode);
-        usleep(120000);
+        xkeys::PressKey(pDisplay, w, argv[iArg], 60000, 120000);
     }
     XCloseDisplay(pDisplay);
     return 0;

@@ -13,8 +13,11 @@
 // millisecond until the first frame, and not at all afterwards.
 // With --snapshot the first frame is written as a PPM picture (to compare the window's
 // pixels between builds).
+// With --keys the keys are pressed in the window, one after another, --keys-after seconds
+// after the first frame; then the settling time and the measuring period follow. The list
+// holds X key names separated by spaces, each with an optional repeat count ("Return*4 6*25").
 // Usage: simulator_window_probe [--rect x,y,w,h] [--settle s] [--period s] [--timeout s]
-//        [--snapshot file.ppm] program [arguments...]
+//        [--snapshot file.ppm] [--keys list] [--keys-after s] program [arguments...]
 // Exit status 0 when measured, 1 on wrong use, 2 without a display, 3 when the program ended
 // or showed no frame in time.
 #include <X11/Xlib.h>
@@ -32,7 +35,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
+
+#include "XKeys.h"
 
 namespace {
 
@@ -42,6 +48,8 @@ struct Options {
     double dPeriodS = 20.0;
     double dTimeoutS = 30.0;
     const char* pcSnapshot = nullptr;
+    const char* pcKeys = nullptr;
+    double dKeysAfterS = 0.0;
     char** ppcProgram = nullptr;
 };
 
@@ -83,6 +91,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.dTimeoutS = std::atof(argv[i + 1]);
         } else if (std::strcmp(argv[i], "--snapshot") == 0) {
             o.pcSnapshot = argv[i + 1];
+        } else if (std::strcmp(argv[i], "--keys") == 0) {
+            o.pcKeys = argv[i + 1];
+        } else if (std::strcmp(argv[i], "--keys-after") == 0) {
+            o.dKeysAfterS = std::atof(argv[i + 1]);
         } else {
             return false;
         }
@@ -272,6 +284,7 @@ struct StartTimes {
     double dMapped = -1.0;
     double dFirstFrame = -1.0;
     double dCpu = 0.0;
+    Window window = 0;
 };
 
 StartTimes WaitForFirstFrame(Display* pDisplay, WindowReader& reader, pid_t pid, double dStart, const Options& o) {
@@ -286,12 +299,33 @@ StartTimes WaitForFirstFrame(Display* pDisplay, WindowReader& reader, pid_t pid,
             if (reader.ShowsFrame(w, o.aiRect)) {
                 times.dFirstFrame = dNow - dStart;
                 times.dCpu = static_cast<double>(ReadUsage(pid).uiCpuNs) / 1e6;
+                times.window = w;
                 break;
             }
         }
         SleepMs(1.0);
     }
     return times;
+}
+
+// Presses the keys of the list ("name[*count] ..."), each held 10 ms, 40 ms apart; false on
+// a malformed entry.
+bool PressKeys(Display* pDisplay, Window w, const char* pcKeys) {
+    std::istringstream list(pcKeys);
+    std::string entry;
+    while (list >> entry) {
+        const std::string::size_type star = entry.find('*');
+        const std::string name = entry.substr(0, star);
+        const int iCount = star == std::string::npos ? 1 : std::atoi(entry.c_str() + star + 1);
+        if (name.empty() || iCount < 1 || XStringToKeysym(name.c_str()) == NoSymbol) {
+            std::fprintf(stderr, "no such key entry: %s\n", entry.c_str());
+            return false;
+        }
+        for (int i = 0; i < iCount; ++i) {
+            xkeys::PressKey(pDisplay, w, name.c_str(), 10000, 40000);
+        }
+    }
+    return true;
 }
 
 void Stop(pid_t pid) {
@@ -327,6 +361,13 @@ int Measure(Display* pDisplay, const Options& o) {
     if (o.pcSnapshot != nullptr && !reader.Save(o.pcSnapshot)) {
         std::fprintf(stderr, "cannot write %s\n", o.pcSnapshot);
     }
+    if (o.pcKeys != nullptr) {
+        SleepMs(o.dKeysAfterS * 1e3);
+        if (!PressKeys(pDisplay, times.window, o.pcKeys)) {
+            Stop(pid);
+            return 1;
+        }
+    }
     SleepMs(o.dSettleS * 1e3);
     const Usage before = ReadUsage(pid);
     const double dFrom = NowMs();
@@ -355,7 +396,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, o)) {
         std::fprintf(stderr,
                      "usage: %s [--rect x,y,w,h] [--settle s] [--period s] [--timeout s] [--snapshot file.ppm] "
-                     "program [args...]\n",
+                     "[--keys list] [--keys-after s] program [args...]\n",
                      argv[0]);
         return 1;
     }

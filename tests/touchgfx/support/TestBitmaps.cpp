@@ -25,7 +25,7 @@ void Put(std::vector<uint8_t>& px, int i, uint8_t r, uint8_t g, uint8_t b)
 Storage& Make()
 {
     static Storage s;
-    const int sizes[BMP_COUNT][2] = {{40, 30}, {32, 32}, {42, 98}};
+    const int sizes[BMP_COUNT][2] = {{40, 30}, {32, 32}, {42, 98}, {40, 30}};
     for (int id = 0; id < BMP_COUNT; ++id)
     {
         const int w = sizes[id][0];
@@ -43,6 +43,10 @@ Storage& Make()
                 else if (id == BMP_RAMP)
                 {
                     Put(s.pixels[id], i, 255, 255, 0);
+                }
+                else if (id == BMP_FRAMED)
+                {
+                    Put(s.pixels[id], i, 0, 0, 255);
                 }
                 else
                 {
@@ -80,15 +84,27 @@ Storage& Make()
                 }
             }
         }
+        else if (id == BMP_FRAMED)
+        {
+            s.alpha[id].assign(static_cast<size_t>(w) * h, 0);
+            for (int y = 2; y < h - 2; ++y)
+            {
+                for (int x = 2; x < w - 2; ++x)
+                {
+                    s.alpha[id][static_cast<size_t>(y) * w + x] = 255;
+                }
+            }
+        }
         touchgfx::Bitmap::BitmapData& d = s.data[id];
         d.data = s.pixels[id].data();
         d.alphaData = s.alpha[id].empty() ? nullptr : s.alpha[id].data();
         d.width = static_cast<uint16_t>(w);
         d.height = static_cast<uint16_t>(h);
-        d.solidRect_x = 0;
-        d.solidRect_y = 0;
-        d.solidRect_width = 0;
-        d.solidRect_height = 0;
+        const bool framed = id == BMP_FRAMED;
+        d.solidRect_x = framed ? 2 : 0;
+        d.solidRect_y = framed ? 2 : 0;
+        d.solidRect_width = static_cast<uint16_t>(framed ? w - 4 : 0);
+        d.solidRect_height = static_cast<uint16_t>(framed ? h - 4 : 0);
         d.format = touchgfx::Bitmap::RGB565;
     }
     return s;

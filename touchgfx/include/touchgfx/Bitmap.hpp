@@ -22,7 +22,8 @@ public:
      * low byte first (byte-aligned, so string literals can hold it).
      * alphaData: width * height bytes of straight alpha (0 transparent .. 255 opaque), or null
      * for a fully opaque bitmap.
-     * The solid rectangle (largest fully opaque part) is informative only.
+     * The solid rectangle: a part where every alpha is 255 (0 x 0 when there is none); what
+     * it hides beneath is not drawn.
      */
     struct BitmapData
     {

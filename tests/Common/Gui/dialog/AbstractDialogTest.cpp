@@ -419,12 +419,12 @@ TEST_F(AbstractDialogTest, LongFieldAfterShortFieldKeepsItsText) {
     ASSERT_EQ(&m_menu.m_sub, Frame().GetDialog());
     m_harness.Key(dialogtest::KEY_OK);
     ASSERT_NE(nullptr, Frame().GetLineEditor());
-    EXPECT_STREQ("ASK 21 SCHLEICHER TWO", Frame().GetLineEditor()->GetValue());
+    EXPECT_STREQ("TWO SEAT TRAINER NO 7", Frame().GetLineEditor()->GetValue());
     for (int i = 0; i < 21; ++i) {
         m_harness.Key(dialogtest::KEY_OK);
     }
     EXPECT_EQ(nullptr, Frame().GetLineEditor());
-    EXPECT_STREQ("ASK 21 SCHLEICHER TWO", m_menu.m_sub.m_itemType.GetValue());
+    EXPECT_STREQ("TWO SEAT TRAINER NO 7", m_menu.m_sub.m_itemType.GetValue());
     EXPECT_EQ(1, m_menu.m_sub.m_hooks.iEdited);
 }
 
@@ -462,7 +462,7 @@ TEST_F(AbstractDialogTest, LongOkEndsEveryEdit) {
     EXPECT_EQ(nullptr, Frame().GetLineEditor());
     EXPECT_EQ(nullptr, pEditor->getParent());
     EXPECT_FALSE(m_harness.Keyboard().isVisible());
-    EXPECT_STREQ("ASK 21 SCHLEICHER TWO", m_menu.m_sub.m_itemType.GetValue());
+    EXPECT_STREQ("TWO SEAT TRAINER NO 7", m_menu.m_sub.m_itemType.GetValue());
     EXPECT_EQ(&m_menu, Frame().GetDialog());
     EXPECT_EQ(2, m_harness.ExitCount());
     for (int r = 0; r < 5; ++r) {

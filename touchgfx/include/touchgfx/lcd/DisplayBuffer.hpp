@@ -160,17 +160,6 @@ public:
     static void blendPremultiplied(uint16_t* dst, const uint16_t* red, const uint16_t* green, const uint16_t* blue,
                                    const uint16_t* inverse, int count);
 
-    /** Blends an RGB565 source pixel into dst with alpha a. */
-    static void blend565(uint16_t& dst, uint16_t src, unsigned a)
-    {
-        if (a >= 255)
-        {
-            dst = src;
-            return;
-        }
-        blend(dst, red8(src), green8(src), blue8(src), a);
-    }
-
     /** Fills a rectangle (display coordinates, clipped to the buffer) with a colour at alpha. */
     static void fillRect(const Rect& area, colortype color, uint8_t alpha);
 

@@ -95,7 +95,7 @@ SubMenu::SubMenu() : menu::AbstractMenu(), m_itemType(), m_itemPlain(), m_hooks(
     m_itemTitle.Set(T_D_SETUP_GLIDER, -1);
     m_itemType.Set(T_D_FLARM_TYPE, -1);
     m_itemType.SetMaxLen(21);
-    m_itemType.SetValue("ASK 21 SCHLEICHER TWO");
+    m_itemType.SetValue("TWO SEAT TRAINER NO 7");
     m_itemPlain.Set(T_D_FLARM_ID, -1);
     Reset();
 }

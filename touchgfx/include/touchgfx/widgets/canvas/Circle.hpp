@@ -58,22 +58,13 @@ private:
     void parameters(float (&p)[PARAMETERS]) const;
     void addContours(Outline& outline) const;
     bool isWholeRing() const;
-    /** A row of a whole ring, the row alike to it (or itself) and the columns' mirror. */
-    struct RingRow
-    {
-        int y;
-        int twin;
-        int mirrorX;
-    };
     /** Draws the whole ring inside clip (display coordinates); its centre lies at (centreX, centreY). */
     void drawRing(const Rect& clip, float centreX, float centreY) const;
     /**
-     * Paints the columns [from, to) of a ring row and, when mirrored, their mirror; dy2: the
-     * squared distance of the row's pixel centres from the centre row.
+     * Paints the columns [from, to) of ring row y (display coordinates); dy2: the squared
+     * distance of the row's pixel centres from the centre row.
      */
-    void paintRingPart(const Rect& clip, const RingRow& row, int from, int to, bool mirrored, float centreX, float dy2) const;
-    /** Paints n pixels of the row from column x inside clip, without the uncovered ends. */
-    void paintRingPixels(const Rect& clip, const RingRow& row, int x, const uint8_t* coverage, int n) const;
+    void paintRingPart(int y, int from, int to, float centreX, float dy2) const;
 
     float cx;
     float cy;
