@@ -6,7 +6,8 @@ PACKAGES=(
   cmake g++ ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   librapidxml-dev libfreetype-dev libpng-dev libcairo2-dev
-  libsdl2-dev
+  libsdl2-dev libx11-dev
+  python3
   xvfb xauth
   clang libclang-rt-14-dev
 )
