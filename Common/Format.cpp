@@ -495,6 +495,12 @@ int SplitString(char* pcLine, char chDel, char** ppString, int iMaxStrings, bool
     return iCount;
 }
 
+bool EndsWith(const char* pcStr, const char* pcEnd) {
+    const size_t uiStr = std::strlen(pcStr);
+    const size_t uiEnd = std::strlen(pcEnd);
+    return uiStr >= uiEnd && std::strcmp(pcStr + uiStr - uiEnd, pcEnd) == 0;
+}
+
 int StrCaseCmp(const char* pStr1, const char* pStr2) {
     if (pStr1 == nullptr || pStr2 == nullptr) {
         return 0;

@@ -68,6 +68,8 @@ char* DuplicateString(const char* pcSrc);
 int SplitString(char* pcLine, char chDel, char** ppString, int iMaxStrings, bool bRemoveSpace);
 // Case-insensitive compare up to the end of the shorter string (a prefix is equal).
 int StrCaseCmp(const char* pStr1, const char* pStr2);
+// pcStr ends with pcEnd (case counts).
+bool EndsWith(const char* pcStr, const char* pcEnd);
 char* TrimSpacesBack(char* pS);
 
 }  // namespace common

@@ -183,7 +183,7 @@ int32_t AirfieldContainer::LoadInSequence(const char* pcFileName) {
 bool AirfieldContainer::Load(const char* pcFileName, AirfieldInputFileType aift, bool* pbUnmapped) {
     if (aift == aiftQKA) {
         if (pcFileName != nullptr) {
-            fat::Delete(core::TempFileOf(pcFileName).c_str());  // what a save cut short by a crash left
+            core::RemoveTemporaryOf(pcFileName);
         }
         // Every step reads at least one record or line, so the loop ends; it
         // stops at an error and is not cut short before the end of the file.

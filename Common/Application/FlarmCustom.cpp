@@ -3,14 +3,13 @@
 #include <vector>
 
 #include "Common/Fat/CommitFile.h"
-#include "Common/Fat/Fat.h"
 #include "Common/Fat/File.h"
 #include "Common/Format.h"
 
 FlarmCustom::FlarmCustom() : m_acFileName(), m_sFlarmNet(), m_index() {
     common::CopyString(m_acFileName, "0:/FLARM/USER.net", sizeof m_acFileName);
     m_sFlarmNet.Clear();
-    fat::Delete(core::TempFileOf(m_acFileName).c_str());  // what a save cut short by a crash left
+    core::RemoveTemporaryOf(m_acFileName);
 }
 
 bool FlarmCustom::Search(uint32_t id, sFlarmNet& out) {

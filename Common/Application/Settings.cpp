@@ -16,6 +16,7 @@
 #include "Common/Fat/CommitFile.h"
 #include "Common/Fat/Fat.h"
 #include "Common/Fat/HostPath.h"
+#include "Common/Format.h"
 
 namespace set {
 
@@ -120,16 +121,13 @@ std::vector<std::string> ListFiles(const char* pcFolder) {
     return vNames;
 }
 
-bool EndsWith(const char* pcName, const char* pcEnd) {
-    const size_t uiName = std::strlen(pcName);
-    const size_t uiEnd = std::strlen(pcEnd);
-    return uiName >= uiEnd && std::strcmp(pcName + uiName - uiEnd, pcEnd) == 0;
+bool IsRecordName(const char* pcName) {
+    return common::EndsWith(pcName, ".set") || common::EndsWith(pcName, ".setb");
 }
 
-bool IsRecordName(const char* pcName) { return EndsWith(pcName, ".set") || EndsWith(pcName, ".setb"); }
-
 bool IsUserName(const char* pcName) {
-    return EndsWith(pcName, ".user") || EndsWith(pcName, ".userb") || std::strcmp(pcName, LastComponent(c_pcUserList)) == 0;
+    return common::EndsWith(pcName, ".user") || common::EndsWith(pcName, ".userb") ||
+           std::strcmp(pcName, LastComponent(c_pcUserList)) == 0;
 }
 
 bool IsGliderListName(const char* pcName) { return std::strcmp(pcName, LastComponent(c_pcGliderList)) == 0; }

@@ -82,7 +82,7 @@ Utf8Map::Utf8Map(const char* pchFile)
     : m_achFile(), m_apDoc(new rapidxml::xml_document<char>()), m_map(), m_bKeepFile(false) {
     common::CopyString(m_achFile, pchFile != nullptr ? pchFile : "", c_iFileNameSize);
     if (m_achFile[0] != '\0') {
-        fat::Delete(core::TempFileOf(m_achFile).c_str());  // what a save cut short by a crash left
+        core::RemoveTemporaryOf(m_achFile);
     }
     fat::File file;
     if (!file.Open(m_achFile, file::aRead)) {

@@ -14,6 +14,7 @@
 #include "Common/Fat/Fat.h"
 #include "Common/Fat/FaultHook.h"
 #include "Common/Fat/HostPath.h"
+#include "Common/Format.h"
 
 namespace core {
 
@@ -105,12 +106,6 @@ bool HoldsAlready(const char* pcTarget, const void* pData, uint32_t uiSize) {
     return file.Read(vStored.data(), uiSize) == int32_t(uiSize) && std::memcmp(vStored.data(), pData, uiSize) == 0;
 }
 
-bool EndsWith(const char* pcName, const char* pcEnd) {
-    const size_t uiName = std::strlen(pcName);
-    const size_t uiEnd = std::strlen(pcEnd);
-    return uiName >= uiEnd && std::strcmp(pcName + uiName - uiEnd, pcEnd) == 0;
-}
-
 }  // namespace
 
 bool MakeFoldersOf(const char* pcFile) {
@@ -151,7 +146,7 @@ bool WriteWholeFile(const char* pcTarget, const void* pData, uint32_t uiSize) {
     // Forcing costs the device's time: a file that holds the bytes already
     // stays, and only a folder force still owed is made.
     if (HoldsAlready(pcTarget, pData, uiSize)) {
-        fat::Delete(TempFileOf(pcTarget).c_str());  // left by a crash, if at all
+        RemoveTemporaryOf(pcTarget);
         std::string sTarget;
         if (fat::host::Map(pcTarget, sTarget) != FR_OK) {
             return false;
@@ -166,6 +161,8 @@ bool WriteWholeFile(const char* pcTarget, const void* pData, uint32_t uiSize) {
     return CommitFile(file, pcTarget, bWritten);
 }
 
+void RemoveTemporaryOf(const char* pcTarget) { fat::Delete(TempFileOf(pcTarget).c_str()); }
+
 void RemoveTemporaries(const char* pcFolder, OwnedName pfnOwned) {
     fat::Dir dir;
     if (!dir.Open(pcFolder)) {
@@ -176,12 +173,12 @@ void RemoveTemporaries(const char* pcFolder, OwnedName pfnOwned) {
     while (dir.GetNextInfo(info)) {
         const char* pcName = info.GetDosName();
         // A name that fills the entry field may have been cut.
-        if (std::strlen(pcName) + 1 >= sizeof info.GetRaw().fname || !EndsWith(pcName, c_pcTempSuffix)) {
+        if (std::strlen(pcName) + 1 >= sizeof info.GetRaw().fname || !common::EndsWith(pcName, c_pcTempSuffix)) {
             continue;
         }
         const std::string sOwner(pcName, std::strlen(pcName) - std::strlen(c_pcTempSuffix));
         if (!sOwner.empty() && (pfnOwned == nullptr || pfnOwned(sOwner.c_str()))) {
-            vStale.push_back(std::string(pcFolder) + (EndsWith(pcFolder, "/") ? "" : "/") + pcName);
+            vStale.push_back(std::string(pcFolder) + (common::EndsWith(pcFolder, "/") ? "" : "/") + pcName);
         }
     }
     for (const std::string& sStale : vStale) {

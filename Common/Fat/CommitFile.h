@@ -35,6 +35,9 @@ bool CommitFile(fat::File& rTemp, const char* pcTarget, bool bWritten);
 // these bytes already is not written again.
 bool WriteWholeFile(const char* pcTarget, const void* pData, uint32_t uiSize);
 
+// Removes the temporary file of pcTarget that a save cut short by a crash left.
+void RemoveTemporaryOf(const char* pcTarget);
+
 // Names a store owns in a folder (the name without folder).
 typedef bool (*OwnedName)(const char* pcName);
 
