@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <texts/TextKeysAndLanguages.hpp>
@@ -444,18 +445,29 @@ TEST_P(ScreenReferenceTest, PageMenus) {
 }
 
 // The messages of a failed save and of a failed logbook entry over the main page, each
-// until it goes.
+// until it goes, then both told together; a failed save over the setup page.
 TEST_P(ScreenReferenceTest, FailedSaveMessages) {
     ScreenTour tour(GetParam());
     tour.ToMain();
-    for (const auto& notice : {std::make_pair(T_W_NOT_SAVED, "notice-not-saved"),
-                               std::make_pair(T_W_LOGBOOK_NOT_SAVED, "notice-logbook-not-saved")}) {
-        tour.H().App().ShowWarning(notice.first);
+    const std::vector<std::pair<std::vector<touchgfx::TypedTextId>, std::string>> notices = {
+        {{T_W_NOT_SAVED}, "notice-not-saved"},
+        {{T_W_LOGBOOK_NOT_SAVED}, "notice-logbook-not-saved"},
+        {{T_W_NOT_SAVED, T_W_LOGBOOK_NOT_SAVED}, "notice-both"},
+    };
+    for (const auto& notice : notices) {
+        for (touchgfx::TypedTextId id : notice.first) {
+            tour.H().App().ShowWarning(id);
+        }
         tour.H().Step(c_uiSettle);
         tour.Shot(notice.second);
         tour.H().Step(FrontendApplication::c_iNoticeMs / FrontendApplication::c_iMsPerTick);
         EXPECT_FALSE(tour.H().View().IsWarningVisible());
     }
+    tour.Turn(-1);
+    ASSERT_TRUE(tour.H().Shows<MiniPageSetupView>());
+    tour.H().App().ShowWarning(T_W_NOT_SAVED);
+    tour.H().Step(c_uiSettle);
+    tour.Shot("notice-setup");
 }
 
 // The main page with one to four navboxes.

@@ -1,5 +1,6 @@
 #include "gui/src/common/FrontendApplication.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include <texts/TextKeysAndLanguages.hpp>
@@ -21,8 +22,9 @@ FrontendApplication::FrontendApplication(Model& m, FrontendHeap& heap)
       m_iPreviousView(-1),
       m_bSetup(false),
       m_iMS(0),
-      m_uiNotice(touchgfx::TYPED_TEXT_INVALID),
-      m_iNoticeEnd(0) {}
+      m_auiNotice(),
+      m_uiNotices(0),
+      m_iNoticeLeft(0) {}
 
 FrontendApplication::~FrontendApplication() {
     endOfRun();
@@ -36,6 +38,11 @@ void FrontendApplication::handleClickEvent(const touchgfx::ClickEvent& rEvent) {
 void FrontendApplication::handleKeyEvent(uint8_t uiKey) {
     if (m_pVPP == nullptr) {
         return;
+    }
+    // A notice in view gives way to what the pilot does next: the page it hides shows again
+    // before the key acts on it.
+    if (m_uiNotices > 0 && !GetView().IsFlarmWarningVisable()) {
+        EndNotices();
     }
     if (!GetView().ManageKey(uiKey)) {
         ManageKey(uiKey);
@@ -188,37 +195,51 @@ void FrontendApplication::DeactivateKeyboard() {
 }
 
 void FrontendApplication::ShowWarning(touchgfx::TypedTextId id) {
-    m_uiNotice = id;
-    m_iNoticeEnd = m_iMS + c_iNoticeMs;
+    m_iNoticeLeft = c_iNoticeMs;
+    if (std::find(m_auiNotice, m_auiNotice + m_uiNotices, id) != m_auiNotice + m_uiNotices) {
+        return;
+    }
+    assert(m_uiNotices < MiniPageView::c_uiNoticeLines);
+    m_auiNotice[m_uiNotices++] = id;
 }
 
 bool FrontendApplication::UpdatePopUps() {
-    if (m_uiNotice != touchgfx::TYPED_TEXT_INVALID && m_iMS >= m_iNoticeEnd) {
-        m_uiNotice = touchgfx::TYPED_TEXT_INVALID;
+    TakeNotices();
+    if (m_uiNotices > 0 && m_iNoticeLeft <= 0) {
+        m_uiNotices = 0;
     }
-    // One notice at a time, the next when the last has gone.
-    const model::AbstractModel::Notice eNotice =
-        m_uiNotice == touchgfx::TYPED_TEXT_INVALID ? Device().TakeNotice() : model::AbstractModel::nNone;
-    switch (eNotice) {
-    case model::AbstractModel::nNone:
-        break;
-    case model::AbstractModel::nNotSaved:
-        ShowWarning(T_W_NOT_SAVED);
-        break;
-    case model::AbstractModel::nLogbookNotSaved:
-        ShowWarning(T_W_LOGBOOK_NOT_SAVED);
-        break;
-    case model::AbstractModel::nLast:
-        assert(1 == 0);
-        break;
+    // A new screen starts without them: shown again on each.
+    if (m_uiNotices == 0) {
+        GetView().HidePopUp();
+        return false;
     }
-    // A new screen starts without it: shown again on each.
-    if (m_uiNotice != touchgfx::TYPED_TEXT_INVALID) {
-        GetView().ShowWarning(m_uiNotice);
-        return true;
+    GetView().ShowNotices(m_auiNotice, m_uiNotices);
+    m_iNoticeLeft -= c_iMsPerTick;
+    return true;
+}
+
+void FrontendApplication::TakeNotices() {
+    static_assert(model::AbstractModel::nLast <= MiniPageView::c_uiNoticeLines, "a line for each notice");
+    for (model::AbstractModel::Notice eNotice = Device().TakeNotice(); eNotice != model::AbstractModel::nNone;
+         eNotice = Device().TakeNotice()) {
+        switch (eNotice) {
+        case model::AbstractModel::nNotSaved:
+            ShowWarning(T_W_NOT_SAVED);
+            break;
+        case model::AbstractModel::nLogbookNotSaved:
+            ShowWarning(T_W_LOGBOOK_NOT_SAVED);
+            break;
+        case model::AbstractModel::nNone:
+        case model::AbstractModel::nLast:
+            assert(1 == 0);
+            break;
+        }
     }
+}
+
+void FrontendApplication::EndNotices() {
+    m_uiNotices = 0;
     GetView().HidePopUp();
-    return false;
 }
 
 void FrontendApplication::HideQuestion() {

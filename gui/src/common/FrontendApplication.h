@@ -12,10 +12,10 @@
 
 #include "Common/Gui/editor/KeyboardHost.h"
 #include "gui/src/common/KeyManagerInterface.h"
+#include "gui/src/page/MiniPageView.h"
 
 class FrontendHeap;
 class MiniPagePresenter;
-class MiniPageView;
 class Model;
 
 namespace model {
@@ -30,7 +30,8 @@ public:
     // once the clock has moved on by more than c_iModelInterval.
     static constexpr int32_t c_iMsPerTick = 18;
     static constexpr int32_t c_iModelInterval = 99;
-    // How long a notice of the device model (a failed save) stays on the screen.
+    // How long a notice (a failed save) stays in view; the time a FLARM warning covers it
+    // does not count.
     static constexpr int32_t c_iNoticeMs = 3000;
 
     FrontendApplication(Model& m, FrontendHeap& heap);
@@ -74,12 +75,14 @@ public:
     void ActivateKeyboard(edit::AbstractLineEditor* pEditor) override;
     void DeactivateKeyboard() override;
 
-    // Shows the text for c_iNoticeMs over whatever screen is up, from the next tick on.
+    // Shows the text for c_iNoticeMs over whatever screen is up, from the next tick on. A text
+    // told while others show joins their box, and the box's time starts again.
     void ShowWarning(touchgfx::TypedTextId id);
-    // Takes the device model's notice (a failed save) and keeps the current one on the
-    // screen; true while one shows.
+    // Takes the device model's notices (a failed save) into the box and keeps it on the
+    // screen, counting the time it is in view; true while one shows.
     bool UpdatePopUps();
-    bool IsWarningVisible() const { return m_uiNotice != touchgfx::TYPED_TEXT_INVALID; }
+    // A notice is up (in view, or beneath a FLARM warning).
+    bool IsWarningVisible() const { return m_uiNotices > 0; }
 
     // Pop-ups this instrument never shows.
     void HideQuestion();
@@ -102,6 +105,10 @@ protected:
     // True when the start-up page reports that it is done.
     bool IsStartupFinished() const;
     model::DeviceModel& Device() const;
+    // Every notice the device model was told since the last look joins the box.
+    void TakeNotices();
+    // The notices go, the page shows again.
+    void EndNotices();
 
     MiniPagePresenter* m_pVPP;  // presenter of the current screen; null until the first exists
     FrontendHeap& frontendHeap;
@@ -112,6 +119,7 @@ protected:
     int32_t m_iPreviousView;
     bool m_bSetup;
     int32_t m_iMS;  // the front end's millisecond clock
-    touchgfx::TypedTextId m_uiNotice;  // the notice shown, or TYPED_TEXT_INVALID
-    int32_t m_iNoticeEnd;             // clock value at which it goes
+    touchgfx::TypedTextId m_auiNotice[MiniPageView::c_uiNoticeLines];  // the notices up, top line first
+    uint8_t m_uiNotices;
+    int32_t m_iNoticeLeft;  // ms they stay in view
 };

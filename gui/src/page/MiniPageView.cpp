@@ -1,5 +1,8 @@
 #include "gui/src/page/MiniPageView.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include <images/BitmapDatabase.hpp>
 #include <touchgfx/Color.hpp>
 
@@ -25,10 +28,13 @@ MiniPageView::MiniPageView()
       m_wind(),
       m_pFlarmWarning(core::ApplicationObjects::GetInstance().GetFlarmWarning()),
       m_bg(),
+      m_cover(),
       m_warningFrame(),
       m_warningBg(),
-      m_warning(),
-      m_uiWarning(touchgfx::TYPED_TEXT_INVALID),
+      m_aNotice(),
+      m_auiNotice(),
+      m_uiNotices(0),
+      m_bWind(true),
       m_imgSimMask() {
     if (m_pFlarmWarning != nullptr) {
         m_pFlarmWarning->setVisible(false);
@@ -64,6 +70,12 @@ void MiniPageView::setupScreen() {
         add(*m_pPage);
     }
 
+    // Beneath the dial, so that its scale and needle stay in view.
+    m_cover.setColor(GetColor(31, 51, 62));
+    m_cover.setPosition(0, 0, 320, 320);
+    m_cover.setVisible(false);
+    add(m_cover);
+
     m_vario.SetSize(320, 320);
     m_vario.setXY(0, 0);
     m_vario.AddWidgets();
@@ -74,19 +86,18 @@ void MiniPageView::setupScreen() {
     m_wind.AddWidgets();
     add(m_wind);
 
-    // The message box across the dial's centre: a yellow rim around the background colour.
+    // The notice box across the dial's centre: a yellow rim around the background colour.
     m_warningFrame.setColor(GetColor(255, 245, 7));
-    m_warningFrame.setPosition(38, 138, 244, 44);
     m_warningFrame.setVisible(false);
     add(m_warningFrame);
     m_warningBg.setColor(GetColor(6, 28, 40));
-    m_warningBg.setPosition(40, 140, 240, 40);
     m_warningBg.setVisible(false);
     add(m_warningBg);
-    m_warning.setColor(GetColor(255, 255, 255));
-    m_warning.setPosition(40, 146, 240, 30);
-    m_warning.setVisible(false);
-    add(m_warning);
+    for (touchgfx::TextArea& rLine : m_aNotice) {
+        rLine.setColor(GetColor(255, 255, 255));
+        rLine.setVisible(false);
+        add(rLine);
+    }
 
     if (m_pFlarmWarning != nullptr) {
         add(*m_pFlarmWarning);
@@ -183,6 +194,12 @@ void MiniPageView::ShowVario(bool bShow) {
 }
 
 void MiniPageView::ShowWind(bool bShow) {
+    m_bWind = bShow;
+    ApplyWindVisibility();
+}
+
+void MiniPageView::ApplyWindVisibility() {
+    const bool bShow = m_bWind && !m_cover.isVisible();
     if (m_wind.isVisible() == bShow) {
         return;
     }
@@ -225,26 +242,53 @@ void MiniPageView::UpdateFlarmWarning(int32_t iTime) {
     }
 }
 
-void MiniPageView::ShowWarning(touchgfx::TypedTextId id) {
-    if (m_warningBg.isVisible() && m_uiWarning == id) {
+void MiniPageView::ShowNotices(const touchgfx::TypedTextId* pIds, uint8_t uiCount) {
+    assert(uiCount >= 1 && uiCount <= c_uiNoticeLines);
+    if (m_uiNotices == uiCount && std::equal(pIds, pIds + uiCount, m_auiNotice)) {
         return;
     }
-    m_uiWarning = id;
-    m_warning.setTypedText(touchgfx::TypedText(id));
-    m_warningFrame.setVisible(true);
-    m_warningBg.setVisible(true);
-    m_warning.setVisible(true);
-    m_warningFrame.invalidate();
+    // One line of 30 pixels each, the box centred on the dial.
+    const int16_t iHeight = static_cast<int16_t>(14 + 30 * uiCount);
+    const int16_t iTop = static_cast<int16_t>(160 - iHeight / 2);
+    m_warningFrame.setPosition(38, iTop, 244, iHeight);
+    m_warningBg.setPosition(40, static_cast<int16_t>(iTop + 2), 240, static_cast<int16_t>(iHeight - 4));
+    for (uint8_t ui = 0; ui < c_uiNoticeLines; ++ui) {
+        const bool bShown = ui < uiCount;
+        m_auiNotice[ui] = bShown ? pIds[ui] : touchgfx::TYPED_TEXT_INVALID;
+        if (bShown) {
+            m_aNotice[ui].setTypedText(touchgfx::TypedText(pIds[ui]));
+        }
+        m_aNotice[ui].setPosition(40, static_cast<int16_t>(iTop + 8 + 30 * ui), 240, 30);
+        m_aNotice[ui].setVisible(bShown);
+    }
+    m_uiNotices = uiCount;
+    SetNoticeShown(true);
 }
 
 void MiniPageView::HidePopUp() {
-    if (!m_warningBg.isVisible()) {
+    if (m_uiNotices == 0) {
         return;
     }
-    m_warningFrame.setVisible(false);
-    m_warningBg.setVisible(false);
-    m_warning.setVisible(false);
-    m_warningFrame.invalidate();
+    m_uiNotices = 0;
+    for (uint8_t ui = 0; ui < c_uiNoticeLines; ++ui) {
+        m_auiNotice[ui] = touchgfx::TYPED_TEXT_INVALID;
+        m_aNotice[ui].setVisible(false);
+    }
+    SetNoticeShown(false);
+}
+
+touchgfx::TypedTextId MiniPageView::GetNotice(uint8_t ui) const {
+    assert(ui < m_uiNotices);
+    return m_auiNotice[ui];
+}
+
+void MiniPageView::SetNoticeShown(bool bShown) {
+    m_cover.setVisible(bShown);
+    m_warningFrame.setVisible(bShown);
+    m_warningBg.setVisible(bShown);
+    m_vario.SetNavboxCovered(bShown);
+    ApplyWindVisibility();
+    m_cover.invalidate();  // the whole screen, box and page alike
 }
 
 touchgfx::colortype MiniPageView::GetColor(uint8_t uiR, uint8_t uiG, uint8_t uiB) const {

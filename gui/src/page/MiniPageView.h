@@ -67,10 +67,15 @@ public:
     void HideFlarmWarning();
     void UpdateFlarmWarning(int32_t iTime);
 
-    // A short message over the page (beneath a FLARM warning); keys still go to the page.
-    void ShowWarning(touchgfx::TypedTextId id);
+    // Notices over the screen (beneath a FLARM warning): one line each in one box on the bare
+    // dial; the page, the wind and the dial's navbox column are hidden while it shows.
+    static constexpr uint8_t c_uiNoticeLines = 4;
+    void ShowNotices(const touchgfx::TypedTextId* pIds, uint8_t uiCount);
     void HidePopUp();
     bool IsWarningVisible() const { return m_warningBg.isVisible(); }
+    // The lines shown, top down.
+    uint8_t GetNoticeCount() const { return m_uiNotices; }
+    touchgfx::TypedTextId GetNotice(uint8_t ui) const;
 
     // Pop-ups this instrument never shows.
     void ShowProgressBar() {}
@@ -92,15 +97,23 @@ public:
     touchgfx::colortype GetColor(uint8_t uiR, uint8_t uiG, uint8_t uiB) const;
 
 protected:
+    // Wind shown as the page asks, unless a notice lies over it.
+    void ApplyWindVisibility();
+    // Cover, box, wind and the dial's navbox column as a notice shows or goes.
+    void SetNoticeShown(bool bShown);
+
     page::AbstractMiniPage* m_pPage;  // the hosted page, set by the concrete screen type
     widget::WidgetKeyboard m_keyboard;
     widget::WidgetVario m_vario;
     widget::WidgetWind m_wind;
     widget::WidgetFlarmWarning* m_pFlarmWarning;  // the registry's overlay, not owned
     touchgfx::Box m_bg;
+    touchgfx::Box m_cover;  // hides the page while a notice shows
     touchgfx::Box m_warningFrame;
     touchgfx::Box m_warningBg;
-    touchgfx::TextArea m_warning;
-    touchgfx::TypedTextId m_uiWarning;
+    touchgfx::TextArea m_aNotice[c_uiNoticeLines];
+    touchgfx::TypedTextId m_auiNotice[c_uiNoticeLines];
+    uint8_t m_uiNotices;  // lines shown
+    bool m_bWind;         // the wind as the page asked for it
     touchgfx::Image m_imgSimMask;
 };

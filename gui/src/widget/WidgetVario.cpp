@@ -83,7 +83,9 @@ WidgetVario::WidgetVario()
       m_fOldNeedleValue(-100.0f),
       m_bSC(false),
       m_iOldBatteryLevel(-10),
-      m_OldScale(255) {
+      m_OldScale(255),
+      m_bNavboxShown(false),
+      m_bNavboxCovered(false) {
     SetRefreshInterval(500);
     touchgfx::Unicode::strncpy(m_acPageName, "Main", c_uiPageNameSize);
     touchgfx::Unicode::strncpy(m_acScaleName, "VAR", c_uiScaleNameSize);
@@ -277,18 +279,30 @@ void WidgetVario::ShowNavbox(bool m_bShow, uint8_t byPageType) {
     for (int i = 0; i < c_iNavBoxes; ++i) {
         m_aNavBox[i].SetType(pSet[i]);
     }
+    m_bNavboxShown = m_bShow;
+    ApplyNavboxVisibility();
+}
+
+void WidgetVario::SetNavboxCovered(bool bCovered) {
+    m_bNavboxCovered = bCovered;
+    ApplyNavboxVisibility();
+}
+
+void WidgetVario::ApplyNavboxVisibility() {
+    const bool bVisible = m_bNavboxShown && !m_bNavboxCovered;
     // Old places out, new places in.
     m_imgNavBoxMask.invalidate();
     m_txtScaleName.invalidate();
     m_txtScaleUnit.invalidate();
     m_imgScaleType.invalidate();
-    m_imgNavBoxMask.setVisible(m_bShow);
+    m_imgNavBoxMask.setVisible(bVisible);
     for (int i = 0; i < c_iNavBoxes; ++i) {
         m_aNavBox[i].invalidate();
-        m_aNavBox[i].setVisible(m_bShow);
+        m_aNavBox[i].setVisible(bVisible);
         m_aNavBox[i].invalidate();
     }
-    if (m_bShow) {
+    // The scale's name and kind move aside for the column.
+    if (bVisible) {
         m_txtScaleName.setPosition(223, 32, 47, 12);
         m_txtScaleUnit.setPosition(225, 44, 47, 12);
         m_imgScaleType.setXY(235, 263);

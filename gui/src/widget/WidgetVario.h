@@ -37,6 +37,8 @@ public:
     // Shows or hides the navbox column; byPageType 1 gives the turnpoint values, any
     // other the FLARM values.
     void ShowNavbox(bool m_bShow, uint8_t byPageType);
+    // Hides the navbox column while something lies over it; it comes back as ShowNavbox left it.
+    void SetNavboxCovered(bool bCovered);
     void UpdateNavbox(uint32_t uiTime);
     // The panel under the navbox column, shown with it.
     const touchgfx::Image& GetNavboxPanel() const { return m_imgNavBoxMask; }
@@ -61,6 +63,8 @@ protected:
     void PlaceMarker(touchgfx::Image& rImg, touchgfx::Line& rLine, float fValue, float fMax, bool bExact);
     // The user's scale range (m/s); a range that is not positive counts as 5.
     float GetRange() const;
+    // The navbox column and its panel visible when shown and not covered.
+    void ApplyNavboxVisibility();
 
     static const uint16_t c_uiPageNameSize = 7;
     static const uint16_t c_uiScaleNameSize = 8;
@@ -100,6 +104,8 @@ protected:
     bool m_bSC;
     int16_t m_iOldBatteryLevel;
     uint8_t m_OldScale;
+    bool m_bNavboxShown;
+    bool m_bNavboxCovered;
 };
 
 }  // namespace widget

@@ -1,10 +1,13 @@
 #include "gui/src/common/FrontendApplication.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <texts/TextKeysAndLanguages.hpp>
 
 #include "Common/Application/AbstractVoiceAnnouncement.h"
 #include "Common/Gui/dialog/AbstractDialog.h"
@@ -337,6 +340,113 @@ TEST_F(FrontendApplicationTest, ManyPageChangesMoveTheSharedObjectsCleanly) {
             h.Save("change-" + std::to_string(i));
         }
     }
+}
+
+// Steps frame by frame while a notice is in view (up, and no FLARM warning over it); the
+// frames it was in view, at most iMax.
+int FramesInView(FrontEndHarness& h, int iMax) {
+    int iFrames = 0;
+    for (int i = 0; i < iMax; ++i) {
+        h.Step(1);
+        if (!h.View().IsWarningVisible() || h.View().IsFlarmWarningVisable()) {
+            break;
+        }
+        ++iFrames;
+    }
+    return iFrames;
+}
+
+// Frames a notice stays in view.
+constexpr int c_iNoticeFrames =
+    (FrontendApplication::c_iNoticeMs + FrontendApplication::c_iMsPerTick - 1) / FrontendApplication::c_iMsPerTick;
+
+// A notice told half a second before a FLARM warning shows its remaining time after it.
+TEST_F(FrontendApplicationTest, ANoticeCountsOnlyTheTimeInView) {
+    FrontEndHarness h;
+    ASSERT_TRUE(Start(h));
+    Device().Tell(model::AbstractModel::nNotSaved);
+    const int iBefore = 28;  // about half a second
+    h.Step(iBefore);
+    ASSERT_TRUE(h.View().IsWarningVisible());
+
+    model::AbstractModel::PFLAU& rAlarm = Device().Alarm();
+    rAlarm.m_iAlarmLevel = 2;
+    rAlarm.m_iAlarmType = 2;
+    rAlarm.m_iBearingRel = 30;
+    h.Step(1);
+    ASSERT_TRUE(h.View().IsFlarmWarningVisable());
+    h.Step(c_iNoticeFrames);  // three seconds of warning
+    EXPECT_TRUE(h.App().IsWarningVisible());
+    rAlarm.m_iAlarmLevel = 0;
+
+    EXPECT_EQ(c_iNoticeFrames - iBefore, FramesInView(h, 2 * c_iNoticeFrames));
+    EXPECT_FALSE(h.View().IsWarningVisible());
+}
+
+// At take-off on a volume that refuses writes the logbook entry and the take-off turnpoint
+// both fail: one box tells both for three seconds, and nothing follows it.
+TEST_F(FrontendApplicationTest, NoticesToldTogetherShowAsOne) {
+    FrontEndHarness h;
+    ASSERT_TRUE(Start(h));
+    std::filesystem::remove("internal/logData.dat");
+    std::filesystem::create_directories("internal/logData.dat");
+    std::filesystem::create_directories("internal/SYSTEM/nav.set.tmp");
+    for (int i = 0; i < 10; ++i) {
+        Device().HandleSimulatorSpeed(true);  // 50 km/h
+    }
+    for (int i = 0; i < 200 && !Device().IsFlying(); ++i) {
+        h.Step(1);
+    }
+    ASSERT_TRUE(Device().IsFlying());
+    ASSERT_TRUE(h.View().IsWarningVisible());
+    ASSERT_EQ(2, h.View().GetNoticeCount());
+    EXPECT_EQ(T_W_NOT_SAVED, h.View().GetNotice(0));
+    EXPECT_EQ(T_W_LOGBOOK_NOT_SAVED, h.View().GetNotice(1));
+    h.Save("notices-at-take-off");
+
+    EXPECT_EQ(c_iNoticeFrames - 1, FramesInView(h, 3 * c_iNoticeFrames));
+    for (int i = 0; i < c_iNoticeFrames; ++i) {
+        h.Step(1);
+        ASSERT_FALSE(h.App().IsWarningVisible()) << "frame " << i;
+    }
+}
+
+// A notice hides the page, the wind and the dial's navbox column while it shows; the
+// next key brings them back and acts on the page.
+TEST_F(FrontendApplicationTest, ANoticeHidesWhatItLiesOverUntilTheNextKey) {
+    const uint16_t uiBackground = frontendtest::Rgb(31, 51, 62);
+    const auto pageInk = [&](FrontEndHarness& h) {
+        // Above the box, inside the dial.
+        return h.CountIf(100, 80, 120, 40, [&](uint16_t p) { return p != uiBackground; });
+    };
+    FrontEndHarness h;
+    ASSERT_TRUE(Start(h));
+    ASSERT_TRUE(h.View().IsWindVisible());
+    ASSERT_GT(pageInk(h), 0);
+    h.App().ShowWarning(T_W_NOT_SAVED);
+    h.Step(70);  // past the page's refresh, which asks for the wind
+    EXPECT_FALSE(h.View().IsWindVisible());
+    EXPECT_EQ(0, pageInk(h)) << h.Save("notice-over-main");
+    FramesInView(h, 2 * c_iNoticeFrames);
+    EXPECT_TRUE(h.View().IsWindVisible());
+    EXPECT_GT(pageInk(h), 0);
+
+    while (Shown(h) != "TP") {
+        h.Press('S');
+    }
+    h.Step(70);
+    const widget::WidgetVario& rVario = h.View().GetVario();
+    ASSERT_TRUE(rVario.GetNavboxPanel().isVisible());
+    h.App().ShowWarning(T_W_NOT_SAVED);
+    h.Step(70);  // past the page's and the dial's refresh
+    EXPECT_TRUE(h.View().IsWarningVisible());
+    EXPECT_FALSE(rVario.GetNavboxPanel().isVisible());
+    EXPECT_EQ(0, pageInk(h)) << h.Save("notice-over-tp");
+
+    h.Press('S');
+    EXPECT_FALSE(h.App().IsWarningVisible());
+    EXPECT_FALSE(h.View().IsWarningVisible());
+    EXPECT_NE("TP", Shown(h));
 }
 
 }  // namespace

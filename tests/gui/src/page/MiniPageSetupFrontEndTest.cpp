@@ -98,8 +98,8 @@ TEST_F(MiniPageSetupFrontEndTest, OneStepBackFromMainShowsSetupAndLeavingTheMenu
     EXPECT_EQ(0, h.App().GetViewIndex());
 }
 
-// Leaving the setup menu saves; a failed save shows "Not saved" for three seconds (the
-// page stays usable), and leaving the menu again saves the value.
+// Leaving the setup menu saves; a failed save shows "Not saved" over the page for three
+// seconds or until the next key, and leaving the menu again saves the value.
 TEST_F(MiniPageSetupFrontEndTest, AFailedSaveIsToldAndTheNextSaveStoresTheValue) {
     FrontEndHarness h;
     ToSetup(h);
@@ -122,11 +122,12 @@ TEST_F(MiniPageSetupFrontEndTest, AFailedSaveIsToldAndTheNextSaveStoresTheValue)
     EXPECT_GT(h.CountIf(38, 138, 244, 2, IsYellow), 200);    // the rim
     EXPECT_FLOAT_EQ(StoredReserve(), fStored);
 
-    // The knob still turns the page's menu; the message goes after three seconds.
+    // The message hides the page for three seconds, or until the next key, which then acts
+    // on the page: OK opens the menu again.
+    h.Step(FrontendApplication::c_iNoticeMs / FrontendApplication::c_iMsPerTick / 2);
+    EXPECT_TRUE(h.View().IsWarningVisible());
     h.Press(KEY_OK);
     EXPECT_TRUE(SetupPage(h).IsMenuMode());
-    EXPECT_TRUE(h.View().IsWarningVisible());
-    h.Step(FrontendApplication::c_iNoticeMs / FrontendApplication::c_iMsPerTick + 1);
     EXPECT_FALSE(h.View().IsWarningVisible());
     EXPECT_EQ(h.CountIf(38, 138, 244, 2, IsYellow), 0);
 

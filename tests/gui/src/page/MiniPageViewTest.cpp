@@ -91,14 +91,18 @@ TEST_F(MiniPageViewTest, SetupPutsEverythingInDrawingOrder) {
     Build();
 
     const std::vector<const touchgfx::Drawable*> children = Children(m_screen.getRootContainer());
-    ASSERT_EQ(9u, children.size());
+    const size_t uiNotice = 2 + MiniPageView::c_uiNoticeLines;  // rim, background and the lines
+    ASSERT_EQ(7u + uiNotice, children.size());
     EXPECT_EQ(&Page(), children[1]);
-    EXPECT_EQ(&m_screen.GetVario(), children[2]);
-    for (size_t ui = 4; ui < 7; ++ui) {
+    // The cover of the page under a notice, hidden, beneath the dial.
+    EXPECT_FALSE(children[2]->isVisible());
+    EXPECT_EQ(touchgfx::Rect(0, 0, 320, 320), children[2]->getRect());
+    EXPECT_EQ(&m_screen.GetVario(), children[3]);
+    for (size_t ui = 5; ui < 5 + uiNotice; ++ui) {
         EXPECT_FALSE(children[ui]->isVisible()) << "the message box, hidden, under the overlay";
     }
-    EXPECT_EQ(&rWarning, children[7]);  // the overlay under the mask
-    const touchgfx::Image* pMask = dynamic_cast<const touchgfx::Image*>(children[8]);
+    EXPECT_EQ(&rWarning, children[5 + uiNotice]);  // the overlay under the mask
+    const touchgfx::Image* pMask = dynamic_cast<const touchgfx::Image*>(children[6 + uiNotice]);
     ASSERT_NE(nullptr, pMask);
     EXPECT_EQ(BITMAP_SIMBACKGROUND_ID, pMask->getBitmap().getId());
     EXPECT_EQ(touchgfx::Rect(0, 0, 320, 320), pMask->getRect());
