@@ -53,6 +53,16 @@ NmeaParts SplitNmea(float fRad) {
     return p;
 }
 
+// The text of a value that is infinite or no number: no value to show.
+const char c_acNoValue[] = "---";
+
+template <size_t N>
+char* NoValue(char (&acBuf)[N]) {
+    static_assert(N >= sizeof c_acNoValue, "the buffer holds the text");
+    std::memcpy(acBuf, c_acNoValue, sizeof c_acNoValue);
+    return acBuf;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -60,6 +70,9 @@ NmeaParts SplitNmea(float fRad) {
 
 char* Format(float f, int nDec) {
     static char acBuff[25];
+    if (!std::isfinite(f)) {
+        return NoValue(acBuff);
+    }
     // Beyond 9 decimals or 10^9 the integer arithmetic below would overflow.
     if (nDec > 9) {
         nDec = 9;
@@ -95,6 +108,9 @@ char* Format(float f, int nDec) {
 
 const char* FormatAzimuth(float fRad) {
     static char acBuff[8];
+    if (!std::isfinite(fRad)) {
+        return NoValue(acBuff);
+    }
     int iDeg = Round(Deg(fRad));
     if (iDeg == 0) {
         iDeg = 360;
@@ -105,6 +121,9 @@ const char* FormatAzimuth(float fRad) {
 
 const char* Format(float fA, char chPlus, char chMinus, char chDeg, AngleFormat eAF) {
     static char acBuf[64];
+    if (!std::isfinite(fA)) {
+        return NoValue(acBuf);
+    }
     const float d = Deg(fA);
     const float fAbs = std::fabs(d);
     acBuf[0] = (d < 0.0f) ? chMinus : chPlus;

@@ -3,6 +3,8 @@
 //
 // Each formatter writes into its own static buffer and returns a pointer to it;
 // the text stays valid until the next call of the same formatter. Not reentrant.
+// The number, azimuth and angle formatters give "---" for a value that is
+// infinite or no number.
 #pragma once
 
 #include <cstdint>

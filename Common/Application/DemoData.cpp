@@ -65,7 +65,9 @@ void AbstractModel::InitDemo()
         tp.SetName("Takeoff");
         tp.SetPosition(m_fDemoLongitude, m_fDemoLatitude);
         tp.SetElevation(m_fAltitude);
-        m_navigationInfo.SetTurnpoint(&tp);
+        if (!m_navigationInfo.SetTurnpoint(&tp)) {
+            Tell(nNotSaved);
+        }
     }
 
     for (uint32_t i = 0; i < 10; ++i) {

@@ -416,7 +416,42 @@ bool Settings::WriteRecord(const char* pcFile, InitType iT) {
     return bOk;
 }
 
-// --- System files ----------------------------------------------------------------
+// --- Repairs on reading ----------------------------------------------------------
+
+namespace {
+
+// A record as a factory reset leaves it; a field that Initialize does not set reads 0.
+template <class R>
+R Defaults() {
+    R r;
+    r.ZeroFill();
+    r.Initialize();
+    return r;
+}
+
+}  // namespace
+
+void Settings::RepairGlider() {
+    settings::Glider defaults;
+    defaults.Initialize();
+    settings::KeepFinite(m_glider, defaults);
+}
+
+void Settings::RepairNavigation() {
+    if (!settings::IsFinite(m_navigation.GetActiveTp())) {
+        m_navigation.InitializeTP();
+    }
+    if (!settings::IsFinite(m_navigation.GetActiveTsk())) {
+        m_navigation.InitializeTSK();
+    }
+    if (!settings::IsFinite(m_navigation.GetActiveApt())) {
+        m_navigation.InitializeAPT();
+    }
+    if (!settings::IsFinite(m_navigation.GetActiveNrst())) {
+        m_navigation.InitializeNRST();
+    }
+    settings::KeepFinite(m_navigation, Defaults<Navigation>());
+}
 
 void Settings::RepairSystem() {
     // A unit index beyond its category's choices falls back to the first unit, the default.
@@ -443,7 +478,10 @@ void Settings::RepairSystem() {
             (rUnits.*c.pfnSet)(0);
         }
     }
+    settings::KeepFinite(m_system, Defaults<System>());
 }
+
+// --- System files ----------------------------------------------------------------
 
 bool Settings::ReadSystem(bool bIgnoreAdmin) {
     m_bGliderSettingsOK = false;
@@ -476,6 +514,7 @@ bool Settings::ReadSystem(bool bIgnoreAdmin) {
     bOk = ReadAndCheckFile(bClub ? c_pcAdminGliderFile : c_pcGliderFile, abyImage, settings::Glider::c_uiSize,
                            itGlider);
     DecodeRecord(itGlider, abyImage);
+    RepairGlider();
     if (!bOk) {
         return false;
     }
@@ -483,6 +522,7 @@ bool Settings::ReadSystem(bool bIgnoreAdmin) {
 
     bOk = ReadAndCheckFile(bClub ? c_pcAdminNavFile : c_pcNavFile, abyImage, Navigation::c_uiSize, itNavigation);
     DecodeRecord(itNavigation, abyImage);
+    RepairNavigation();
     m_bGliderSettingsOK = bOk;
     return bOk;
 }
@@ -567,6 +607,7 @@ void Settings::RepairUser() {
     if (m_user.GetPages().GetMappedPageIndex(0) != settings::Pages::c_uiMapperValid) {
         m_user.GetPages().InitMapper();
     }
+    settings::KeepFinite(m_user, Defaults<User>());
 }
 
 bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, bool bIgnoreAdmin) {
@@ -943,6 +984,7 @@ void Settings::CopySelectedGliderData(GliderExtended* pGliderData) {
         return;
     }
     m_glider = pGliderData->GetGlider();
+    RepairGlider();
     // The list has no checksum: an index the table does not have means entry 0.
     const int32_t iIndex = m_glider.GetPolarIndex();
     const glider::GliderSimpleDataCon con;

@@ -96,9 +96,13 @@ private:
     // Stores the user list with the entry of uiUser from pilot; true when
     // there is no list or it was stored.
     bool WriteUserListEntry(const settings::Pilot& pilot, uint8_t uiUser);
+    // Each repair gives a field read from a file that no value of it can be (a unit
+    // index beyond its choices, a float that is infinite or no number) its default.
     void RepairUser();
-    // Unit indices outside their categories' choices become the defaults.
     void RepairSystem();
+    void RepairGlider();
+    // A navigation object with such a float is reset as a whole.
+    void RepairNavigation();
     // The bytes of the glider list, empty when there is none; false when it
     // exists but cannot be read whole.
     bool ReadGliderList(std::string& sList);

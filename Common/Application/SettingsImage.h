@@ -9,10 +9,13 @@
 #pragma once
 
 #include <cassert>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
+#include <vector>
 
 namespace settings {
 
@@ -318,6 +321,130 @@ void ReadFields(R& r, const uint8_t* pImage, size_t uiSize) {
     ImageReader rd(pImage, uiSize);
     R::Fields(rd, r);
     rd.At(uiSize);
+}
+
+// Walks a record's Fields for its float fields alone, embedded records included;
+// D::Float sees each direct float field, D::F32Via each one behind accessors.
+template <class D>
+class FloatWalk {
+public:
+    template <class... T>
+    void F32(T&... af) {
+        (Self().Float(af), ...);
+    }
+    template <class R>
+    void Record(R& r) {
+        std::remove_cv_t<R>::Fields(Self(), r);
+    }
+    template <class R>
+    void Image(R& r) {
+        std::remove_cv_t<R>::Fields(Self(), r);
+    }
+    template <class R>
+    void Nested(R& r) {
+        std::remove_cv_t<R>::Fields(Self(), r);
+    }
+    // Every other field is passed over.
+    template <class... T>
+    void U8(const T&...) {}
+    template <class... T>
+    void I8(const T&...) {}
+    template <class... T>
+    void U16(const T&...) {}
+    template <class... T>
+    void I16(const T&...) {}
+    template <class... T>
+    void U32(const T&...) {}
+    template <class... T>
+    void I32(const T&...) {}
+    template <class... T>
+    void Bytes(const T&...) {}
+    template <class... T>
+    void Text(const T&...) {}
+    template <class T>
+    void CString(const T&) {}
+    template <class O, class G, class S>
+    void U32Via(const O&, G, S) {}
+    void Pad(size_t) {}
+    void Flag(const bool&) {}
+    void At(size_t) const {}
+
+private:
+    D& Self() { return static_cast<D&>(*this); }
+};
+
+// The values of a record's float fields in image order.
+class FloatValues : public FloatWalk<FloatValues> {
+public:
+    void Float(float f) { m_af.push_back(f); }
+    template <class O, class G, class S>
+    void F32Via(const O& o, G pfnGet, S /*pfnSet*/) {
+        m_af.push_back((o.*pfnGet)());
+    }
+    const std::vector<float>& Get() const { return m_af; }
+
+private:
+    std::vector<float> m_af;
+};
+
+// Gives every float field that is not finite the value at its place in a list
+// of the same record's float fields.
+class FloatMender : public FloatWalk<FloatMender> {
+public:
+    explicit FloatMender(const std::vector<float>& afInstead) : m_afInstead(afInstead) {}
+
+    void Float(float& f) {
+        const float fInstead = Next();
+        if (!std::isfinite(f)) {
+            f = fInstead;
+            ++m_uiMended;
+        }
+    }
+    template <class O, class G, class S>
+    void F32Via(O& o, G pfnGet, S pfnSet) {
+        const float fInstead = Next();
+        if (!std::isfinite((o.*pfnGet)())) {
+            (o.*pfnSet)(fInstead);
+            ++m_uiMended;
+        }
+    }
+    bool IsDone() const { return m_uiNext == m_afInstead.size(); }
+    size_t GetMended() const { return m_uiMended; }
+
+private:
+    float Next() {
+        assert(m_uiNext < m_afInstead.size());
+        return m_afInstead[m_uiNext++];
+    }
+
+    const std::vector<float>& m_afInstead;
+    size_t m_uiNext = 0;
+    size_t m_uiMended = 0;
+};
+
+// Each float field of r that is infinite or no number takes its value in
+// rDefaults; returns how many did.
+template <class R>
+size_t KeepFinite(R& r, const R& rDefaults) {
+    FloatValues defaults;
+    R::Fields(defaults, rDefaults);
+    FloatMender mender(defaults.Get());
+    R::Fields(mender, r);
+    assert(mender.IsDone());
+    return mender.GetMended();
+}
+
+// Every float field of r is finite.
+template <class R>
+bool IsFinite(const R& r) {
+    FloatValues values;
+    R::Fields(values, r);
+    for (float f : values.Get()) {
+        if (!std::isfinite(f)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace settings

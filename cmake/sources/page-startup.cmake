@@ -29,6 +29,7 @@ fs_test(page_startup_frontend_tests
     tests/gui/src/dialog/QuickDialogVolumeFrontEndTest.cpp
     tests/gui/src/page/MiniPageInitFrontEndTest.cpp
     tests/gui/src/page/MiniPageSetupFrontEndTest.cpp
+    tests/gui/src/page/NonFiniteSettingsFrontEndTest.cpp
     tests/gui/src/dialog/QuickDialogInitTextFitTest.cpp
     tests/gui/src/page/MiniPageSetupTextFitTest.cpp
     tests/Common/Gui/menu/support/MenuTestSupport.cpp

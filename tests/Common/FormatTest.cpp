@@ -61,6 +61,26 @@ TEST(FormatNumber, ExtremeValuesStayWithinTheBuffer) {
     EXPECT_STREQ(Format(-3e9f, 0), "-2147483648");
 }
 
+// A value that is infinite or no number is no number to show: dashes, whatever the form.
+TEST(FormatNumber, InfiniteOrNoNumberShowsDashes) {
+    const float c_fInf = std::numeric_limits<float>::infinity();
+    const float af[] = {c_fInf, -c_fInf, std::numeric_limits<float>::quiet_NaN(),
+                        -std::numeric_limits<float>::quiet_NaN()};
+    const char chDeg = static_cast<char>(0xB0);
+    for (float f : af) {
+        for (int n : {-2, 0, 1, 3}) {
+            EXPECT_STREQ(Format(f, n), "---") << f << " " << n;
+        }
+        EXPECT_STREQ(FormatAzimuth(f), "---") << f;
+        for (AngleFormat e : {afD, afDM, afDMS}) {
+            EXPECT_STREQ(Format(f, 'N', 'S', chDeg, e), "---") << f << " " << e;
+        }
+    }
+    // The largest finite values are still numbers.
+    EXPECT_STREQ(Format(-3e9f, 0), "-2147483648");
+    EXPECT_NE(std::string(Format(FLT_MAX, 1)), "---");
+}
+
 TEST(FormatNumber, Azimuth) {
     EXPECT_STREQ(FormatAzimuth(0.0f), "360");
     EXPECT_STREQ(FormatAzimuth(RadF(359.6)), "360");

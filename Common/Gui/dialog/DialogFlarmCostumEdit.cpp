@@ -43,6 +43,7 @@ DialogFlarmCostumEdit::DialogFlarmCostumEdit()
       m_itemFrequency(),
       m_itemFrequencyOld(),
       m_itemFlarmID(),
+      m_acPilot(),
       m_uiFlarmId(0),
       m_bIsObjInList(false),
       m_bHasObject(false) {
@@ -85,6 +86,7 @@ void DialogFlarmCostumEdit::Init() {
 }
 
 void DialogFlarmCostumEdit::Clear() {
+    std::memset(m_acPilot, 0, sizeof m_acPilot);
     m_uiFlarmId = 0;
     m_bIsObjInList = false;
     m_bHasObject = false;
@@ -150,6 +152,7 @@ void DialogFlarmCostumEdit::Init(short iIndex) {
     rec.Clear();
     if (pModel->SearchForFlarmCustomInfo(uiId, rec)) {
         m_bIsObjInList = false;
+        CopyText(m_acPilot, rec.m_acPilot, sizeof m_acPilot - 1);
     } else {
         rec.Clear();
         if (pModel->SearchForFlarmInfo(uiId, rec) && std::strcmp(rec.m_acCallsign, c_pcNotAvailable) != 0) {
@@ -229,7 +232,7 @@ void DialogFlarmCostumEdit::UpdateOnExit() {
     CopyText(rec.m_acType, m_itemType.GetValue(), c_iTypeLen);
     CopyText(rec.m_acRegistration, m_itemReg.GetValue(), c_iRegLen);
     CopyText(rec.m_acCallsign, m_itemCallSign.GetValue(), c_iCallSignLen);
-    rec.m_acPilot[0] = '\0';
+    std::memcpy(rec.m_acPilot, m_acPilot, sizeof rec.m_acPilot);
     if (pModel->UpdateFlarmCustomInfo(m_uiFlarmId, rec)) {
         KeepShownValues();
     } else {

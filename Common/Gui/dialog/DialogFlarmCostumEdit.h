@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "Common/Application/AbstractFlarmNet.h"
 #include "Common/Gui/menu/AbstractItem.h"
 #include "Common/Gui/menu/AbstractMenu.h"
 #include "Common/Gui/menu/EditIntItem.h"
@@ -69,6 +70,8 @@ private:
     menu::EditFloatItem m_itemFrequency;
     menu::EditFloatItem m_itemFrequencyOld;
     menu::EditTextItem m_itemFlarmID;
+    // The pilot of the custom record loaded, never shown; stored again with the edit.
+    char m_acPilot[sizeof sFlarmNet::m_acPilot];
     uint32_t m_uiFlarmId;
     bool m_bIsObjInList;  // the identity is a FlarmNet entry
     bool m_bHasObject;    // an object of the traffic table is loaded

@@ -55,7 +55,9 @@ void DialogPassword::UpdateOnEdited() {
             rModel.SetDemoMode(!rModel.GetDemoMode());
             break;
         case c_iCodeCopyCorrupted:
-            SetupSettings().CopyCorrupted();
+            if (!SetupSettings().CopyCorrupted()) {
+                rModel.Tell(model::AbstractModel::nNotSaved);
+            }
             break;
         case c_iCodeEmptyLogbook:
             rModel.EmptyLogbook();

@@ -1,5 +1,6 @@
 #include "gui/src/dialog/QuickDialogInit.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <images/BitmapDatabase.hpp>
@@ -12,6 +13,7 @@
 #include "Common/Application/GliderSimpleDataCon.h"
 #include "Common/Application/UnitCategory.h"
 #include "Common/Application/VoiceAnnouncement.h"
+#include "Common/Format.h"
 #include "Common/ISA/Altitude.h"
 #include "gui/src/common/ApplicationObjects.h"
 
@@ -211,9 +213,10 @@ bool QuickDialogInit::HandleKnob1(bool bCW) {
             break;
         }
         case omElevation: {
-            float fE = static_cast<float>(static_cast<int32_t>(m_pModel->Convert(m_pModel->GetElevation(), model::ucAltitude, true)));
+            // Whole units, truncated; a value that is no number starts from the lower limit.
+            float fE = std::trunc(m_pModel->Convert(m_pModel->GetElevation(), model::ucAltitude, true));
             fE += bCW ? 1.0f : -1.0f;
-            if (fE < m_fMin) {
+            if (!(fE >= m_fMin)) {
                 fE = m_fMin;
             }
             if (fE > m_fMax) {
@@ -348,8 +351,9 @@ void QuickDialogInit::SetMode(OperationMode eMode) {
                 touchgfx::Unicode::strncpy(m_achInfo[0], acLine, c_uiInfoLen - 1);
                 const float fReserve = pSet != nullptr ? pSet->GetUser().GetReserve() : 0.0f;
                 const char* pcUnit = m_pModel->GetUnitString(model::ucAltitude);
-                std::snprintf(acLine, sizeof(acLine), "Reserve: %i%s",
-                              static_cast<int>(m_pModel->Convert(fReserve, model::ucAltitude, true)),
+                // Whole units, truncated; no number for a value that is infinite or none.
+                const float fShown = std::trunc(m_pModel->Convert(fReserve, model::ucAltitude, true));
+                std::snprintf(acLine, sizeof(acLine), "Reserve: %s%s", common::Format(fShown, 0),
                               pcUnit != nullptr ? pcUnit : "");
                 touchgfx::Unicode::strncpy(m_achInfo[1], acLine, c_uiInfoLen - 1);
                 ShowValueLines(false);

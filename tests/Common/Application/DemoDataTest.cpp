@@ -59,6 +59,45 @@ TEST(DemoDataTest, InitDemoPlacesStartTakeoffAndTenTargets)
     }
 }
 
+// Settings read once, whose system files cannot be written while bFail is set.
+class FailingSettings : public navtest::MemorySettings {
+public:
+    FailingSettings()
+    {
+        m_bGliderSettingsOK = true;
+        m_bUserSettingsOK = true;
+    }
+    bool WriteSystem(bool, bool) override { return !bFail; }
+
+    bool bFail = false;
+};
+
+class SavingModel : public navtest::NavTestModel {
+public:
+    SavingModel()
+    {
+        m_pSettings = &saving;
+        m_navigationInfo.SetSettings(&saving);
+    }
+
+    FailingSettings saving;
+};
+
+// The take-off turnpoint is saved with the settings; a failed save is told.
+TEST(DemoDataTest, InitDemoTellsAFailedSaveOfTheTakeoff)
+{
+    SavingModel m;
+    m.InitDemo();
+    EXPECT_STREQ(m.saving.GetNavigation().GetActiveTp().GetName(), "Takeoff");
+    EXPECT_EQ(int(m.TakeNotice()), int(model::AbstractModel::nNone));
+
+    m.saving.bFail = true;
+    m.InitDemo();
+    EXPECT_STREQ(m.saving.GetNavigation().GetActiveTp().GetName(), "Takeoff");
+    EXPECT_EQ(int(m.TakeNotice()), int(model::AbstractModel::nNotSaved));
+    EXPECT_EQ(int(m.TakeNotice()), int(model::AbstractModel::nNone));
+}
+
 TEST(DemoDataTest, InitDemoWithoutSettingsSetsNoTurnpoint)
 {
     navtest::NavTestModel m;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,82 @@ TEST_F(SettingsFiles, UnitIndicesOutOfRangeAreReadAsTheDefaults) {
     // The sound file itself is taken, not replaced.
     EXPECT_TRUE(ListDir(c_sCorrupted).empty());
     EXPECT_FLOAT_EQ(s.GetSystem().GetQnh(), 1020.0f);
+}
+
+// Records whose floats are infinite or no number, stored with sound trailers: each such
+// float is read as its default, a navigation object holding one is reset, and every other
+// field stays as stored.
+TEST_F(SettingsFiles, FloatsThatAreNoFiniteNumberAreReadAsTheDefaults) {
+    const float c_fInf = std::numeric_limits<float>::infinity();
+    const float c_fNaN = std::numeric_limits<float>::quiet_NaN();
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+        set::System& rSystem = s.GetSystem();
+        rSystem.SetQnh(c_fInf);
+        rSystem.SetMc(c_fNaN);
+        rSystem.SetBugs(-c_fInf);
+        rSystem.GetSpeed().SetVNE(c_fNaN);
+        rSystem.SetBallastDumpFlow(3.5f);
+        settings::Glider& rGlider = s.GetGlider();
+        rGlider.SetPolarIndex(-1);
+        rGlider.SetUserA(c_fNaN);
+        rGlider.SetUserB(-2.0f);
+        rGlider.SetUserEmpty(c_fInf);
+        set::Navigation& rNav = s.GetNavigation();
+        rNav.GetActiveTp().Set("Far", 0.2f, c_fNaN, 500.0f);
+        rNav.GetActiveApt().SetName("Home");
+        rNav.GetActiveApt().SetPosition(0.2f, 0.8f);
+        rNav.SetTaskTime(1234);
+        rNav.SetTaskFinishAltOffset(-c_fInf);
+        set::User& rUser = s.GetUser();
+        rUser.SetReserve(c_fInf);
+        rUser.SetFgMc(c_fNaN);
+        rUser.GetPilot().GetMass().SetPilot(-c_fInf);  // a field behind accessors
+        rUser.GetPilot().GetMass().SetSecondPilot(70.0f);
+        rUser.GetVarioSc().SetFilter(c_fNaN);
+        rUser.GetWarnings().SetVne(c_fInf);
+        ASSERT_TRUE(s.SaveSettings(false, false));
+    }
+    ASSERT_TRUE(Valid(ReadBytes(c_sSystem), set::System::c_uiSize));
+
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+    const set::System& rSystem = s.GetSystem();
+    const settings::Glider& rGlider = s.GetGlider();
+    const set::Navigation& rNav = s.GetNavigation();
+    const set::User& rUser = s.GetUser();
+    const std::pair<const char*, std::pair<float, float>> aCases[] = {
+        {"QNH", {rSystem.GetQnh(), 1013.25f}},
+        {"MacCready", {rSystem.GetMc(), 0.0f}},
+        {"bugs", {rSystem.GetBugs(), 0.0f}},
+        {"VNE", {rSystem.GetSpeed().GetVNE(), 66.66667f}},
+        {"dump flow (kept)", {rSystem.GetBallastDumpFlow(), 3.5f}},
+        {"user polar a", {rGlider.GetUserA(), 1.71f}},
+        {"user polar b (kept)", {rGlider.GetUserB(), -2.0f}},
+        {"empty mass", {rGlider.GetUserEmpty(), 300.0f}},
+        {"finish offset", {rNav.GetTaskFinishAltOffset(), 0.0f}},
+        {"airfield latitude (kept)", {rNav.GetActiveApt().GetLatitude(), 0.8f}},
+        {"reserve", {rUser.GetReserve(), 200.0f}},
+        {"final glide MacCready", {rUser.GetFgMc(), 0.0f}},
+        {"pilot mass", {rUser.GetPilot().GetMass().GetPilot(), 85.0f}},
+        {"second pilot mass (kept)", {rUser.GetPilot().GetMass().GetSecondPilot(), 70.0f}},
+        {"vario filter", {rUser.GetVarioSc().GetFilter(), 1.5f}},
+        {"VNE warning", {rUser.GetWarnings().GetVne(), 80.55556f}},
+    };
+    for (const auto& c : aCases) {
+        EXPECT_FLOAT_EQ(c.second.second, c.second.first) << c.first;
+    }
+    EXPECT_EQ(-1, rGlider.GetPolarIndex());
+    // The turnpoint with a coordinate that is no number is none.
+    EXPECT_FALSE(rNav.GetActiveTp().IsValid());
+    EXPECT_STREQ("", rNav.GetActiveTp().GetName());
+    EXPECT_STREQ("Home", rNav.GetActiveApt().GetName());
+    EXPECT_EQ(1234u, rNav.GetTaskTime());
+    // The sound files themselves are taken, not replaced.
+    EXPECT_TRUE(ListDir(c_sCorrupted).empty());
 }
 
 TEST_F(SettingsFiles, WritingTwiceGivesIdenticalFiles) {

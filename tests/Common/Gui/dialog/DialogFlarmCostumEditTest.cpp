@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Application/AbstractFlarmNet.h"
+#include "Common/Fat/File.h"
 #include "Common/Gui/dialog/AbstractDialog.h"
 #include "Common/Gui/menu/EditIntItem.h"
 #include "Common/Gui/menu/TextParameterItem.h"
@@ -191,6 +192,42 @@ TEST_F(DialogFlarmCostumEditTest, CustomRecordIsEditedKeepingTheFullType) {
     EXPECT_STREQ("Nimbus 4DM long name", rec.m_acType);
     EXPECT_STREQ("D-KXYZ", rec.m_acRegistration);
     EXPECT_FLOAT_EQ(137.0f, rec.m_fFrequency);
+}
+
+// The pilot of a custom record, which the menu never shows, stays in the list's record
+// when the record is edited.
+TEST_F(DialogFlarmCostumEditTest, EditingACustomRecordKeepsItsPilot) {
+    const uint32_t uiId = 0xDD1006;
+    sFlarmNet stored;
+    stored.Clear();
+    stored.m_uiId = uiId;
+    std::strcpy(stored.m_acPilot, "Carla Weiss-Oberhuber");  // 21 characters, the field full
+    std::strcpy(stored.m_acCallsign, "QQ");
+    std::strcpy(stored.m_acType, "ASW 20");
+    ASSERT_TRUE(frontendtest::Device().UpdateFlarmCustomInfo(uiId, stored));
+
+    Open(uiId);
+    TypeThrough(Menu::itCallsign, 1);
+    const std::string callsign = Text(Menu::itCallsign);
+    ASSERT_NE("QQ", callsign);
+    Exit();
+
+    // The record as the list file holds it.
+    fat::File list;
+    ASSERT_TRUE(list.Open("0:/FLARM/USER.net", file::aRead));
+    const uint32_t uiCount = list.GetSize() / sFlarmNet::c_uiSize;
+    sFlarmNet rec;
+    rec.Clear();
+    for (uint32_t ui = 0; ui < uiCount && rec.m_uiId != uiId; ++ui) {
+        uint8_t abyRec[sFlarmNet::c_uiSize];
+        ASSERT_EQ(int32_t(sizeof abyRec), list.Read(abyRec, sizeof abyRec));
+        rec.Decode(abyRec);
+    }
+    list.Close();
+    ASSERT_EQ(uiId, rec.m_uiId);
+    EXPECT_STREQ("Carla Weiss-Oberhuber", rec.m_acPilot);
+    EXPECT_EQ(callsign, rec.m_acCallsign);
+    EXPECT_STREQ("ASW 20", rec.m_acType);
 }
 
 TEST_F(DialogFlarmCostumEditTest, AFailedSaveShowsWhatIsStored) {

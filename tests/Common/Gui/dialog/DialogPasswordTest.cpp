@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "gui/src/dialog/DialogSetup.h"
@@ -74,6 +77,33 @@ TEST_F(DialogPasswordTest, EachCodeRunsItsOwnActionOnce) {
     EXPECT_EQ(0, Hub().m_iInitDemo);
     Enter("40513");
     EXPECT_EQ(4u, m_aiEntered.size());
+}
+
+// The copy of the damaged settings files to the card tells a failure as a failed save does.
+TEST_F(DialogPasswordTest, TheCopyOfTheDamagedFilesTellsAFailure) {
+    std::filesystem::create_directories("internal/CORRUPTED");
+    {
+        std::ofstream("internal/CORRUPTED/7_system.set") << "damaged";
+    }
+    while (Hub().TakeNotice() != model::AbstractModel::nNone) {
+    }
+    OpenFromSetup(m_setup, dialog::DialogSetup::itPassword);
+    Enter("40513");
+    EXPECT_EQ(int(model::AbstractModel::nNone), int(Hub().TakeNotice()));
+    std::ifstream copy("external/CORRUPTED/7_system.set");
+    std::string sCopy;
+    copy >> sCopy;
+    EXPECT_EQ("damaged", sCopy);
+
+    // A card whose folder for the copies is a file takes none.
+    std::filesystem::remove_all("external/CORRUPTED");
+    {
+        std::ofstream("external/CORRUPTED") << "not a folder";
+    }
+    Enter("40513");
+    EXPECT_EQ(int(model::AbstractModel::nNotSaved), int(Hub().TakeNotice()));
+    EXPECT_EQ(0, Entry());
+    EXPECT_EQ(2u, m_aiEntered.size());
 }
 
 TEST_F(DialogPasswordTest, LeavingMidEntryClosesTheEditorAndClearsTheEntry) {

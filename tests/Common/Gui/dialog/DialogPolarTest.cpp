@@ -247,6 +247,9 @@ TEST_F(DialogPolarTest, AVisitWithoutAnEditLeavesTheFileAsItWas) {
             }
         }
         WriteAndReload();
+        // A stored value that is no finite number is read as its default, which the next
+        // save stores: the visit is measured against that file.
+        WriteAndReload();
         const std::string sStored = GliderFile();
         DialogPolar& rPolar = OpenPolar();
         if (c.fValue == 70000.0f) {
