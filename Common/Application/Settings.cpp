@@ -203,25 +203,20 @@ bool Settings::ReadImage(const char* pcFile, uint8_t* pImage, uint16_t uiSize) {
     return file.GetSize() == uiSize && file.Read(pImage, uiSize) == int32_t(uiSize);
 }
 
-bool Settings::WriteAndVerify(const char* pcTarget, const uint8_t* pData, uint16_t uiSize) {
-    assert(uiSize <= c_uiMaxImage);
-    if (!core::WriteWholeFile(pcTarget, pData, uiSize)) {
-        return false;
-    }
-    uint8_t abyCheck[c_uiMaxImage];
-    return ReadImage(pcTarget, abyCheck, uiSize) && std::memcmp(abyCheck, pData, uiSize) == 0;
+bool Settings::WriteImage(const char* pcTarget, const uint8_t* pData, uint16_t uiSize) {
+    return core::WriteWholeFile(pcTarget, pData, uiSize);
 }
 
 bool Settings::WriteDataToFile(const char* acFileName, uint8_t* pSettingData, uint16_t uiSettingSize, bool bBackup) {
     assert(acFileName != nullptr && pSettingData != nullptr && uiSettingSize > 4);
     StoreTrailer(pSettingData, uiSettingSize);
-    // The backup keeps the previous record until the new primary is verified.
-    if (!WriteAndVerify(acFileName, pSettingData, uiSettingSize)) {
+    // The backup keeps the previous record until the new primary is in place.
+    if (!WriteImage(acFileName, pSettingData, uiSettingSize)) {
         return false;
     }
     if (bBackup) {
         char acBackup[c_uiPath];
-        if (!BackupName(acBackup, acFileName) || !WriteAndVerify(acBackup, pSettingData, uiSettingSize)) {
+        if (!BackupName(acBackup, acFileName) || !WriteImage(acBackup, pSettingData, uiSettingSize)) {
             return false;
         }
     }
@@ -283,7 +278,7 @@ bool Settings::ReadAndCheckFile(const char* acFileName, uint8_t* pSettingData, u
             if (file.GetSize() == uiSettingSize && file.Read(pSettingData, uiSettingSize) == int32_t(uiSettingSize) &&
                 IsImageValid(pSettingData, uiSettingSize)) {
                 file.Close();
-                WriteAndVerify(acFileName, pSettingData, uiSettingSize);  // best effort
+                WriteImage(acFileName, pSettingData, uiSettingSize);  // best effort
                 return true;
             }
         }
@@ -742,7 +737,7 @@ bool Settings::RefreshUserList() {
         }
         bool bHave = ReadImage(acPath, abyImage, User::c_uiSize);
         if (!bHave && ReadImage(acBackup, abyImage, User::c_uiSize) && IsImageValid(abyImage, User::c_uiSize)) {
-            WriteAndVerify(acPath, abyImage, User::c_uiSize);  // best effort
+            WriteImage(acPath, abyImage, User::c_uiSize);  // best effort
             bHave = true;
         }
         MorlaUserName entry;

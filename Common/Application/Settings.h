@@ -6,8 +6,8 @@
 // four bytes, beside a backup twin (path with "b" appended). Damaged files
 // are copied to "0:/CORRUPTED" before the backup or the defaults replace
 // them. Every write goes to a temporary file that replaces its target only
-// when complete; the backup is replaced only after the new primary has been
-// read back, so at any moment one valid copy of the previous record remains.
+// when complete; the backup is replaced only after the new primary is in
+// place, so at any moment one valid copy of the previous record remains.
 #pragma once
 
 #include <cstddef>
@@ -81,9 +81,9 @@ public:
     static bool IsImageValid(const uint8_t* pImage, size_t uiSize);
 
 protected:
-    // Writes the bytes to a temporary file beside pcTarget and moves it over
-    // the target; true when the target then reads back the same bytes.
-    virtual bool WriteAndVerify(const char* pcTarget, const uint8_t* pData, uint16_t uiSize);
+    // Writes the bytes to a temporary file beside pcTarget, forced to the
+    // device, and moves it over the target (core::WriteWholeFile).
+    virtual bool WriteImage(const char* pcTarget, const uint8_t* pData, uint16_t uiSize);
 
 private:
     bool ReadImage(const char* pcFile, uint8_t* pImage, uint16_t uiSize);

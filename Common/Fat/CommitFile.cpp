@@ -68,16 +68,18 @@ bool IsUnsupported(int iErr) {
 
 // Forces the entries of the folder holding the host file sPath to the device.
 bool ForceFolderOf(const std::string& sPath) {
-    if (fat::fault::Hit(fat::fault::opForceFolder)) {
-        return false;
-    }
+    const int iPlanted = fat::fault::Hit(fat::fault::opForceFolder) ? fat::fault::GetError() : 0;
     const size_t uiSlash = sPath.rfind('/');
     const std::string sFolder = uiSlash == std::string::npos ? std::string(".") : sPath.substr(0, uiSlash);
     const int iFolder = ::open(sFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (iFolder < 0) {
         return false;
     }
-    const bool bForced = ::fsync(iFolder) == 0 || IsUnsupported(errno);
+    int iErr = iPlanted;
+    if (iErr == 0 && ::fsync(iFolder) != 0) {
+        iErr = errno;
+    }
+    const bool bForced = iErr == 0 || IsUnsupported(iErr);
     return ::close(iFolder) == 0 && bForced;
 }
 

@@ -1,5 +1,7 @@
 #include "Common/Fat/FaultHook.h"
 
+#include <cassert>
+
 namespace fat {
 namespace fault {
 
@@ -7,13 +9,16 @@ namespace {
 
 uint32_t s_uiCount = 0;
 uint32_t s_uiFailAt = 0;
+int s_iError = EIO;
 Observer s_pfnObserver = nullptr;
 
 }  // namespace
 
-void Arm(uint32_t uiFailAt) {
+void Arm(uint32_t uiFailAt, int iError) {
+    assert(iError != 0);
     s_uiCount = 0;
     s_uiFailAt = uiFailAt;
+    s_iError = iError;
 }
 
 void Disarm() { s_uiFailAt = 0; }
@@ -27,6 +32,8 @@ bool Hit(Operation eOperation) {
     }
     return s_uiFailAt != 0 && s_uiCount == s_uiFailAt;
 }
+
+int GetError() { return s_iError; }
 
 void Observe(Observer pfnObserver) { s_pfnObserver = pfnObserver; }
 

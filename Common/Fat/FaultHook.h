@@ -3,6 +3,7 @@
 // failing card would.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 
 namespace fat {
@@ -20,14 +21,17 @@ enum Operation {
 // Sees every counted operation, failing or not.
 typedef void (*Observer)(Operation eOperation);
 
-// Starts counting anew; uiFailAt > 0 fails that operation (1 = the next one).
-void Arm(uint32_t uiFailAt);
+// Starts counting anew; uiFailAt > 0 fails that operation (1 = the next one),
+// with the host error iError (not 0) where the caller tells errors apart.
+void Arm(uint32_t uiFailAt, int iError = EIO);
 // Stops failing; the count goes on.
 void Disarm();
 // Operations counted since the last Arm.
 uint32_t GetCount();
 // Counts one operation; true when it is to fail.
 bool Hit(Operation eOperation);
+// The host error of the operation failed by Hit.
+int GetError();
 // pfnObserver (null: none) sees the operations from now on.
 void Observe(Observer pfnObserver);
 

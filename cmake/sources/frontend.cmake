@@ -77,4 +77,8 @@ if(X11_FOUND AND X11_XShm_FOUND)
   add_executable(simulator_window_probe tests/simulator/support/WindowProbe.cpp)
   set_target_properties(simulator_window_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
   target_link_libraries(simulator_window_probe PRIVATE X11::X11 X11::Xext)
+  # Its baseline: a bare SDL2 window paced as the simulator's.
+  add_executable(simulator_bare_window tests/simulator/support/BareWindow.c)
+  set_target_properties(simulator_bare_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  target_link_libraries(simulator_bare_window PRIVATE SDL2::SDL2 m)
 endif()

@@ -14,7 +14,6 @@ fs_sources(touchgfx
   touchgfx/src/CoverageRuns.cpp
   touchgfx/src/DisplayBuffer.cpp
   touchgfx/src/Drawable.cpp
-  touchgfx/src/Font.cpp
   touchgfx/src/FontManager.cpp
   touchgfx/src/GlyphInk.cpp
   touchgfx/src/GlyphRuns.cpp

@@ -20,6 +20,7 @@
 #include <touchgfx/Screen.hpp>
 #include <touchgfx/hal/HALHeadless.hpp>
 
+#include "Common/Application/AbstractFlarmNet.h"
 #include "Common/Application/AbstractSettings.h"
 #include "Common/Application/Turnpoint.h"
 #include "Common/Map/FlatEarth.h"
@@ -391,8 +392,8 @@ TEST_P(ScreenReferenceTest, MoreSetupDialogs) {
     tour.Shot("setup-menu-end");
 }
 
-// A value editor (the pilot's weight) and the character wheel (the pilot's name).
-TEST_P(ScreenReferenceTest, EditorAndCharacterWheel) {
+// The value editor of the pilot's weight: opened, closed, opened again and turned.
+TEST_P(ScreenReferenceTest, ValueEditor) {
     ScreenTour tour(GetParam());
     tour.ToMain();
     tour.Turn(-1);
@@ -405,9 +406,37 @@ TEST_P(ScreenReferenceTest, EditorAndCharacterWheel) {
     tour.H().Step(c_uiSettle);
     tour.Shot("setup-pilot-top");
     tour.Press(KEY_OK);
-    tour.Shot("wheel");
+    tour.Shot("value-editor-reopened");
     tour.Turn(3);
-    tour.Shot("wheel-turned");
+    tour.Shot("value-editor-turned");
+}
+
+// The text editor with the character wheel: the callsign of a FLARM object's details, a custom
+// "Tix" ("Ti" is a pair the smaller fonts kern; the row below shows "Tiger Moth"), with the
+// cursor moved to its third character and the wheel turned to "X" there.
+TEST_P(ScreenReferenceTest, TextEditorAndCharacterWheel) {
+    ScreenTour tour(GetParam());
+    tour.ToMain();
+    tour.Turn(2);
+    ASSERT_TRUE(tour.H().Shows<MiniPageFlarmView>());
+    tour.Press(KEY_OK);
+    tour.Press(KEY_OK);
+    tour.Press(KEY_LONG_OK);
+    tour.Turn(1);
+    const uint32_t uiId = Device().GetSelectedFlarmId();
+    ASSERT_NE(0u, uiId);
+    // Id, pilot, callsign, registration, type, frequency.
+    sFlarmNet rec = {uiId, "", "Tix", "D-EMTX", "Tiger Moth", 123.5f};
+    ASSERT_TRUE(Device().UpdateFlarmCustomInfo(uiId, rec));
+    tour.Press(KEY_OK);
+    tour.Turn(1);
+    tour.Press(KEY_OK);
+    ASSERT_TRUE(tour.H().View().IsKeyboardActive());
+    tour.Press(KEY_OK, 4);
+    tour.Press(KEY_OK, 4);
+    // From the wheel's first character, "A", to "X".
+    tour.Turn(23);
+    tour.Shot("flarm-callsign-editor");
 }
 
 // The quick settings of the main page, value by value, and the main page's menus.

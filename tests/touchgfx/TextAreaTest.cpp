@@ -163,7 +163,9 @@ TEST_F(TextAreaTest, WildcardIsReadAtDrawTime)
     t.setTypedText(TypedText(T_LEFT));
     t.setWildcard(buffer);
     EXPECT_EQ(drawAlone(t).width > 0, true);
-    EXPECT_EQ(font(1).getStringWidth(TypedText(T_LEFT).getText()), t.getTextWidth());
+    TextArea plain;
+    plain.setTypedText(TypedText(T_LEFT));
+    EXPECT_EQ(plain.getTextWidth(), t.getTextWidth());
 }
 
 TEST_F(TextAreaTest, PlainTextAreaShowsThePlaceholderAsNothing)
@@ -314,7 +316,6 @@ TEST_F(TextAreaTest, KerningMovesTheGlyphAndCountsInTheWidth)
     t.setColor(0xFFFFFF);
     t.setPosition(10, 10, 100, 10);
     EXPECT_EQ(5 * 3 + 2, t.getTextWidth());
-    EXPECT_EQ(5 * 3 + 2, kerned.getStringWidth(t.getTypedText().getText()));
     const int positions[][2] = {{-1, 0}, {0, 0}, {1, 5}, {2, 8}, {3, 11}, {4, 14}, {5, 17}, {40, 17}};
     for (const auto& p : positions)
     {

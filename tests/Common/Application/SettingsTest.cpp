@@ -136,46 +136,53 @@ TEST_F(SettingsFiles, SettingsSurviveARestart) {
 }
 
 // A sound system record (valid trailer) with unit indices beyond their choices, as a file
-// made by hand: each such index is read as the default unit, the others stay.
+// made by hand, in the ordinary file and in club mode in the administrator's: each such index
+// is read as the default unit, the others stay.
 TEST_F(SettingsFiles, UnitIndicesOutOfRangeAreReadAsTheDefaults) {
-    {
-        set::Settings s;
-        ASSERT_TRUE(s.ReadSystem(true));
-    }
-    set::System system;
-    system.Initialize();
-    system.SetQnh(1020.0f);
-    settings::Units& rUnits = system.GetUnits();
-    rUnits.SetVario(106);
-    rUnits.SetAltitude(152);
-    rUnits.SetDistance(249);
-    rUnits.SetSpeed(131);
-    rUnits.SetPressure(2);     // one past the last choice
-    rUnits.SetTemperature(1);  // the last choice
-    rUnits.SetWeight(1);
-    rUnits.SetArea(255);
-    rUnits.SetWindSpeed(3);
-    Bytes image(set::System::c_uiSize);
-    system.EncodeWithCrc(image.data());
-    ASSERT_TRUE(Valid(image, set::System::c_uiSize));
-    WriteBytes(c_sSystem, image);
+    for (bool bClub : {false, true}) {
+        SCOPED_TRACE(bClub ? "administrator file" : "system file");
+        {
+            set::Settings s;
+            ASSERT_TRUE(s.ReadSystem(true));
+            s.GetSystem().SetClubPassword(bClub ? 1234 : 0);
+            ASSERT_TRUE(s.WriteSystem(false, false));
+        }
+        set::System system;
+        system.Initialize();
+        system.SetQnh(1020.0f);
+        system.SetClubPassword(bClub ? 1234 : 0);
+        settings::Units& rUnits = system.GetUnits();
+        rUnits.SetVario(106);
+        rUnits.SetAltitude(152);
+        rUnits.SetDistance(249);
+        rUnits.SetSpeed(131);
+        rUnits.SetPressure(2);     // one past the last choice
+        rUnits.SetTemperature(1);  // the last choice
+        rUnits.SetWeight(1);
+        rUnits.SetArea(255);
+        rUnits.SetWindSpeed(3);
+        Bytes image(set::System::c_uiSize);
+        system.EncodeWithCrc(image.data());
+        ASSERT_TRUE(Valid(image, set::System::c_uiSize));
+        WriteBytes(bClub ? "internal/SYSTEM/admin_system.set" : c_sSystem, image);
 
-    set::Settings s;
-    ASSERT_TRUE(s.ReadSystem(true));
-    const settings::Units& rRead = s.GetSystem().GetUnits();
-    const std::pair<const char*, std::pair<int, int>> aCases[] = {
-        {"vario", {rRead.GetVario(), 0}},       {"altitude", {rRead.GetAltitude(), 0}},
-        {"distance", {rRead.GetDistance(), 0}}, {"speed", {rRead.GetSpeed(), 0}},
-        {"pressure", {rRead.GetPressure(), 0}}, {"temperature", {rRead.GetTemperature(), 1}},
-        {"weight", {rRead.GetWeight(), 1}},     {"area", {rRead.GetArea(), 0}},
-        {"wind", {rRead.GetWindSpeed(), 3}},
-    };
-    for (const auto& c : aCases) {
-        EXPECT_EQ(c.second.second, c.second.first) << c.first;
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(!bClub));
+        const settings::Units& rRead = s.GetSystem().GetUnits();
+        const std::pair<const char*, std::pair<int, int>> aCases[] = {
+            {"vario", {rRead.GetVario(), 0}},       {"altitude", {rRead.GetAltitude(), 0}},
+            {"distance", {rRead.GetDistance(), 0}}, {"speed", {rRead.GetSpeed(), 0}},
+            {"pressure", {rRead.GetPressure(), 0}}, {"temperature", {rRead.GetTemperature(), 1}},
+            {"weight", {rRead.GetWeight(), 1}},     {"area", {rRead.GetArea(), 0}},
+            {"wind", {rRead.GetWindSpeed(), 3}},
+        };
+        for (const auto& c : aCases) {
+            EXPECT_EQ(c.second.second, c.second.first) << c.first;
+        }
+        // The sound file itself is taken, not replaced.
+        EXPECT_TRUE(ListDir(c_sCorrupted).empty());
+        EXPECT_FLOAT_EQ(s.GetSystem().GetQnh(), 1020.0f);
     }
-    // The sound file itself is taken, not replaced.
-    EXPECT_TRUE(ListDir(c_sCorrupted).empty());
-    EXPECT_FLOAT_EQ(s.GetSystem().GetQnh(), 1020.0f);
 }
 
 // Records whose floats are infinite or no number, stored with sound trailers: each such
@@ -460,11 +467,11 @@ public:
     int m_iCalls = 0;
 
 protected:
-    bool WriteAndVerify(const char* pcTarget, const uint8_t* pData, uint16_t uiSize) override {
+    bool WriteImage(const char* pcTarget, const uint8_t* pData, uint16_t uiSize) override {
         if (m_iCalls++ == m_iFailAt) {
             return false;
         }
-        return set::Settings::WriteAndVerify(pcTarget, pData, uiSize);
+        return set::Settings::WriteImage(pcTarget, pData, uiSize);
     }
 };
 
@@ -526,7 +533,7 @@ TEST_F(SettingsFiles, AFullDiskFailsTheSaveAndKeepsThePreviousFiles) {
     EXPECT_EQ(ReadBytes(c_sSystem), SystemImage(s.GetSystem()));
 }
 
-TEST_F(SettingsFiles, ABlockedBackupFailsTheSaveAfterTheVerifiedPrimary) {
+TEST_F(SettingsFiles, ABlockedBackupFailsTheSaveAfterTheNewPrimary) {
     WriteStateA();
     set::Settings s;
     ASSERT_TRUE(s.ReadSystem(true));

@@ -179,6 +179,24 @@ TEST(CommitFile, AFolderForceOwedIsMadeByTheNextSave) {
     EXPECT_EQ(ReadHost(dir.Path() / "internal/other.bin"), "new");
 }
 
+// A folder force the device fails (EIO, a full card) fails the save; one the host
+// refuses as unsupported counts as done. The new content is in place either way.
+TEST(CommitFile, AFolderForceFailingWithADeviceErrorFailsTheSave) {
+    testsupport::TempWorkDir dir;
+    const std::pair<int, bool> aCases[] = {
+        {EIO, false}, {ENOSPC, false}, {EDQUOT, false}, {EINVAL, true}, {EROFS, true}, {ENOTSUP, true},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(std::strerror(c.first));
+        WriteHost(dir.Path() / "internal/A/file.bin", "old content");
+        fat::fault::Arm(6, c.first);
+        EXPECT_EQ(core::WriteWholeFile("0:/A/file.bin", "new", 3), c.second);
+        fat::fault::Disarm();
+        EXPECT_EQ(ReadHost(dir.Path() / "internal/A/file.bin"), "new");
+        EXPECT_EQ(volumetest::CountEntries(dir.Path() / "internal/A"), 1u);
+    }
+}
+
 // The temporary files of the names a store owns go; nothing else does.
 TEST(CommitFile, RemoveTemporariesTakesOnlyTheOwnedOnes) {
     testsupport::TempWorkDir dir;

@@ -63,9 +63,6 @@ public:
         return g ? g->advance : 0;
     }
 
-    /** Width of a NUL-terminated string: the advances of its glyphs and their kerning against the glyph before. */
-    uint16_t getStringWidth(const Unicode::UnicodeChar* text) const;
-
     uint16_t getFontHeight() const { return fontHeight; }
     uint16_t getMinimumTextHeight() const { return fontHeight; }
     uint8_t getPixelsBelowBaseline() const { return pixelsBelowBaseline; }

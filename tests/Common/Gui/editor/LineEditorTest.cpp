@@ -2,9 +2,14 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <texts/TextKeysAndLanguages.hpp>
+#include <texts/TypedTextDatabase.hpp>
 #include <touchgfx/Font.hpp>
+#include <touchgfx/InternalFlashFont.hpp>
+#include <touchgfx/Texts.hpp>
 
 #include "Common/Gui/dialog/support/DialogTestSupport.h"
 #include "Common/Gui/editor/EditorInt.h"
@@ -210,6 +215,55 @@ TEST_F(LineEditorTest, CursorUnderTheCharacterByGlyphAdvances) {
     EXPECT_GT(h.Count(yellow, 40 + 225 - iTextW, 100, iTextW, 35), 20);
     EXPECT_EQ(0, h.Count(yellow, 40, 100, 225 - iTextW - 1, 35));
     h.Remove(m_editor);
+}
+
+// While alive, the editor's value font is one of 2 x 2 squares, advance 5, whose "i" stands
+// 3 pixels further right after a "T".
+class KernedValueFont {
+public:
+    KernedValueFont() {
+        static const uint8_t s_aSquare[] = {0xFF, 0xFF};
+        static const touchgfx::KerningNode s_aAfterT[] = {{'T', 3}};
+        static const touchgfx::GlyphNode s_aGlyphs[] = {{0, ' ', 2, 2, 2, 0, 5, 0, 0, 0},
+                                                        {0, '&', 2, 2, 2, 0, 5, 0, 0, 0},
+                                                        {0, '?', 2, 2, 2, 0, 5, 0, 0, 0},
+                                                        {0, 'A', 2, 2, 2, 0, 5, 0, 0, 0},
+                                                        {0, 'T', 2, 2, 2, 0, 5, 0, 0, 0},
+                                                        {0, 'i', 2, 2, 2, 0, 5, 0, 1, 0}};
+        static const touchgfx::InternalFlashFont s_font(s_aGlyphs, 6, 30, 4, 4, 0, 0, s_aSquare, s_aAfterT, '?');
+        const uint16_t uiCount = TypedTextDatabase::getFontCount();
+        m_apFonts.assign(TypedTextDatabase::getFonts(), TypedTextDatabase::getFonts() + uiCount);
+        const touchgfx::FontId id = touchgfx::TypedText(T_D_SETUP_TEXT_VALUE).getFontId();
+        EXPECT_LT(id, uiCount);
+        m_apFonts[id] = &s_font;
+        touchgfx::TypedText::registerTypedTextDatabase(TypedTextDatabase::getInstance(touchgfx::Texts::getLanguage()),
+                                                       m_apFonts.data(), TypedTextDatabase::getInstanceSize());
+    }
+    ~KernedValueFont() { touchgfx::Texts::setLanguage(touchgfx::Texts::getLanguage()); }
+    KernedValueFont(const KernedValueFont&) = delete;
+    KernedValueFont& operator=(const KernedValueFont&) = delete;
+
+private:
+    std::vector<const touchgfx::Font*> m_apFonts;
+};
+
+// The cursor stands under the glyph where it is drawn, kerned against the one before.
+TEST_F(LineEditorTest, CursorUnderAGlyphKernedAgainstTheOneBefore) {
+    KernedValueFont font;
+    Start("TiAT");
+    // Right-aligned in 225 pixels: 4 advances of 5 and the kerning of 3.
+    const int iLeft = 225 - 23;
+    const int aiPen[] = {0, 8, 13, 18};
+    for (int iPos = 0; iPos < 4; ++iPos) {
+        SCOPED_TRACE(iPos);
+        ASSERT_EQ(iPos, m_editor.GetPosition());
+        const touchgfx::Rect r = m_editor.GetCursor().getRect();
+        EXPECT_EQ(iLeft + aiPen[iPos], r.x);
+        EXPECT_EQ(5, r.width);
+        m_wheel.HandleOk();
+    }
+    m_editor.SetActive(false, false);
+    m_wheel.Deactivate();
 }
 
 TEST_F(LineEditorTest, SuffixFollowsTheValue) {

@@ -19,11 +19,8 @@ public:
     void setCorner(int i, float x, float y) override
     {
         assert(i >= 0 && i < N);
-        if (i >= 0 && i < N)
-        {
-            corners[i].x = x;
-            corners[i].y = y;
-        }
+        corners[i].x = x;
+        corners[i].y = y;
     }
 
     float getCornerX(int i) const override { return i >= 0 && i < N ? corners[i].x : 0.0f; }
