@@ -208,6 +208,9 @@ bool FrontendApplication::UpdatePopUps() {
     case model::AbstractModel::nLogbookNotSaved:
         ShowWarning(T_W_LOGBOOK_NOT_SAVED);
         break;
+    case model::AbstractModel::nPolarCannotFly:
+        ShowWarning(T_W_POLAR_CANNOT_FLY);
+        break;
     case model::AbstractModel::nLast:
         assert(1 == 0);
         break;
