@@ -392,7 +392,7 @@ public:
 
     // ---- Notices --------------------------------------------------------
     // What the pilot is told once; the front end takes them one at a time.
-    enum Notice : uint8_t { nNone, nNotSaved, nLogbookNotSaved, nLast };
+    enum Notice : uint8_t { nNone, nNotSaved, nLogbookNotSaved, nPolarCannotFly, nLast };
     void Tell(Notice e) { m_uiNotices = static_cast<uint8_t>(m_uiNotices | (1u << e)); }
     // The first notice told and not yet taken, else nNone.
     Notice TakeNotice();

@@ -560,6 +560,12 @@ bool AbstractSettings::CanFly(const glider::GliderSimple& polar) {
             return false;
         }
     }
+    const float fEmpty = polar.GetEmptyMass();
+    const float fRef = polar.GetReferenceMass();
+    const float fMax = polar.GetMaxMass();
+    if (!(c_fMassLow <= fEmpty && fEmpty <= fRef && fRef <= fMax && fMax <= c_fMassHigh)) {
+        return false;
+    }
     // Flown at the reference mass: load factor 1.
     glider::GliderSimple atRef(polar);
     atRef.SetVariableMass(nullptr);

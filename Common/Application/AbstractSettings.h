@@ -761,9 +761,13 @@ public:
     void SetScVolume(uint8_t by) { m_system.SetScVolume(by); }
     bool IsSecondary() const { return m_bIsSecondary; }
 
-    // A polar a glider can fly: every value finite, a > 0, b < 0, c > 0, masses and wing
-    // area above 0, and at its reference mass a plausible minimum sink, minimum-sink speed
-    // and best glide (the band is beside the check).
+    // The masses a glider can have (kg): the range the glider menu offers.
+    static constexpr float c_fMassLow = 100.0f;
+    static constexpr float c_fMassHigh = 999.0f;
+    // A polar a glider can fly: every value finite, a > 0, b < 0, c > 0, wing area above 0,
+    // empty <= reference <= maximum mass, each within c_fMassLow..c_fMassHigh, and at its
+    // reference mass a plausible minimum sink, minimum-sink speed and best glide (the band
+    // is beside the check).
     static bool CanFly(const glider::GliderSimple& polar);
     // The record's user polar as the active polar flies it: name, masses, wing area and
     // coefficients; the rest of rPolar stays.

@@ -499,6 +499,26 @@ TEST_P(ScreenReferenceTest, FailedSaveMessages) {
     tour.Shot("notice-setup");
 }
 
+// A knob step of the user polar that would leave it unable to fly, refused and told over the
+// glider menu.
+TEST_P(ScreenReferenceTest, RefusedPolarStep) {
+    ScreenTour tour(GetParam());
+    tour.ToMain();
+    Device().GetSettings()->GetGlider().SetPolarIndex(-1);
+    tour.Turn(-1);
+    ASSERT_TRUE(tour.H().Shows<MiniPageSetupView>());
+    tour.Press(KEY_OK);
+    tour.Turn(1, 4);
+    tour.Press(KEY_OK);  // the glider menu, on its list row
+    tour.Turn(1, 4);     // row A, 1.71
+    tour.Press(KEY_OK, 4);
+    tour.Turn(-1);  // 0.71: the glider would climb
+    EXPECT_TRUE(tour.H().View().IsWarningVisible());
+    tour.Shot("notice-polar-cannot-fly");
+    tour.H().Step(FrontendApplication::c_iNoticeMs / FrontendApplication::c_iMsPerTick);
+    EXPECT_FALSE(tour.H().View().IsWarningVisible());
+}
+
 // The main page with one to four navboxes.
 TEST_F(ScreenReferenceEnglishTest, NavboxLayouts) {
     ScreenTour tour(Language::English);

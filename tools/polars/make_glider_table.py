@@ -22,8 +22,10 @@ relative's polar scaled to its own reference mass (speeds and sinks times
 sqrt(m / m_ref)) and the comment says which and why; a relative is refused
 for a type whose own plain or banded fit comes within 0.05 m/s. The generator
 refuses a table that breaks any of this. Masses: reference as published, maximum =
-reference + water ballast (1 l = 1 kg), empty as published. A handful of
-rows are fixed and kept as they are.
+reference + water ballast (1 l = 1 kg), held at the instrument's highest mass,
+empty as published; as the instrument takes them (a 0 stands for its default),
+empty <= reference <= maximum, each within the instrument's mass range. A
+handful of rows are fixed and kept as they are.
 
 Usage:
     python3 tools/polars/make_glider_table.py tools/polars/polars.csv \
@@ -250,6 +252,11 @@ BAND_SPEED = (Fraction(60), Fraction(95))
 BAND_SINK = (Fraction(35, 100), Fraction(12, 10))
 BAND_GLIDE = (20, 65)
 
+# The masses the instrument takes (kg), and what it takes for a mass of 0
+# (empty, reference, maximum).
+MASS_RANGE = (100, 999)
+MASS_DEFAULTS = (300, 385, 550)
+
 # How far a fit held inside the band may lie from a published point (m/s)
 # before the type takes a relative's polar instead.
 MAX_MISS = Fraction(5, 100)
@@ -448,6 +455,21 @@ def wing_of_relative(name, row, polars):
     return row[:6] + (wing,) + row[7:], "; wing area of %s (not published)" % relative
 
 
+def held_maximum(row):
+    """A maximum mass above the instrument's range is held at its top, and
+    the comment says so."""
+    if row[5] <= MASS_RANGE[1]:
+        return row, ""
+    return (row[:5] + (MASS_RANGE[1],) + row[6:],
+            "; maximum %d kg held at %d kg" % (row[5], MASS_RANGE[1]))
+
+
+def masses_taken(empty, ref, mmax):
+    """The masses as the instrument takes them: in order and in its range."""
+    e, r, m = (v or d for v, d in zip((empty, ref, mmax), MASS_DEFAULTS))
+    return MASS_RANGE[0] <= e <= r <= m <= MASS_RANGE[1]
+
+
 def float_literal(text):
     value = float(text)
     if value == 0:
@@ -494,12 +516,14 @@ def main(argv):
                 comment += "; " + added
             row, wing_note = wing_of_relative(name, row, polars)
             comment += wing_note
+            row, mass_note = held_maximum(row)
+            comment += mass_note
         a, b, c, empty, ref, mmax, wing, index = row
         bad = []
         fault = outside_band((a, b, c))
         if fault:
             bad.append(fault)
-        if ref and not (empty <= ref <= mmax):
+        if not masses_taken(empty, ref, mmax):
             bad.append("masses %d/%d/%d" % (empty, ref, mmax))
         if not 0 <= index < 150:
             bad.append("index %d" % index)

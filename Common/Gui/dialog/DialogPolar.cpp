@@ -28,6 +28,20 @@ int16_t EntryMass(float f) {
                                                   std::numeric_limits<int16_t>::max()));
 }
 
+// The lowest whole number of the user's mass unit that is a mass a glider can have (the
+// limit truncated in pounds, 220 lb, lies below it).
+int32_t LowestMass() {
+    int32_t iMin = UserLimit(set::AbstractSettings::c_fMassLow, model::ucMass);
+    if (SetupModel().Convert(static_cast<float>(iMin), model::ucMass, false) < set::AbstractSettings::c_fMassLow) {
+        ++iMin;
+    }
+    return iMin;
+}
+
+void TellCannotFly() {
+    SetupModel().Tell(model::AbstractModel::nPolarCannotFly);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -193,8 +207,8 @@ void DialogPolar::Init(bool bNewPolar) {
     for (int i = 0; i < 3; ++i) {
         m_itemCoef[i].SetRange(-10.0f, 10.0f);
     }
-    const int32_t iMassMin = UserLimit(100.0f, model::ucMass);
-    const int32_t iMassMax = UserLimit(999.0f, model::ucMass);
+    const int32_t iMassMin = LowestMass();
+    const int32_t iMassMax = UserLimit(set::AbstractSettings::c_fMassHigh, model::ucMass);
     m_itemEmptyMass.SetRange(iMassMin, iMassMax);
     m_itemReference.SetRange(iMassMin, iMassMax);
     m_itemMax.SetRange(iMassMin, iMassMax);
@@ -331,6 +345,7 @@ void DialogPolar::RefuseUnflyableStep() {
     }
     if (m_bUserPolar && m_bAcceptedFlyable && !IsShownPolarFlyable()) {
         SetRowValue(iRow, m_afAccepted[iRow - itA]);
+        TellCannotFly();
     }
     AcceptShownRows();
 }
@@ -365,21 +380,26 @@ void DialogPolar::UpdateOnExit() {
     set::AbstractSettings& rSettings = SetupSettings();
     // Never a row: comes back as it was stored.
     rSettings.GetSystem().SetBallastDumpFlow(m_valueDumpRate.Store(m_itemBallastDumpRate, true));
+    const int32_t iIndex = GetChosenIndex();
+    const bool bFlyable = iIndex >= 0 || IsShownPolarFlyable();
+    if (!bFlyable) {
+        // Left with user polar rows that cannot fly: they are not stored.
+        TellCannotFly();
+    }
     // A visit changes nothing by itself: the glider settings stay as stored, whatever they hold.
     if (!m_bChosen && !IsAnyRowChanged()) {
         return;
     }
 
     settings::Glider& rGlider = rSettings.GetGlider();
-    const int32_t iIndex = GetChosenIndex();
     const bool bUnchanged = m_itemSBPolar.GetSelectedIndex() == m_iOpenSel;
     bool bNewPolar = m_bIsNewPolar;
     if (iIndex < 0) {
         // The rows as shown are the record; one that cannot fly is not taken, and the glider
         // settings keep what they held.
-        settings::Glider shown = rGlider;
-        GetShownPolar(shown);
-        if (set::AbstractSettings::IsUserPolarUsable(shown)) {
+        if (bFlyable) {
+            settings::Glider shown = rGlider;
+            GetShownPolar(shown);
             shown.SetPolarIndex(bUnchanged && m_iStoredIndex < 0 ? m_iStoredIndex : -1);
             rGlider = shown;
         }

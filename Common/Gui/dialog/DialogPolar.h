@@ -1,6 +1,7 @@
 // The glider menu of the setup tree: the glider type from the built-in list or the user
 // polar, with its coefficients, masses and wing area (editable for the user polar only).
-// The glider settings are written and the active polar rebuilt when the menu is left.
+// The glider settings are written and the active polar rebuilt when the menu is left; user
+// polar rows that cannot fly are told and not stored.
 #pragma once
 
 #include <cstdint>
@@ -82,8 +83,8 @@ private:
     void SetRowValue(int16_t iRow, float fValue);
     // The rows as they stand are the ones a refused step goes back to.
     void AcceptShownRows();
-    // A step that leaves a user polar unable to fly is undone: its row shows its last
-    // accepted value again, every other row keeps what the pilot set. While the accepted
+    // A step that leaves a user polar unable to fly is undone and told: its row shows its
+    // last accepted value again, every other row keeps what the pilot set. While the accepted
     // rows cannot fly either, every step stands (it may be part of the mend).
     void RefuseUnflyableStep();
 

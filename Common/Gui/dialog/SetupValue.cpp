@@ -69,12 +69,8 @@ void SetupValue::Load(menu::EditFloatItem& rItem, float fSI, model::UnitCategory
     m_fLoaded = fSI;
     m_eUC = eUC;
     const float fUser = ToUser(fSI, eUC);
-    const float fBefore = rItem.GetValue();
-    rItem.SetValue(fUser);
-    if (std::isnan(fUser)) {
-        // Not a number: the row keeps what it showed before, clamped into its range.
-        rItem.SetValue(fBefore);
-    }
+    // Not a number shows as 0, clamped into the row's range, on every visit.
+    rItem.SetValue(std::isnan(fUser) ? 0.0f : fUser);
     const bool bClamped = !std::isfinite(fUser) || rItem.GetValue() != fUser;
     if (bToDecimals) {
         rItem.SetValue(ToDecimals(rItem.GetValue(), rItem.GetDecimals()));

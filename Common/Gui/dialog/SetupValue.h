@@ -33,7 +33,8 @@ public:
     SetupValue();
 
     // Shows fSI (SI) in the row in the user's unit of eUC (ucNoUnit: as it is), rounded
-    // (or truncated when bRound is false).
+    // (or truncated when bRound is false); not a number shows as 0, both within the row's
+    // range.
     void Load(menu::EditIntItem& rItem, float fSI, model::UnitCategory eUC, bool bRound = true);
     // With bToDecimals the row holds the value rounded to its decimals, as it shows it.
     void Load(menu::EditFloatItem& rItem, float fSI, model::UnitCategory eUC, bool bToDecimals = false);

@@ -229,6 +229,9 @@ void FrontendApplication::TakeNotices() {
         case model::AbstractModel::nLogbookNotSaved:
             ShowWarning(T_W_LOGBOOK_NOT_SAVED);
             break;
+        case model::AbstractModel::nPolarCannotFly:
+            ShowWarning(T_W_POLAR_CANNOT_FLY);
+            break;
         case model::AbstractModel::nNone:
         case model::AbstractModel::nLast:
             assert(1 == 0);

@@ -831,8 +831,9 @@ TEST_F(SettingsServiceTest, UpdatePolarFromTableAndUserPolar) {
     EXPECT_GT(s.GetPolar().GetMinSinkSpeed(), 0.0f);
 }
 
-// What a glider can fly: finite, a > 0, b < 0, c > 0, masses and wing area above 0, and at the
-// reference mass a minimum sink of 0.2-3 m/s at 30-200 km/h and a best glide of 5-80.
+// What a glider can fly: finite, a > 0, b < 0, c > 0, wing area above 0, empty <= reference <=
+// maximum mass within 100-999 kg, and at the reference mass a minimum sink of 0.2-3 m/s at
+// 30-200 km/h and a best glide of 5-80.
 TEST(SettingsAggregatesTest, OnlyAPolarAGliderCanFlyIsUsable) {
     const float fInf = INFINITY;
     const float fNaN = std::nanf("");
@@ -862,7 +863,19 @@ TEST(SettingsAggregatesTest, OnlyAPolarAGliderCanFlyIsUsable) {
         {"maximum mass infinite", 1.71f, -2.43f, 1.46f, 300, 380, fInf, 11, false},
         {"wing area zero", 1.71f, -2.43f, 1.46f, 300, 380, 450, 0, false},
         {"wing area negative", 1.71f, -2.43f, 1.46f, 300, 380, 450, -2, false},
-        {"masses of 70000 kg", 1.71f, -2.43f, 1.46f, 70000, 70000, 70000, 11, true},
+        {"masses of 70000 kg", 1.71f, -2.43f, 1.46f, 70000, 70000, 70000, 11, false},
+        {"empty 600 kg over a maximum of 450 kg", 1.71f, -2.43f, 1.46f, 600, 380, 450, 11, false},
+        {"empty over the reference mass", 1.71f, -2.43f, 1.46f, 380.1f, 380, 450, 11, false},
+        {"maximum 200 kg under the reference 380 kg", 1.71f, -2.43f, 1.46f, 300, 380, 200, 11, false},
+        {"reference mass 1e-30 kg", 1.71f, -2.43f, 1.46f, 300, 1e-30f, 450, 11, false},
+        {"reference mass 3e38 kg", 1.71f, -2.43f, 1.46f, 300, 3e38f, 450, 11, false},
+        {"empty, reference and maximum mass equal", 1.71f, -2.43f, 1.46f, 380, 380, 380, 11, true},
+        {"empty mass 100 kg", 1.71f, -2.43f, 1.46f, 100, 380, 450, 11, true},
+        {"empty mass 99.9 kg", 1.71f, -2.43f, 1.46f, 99.9f, 380, 450, 11, false},
+        {"masses 100 kg", 1.71f, -2.43f, 1.46f, 100, 100, 100, 11, true},
+        {"maximum mass 999 kg", 1.71f, -2.43f, 1.46f, 300, 380, 999, 11, true},
+        {"maximum mass 999.1 kg", 1.71f, -2.43f, 1.46f, 300, 380, 999.1f, 11, false},
+        {"masses 999 kg", 1.71f, -2.43f, 1.46f, 999, 999, 999, 11, true},
         {"min sink 0.19 m/s", 5.0f, -4.0f, 0.99f, 300, 380, 450, 11, false},
         {"min sink 0.21 m/s", 5.0f, -4.0f, 1.01f, 300, 380, 450, 11, true},
         {"min sink 2.9 m/s", 1.0f, -1.2f, 3.26f, 300, 380, 450, 11, true},

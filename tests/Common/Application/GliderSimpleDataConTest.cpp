@@ -379,7 +379,7 @@ std::vector<RowSource> TableSources()
 }
 
 // Every row is a real polar, plausible at its reference mass, with the masses, wing area and
-// handicap of the published line it names. An exact fit stands only inside the band; a fit held
+// handicap of the published line it names (the maximum mass held at 999 kg). An exact fit stands only inside the band; a fit held
 // inside lies within its stated distance of its points; a relative's polar, scaled to the row's
 // reference mass, within 0.05 m/s of the relative's scaled points.
 TEST(GliderSimpleDataConTest, EveryRowIsPlausible)
@@ -399,10 +399,11 @@ TEST(GliderSimpleDataConTest, EveryRowIsPlausible)
         EXPECT_LT(d.m_iIndex, 150);
         EXPECT_GE(d.m_fWingArea, 0.0f);
         EXPECT_LT(d.m_fWingArea, 25.0f);
-        if (d.m_iRefMass != 0) {
-            EXPECT_LE(d.m_iEmptyMass, d.m_iRefMass);
-            EXPECT_LE(d.m_iRefMass, d.m_iMaxMass);
-        }
+        // The masses as the instrument takes them (0 for its default): in order, 100-999 kg.
+        EXPECT_LE(100.0f, d.GetEmptyMass());
+        EXPECT_LE(d.GetEmptyMass(), d.GetReferenceMass());
+        EXPECT_LE(d.GetReferenceMass(), d.GetMaxMass());
+        EXPECT_LE(d.GetMaxMass(), 999.0f);
         const Performance p = FlyAtReferenceMass(d);
         EXPECT_GE(p.fMinSinkKmh, 60.0f - 1e-3f);
         EXPECT_LE(p.fMinSinkKmh, 95.0f + 1e-3f);
@@ -423,8 +424,9 @@ TEST(GliderSimpleDataConTest, EveryRowIsPlausible)
         if (dWing == 0.0 && !s.relative.empty()) {
             dWing = lines.at(s.relative).wing;
         }
-        ExpectFigures(d, std::lround(own.empty), std::lround(own.ref), std::lround(own.ref) + std::lround(own.ballast),
-                      static_cast<float>(dWing), own.index);
+        // The maximum is held at the instrument's highest mass.
+        const long lMax = std::min(std::lround(own.ref) + std::lround(own.ballast), 999L);
+        ExpectFigures(d, std::lround(own.empty), std::lround(own.ref), lMax, static_cast<float>(dWing), own.index);
 
         const std::array<double, 3> fit = ExactFit(own.v, own.w);
         if (!s.relative.empty()) {

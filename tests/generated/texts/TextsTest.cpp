@@ -248,6 +248,7 @@ const ExpectedText kTexts[] = {
     {T_MENUITEM_AS_CLASSG, 211, 7, touchgfx::LEFT, "(G)", "(G)"},
     {T_W_NOT_SAVED, 212, 7, touchgfx::CENTER, "Not saved", "Nicht gespeichert"},
     {T_W_LOGBOOK_NOT_SAVED, 213, 7, touchgfx::CENTER, "Logbook not saved", "Logbuch nicht gespeichert"},
+    {T_W_POLAR_CANNOT_FLY, 214, 7, touchgfx::CENTER, "Polar cannot fly", "Polare nicht fliegbar"},
 };
 
 // UTF-8 (at most three bytes per character) to UTF-16.
@@ -287,15 +288,16 @@ protected:
 };
 
 TEST_F(TextsTest, CatalogueHasItsKeysAndLanguages) {
-    EXPECT_EQ(214, NUMBER_OF_TEXT_KEYS);
-    EXPECT_EQ(214u, sizeof(kTexts) / sizeof(kTexts[0]));
-    EXPECT_EQ(214, TypedTextDatabase::getInstanceSize());
+    EXPECT_EQ(215, NUMBER_OF_TEXT_KEYS);
+    EXPECT_EQ(215u, sizeof(kTexts) / sizeof(kTexts[0]));
+    EXPECT_EQ(215, TypedTextDatabase::getInstanceSize());
     EXPECT_EQ(0, ENG);
     EXPECT_EQ(1, DE);
     EXPECT_EQ(2, NUMBER_OF_LANGUAGES);
     EXPECT_EQ(0, T_FLARM_E);
     EXPECT_EQ(211, T_MENUITEM_AS_CLASSG);
     EXPECT_EQ(213, T_W_LOGBOOK_NOT_SAVED);
+    EXPECT_EQ(214, T_W_POLAR_CANNOT_FLY);
     EXPECT_EQ(0, Texts::getLanguage());
 }
 

@@ -16,10 +16,22 @@ namespace {
 
 using dialog::DialogPolar;
 using setuptest::Frame;
+using setuptest::Hub;
 using setuptest::Store;
+using Notice = model::AbstractModel::Notice;
 
 class DialogPolarTest : public setuptest::SetupTest {
 protected:
+    DialogPolarTest() { Told(); }
+    // The notices told since the last call (bit n: notice n).
+    static unsigned Told() {
+        unsigned uiTold = 0;
+        for (Notice e = Hub().TakeNotice(); e != model::AbstractModel::nNone; e = Hub().TakeNotice()) {
+            uiTold |= 1u << e;
+        }
+        return uiTold;
+    }
+    static constexpr unsigned c_uiCannotFly = 1u << model::AbstractModel::nPolarCannotFly;
     settings::Glider& Glider() { return Store().GetGlider(); }
     void SetUserPolar(float fA, float fB, float fC, float fRef, float fMax, float fWing) {
         Glider().SetPolarIndex(-1);
@@ -213,9 +225,12 @@ TEST_F(DialogPolarTest, APolarUnderWhichTheGliderClimbsIsRefused) {
         const std::string sStored = GliderFile();
         DialogPolar& rPolar = OpenPolar();
         GoTo(c.iRow);
+        EXPECT_EQ(0u, Told());
         Keys(c.pcKeys);
         EXPECT_FLOAT_EQ(c.iRow == DialogPolar::itA ? c.fA : c.fC, Float(rPolar, c.iRow).GetValue()) << c.iRow;
+        EXPECT_EQ(c_uiCannotFly, Told()) << c.iRow;
         LeaveAll();
+        EXPECT_EQ(0u, Told()) << c.iRow;
         EXPECT_EQ(sStored, GliderFile()) << c.iRow;
         EXPECT_GT(Store().GetPolar().GetSink(Store().GetPolar().GetMinSinkSpeed(), 0.0f), 0.0f) << c.iRow;
     }
@@ -291,6 +306,7 @@ TEST_F(DialogPolarTest, ACoefficientEditIsStored) {
     Keys("SCC3SC");  // A: second digit group, +0.03
     EXPECT_NEAR(1.53f, Float(rPolar, DialogPolar::itA).GetValue(), 1e-4f);
     LeaveAll();
+    EXPECT_EQ(0u, Told());
     setuptest::StoredSettings stored;
     EXPECT_FLOAT_EQ(1.53f, stored->GetGlider().GetUserA());
 }
@@ -318,7 +334,9 @@ TEST_F(DialogPolarTest, ARefusedStepUndoesThatStepOnly) {
         GoTo(DialogPolar::itReference);
         Keys("C10SC");  // 410
         GoTo(c.iRow);
+        EXPECT_EQ(0u, Told());
         Keys(c.pcKeys);
+        EXPECT_EQ(c_uiCannotFly, Told()) << c.iRow;
         EXPECT_EQ(c.iRow, rPolar.GetCurrentIndex()) << c.iRow;
         EXPECT_NEAR(c.fKept, Float(rPolar, c.iRow).GetValue(), 1e-4f) << c.iRow;
         const float fWing = c.iRow == DialogPolar::itWing ? c.fKept : 12.5f;
@@ -400,6 +418,135 @@ TEST_F(DialogPolarTest, AUserPolarThatCannotFlyCanAlwaysBeOpenedAndMended) {
     EXPECT_EQ(-1, stored->GetGlider().GetPolarIndex());
     EXPECT_FLOAT_EQ(1.5f, stored->GetGlider().GetUserA());
     EXPECT_NEAR(1.5f, Store().GetPolar().GetNormalizedA(), 1e-5f);
+}
+
+TEST_F(DialogPolarTest, LeavingAStoredPolarThatCannotFlyIsToldAndAMendIsStored) {
+    const float fInf = INFINITY;
+    struct Case {
+        const char* pcWhat;
+        float fA, fB, fC;
+        const char* pcMend;  // from row A: edits that make it fly
+        float fA2, fB2, fC2;  // stored after the mend
+    };
+    const Case aCase[] = {
+        {"minimum sink at 29 km/h", 1.71f, -1.0f, 1.46f, "SC1WCC", 1.71f, -2.0f, 1.46f},
+        {"A infinite", fInf, -2.43f, 1.46f, "C8WCC", 2.0f, -2.43f, 1.46f},
+        {"A, B and C zero", 0.0f, 0.0f, 0.0f, "C2SCCSC2WCCSC1SCC", 2.0f, -2.0f, 1.0f},
+        {"best glide 109", 1.2345f, -2.43f, 1.46f, "SSC1SCC", 1.2345f, -2.43f, 2.46f},
+    };
+    for (const Case& c : aCase) {
+        SetUserPolar(c.fA, c.fB, c.fC, 380.0f, 450.0f, 11.0f);
+        Glider().SetUserEmpty(300.0f);
+        WriteAndReload();
+        ASSERT_FALSE(set::AbstractSettings::IsUserPolarUsable(Glider())) << c.pcWhat;
+        const std::string sStored = GliderFile();
+
+        // Looked at, then edited where it does not help: the rows show the edit; leaving
+        // stores nothing and tells why.
+        DialogPolar& rPolar = OpenPolar();
+        LeaveAll();
+        EXPECT_EQ(c_uiCannotFly, Told()) << c.pcWhat;
+        OpenPolar();
+        GoTo(DialogPolar::itWing);
+        Keys("C1SCC");
+        EXPECT_FLOAT_EQ(12.0f, Float(rPolar, DialogPolar::itWing).GetValue()) << c.pcWhat;
+        EXPECT_EQ(0u, Told()) << c.pcWhat;
+        LeaveAll();
+        EXPECT_EQ(c_uiCannotFly, Told()) << c.pcWhat;
+        EXPECT_EQ(sStored, GliderFile()) << c.pcWhat;
+
+        // Mended: stored, flown, nothing told.
+        OpenPolar();
+        GoTo(DialogPolar::itA);
+        Keys(c.pcMend);
+        LeaveAll();
+        EXPECT_EQ(0u, Told()) << c.pcWhat;
+        setuptest::StoredSettings stored;
+        const settings::Glider& g = stored->GetGlider();
+        EXPECT_EQ(-1, g.GetPolarIndex()) << c.pcWhat;
+        EXPECT_NEAR(c.fA2, g.GetUserA(), 1e-5f) << c.pcWhat;
+        EXPECT_NEAR(c.fB2, g.GetUserB(), 1e-5f) << c.pcWhat;
+        EXPECT_NEAR(c.fC2, g.GetUserC(), 1e-5f) << c.pcWhat;
+        EXPECT_NEAR(c.fC2, Store().GetPolar().GetNormalizedC(), 1e-5f) << c.pcWhat;
+    }
+}
+
+TEST_F(DialogPolarTest, AStoredNotANumberShowsTheSameValueOnEveryVisit) {
+    for (int iRow : {DialogPolar::itA, DialogPolar::itC}) {
+        SetUserPolar(1.71f, -2.43f, 1.46f, 380.0f, 450.0f, 11.0f);
+        (Glider().*(iRow == DialogPolar::itA ? &settings::Glider::SetUserA : &settings::Glider::SetUserC))(
+            std::nanf(""));
+        WriteAndReload();
+        const std::string sStored = GliderFile();
+        DialogPolar& rPolar = OpenPolar();
+        EXPECT_EQ(0.0f, Float(rPolar, iRow).GetValue()) << iRow;
+        Keys("CSC");  // the first type of the list: A 1.42, C 1.43
+        ASSERT_EQ("Antares 18S", RowValue(2));
+        EXPECT_NE(0.0f, Float(rPolar, iRow).GetValue()) << iRow;
+        Keys("CWC");  // back to the user polar
+        ASSERT_EQ("User polar", RowValue(2));
+        EXPECT_EQ(0.0f, Float(rPolar, iRow).GetValue()) << iRow;
+
+        // An edit elsewhere stores no value of another glider.
+        GoTo(DialogPolar::itWing);
+        Keys("C1SCC");
+        LeaveAll();
+        EXPECT_EQ(c_uiCannotFly, Told()) << iRow;
+        EXPECT_EQ(sStored, GliderFile()) << iRow;
+        OpenPolar();
+        EXPECT_EQ(0.0f, Float(rPolar, iRow).GetValue()) << iRow;
+        LeaveAll();
+    }
+}
+
+TEST_F(DialogPolarTest, MassStepsOutOfOrderAreRefused) {
+    // From 300 / 380 / 450 kg: empty up to the reference, reference up to the maximum,
+    // maximum down to the reference; the steps beyond are refused and told.
+    const struct {
+        int iRow;
+        const char* pcKeys;
+        int iShown;
+    } aCase[] = {
+        {DialogPolar::itEmpty, "C300SC", 380},
+        {DialogPolar::itReference, "C100SC", 450},
+        {DialogPolar::itReference, "C290WC", 300},
+        {DialogPolar::itMax, "C250WC", 380},
+        {DialogPolar::itMax, "C600SC", 999},
+    };
+    for (const auto& c : aCase) {
+        SetUserPolar(1.71f, -2.43f, 1.46f, 380.0f, 450.0f, 11.0f);
+        Glider().SetUserEmpty(300.0f);
+        WriteAndReload();
+        DialogPolar& rPolar = OpenPolar();
+        GoTo(c.iRow);
+        Keys(c.pcKeys);
+        EXPECT_EQ(c.iShown, Int(rPolar, c.iRow).GetValue()) << c.iRow << c.pcKeys;
+        EXPECT_EQ(c.iShown == 999 ? 0u : c_uiCannotFly, Told()) << c.iRow << c.pcKeys;
+        LeaveAll();
+        setuptest::StoredSettings stored;
+        const settings::Glider& g = stored->GetGlider();
+        const float afMass[] = {g.GetUserEmpty(), g.GetUserRef(), g.GetUserMax()};
+        EXPECT_EQ(static_cast<float>(c.iShown), afMass[c.iRow - DialogPolar::itEmpty]) << c.iRow << c.pcKeys;
+        EXPECT_TRUE(set::AbstractSettings::IsUserPolarUsable(g)) << c.iRow << c.pcKeys;
+    }
+}
+
+TEST_F(DialogPolarTest, InPoundsTheLowestMassShownIsOneAGliderCanHave) {
+    Store().GetSystem().GetUnits().SetWeight(1);
+    SetUserPolar(1.71f, -2.43f, 1.46f, 380.0f, 450.0f, 11.0f);
+    Glider().SetUserEmpty(300.0f);
+    WriteAndReload();
+    DialogPolar& rPolar = OpenPolar();
+    GoTo(DialogPolar::itEmpty);
+    Keys("C500WC");
+    EXPECT_EQ(221, Int(rPolar, DialogPolar::itEmpty).GetValue());  // 220 lb is 99.9 kg
+    EXPECT_EQ(0u, Told());
+    LeaveAll();
+    setuptest::StoredSettings stored;
+    const float fEmpty = stored->GetGlider().GetUserEmpty();
+    EXPECT_GE(fEmpty, 100.0f);
+    EXPECT_LT(fEmpty, 100.5f);
+    EXPECT_EQ(fEmpty, Store().GetPolar().GetEmptyMass());
 }
 
 TEST_F(DialogPolarTest, BadStoredIndicesAndMassesOpenWithoutACrash) {
