@@ -371,6 +371,14 @@ int StoredVarioVolume() {
     return stored.GetVarioVolume();
 }
 
+// The reserve altitude of the active profile as the next start finds it.
+float StoredReserve() {
+    set::Settings stored;
+    EXPECT_TRUE(stored.ReadSystem(true));
+    EXPECT_TRUE(stored.ReadUser(stored.GetSystem().GetActiveUserIndex(), false, nullptr, true));
+    return stored.GetUser().GetReserve();
+}
+
 }  // namespace
 
 // The loop ends (Escape released, the window closed, a close request): the instrument is
@@ -420,4 +428,21 @@ TEST_F(FrontendApplicationTest, WhatThePilotSetIsKeptWhenTheRunEnds) {
         EXPECT_EQ(c.pcSaid, said);
         EXPECT_EQ(c.iStoredAfter, StoredVarioVolume());
     }
+}
+
+// A value a setup dialog took while the setup menu is still open (the menu saves when it is
+// left) is kept when the run ends there.
+TEST_F(FrontendApplicationTest, ASetupValueTakenInTheOpenMenuIsKeptWhenTheRunEnds) {
+    FrontEndHarness h;
+    ASSERT_TRUE(Start(h));
+    h.Press(testsupport::KEY_CCW);
+    ASSERT_TRUE(h.Shows<MiniPageSetupView>());
+    h.Press(testsupport::KEY_OK);
+    ASSERT_TRUE(Device().IsMenuMode());
+
+    const float fReserve = StoredReserve() + 100.0f;
+    Device().GetSettings()->GetUser().SetReserve(fReserve);
+    h.Hal().setFrameLimit(1);
+    h.Hal().taskEntry();
+    EXPECT_FLOAT_EQ(fReserve, StoredReserve());
 }
