@@ -92,30 +92,6 @@ bool acceptsLocal(const std::string& path, bool abstractName)
     return accepted;
 }
 
-// Whether something accepts a TCP connection at host and port.
-bool acceptsTcp(const char* host, int port)
-{
-    addrinfo hints = {};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host, std::to_string(port).c_str(), &hints, &found) != 0)
-    {
-        return false;
-    }
-    bool accepted = false;
-    for (const addrinfo* a = found; a && !accepted; a = a->ai_next)
-    {
-        const int fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
-        if (fd >= 0)
-        {
-            accepted = connect(fd, a->ai_addr, a->ai_addrlen) == 0;
-            close(fd);
-        }
-    }
-    freeaddrinfo(found);
-    return accepted;
-}
-
 // Whether a Wayland compositor accepts connections at the socket WAYLAND_DISPLAY names.
 bool waylandAnswers()
 {
@@ -341,6 +317,30 @@ void endClosing()
     g_x.state = XState::closed;
     g_x.display = nullptr;
     g_x.window = 0;
+}
+
+// Whether something accepts a TCP connection at host and port.
+bool acceptsTcp(const char* host, int port)
+{
+    addrinfo hints = {};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host, std::to_string(port).c_str(), &hints, &found) != 0)
+    {
+        return false;
+    }
+    bool accepted = false;
+    for (const addrinfo* a = found; a && !accepted; a = a->ai_next)
+    {
+        const int fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd >= 0)
+        {
+            accepted = connect(fd, a->ai_addr, a->ai_addrlen) == 0;
+            close(fd);
+        }
+    }
+    freeaddrinfo(found);
+    return accepted;
 }
 
 // Whether an X server accepts connections at the display DISPLAY names (local socket, also
