@@ -2,9 +2,10 @@
 # The simulator program end to end in a virtual X server (with-own-display.sh): it starts with
 # its skin, takes keys (knob, FLARM alarm, F3 screenshot) and ends with status 0 when Escape is
 # released or it is asked to close, also when an X error comes while its window closes; without
-# a display, or with one named that does not answer, it ends with status 1; without a skin
-# beside it, it says so and runs.
-# When the window system goes away under it (its X server killed, its connection closed by the
+# a display, or with one named that does not answer, it ends with status 1 (with one that
+# answers but refuses it, saying SDL's reason); without a skin beside it, it says so and runs.
+# An X error of the run is reported (status 1), also one read only as the window closes. When
+# the window system goes away under it (its X server killed, its connection closed by the
 # server) it ends with status 1 and Xlib's report once; when another program destroys its
 # window, it ends as when the window is closed.
 # Usage: SimulatorWindowTest.sh <simulator> <sendkeys helper> <output folder> <X error injector>
@@ -45,7 +46,6 @@ if [ "${1:-}" = "--server-killed" ]; then
   kill -KILL "$OWN_DISPLAY_SERVER"
   wait_ended "$pid"
   # A killed server leaves its socket behind.
-  while kill -0 "$OWN_DISPLAY_SERVER" 2> /dev/null; do sleep 0.1; done
   rm -f "/tmp/.X11-unix/X${DISPLAY#:}"
   exit "$rc"
 fi
