@@ -1,6 +1,7 @@
 // The simulator program: the instrument's front end in a desktop window, fed by the demo
-// device model. Returns 0 when the window is closed or Escape is released, 1 when the window
-// system cannot be started.
+// device model. Returns 0 when the window is closed (also by another program) or Escape is
+// released, 1 when the window system cannot be started; ends with 1 when it fails under the
+// running program (an X error of the run, a lost X connection).
 #include <cstdint>
 
 #include <touchgfx/Texts.hpp>
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
     s_hal.loadSkin(touchgfx::ORIENTATION_LANDSCAPE, 25, 24);
     touchgfx::Texts::setLanguage(0);
 
-    // Returns when the loop ends, after the live screen has been released.
+    // Returns when the loop ends, after the live screen has been released and the settings
+    // saved.
     touchgfx::HAL::getInstance()->taskEntry();
     return 0;
 }

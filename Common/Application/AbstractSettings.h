@@ -735,6 +735,8 @@ public:
     // Writes the user profile and then the system files; a record that was
     // never read is not written (and the result is false).
     bool SaveSettings(bool bForce, bool bAdminSave);
+    // The user profile and the system files are read: SaveSettings writes them both.
+    bool IsRead() const { return m_bUserSettingsOK && m_bGliderSettingsOK; }
     // Rebuilds the active polar from the glider record.
     void UpdatePolar(bool bNew);
     bool LoadUser(uint8_t byUser, bool bPreserve1st, bool bPreserve2nd, bool bExternal, const char* pFileName);

@@ -61,9 +61,9 @@ if(FS_BUILD_TESTS AND FS_XVFB AND X11_FOUND)
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/with-own-display.sh ${FS_XVFB} 640x640x24
                    bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowTest.sh
                    $<TARGET_FILE:simulator> $<TARGET_FILE:simulator_sendkeys> ${CMAKE_BINARY_DIR}/test-output/simulator
-                   $<TARGET_FILE:simulator_xerror_inject>)
+                   $<TARGET_FILE:simulator_xerror_inject> ${FS_XVFB})
   # The system's X and D-Bus libraries loaded by SDL keep blocks until exit: no leak check.
-  set_tests_properties(simulator_window PROPERTIES TIMEOUT 180 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+  set_tests_properties(simulator_window PROPERTIES TIMEOUT 300 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
                        RESOURCE_LOCK fs_virtual_display)
 endif()
 

@@ -38,10 +38,10 @@ fs_sources(touchgfx
 set_source_files_properties(touchgfx/src/Circle.cpp PROPERTIES COMPILE_OPTIONS -fno-math-errno)
 target_include_directories(touchgfx PUBLIC ${PROJECT_SOURCE_DIR}/touchgfx/include)
 target_link_libraries(touchgfx PRIVATE SDL2::SDL2 PNG::PNG)
-# Under X the window driver reports X errors that come while its window closes itself.
+# Under X the window driver handles the X errors and a lost connection itself.
 find_package(X11 QUIET)
-if(X11_FOUND)
-  target_link_libraries(touchgfx PRIVATE X11::X11)
+if(X11_FOUND AND X11_xcb_FOUND)
+  target_link_libraries(touchgfx PRIVATE X11::X11 X11::xcb)
   set_source_files_properties(touchgfx/src/HALSDL2.cpp PROPERTIES COMPILE_DEFINITIONS FS_WINDOW_X11)
 endif()
 

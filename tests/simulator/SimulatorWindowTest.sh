@@ -2,14 +2,61 @@
 # The simulator program end to end in a virtual X server (with-own-display.sh): it starts with
 # its skin, takes keys (knob, FLARM alarm, F3 screenshot) and ends with status 0 when Escape is
 # released or it is asked to close, also when an X error comes while its window closes; without
-# a display, or with one named that does not answer, it ends with status 1; without a skin
-# beside it, it says so and runs.
+# a display, or with one named that does not answer, it ends with status 1 (with one that
+# answers but refuses it, saying SDL's reason); without a skin beside it, it says so and runs.
+# An X error of the run is reported (status 1), also one read only as the window closes. When
+# the window system goes away under it (its X server killed, its connection closed by the
+# server) it ends with status 1 and Xlib's report once; when another program destroys its
+# window, it ends as when the window is closed.
 # Usage: SimulatorWindowTest.sh <simulator> <sendkeys helper> <output folder> <X error injector>
+#        <Xvfb>
+#   (inside: SimulatorWindowTest.sh --server-killed <simulator> <sendkeys helper> <log>)
 set -u
+
+# How long a program may take to end once its end is decided; only a safety net against a hang.
+ENDS_WITHIN=60
+
+# Waits until the process $1 has ended (at most ENDS_WITHIN seconds; then it is killed);
+# its exit status is in $rc, 124 for a hang.
+wait_ended() {
+  local n
+  for n in $(seq $((ENDS_WITHIN * 10))); do
+    kill -0 "$1" 2> /dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$1" 2> /dev/null; then
+    kill -KILL "$1"
+    wait "$1"
+    rc=124
+    return
+  fi
+  wait "$1"
+  rc=$?
+}
+
+# Inside a display of its own: the program runs until its X server is killed; the status is
+# the program's, 3 when it showed no window.
+if [ "${1:-}" = "--server-killed" ]; then
+  "$2" > "$4" 2>&1 &
+  pid=$!
+  if ! "$3" MorlaS --wait 30; then
+    kill -KILL "$pid"
+    exit 3
+  fi
+  kill -KILL "$OWN_DISPLAY_SERVER"
+  wait_ended "$pid"
+  # A killed server leaves its socket behind.
+  rm -f "/tmp/.X11-unix/X${DISPLAY#:}"
+  exit "$rc"
+fi
+
 SIM="$1"
 KEYS="$2"
 OUT="$3"
 INJECT="$4"
+XVFB="$5"
+SELF="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
+OWN_DISPLAY="$(cd "$(dirname "$0")/../support" && pwd)/with-own-display.sh"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"
@@ -44,6 +91,19 @@ no_display "with the display :$dead named but not running" ":$dead"
 rc=$?
 [ "$rc" -eq 1 ] || fail "without an X display for the x11 driver the exit status is $rc, not 1"
 [ -z "$(ls -A nodisplay)" ] || fail "without an X display the program created: $(ls -A nodisplay)"
+
+# A display that answers but refuses the program (it holds no cookie of the server's): SDL's
+# reason, not that there is no display; status 1 and nothing created.
+{ printf '\001\000\000\001x\000\0010\000\022MIT-MAGIC-COOKIE-1\000\020'; head -c 16 /dev/urandom; } > cookies
+printf '#!/bin/sh\nexec "%s" "$@" -auth "%s"\n' "$XVFB" "$WORK/cookies" > refusing-server
+chmod +x refusing-server
+(cd nodisplay && bash "$OWN_DISPLAY" "$WORK/refusing-server" 640x480x24 \
+  env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER XAUTHORITY=/dev/null "$SIM" > ../refused.log 2>&1)
+rc=$?
+[ "$rc" -eq 1 ] || fail "with a display that refuses it the exit status is $rc, not 1"
+tail -n 1 refused.log | grep -q -E '^SDL_Init failed: ' && ! grep -q "no display to show" refused.log ||
+  { fail "with a display that refuses it the program does not say SDL's reason:"; cat refused.log; }
+[ -z "$(ls -A nodisplay)" ] || fail "with a display that refuses it the program created: $(ls -A nodisplay)"
 
 # Keys: one knob step, the FLARM alarm, a screenshot, then Escape.
 "$SIM" > run1.log 2>&1 &
@@ -105,6 +165,47 @@ rc=$?
 [ "$rc" -eq 1 ] || { fail "with an X error while running the exit status is $rc, not 1"; cat run4.log; }
 grep -q "X Error of failed request" run4.log || { fail "the X error while running was not reported:"; cat run4.log; }
 no_crash run4.log || { fail "with an X error while running the program crashed:"; cat run4.log; }
+
+# An error of the last request before the window closes, read only as it closes, is still one
+# of the run: it is not hidden.
+injected last run8.log
+"$KEYS" MorlaS --wait 30 s Escape || fail "no window to send keys to (error of the last request)"
+wait "$pid"
+rc=$?
+[ "$rc" -eq 1 ] || { fail "with an X error of the last request the exit status is $rc, not 1"; cat run8.log; }
+grep -q "X Error of failed request" run8.log || { fail "the X error of the last request was not reported:"; cat run8.log; }
+no_crash run8.log || { fail "with an X error of the last request the program crashed:"; cat run8.log; }
+
+# The window system goes away under the running program: it ends with status 1, Xlib's report
+# of the lost connection once, and no crash.
+# Usage: connection_lost <what> <log>
+connection_lost() {
+  [ "$rc" -eq 1 ] || { fail "$1: the exit status is $rc, not 1 (124: it hung)"; cat "$2"; }
+  [ "$(grep -c -E '^XIO: |^X connection to .* broken' "$2")" -eq 1 ] ||
+    { fail "$1: not one report of the lost connection:"; cat "$2"; }
+  no_crash "$2" || { fail "$1: the program crashed:"; cat "$2"; }
+}
+bash "$OWN_DISPLAY" "$XVFB" 640x640x24 bash "$SELF" --server-killed "$SIM" "$KEYS" "$WORK/run5.log"
+rc=$?
+connection_lost "with its X server killed" run5.log
+
+# The server closes the program's connection (as a window manager's kill does).
+"$SIM" > run6.log 2>&1 &
+pid=$!
+"$KEYS" MorlaS --wait 30 --kill-client || fail "no window to close the connection of"
+wait_ended "$pid"
+connection_lost "with its connection closed by the server" run6.log
+
+# Another program destroys the window: the program ends as when it is closed, with status 0
+# and at most one line of its own.
+"$SIM" > run7.log 2>&1 &
+pid=$!
+"$KEYS" MorlaS --wait 30 --destroy || fail "no window to destroy"
+wait_ended "$pid"
+[ "$rc" -eq 0 ] || { fail "with the window destroyed the exit status is $rc, not 0 (124: it hung)"; cat run7.log; }
+no_crash run7.log || { fail "with the window destroyed the program crashed:"; cat run7.log; }
+[ "$(wc -l < run7.log)" -le 1 ] && ! grep -q "X Error of failed request" run7.log ||
+  { fail "with the window destroyed the program says more than one line of its own:"; cat run7.log; }
 
 # The screenshot is kept for looking at only when something failed.
 if [ "$failed" -ne 0 ] && [ -s screenshots/img_0001.png ]; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command under a virtual X server of its own. The server takes the first free display
 # number from 200 up (its lock file decides, so two runs started at the same moment get two
-# displays) and tells when it accepts clients; the command's exit status is returned.
+# displays) and tells when it accepts clients; the command's exit status is returned. The
+# command finds the server's process id in OWN_DISPLAY_SERVER.
 # Usage: with-own-display.sh <Xvfb program> <screen, e.g. 640x480x24> command...
 set -u
 XVFB="$1"
@@ -52,6 +53,6 @@ if [ -z "$display" ]; then
   exit 1
 fi
 
-DISPLAY=":$display" "$@"
+DISPLAY=":$display" OWN_DISPLAY_SERVER="$server" "$@"
 rc=$?
 exit "$rc"

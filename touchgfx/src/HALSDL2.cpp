@@ -13,8 +13,16 @@
 #include <algorithm>
 #include <iterator>
 
+#include <netdb.h>
+#include <stddef.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #ifdef FS_WINDOW_X11
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 #endif
 
 namespace touchgfx
@@ -61,73 +69,320 @@ bool mayReachDisplay()
     return isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || mayReachWayland();
 }
 
+// Whether something accepts a connection on the local socket at path (in the abstract
+// namespace when abstractName).
+bool acceptsLocal(const std::string& path, bool abstractName)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const size_t offset = abstractName ? 1 : 0;
+    if (path.empty() || path.size() + offset >= sizeof(address.sun_path))
+    {
+        return false;
+    }
+    memcpy(address.sun_path + offset, path.data(), path.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+    {
+        return false;
+    }
+    const socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size());
+    const bool accepted = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    close(fd);
+    return accepted;
+}
+
+// Whether a Wayland compositor accepts connections at the socket WAYLAND_DISPLAY names.
+bool waylandAnswers()
+{
+    const char* name = getenv("WAYLAND_DISPLAY");
+    const std::string socketName = name && *name ? name : "wayland-0";
+    if (socketName[0] == '/')
+    {
+        return acceptsLocal(socketName, false);
+    }
+    return isSet("XDG_RUNTIME_DIR") && acceptsLocal(std::string(getenv("XDG_RUNTIME_DIR")) + "/" + socketName, false);
+}
+
 #ifdef FS_WINDOW_X11
-// Xlib's error handler is one for the whole process. SDL chains its own to the one in place
-// when video starts and puts that one back before it closes its connections, so ours is set
-// first. Outside the window's teardown every error goes to the handler before ours (Xlib's
-// default prints it and exits with 1); while the window closes, an error can only concern
-// what is being released: it is told in one line and the program ends as it was asked to.
-XErrorHandler g_previousXErrorHandler = nullptr;
-bool g_closingWindow = false;
-bool g_closingErrorTold = false;
-bool g_endingOnXError = false;
+// The window's standing with its X server. Xlib's error handlers are one for the whole process:
+// ours are set before SDL starts (SDL chains its own to them and puts them back before it
+// closes its connections). What each state lets through:
+//
+//   state       error about the window   any other error          connection lost
+//   running     -> windowGone, silent    held: -> errorHeld       Xlib's report, status 1
+//   errorHeld   -> windowGone, silent    silent                   Xlib's report, status 1
+//   windowGone  silent                   silent                   Xlib's report, status 1
+//   closing     first error: one line    first error: one line    one line, status 0
+//   closed      as closing (SDL has closed its connections)
+//   cut         silent                   silent                   status 1, silent
+//
+// The window destroyed by another program (its DestroyNotify, or an error naming it) ends the
+// loop as when it is closed; SDL's requests about it fail then, some naming other ids. So an
+// error of the run is held until the events read before it are taken (after the loop's event
+// pass, or at the end of the run): it then gives Xlib's report and status 1 unless the window
+// turned out destroyed. The run's requests are synced before the closing, so their errors are
+// the run's; later ones concern what is being released. cut: the program is ending from
+// inside a handler (Xlib's report exits; a lost connection may not be used again), and
+// nothing calls the window system after that, not even the exit's destructors, nor is saved
+// what the end of the loop saves.
+enum class XState
+{
+    running,
+    errorHeld,
+    windowGone,
+    closing,
+    closed,
+    cut
+};
+
+struct XConnection
+{
+    XState state = XState::closed;
+    Display* display = nullptr;
+    ::Window window = 0;
+    XErrorEvent heldError = {};
+    bool closingTold = false;
+    XErrorHandler previousError = nullptr;
+    XIOErrorHandler previousIOError = nullptr;
+};
+XConnection g_x;
+
+bool aboutTheWindow(const XErrorEvent& error)
+{
+    return g_x.window != 0 && error.resourceid == g_x.window &&
+           (error.error_code == BadWindow || error.error_code == BadDrawable);
+}
+
+bool runStanding()
+{
+    return g_x.state == XState::running || g_x.state == XState::errorHeld;
+}
 
 int onXError(Display* display, XErrorEvent* error)
 {
-    if (g_closingWindow)
+    switch (g_x.state)
     {
-        if (!g_closingErrorTold)
+    case XState::running:
+    case XState::errorHeld:
+        if (aboutTheWindow(*error))
         {
-            g_closingErrorTold = true;
+            g_x.state = XState::windowGone;
+        }
+        else if (g_x.state == XState::running)
+        {
+            g_x.heldError = *error;
+            g_x.state = XState::errorHeld;
+        }
+        return 0;
+    case XState::closing:
+    case XState::closed:
+        if (!g_x.closingTold)
+        {
+            g_x.closingTold = true;
             char text[160] = "";
             XGetErrorText(display, error->error_code, text, sizeof(text));
             fprintf(stderr, "X error while closing the window (ignored): %s, request %d\n", text,
                     static_cast<int>(error->request_code));
         }
         return 0;
+    case XState::windowGone:
+    case XState::cut:
+        return 0;
     }
-    g_endingOnXError = true;
-    const int result = g_previousXErrorHandler(display, error);
-    g_endingOnXError = false;
-    return result;
+    return 0;
 }
 
-void installXErrorHandler()
+// Xlib may not use a lost connection again and ends the program when this returns: it ends
+// here, without closing the window, with 0 when it was closing anyway.
+int onXIOError(Display* display)
 {
-    if (!g_previousXErrorHandler)
+    const XState was = g_x.state;
+    g_x.state = XState::cut;
+    switch (was)
     {
-        g_previousXErrorHandler = XSetErrorHandler(onXError);
-        assert(g_previousXErrorHandler && g_previousXErrorHandler != onXError);
+    case XState::running:
+    case XState::errorHeld:
+    case XState::windowGone:
+        g_x.previousIOError(display);
+        exit(1);
+    case XState::closing:
+    case XState::closed:
+        if (!g_x.closingTold)
+        {
+            fprintf(stderr, "X connection lost while closing the window (ignored)\n");
+        }
+        exit(0);
+    case XState::cut:
+        break;
     }
+    // Lost again on the way out of an exit from one of these handlers.
+    _exit(1);
 }
 
-// An exit from inside the X error handler (Xlib's default exits) runs the destructors with an
-// X call still on the stack: the window system is not called again then.
-bool endingOnXError()
+void installXErrorHandlers()
 {
-    return g_endingOnXError;
-}
-
-// X errors reported while the window and SDL close are told once and ignored.
-struct ClosingWindow
-{
-    ClosingWindow()
+    if (!g_x.previousError)
     {
-        g_closingWindow = true;
-        g_closingErrorTold = false;
+        g_x.previousError = XSetErrorHandler(onXError);
+        g_x.previousIOError = XSetIOErrorHandler(onXIOError);
+        assert(g_x.previousError && g_x.previousError != onXError);
+        assert(g_x.previousIOError && g_x.previousIOError != onXIOError);
     }
-    ~ClosingWindow() { g_closingWindow = false; }
-};
+    g_x.state = XState::running;
+    g_x.closingTold = false;
+}
+
+// The X connection and window of an SDL window under X, for the handlers; an SDL window of
+// another video driver leaves them unknown.
+void noteXWindow(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
+    {
+        g_x.display = info.info.x11.display;
+        g_x.window = info.info.x11.window;
+        // The window's own events reach the loop, to see it destroyed by another program.
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
+}
+
+// Takes one event of the loop: true when it tells that another program destroyed the window.
+bool windowGoneEvent(const SDL_Event& event)
+{
+    if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11)
+    {
+        return false;
+    }
+    const XEvent& x = event.syswm.msg->msg.x11.event;
+    if (x.type == DestroyNotify && g_x.window != 0 && x.xdestroywindow.window == g_x.window && runStanding())
+    {
+        g_x.state = XState::windowGone;
+    }
+    return g_x.state == XState::windowGone;
+}
+
+// Once the events read so far are taken: an error held is the run's own when the window stands
+// (Xlib's report, which ends the program with 1).
+void settleHeldError()
+{
+    if (g_x.state == XState::errorHeld)
+    {
+        g_x.state = XState::cut;
+        g_x.previousError(g_x.heldError.display, &g_x.heldError);
+    }
+}
+
+// Whether the loop may go on: the window is there and no X handler ended the run.
+bool windowStands()
+{
+    settleHeldError();
+    return g_x.state == XState::running;
+}
+
+// Lets the errors of the requests made so far reach the handler while they count as the run's
+// (Xlib reads errors late), and settles them.
+void fetchRunErrors()
+{
+    if (g_x.display && (runStanding() || g_x.state == XState::windowGone))
+    {
+        XSync(g_x.display, False);
+        SDL_PumpEvents();
+        SDL_Event event;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_SYSWMEVENT, SDL_SYSWMEVENT) == 1)
+        {
+            windowGoneEvent(event);
+        }
+        settleHeldError();
+    }
+}
+
+// Starts the closing: false when nothing may call the window system any more.
+bool beginClosing()
+{
+    fetchRunErrors();
+    if (g_x.state == XState::cut)
+    {
+        return false;
+    }
+    // Errors about a window another program destroyed are nothing to tell.
+    g_x.closingTold = g_x.state == XState::windowGone;
+    g_x.state = XState::closing;
+    return true;
+}
+
+void endClosing()
+{
+    g_x.state = XState::closed;
+    g_x.display = nullptr;
+    g_x.window = 0;
+}
+
+// Whether something accepts a TCP connection at host and port.
+bool acceptsTcp(const char* host, int port)
+{
+    addrinfo hints = {};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host, std::to_string(port).c_str(), &hints, &found) != 0)
+    {
+        return false;
+    }
+    bool accepted = false;
+    for (const addrinfo* a = found; a && !accepted; a = a->ai_next)
+    {
+        const int fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd >= 0)
+        {
+            accepted = connect(fd, a->ai_addr, a->ai_addrlen) == 0;
+            close(fd);
+        }
+    }
+    freeaddrinfo(found);
+    return accepted;
+}
+
+// Whether an X server accepts connections at the display DISPLAY names (local socket, also
+// the abstract one, or TCP), whatever it then makes of the client.
+bool xDisplayAnswers()
+{
+    char* host = nullptr;
+    int number = 0;
+    if (!isSet("DISPLAY") || !xcb_parse_display(nullptr, &host, &number, nullptr))
+    {
+        return false;
+    }
+    const std::string name(host ? host : "");
+    free(host);
+    if (name.empty() || name == "unix")
+    {
+        const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+        return acceptsLocal(path, true) || acceptsLocal(path, false);
+    }
+    return acceptsTcp(name.c_str(), 6000 + number);
+}
 #else
-void installXErrorHandler() {}
-bool endingOnXError()
+void installXErrorHandlers() {}
+void fetchRunErrors() {}
+void noteXWindow(SDL_Window*) {}
+bool windowGoneEvent(const SDL_Event&)
 {
     return false;
 }
-struct ClosingWindow
+bool windowStands()
 {
-    ClosingWindow() {}
-};
+    return true;
+}
+bool beginClosing()
+{
+    return true;
+}
+void endClosing() {}
+bool xDisplayAnswers()
+{
+    return false;
+}
 #endif
 
 // Without a display SDL falls back to its offscreen or dummy driver, which shows nothing:
@@ -187,10 +442,12 @@ bool HALSDL2::sdl_init(int argc, char** argv)
     {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
-    installXErrorHandler();
+    installXErrorHandlers();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
     {
-        if (driverNamed)
+        // SDL's reason where a display answered (and refused the client, say, or lacks what
+        // SDL needs); where none answers, the plain line.
+        if (driverNamed || xDisplayAnswers() || (mayReachWayland() && waylandAnswers()))
         {
             fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
         }
@@ -222,6 +479,7 @@ bool HALSDL2::sdl_init(int argc, char** argv)
         shutdown();
         return false;
     }
+    noteXWindow(window);
     displaySurface = SDL_CreateRGBSurfaceWithFormatFrom(getFrameBuffer(), getDisplayWidth(), getDisplayHeight(), 16,
                                                         getDisplayWidth() * static_cast<int>(sizeof(uint16_t)),
                                                         SDL_PIXELFORMAT_RGB565);
@@ -329,6 +587,13 @@ void HALSDL2::taskEntry()
             case SDL_QUIT:
                 running = false;
                 break;
+            case SDL_SYSWMEVENT:
+                // Destroyed by another program: the run ends as when the window is closed.
+                if (windowGoneEvent(event))
+                {
+                    running = false;
+                }
+                break;
             case SDL_KEYDOWN:
                 if (isInstrumentKey(event.key.keysym.sym))
                 {
@@ -355,7 +620,7 @@ void HALSDL2::taskEntry()
                 break;
             }
         }
-        if (!running)
+        if (!running || !windowStands())
         {
             break;
         }
@@ -368,6 +633,8 @@ void HALSDL2::taskEntry()
         }
         waitForFrame(lastFrame);
     }
+    // The run ends here: an error of its last requests still ends it as such.
+    fetchRunErrors();
     endOfRun();
     shutdown();
 }
@@ -463,20 +730,17 @@ void HALSDL2::shutdown()
     const bool started = sdlStarted;
     window = nullptr;
     sdlStarted = false;
-    if (endingOnXError())
+    if (!started || !beginClosing())
     {
         return;
     }
-    ClosingWindow scope;
     // The window first, with its input context, while SDL's connection and input method are
     // whole; then SDL, which closes the input method and its connections.
     if (closing)
     {
         SDL_DestroyWindow(closing);
     }
-    if (started)
-    {
-        SDL_Quit();
-    }
+    SDL_Quit();
+    endClosing();
 }
 } // namespace touchgfx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 
 #include <texts/TextKeysAndLanguages.hpp>
 
@@ -27,8 +28,7 @@ FrontendApplication::FrontendApplication(Model& m, FrontendHeap& heap)
       m_iNoticeLeft(0) {}
 
 FrontendApplication::~FrontendApplication() {
-    endOfRun();
-    m_pVPP = nullptr;
+    ReleaseScreen();
 }
 
 void FrontendApplication::handleClickEvent(const touchgfx::ClickEvent& rEvent) {
@@ -178,8 +178,23 @@ MiniPageView& FrontendApplication::GetView() const {
 }
 
 void FrontendApplication::endOfRun() {
+    ReleaseScreen();
+    SwitchOff();
+}
+
+void FrontendApplication::ReleaseScreen() {
     touchgfx::MVPApplication::endOfRun();
     m_pVPP = nullptr;
+}
+
+void FrontendApplication::SwitchOff() {
+    // What the pilot set is kept as when the setup menu is left; no screen is left to tell a
+    // failure on. Records not read yet hold no setting of the pilot's.
+    model::DeviceModel& rDevice = Device();
+    const set::AbstractSettings* pSettings = rDevice.GetSettings();
+    if (pSettings != nullptr && pSettings->IsRead() && !rDevice.SaveSettings(false)) {
+        std::fputs("The settings could not be saved\n", stderr);
+    }
 }
 
 void FrontendApplication::ActivateKeyboard(edit::AbstractLineEditor* pEditor) {

@@ -35,14 +35,16 @@ public:
     static constexpr int32_t c_iNoticeMs = 3000;
 
     FrontendApplication(Model& m, FrontendHeap& heap);
-    // Releases a screen that is still alive.
+    // Releases a screen that is still alive (and stores nothing).
     ~FrontendApplication() override;
 
     void handleClickEvent(const touchgfx::ClickEvent& rEvent) override;
     // The screen gets the key first; what it does not consume is handled here.
     void handleKeyEvent(uint8_t uiKey) override;
     void handleTickEvent() override;
-    // The loop has ended: the live screen is released.
+    // The loop has ended (the instrument is switched off): the live screen is released and
+    // the settings are saved as when the setup menu is left; a failed save is said in one
+    // line on stderr.
     void endOfRun() override;
 
     // Unconsumed knob: the previous or next page.
@@ -104,6 +106,8 @@ protected:
     void ScheduleScreen();
     // True when the start-up page reports that it is done.
     bool IsStartupFinished() const;
+    void ReleaseScreen();
+    void SwitchOff();
     model::DeviceModel& Device() const;
     // Every notice the device model was told since the last look joins the box.
     void TakeNotices();

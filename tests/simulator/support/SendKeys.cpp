@@ -1,8 +1,9 @@
 // Test helper: sends key presses and releases to a window of the X display, found by its
 // title once it is shown. Usage: simulator_sendkeys <title> [--wait seconds] key... where a
-// key is an X key name ("s", "1", "F3", "Escape"); it waits up to 10 s (or the given time)
-// for the window. Exit status 0 when sent, 2 without a display, 3 when no window has the
-// title.
+// key is an X key name ("s", "1", "F3", "Escape"), or --destroy (destroys the window, as
+// another program may) or --kill-client (the server closes the connection of the window's
+// program); it waits up to 10 s (or the given time) for the window. Exit status 0 when sent,
+// 2 without a display, 3 when no window has the title.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <unistd.h>
@@ -79,7 +80,15 @@ int main(int argc, char** argv) {
         return 3;
     }
     for (; iArg < argc; ++iArg) {
-        xkeys::PressKey(pDisplay, w, argv[iArg], 60000, 120000);
+        if (std::strcmp(argv[iArg], "--destroy") == 0) {
+            XDestroyWindow(pDisplay, w);
+            XSync(pDisplay, False);
+        } else if (std::strcmp(argv[iArg], "--kill-client") == 0) {
+            XKillClient(pDisplay, w);
+            XSync(pDisplay, False);
+        } else {
+            xkeys::PressKey(pDisplay, w, argv[iArg], 60000, 120000);
+        }
     }
     XCloseDisplay(pDisplay);
     return 0;

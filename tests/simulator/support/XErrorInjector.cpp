@@ -4,7 +4,11 @@
 //                           X_SendEvent); the error reaches the program while it closes the display.
 //   XERROR_INJECT=run       right after the window is mapped, an event is sent to a window that no
 //                           longer exists; the error reaches the program while it runs.
+//   XERROR_INJECT=last      as the Escape release is read, an event is sent to a window that no
+//                           longer exists, and the program reads nothing more while it runs: the
+//                           error of its last request is read only when it has stopped running.
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -14,6 +18,7 @@ namespace {
 
 Window g_shown = 0;
 bool g_injected = false;
+bool g_holdReading = false;
 
 bool Mode(const char* pcMode) {
     const char* pcValue = std::getenv("XERROR_INJECT");
@@ -40,12 +45,17 @@ void SendTo(Display* pDisplay, Window w) {
     g_injected = true;
 }
 
+// Queues a client message to a window that no longer exists.
+void SendToGone(Display* pDisplay) {
+    const Window gone = XCreateSimpleWindow(pDisplay, DefaultRootWindow(pDisplay), 0, 0, 1, 1, 0, 0, 0);
+    XDestroyWindow(pDisplay, gone);
+    SendTo(pDisplay, gone);
+}
+
 void Mapped(Display* pDisplay, Window w) {
     g_shown = w;
     if (Mode("run") && !g_injected) {
-        const Window gone = XCreateSimpleWindow(pDisplay, DefaultRootWindow(pDisplay), 0, 0, 1, 1, 0, 0, 0);
-        XDestroyWindow(pDisplay, gone);
-        SendTo(pDisplay, gone);
+        SendToGone(pDisplay);
     }
 }
 
@@ -72,4 +82,36 @@ extern "C" int XDestroyWindow(Display* pDisplay, Window w) {
         SendTo(pDisplay, w);
     }
     return iResult;
+}
+
+// The Escape release as the program reads it (SDL takes its events with XCheckIfEvent).
+void Read(Display* pDisplay, XEvent* pEvent) {
+    if (Mode("last") && !g_injected && pEvent->type == KeyRelease && XLookupKeysym(&pEvent->xkey, 0) == XK_Escape) {
+        SendToGone(pDisplay);
+        g_holdReading = true;
+    }
+}
+
+extern "C" Bool XCheckIfEvent(Display* pDisplay, XEvent* pEvent, Bool (*predicate)(Display*, XEvent*, XPointer),
+                              XPointer arg) {
+    static const auto next =
+        Next<Bool (*)(Display*, XEvent*, Bool (*)(Display*, XEvent*, XPointer), XPointer)>("XCheckIfEvent");
+    const Bool bFound = next(pDisplay, pEvent, predicate, arg);
+    if (bFound) {
+        Read(pDisplay, pEvent);
+    }
+    return bFound;
+}
+
+extern "C" int XNextEvent(Display* pDisplay, XEvent* pEvent) {
+    static const auto next = Next<int (*)(Display*, XEvent*)>("XNextEvent");
+    const int iResult = next(pDisplay, pEvent);
+    Read(pDisplay, pEvent);
+    return iResult;
+}
+
+// Nothing more is read while the program runs (the error stays on its way).
+extern "C" int XPending(Display* pDisplay) {
+    static const auto next = Next<int (*)(Display*)>("XPending");
+    return g_holdReading ? 0 : next(pDisplay);
 }

@@ -10,11 +10,15 @@
 #include <texts/TextKeysAndLanguages.hpp>
 
 #include "Common/Application/AbstractVoiceAnnouncement.h"
+#include "Common/Application/Settings.h"
+#include "Common/Fat/FaultHook.h"
 #include "Common/Gui/dialog/AbstractDialog.h"
 #include "Common/Gui/menu/AbstractMenu.h"
 #include "Common/MathEx.h"
 #include "gui/src/widget/WidgetFlarmWarning.h"
+#include "gui/src/page/MiniPageMain.h"
 #include "gui/support/FrontEndHarness.h"
+#include "support/Keys.h"
 
 namespace {
 
@@ -466,4 +470,89 @@ TEST_F(FrontendApplicationTest, RangeRingStaysOutOfTheZoomNumberNotch) {
         EXPECT_EQ(0, h.CountIf(217, 235, 36, 2, [&](uint16_t p) { return p != uiBackground; }))
             << pcPage << ": " << h.Save(std::string("notch-") + pcPage);
     }
+}
+
+namespace {
+
+// The vario volume as the next start finds it.
+int StoredVarioVolume() {
+    set::Settings stored;
+    EXPECT_TRUE(stored.ReadSystem(true));
+    return stored.GetVarioVolume();
+}
+
+// The reserve altitude of the active profile as the next start finds it.
+float StoredReserve() {
+    set::Settings stored;
+    EXPECT_TRUE(stored.ReadSystem(true));
+    EXPECT_TRUE(stored.ReadUser(stored.GetSystem().GetActiveUserIndex(), false, nullptr, true));
+    return stored.GetUser().GetReserve();
+}
+
+}  // namespace
+
+// The loop ends (Escape released, the window closed, a close request): the instrument is
+// switched off, and what the pilot set is found at the next start, also with the quick
+// dialog still open; a save that fails then is said in one line.
+TEST_F(FrontendApplicationTest, WhatThePilotSetIsKeptWhenTheRunEnds) {
+    struct Case {
+        const char* pcName;
+        bool bSaveFails;
+        int iStoredAfter;
+        const char* pcSaid;
+    };
+    const Case aCases[] = {
+        {"saved", false, 20, ""},
+        {"save fails", true, 5, "The settings could not be saved\n"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pcName);
+        FrontEndHarness h;
+        ASSERT_TRUE(Start(h));
+        Device().SetSCMode(false);
+        Device().GetSettings()->SetVarioVolume(5);
+        ASSERT_TRUE(Device().SaveSettings(false));
+        h.Step(2);
+
+        // OK opens the quick dialog on the main page; three knob steps set 20.
+        const dialog::QuickDialogVolume& rDialog =
+            static_cast<MiniPageMainView&>(h.View()).GetHostedPage().GetQuickDialog();
+        h.Press(testsupport::KEY_OK);
+        ASSERT_TRUE(rDialog.isVisible());
+        for (int i = 0; i < 3; ++i) {
+            h.Press(testsupport::KEY_CW);
+        }
+        ASSERT_EQ(20, Device().GetVarioVolume());
+        ASSERT_EQ(5, StoredVarioVolume());
+
+        // The loop ends at once, the dialog still open.
+        if (c.bSaveFails) {
+            fat::fault::Arm(1);
+        }
+        testing::internal::CaptureStderr();
+        h.Hal().setFrameLimit(1);
+        h.Hal().taskEntry();
+        const std::string said = testing::internal::GetCapturedStderr();
+        fat::fault::Disarm();
+        EXPECT_FALSE(h.HasView());
+        EXPECT_EQ(c.pcSaid, said);
+        EXPECT_EQ(c.iStoredAfter, StoredVarioVolume());
+    }
+}
+
+// A value a setup dialog took while the setup menu is still open (the menu saves when it is
+// left) is kept when the run ends there.
+TEST_F(FrontendApplicationTest, ASetupValueTakenInTheOpenMenuIsKeptWhenTheRunEnds) {
+    FrontEndHarness h;
+    ASSERT_TRUE(Start(h));
+    h.Press(testsupport::KEY_CCW);
+    ASSERT_TRUE(h.Shows<MiniPageSetupView>());
+    h.Press(testsupport::KEY_OK);
+    ASSERT_TRUE(Device().IsMenuMode());
+
+    const float fReserve = StoredReserve() + 100.0f;
+    Device().GetSettings()->GetUser().SetReserve(fReserve);
+    h.Hal().setFrameLimit(1);
+    h.Hal().taskEntry();
+    EXPECT_FLOAT_EQ(fReserve, StoredReserve());
 }

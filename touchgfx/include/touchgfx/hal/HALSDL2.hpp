@@ -16,9 +16,12 @@ namespace touchgfx
  * keys as key bytes, the display drawn inside an optional skin image. Pixels reach the window
  * through its own surface (no renderer, no OpenGL); a frame copies only what it redrew.
  * Escape released or the window closed ends the loop; F3 released saves a PNG screenshot
- * of the display into the folder "screenshots" of the working directory. The window and SDL are
- * closed once, at the end of the loop or by the destructor; an X error while they close is told
- * in one line and does not end the program.
+ * of the display into the folder "screenshots" of the working directory; the window destroyed
+ * by another program ends the loop as its close does. The window and SDL are closed once, at
+ * the end of the loop or by the destructor; an X error while they close is told in one line and
+ * does not end the program. An X error while the loop runs ends the program with Xlib's report
+ * and status 1, and so does a lost X connection (status 0 when the window was closing anyway);
+ * the window system is not called again then.
  */
 class HALSDL2 : public HAL
 {
@@ -35,7 +38,9 @@ public:
 
     /**
      * Creates the window, hidden until taskEntry shows it with the first frame; prints the
-     * reason and returns false when SDL video cannot start or has no display to show it on.
+     * reason and returns false when SDL video cannot start or has no display to show it on
+     * (SDL's reason when a display answered or a video driver is named, else that no display
+     * is there to show the window on).
      */
     bool sdl_init(int argc, char** argv);
 
