@@ -41,6 +41,9 @@ const char* const c_pcTpCache = "0:/TP/alpha.qkb";
 const size_t c_uiPath = 64;
 // Draws for a CORRUPTED name that is not taken yet.
 const int c_iCorruptedTries = 8;
+// Bytes kept of a damaged file: every record with room to spare. A file that
+// much larger is damaged whatever the rest holds.
+const uint32_t c_uiCorruptedKept = 8192;
 const char* const c_pcEmpty = "EMPTY";
 
 // The largest record image.
@@ -119,6 +122,22 @@ std::vector<std::string> ListFiles(const char* pcFolder) {
         }
     }
     return vNames;
+}
+
+// At most uiMax bytes from the start of pcFile; false when it does not open.
+bool ReadHead(const char* pcFile, uint32_t uiMax, std::vector<uint8_t>& vHead) {
+    fat::File file;
+    if (!file.Open(pcFile, file::aRead)) {
+        return false;
+    }
+    vHead.resize(uiMax);
+    uint32_t uiHave = 0;
+    int32_t iRead = 0;
+    while (uiHave < uiMax && (iRead = file.Read(vHead.data() + uiHave, uiMax - uiHave)) > 0) {
+        uiHave += uint32_t(iRead);
+    }
+    vHead.resize(uiHave);
+    return true;
 }
 
 bool IsRecordName(const char* pcName) {
@@ -244,7 +263,10 @@ void Settings::CopyToCorrupted(const char* pcFile) {
             break;
         }
     }
-    fat::Copy(pcFile, acDest);  // best effort
+    std::vector<uint8_t> vKept;
+    if (ReadHead(pcFile, c_uiCorruptedKept, vKept)) {
+        core::WriteWholeFile(acDest, vKept.data(), uint32_t(vKept.size()));  // best effort
+    }
 }
 
 bool Settings::ReadAndCheckFile(const char* acFileName, uint8_t* pSettingData, uint16_t uiSettingSize,

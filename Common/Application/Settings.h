@@ -5,7 +5,7 @@
 // A record file is the record's bare image with a CRC-32 trailer in its last
 // four bytes, beside a backup twin (path with "b" appended). Damaged files
 // are copied to "0:/CORRUPTED" before the backup or the defaults replace
-// them. Every write goes to a temporary file that replaces its target only
+// them; of a file far larger than any record only its start is kept. Every write goes to a temporary file that replaces its target only
 // when complete; the backup is replaced only after the new primary has been
 // read back, so at any moment one valid copy of the previous record remains.
 #pragma once
