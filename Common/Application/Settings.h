@@ -72,8 +72,11 @@ public:
     void InitNavigation();
     void InitGlider();
     // The export path of the active profile, "1:/<name>.morla"; the buffer
-    // holds at least c_uiPathSize characters.
-    void GetExportUserFilename(char* acFilename);
+    // holds at least c_uiPathSize characters. The name is the pilot's cleaned
+    // surname and name; when a profile of another pilot holds that name, the
+    // first of "<name>-2" ... "<name>-99" that is free or holds this pilot's.
+    // false when none is.
+    bool GetExportUserFilename(char* acFilename);
 
     void SetRandomSource(RandomFn pfnRandom);
 
@@ -87,6 +90,8 @@ protected:
 
 private:
     bool ReadImage(const char* pcFile, uint8_t* pImage, uint16_t uiSize);
+    // Nothing at pcFile, or the export of the pilot of these names.
+    bool IsFreeForExport(const char* pcFile, const char* pcName, const char* pcSurname);
     void CopyToCorrupted(const char* pcFile);
     void InitRecord(InitType iT);
     void EncodeRecord(InitType iT, uint8_t* pImage) const;
