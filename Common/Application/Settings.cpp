@@ -147,6 +147,27 @@ bool ReadHead(const char* pcFile, uint32_t uiMax, std::vector<uint8_t>& vHead) {
     return true;
 }
 
+// The first entries of a list file, at most uiMax bytes; empty when there is
+// no list. false when it exists but cannot be read that far: entries beyond
+// uiMax are no part of the list.
+bool ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList) {
+    sList.clear();
+    uint32_t uiWant = 0;
+    {
+        fat::File list;
+        if (!list.Open(pcFile, file::aRead)) {
+            return true;
+        }
+        uiWant = std::min(list.GetSize(), uiMax);
+    }
+    std::vector<uint8_t> vHead;
+    if (!ReadHead(pcFile, uiWant, vHead) || vHead.size() != uiWant) {
+        return false;
+    }
+    sList.assign(vHead.begin(), vHead.end());
+    return true;
+}
+
 bool IsRecordName(const char* pcName) {
     return common::EndsWith(pcName, ".set") || common::EndsWith(pcName, ".setb");
 }
@@ -876,7 +897,9 @@ bool Settings::WriteUserListEntry(const settings::Pilot& pilot, uint8_t uiUser) 
         if (!list.Open(c_pcUserList, file::aRead)) {
             return true;  // no list to keep up to date
         }
-        list.ReadAll(sList);
+    }
+    if (!ReadListStart(c_pcUserList, uint32_t(c_uiMaxUsers) * MorlaUserName::c_uiSize, sList)) {
+        return false;
     }
     const size_t uiPos = size_t(uiUser) * MorlaUserName::c_uiSize;
     if (sList.size() < uiPos + MorlaUserName::c_uiSize) {
@@ -945,7 +968,7 @@ uint16_t Settings::GetSelectableGliderCount() {
     if (!list.Open(c_pcGliderList, file::aRead)) {
         return 0;
     }
-    return uint16_t(list.GetSize() / GliderExtended::c_uiSize);
+    return uint16_t(std::min<uint32_t>(list.GetSize() / GliderExtended::c_uiSize, c_uiMaxGliders));
 }
 
 bool Settings::GetSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGliderData) {
@@ -1023,13 +1046,7 @@ bool Settings::DeleteSelectableGlider(uint8_t uiGliderSerial) {
 }
 
 bool Settings::ReadGliderList(std::string& sList) {
-    sList.clear();
-    fat::File list;
-    if (!list.Open(c_pcGliderList, file::aRead)) {
-        return true;  // no list yet
-    }
-    const uint32_t uiSize = list.GetSize();
-    return uiSize == 0 || (list.ReadAll(sList) && sList.size() == uiSize);
+    return ReadListStart(c_pcGliderList, uint32_t(c_uiMaxGliders) * GliderExtended::c_uiSize, sList);
 }
 
 void Settings::CopySelectedGliderData(GliderExtended* pGliderData) {

@@ -104,8 +104,8 @@ private:
     void RepairUser();
     // Unit indices outside their categories' choices become the defaults.
     void RepairSystem();
-    // The bytes of the glider list, empty when there is none; false when it
-    // exists but cannot be read whole.
+    // The bytes of the glider list's entries (at most c_uiMaxGliders), empty
+    // when there is none; false when it exists but cannot be read that far.
     bool ReadGliderList(std::string& sList);
 
     RandomFn m_pfnRandom;

@@ -329,6 +329,19 @@ TEST_F(UserProfiles, TheStartRemovesWhatAnExportCutShortLeft) {
     EXPECT_TRUE(std::filesystem::is_directory("external/folder.morla.tmp"));
 }
 
+// A user list far longer than 200 entries (sparse, so cheap): a save keeps
+// the 200 entries a list can have.
+TEST_F(UserProfiles, AHugeUserListIsStoredWithItsEntriesOnly) {
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+    std::filesystem::resize_file("internal/USERS/users.list", uintmax_t(200) << 20);
+    s.GetUser().GetPilot().SetName("Jo");
+    ASSERT_TRUE(s.WriteUser(0, false, false));
+    EXPECT_EQ(std::filesystem::file_size("internal/USERS/users.list"), 200u * 24u);
+    EXPECT_EQ(ListEntry(s, 0), "Jo|EMPTY");
+}
+
 TEST_F(UserProfiles, AFailedImportChangesNothing) {
     set::Settings s;
     ASSERT_TRUE(s.ReadSystem(true));
@@ -421,6 +434,29 @@ TEST_F(GliderList, TheListHoldsAtMostTwelveEntries) {
     ASSERT_TRUE(s.GetSelectableGlider(4, &g));
     EXPECT_STREQ(g.GetRegNo(), "New");
     EXPECT_EQ(s.GetSelectableGliderCount(), 12);
+}
+
+// A list file far longer than twelve entries (sparse, so cheap): only the
+// twelve count, and a save stores them alone.
+TEST_F(GliderList, EntriesBeyondTheTwelfthAreNoPartOfTheList) {
+    set::Settings s;
+    for (int i = 0; i < 12; ++i) {
+        set::GliderExtended g = Entry(i, ("R" + std::to_string(i)).c_str());
+        ASSERT_EQ(s.AddNewSelectableGlider(&g), i);
+    }
+    // A size whose entry count does not fit 16 bits.
+    std::filesystem::resize_file(c_sGliderList, uintmax_t(65536 + 3) * 144u);
+    EXPECT_EQ(s.GetSelectableGliderCount(), 12);
+    set::GliderExtended extra = Entry(1, "Extra");
+    EXPECT_EQ(s.AddNewSelectableGlider(&extra), 12);
+    set::GliderExtended changed = Entry(3, "New");
+    EXPECT_TRUE(s.SaveSelectableGlider(4, &changed, false));
+    EXPECT_EQ(std::filesystem::file_size(c_sGliderList), 12u * 144u);
+    set::GliderExtended g;
+    for (uint8_t ui = 0; ui < 12; ++ui) {
+        ASSERT_TRUE(s.GetSelectableGlider(ui, &g));
+        EXPECT_STREQ(g.GetRegNo(), ui == 4 ? "New" : ("R" + std::to_string(ui)).c_str());
+    }
 }
 
 TEST_F(GliderList, DeletingShortensTheListAndKeepsTheActiveEntry) {
