@@ -1,5 +1,6 @@
 #include "simulator/DemoModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -50,23 +51,26 @@ int32_t WrapDay(int64_t iSeconds) {
     return static_cast<int32_t>(((iSeconds % c_iSecondsPerDay) + c_iSecondsPerDay) % c_iSecondsPerDay);
 }
 
-// One coordinate line of the origin file, in degrees; false when the file has
-// no more lines. A value that is not a usable number of at most fLimit
-// degrees reads as 0.
-bool ReadDegrees(fat::File& file, float fLimit, float& rfDeg) {
+// The number at the start of one coordinate line of the origin file (at most
+// c_iOriginLineSize characters of it count), in degrees. A value that is not
+// a usable number of at most fLimit degrees reads as 0.
+float LineDegrees(const char* pcLine, size_t uiLen, float fLimit) {
     char acLine[DeviceModel::c_iOriginLineSize + 1];
-    if (file.ReadLine(acLine, sizeof acLine) == nullptr) {
-        return false;
-    }
-    // The rest of an overlong line is not the next coordinate.
-    if (std::strchr(acLine, '\n') == nullptr) {
-        char acRest[DeviceModel::c_iOriginLineSize + 1];
-        while (file.ReadLine(acRest, sizeof acRest) != nullptr && std::strchr(acRest, '\n') == nullptr) {
-        }
-    }
+    const size_t uiUsed = std::min(uiLen, sizeof acLine - 1);
+    std::memcpy(acLine, pcLine, uiUsed);
+    acLine[uiUsed] = '\0';
     const double d = std::strtod(acLine, nullptr);
-    rfDeg = (std::isfinite(d) && std::fabs(d) <= static_cast<double>(fLimit)) ? static_cast<float>(d) : 0.0f;
-    return true;
+    return (std::isfinite(d) && std::fabs(d) <= static_cast<double>(fLimit)) ? static_cast<float>(d) : 0.0f;
+}
+
+// Fills pBuffer from the start of the file as far as it goes; the count read.
+size_t ReadStart(file::AbstractFile& file, char* pBuffer, size_t uiSize) {
+    size_t uiHave = 0;
+    int32_t iRead = 0;
+    while (uiHave < uiSize && (iRead = file.Read(pBuffer + uiHave, static_cast<uint32_t>(uiSize - uiHave))) > 0) {
+        uiHave += static_cast<size_t>(iRead);
+    }
+    return uiHave;
 }
 
 void SetFlarmTarget(common::ParserNMEA::PFLAA& r, int8_t iIdType, int8_t iAircraftType, int16_t iNorth,
@@ -173,17 +177,27 @@ DeviceModel::~DeviceModel() {
 
 void DeviceModel::ReadOrigin() {
     fat::File file;
-    if (!file.Open(c_pcOriginFile, file::aRead)) {
+    if (file.Open(c_pcOriginFile, file::aRead)) {
+        ReadOrigin(file);
+        file.Close();
+    }
+}
+
+void DeviceModel::ReadOrigin(file::AbstractFile& file) {
+    // Both lines lie within the first bytes; nothing beyond them is read.
+    char acText[c_iOriginLineMax + c_iOriginLineSize];
+    const size_t uiLen = ReadStart(file, acText, sizeof acText);
+    if (uiLen == 0) {
         return;
     }
-    float fDeg = 0.0f;
-    if (ReadDegrees(file, 90.0f, fDeg)) {
-        m_fGpsLatitude = common::Rad(fDeg);
-        if (ReadDegrees(file, 180.0f, fDeg)) {
-            m_fGpsLongitude = common::Rad(fDeg);
-        }
+    const char* pcEnd = static_cast<const char*>(std::memchr(acText, '\n', uiLen));
+    const size_t uiFirst = pcEnd != nullptr ? static_cast<size_t>(pcEnd - acText) : uiLen;
+    m_fGpsLatitude = common::Rad(LineDegrees(acText, uiFirst, 90.0f));
+    // A longer first line is no coordinate line: the longitude stays.
+    if (pcEnd == nullptr || uiFirst >= static_cast<size_t>(c_iOriginLineMax) || uiFirst + 1 >= uiLen) {
+        return;
     }
-    file.Close();
+    m_fGpsLongitude = common::Rad(LineDegrees(pcEnd + 1, uiLen - uiFirst - 1, 180.0f));
 }
 
 // ---------------------------------------------------------------------------

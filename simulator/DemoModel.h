@@ -18,6 +18,7 @@
 #include "Common/Application/Settings.h"
 #include "Common/Application/SimpleWind.h"
 #include "Common/Application/Turnpoint.h"
+#include "Common/File/AbstractFile.h"
 #include "simulator/SimpleLogger.h"
 
 namespace model {
@@ -31,8 +32,11 @@ public:
     // Start position when "0:/Origin.txt" gives none (radians).
     static constexpr float c_fStartLongitude = 0.265722f;
     static constexpr float c_fStartLatitude = 0.807151f;
-    // Longest line read from "0:/Origin.txt".
+    // Characters of a line of "0:/Origin.txt" that make its number.
     static constexpr int c_iOriginLineSize = 30;
+    // Longest first line of "0:/Origin.txt" (line end included) after which
+    // the second line is still read.
+    static constexpr int c_iOriginLineMax = 128;
     static const char* const c_pcOriginFile;  // "0:/Origin.txt"
 
     // Reads the start position and the logbook; the settings files are read
@@ -77,6 +81,9 @@ public:
 protected:
     // Reads "0:/Origin.txt" into the GPS position when it gives one.
     void ReadOrigin();
+    // The same from an open file, reading at most the bytes two lines of
+    // one number can hold.
+    void ReadOrigin(file::AbstractFile& file);
     // The demo alarm with the type and relative vertical of one key.
     void ToggleFlarmAlarm(int8_t iAlarmType, int16_t iVerticalRel);
     // The work of one simulated second; fV and fW are the horizontal and

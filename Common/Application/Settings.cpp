@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cassert>
 #include <chrono>
 #include <cstdio>
@@ -35,12 +36,21 @@ const char* const c_pcGliderFolder = "0:/GLIDERS";
 const char* const c_pcGliderList = "0:/GLIDERS/glider.lis";
 const char* const c_pcCorrupted = "0:/CORRUPTED";
 const char* const c_pcTpCache = "0:/TP/alpha.qkb";
+const char* const c_pcCard = "1:/";
+const char* const c_pcExportExt = ".morla";
+// Longest name of an export, without its extension.
+const size_t c_uiExportName = 17;
+// Names an export may take when others' exports hold the first ones.
+const unsigned c_uiExportNames = 100;
 
 // Room for every path this store forms, with the suffixes of backups and
 // temporary files.
 const size_t c_uiPath = 64;
 // Draws for a CORRUPTED name that is not taken yet.
 const int c_iCorruptedTries = 8;
+// Bytes kept of a damaged file: every record with room to spare. A file that
+// much larger is damaged whatever the rest holds.
+const uint32_t c_uiCorruptedKept = 8192;
 const char* const c_pcEmpty = "EMPTY";
 
 // The largest record image.
@@ -121,6 +131,43 @@ std::vector<std::string> ListFiles(const char* pcFolder) {
     return vNames;
 }
 
+// At most uiMax bytes from the start of pcFile; false when it does not open.
+bool ReadHead(const char* pcFile, uint32_t uiMax, std::vector<uint8_t>& vHead) {
+    fat::File file;
+    if (!file.Open(pcFile, file::aRead)) {
+        return false;
+    }
+    vHead.resize(uiMax);
+    uint32_t uiHave = 0;
+    int32_t iRead = 0;
+    while (uiHave < uiMax && (iRead = file.Read(vHead.data() + uiHave, uiMax - uiHave)) > 0) {
+        uiHave += uint32_t(iRead);
+    }
+    vHead.resize(uiHave);
+    return true;
+}
+
+// The first entries of a list file, at most uiMax bytes; empty when there is
+// no list. false when it exists but cannot be read that far: entries beyond
+// uiMax are no part of the list.
+bool ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList) {
+    sList.clear();
+    uint32_t uiWant = 0;
+    {
+        fat::File list;
+        if (!list.Open(pcFile, file::aRead)) {
+            return true;
+        }
+        uiWant = std::min(list.GetSize(), uiMax);
+    }
+    std::vector<uint8_t> vHead;
+    if (!ReadHead(pcFile, uiWant, vHead) || vHead.size() != uiWant) {
+        return false;
+    }
+    sList.assign(vHead.begin(), vHead.end());
+    return true;
+}
+
 bool IsRecordName(const char* pcName) {
     return common::EndsWith(pcName, ".set") || common::EndsWith(pcName, ".setb");
 }
@@ -154,6 +201,45 @@ core::OwnedName OwnedIn(const char* pcFolder) {
 
 bool IsSafeNameChar(char ch) {
     return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '_';
+}
+
+// The name an export is stored under on the card: "<name>.morla", the name of
+// 1 to c_uiExportName of the characters above.
+bool IsExportName(const char* pcName) {
+    if (!common::EndsWith(pcName, c_pcExportExt)) {
+        return false;
+    }
+    const size_t uiLen = std::strlen(pcName) - std::strlen(c_pcExportExt);
+    if (uiLen == 0 || uiLen > c_uiExportName) {
+        return false;
+    }
+    return std::all_of(pcName, pcName + uiLen, IsSafeNameChar);
+}
+
+// The temporary file of an export of that name that a crash cut short: a
+// plain file no larger than a profile.
+bool IsExportLeftover(const char* pcName) {
+    if (!IsExportName(pcName)) {
+        return false;
+    }
+    const std::string sTemp = core::TempFileOf((std::string(c_pcCard) + pcName).c_str());
+    std::string sHost;
+    struct stat st;
+    return fat::host::Map(sTemp.c_str(), sHost) == FR_OK && ::lstat(sHost.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           st.st_size <= off_t(User::c_uiSize);
+}
+
+// Candidate uiIndex (1 to c_uiExportNames - 1) for the export name pcBase:
+// the name itself, then the name cut to make room for "-2", "-3", ...
+void ExportCandidate(const char* pcBase, unsigned uiIndex, char (&acName)[c_uiExportName + 1]) {
+    std::snprintf(acName, sizeof acName, "%s", pcBase);
+    if (uiIndex > 1) {
+        char acSuffix[8];
+        const int iSuffix = std::snprintf(acSuffix, sizeof acSuffix, "-%u", uiIndex);
+        assert(iSuffix > 0 && size_t(iSuffix) < sizeof acName);
+        const size_t uiKeep = std::min(std::strlen(acName), c_uiExportName - size_t(iSuffix));
+        std::snprintf(acName + uiKeep, sizeof acName - uiKeep, "%s", acSuffix);
+    }
 }
 
 }  // namespace
@@ -239,7 +325,10 @@ void Settings::CopyToCorrupted(const char* pcFile) {
             break;
         }
     }
-    fat::Copy(pcFile, acDest);  // best effort
+    std::vector<uint8_t> vKept;
+    if (ReadHead(pcFile, c_uiCorruptedKept, vKept)) {
+        core::WriteWholeFile(acDest, vKept.data(), uint32_t(vKept.size()));  // best effort
+    }
 }
 
 bool Settings::ReadAndCheckFile(const char* acFileName, uint8_t* pSettingData, uint16_t uiSettingSize,
@@ -486,8 +575,9 @@ bool Settings::ReadSystem(bool bIgnoreAdmin) {
             return false;
         }
     }
-    // Copies handed to the card that a crash cut short.
+    // Copies and exports handed to the card that a crash cut short.
     core::RemoveTemporaries("1:/CORRUPTED", IsAnyName);
+    core::RemoveTemporaries(c_pcCard, IsExportLeftover);
 
     uint8_t abyImage[c_uiMaxImage];
     bool bOk = ReadAndCheckFile(c_pcSystemFile, abyImage, System::c_uiSize, itSystem);
@@ -658,7 +748,9 @@ bool Settings::WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) {
     }
     char acPath[c_uiPath];
     if (bExport) {
-        GetExportUserFilename(acPath);
+        if (!GetExportUserFilename(acPath)) {
+            return false;
+        }
     } else {
         // A profile never read holds defaults, which must not replace the pilot's.
         if (!m_bUserSettingsOK && !m_bFactoryReset) {
@@ -692,31 +784,54 @@ bool Settings::WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) {
     return WriteUserListEntry(m_user.GetPilot(), byUser);
 }
 
-void Settings::GetExportUserFilename(char* acFilename) {
+bool Settings::GetExportUserFilename(char* acFilename) {
     assert(acFilename != nullptr);
     const settings::Pilot& pilot = m_user.GetPilot();
     const char* pcName = m_bIsSecondary ? pilot.Get2ndName() : pilot.GetName();
     const char* pcSurname = m_bIsSecondary ? pilot.Get2ndSurname() : pilot.GetSurname();
 
-    char acName[18] = {};
+    char acBase[c_uiExportName + 1] = {};
     if (pcSurname[0] != '\0') {
-        std::snprintf(acName, sizeof acName, "%s_", pcSurname);
+        std::snprintf(acBase, sizeof acBase, "%s_", pcSurname);
     }
     if (pcName[0] != '\0') {
-        const size_t uiLen = std::strlen(acName);
-        std::snprintf(acName + uiLen, sizeof acName - uiLen, "%s", pcName);
+        const size_t uiLen = std::strlen(acBase);
+        std::snprintf(acBase + uiLen, sizeof acBase - uiLen, "%s", pcName);
     }
     // Only letters, digits, '-' and '_': the name stays one plain file name.
-    for (char* pc = acName; *pc != '\0'; ++pc) {
+    for (char* pc = acBase; *pc != '\0'; ++pc) {
         if (!IsSafeNameChar(*pc)) {
             *pc = '_';
         }
     }
-    if (acName[0] == '\0') {
-        std::snprintf(acFilename, c_uiPathSize, "%i:/user.morla", 1);
-    } else {
-        std::snprintf(acFilename, c_uiPathSize, "%i:/%s.morla", 1, acName);
+    if (acBase[0] == '\0') {
+        std::snprintf(acBase, sizeof acBase, "user");
     }
+    // Names of other pilots may clean to the same: their exports stay.
+    for (unsigned ui = 1; ui < c_uiExportNames; ++ui) {
+        char acCandidate[c_uiExportName + 1];
+        ExportCandidate(acBase, ui, acCandidate);
+        std::snprintf(acFilename, c_uiPathSize, "%s%s%s", c_pcCard, acCandidate, c_pcExportExt);
+        if (IsFreeForExport(acFilename, pcName, pcSurname)) {
+            return true;
+        }
+    }
+    std::snprintf(acFilename, c_uiPathSize, "%s%s%s", c_pcCard, acBase, c_pcExportExt);
+    return false;
+}
+
+bool Settings::IsFreeForExport(const char* pcFile, const char* pcName, const char* pcSurname) {
+    if (!Exists(pcFile)) {
+        return true;
+    }
+    uint8_t abyImage[User::c_uiSize];
+    if (!ReadImage(pcFile, abyImage, User::c_uiSize) || !IsImageValid(abyImage, User::c_uiSize)) {
+        return false;
+    }
+    User stored;
+    stored.Decode(abyImage);
+    return std::strcmp(stored.GetPilot().GetName(), pcName) == 0 &&
+           std::strcmp(stored.GetPilot().GetSurname(), pcSurname) == 0;
 }
 
 void Settings::SetListEntry(MorlaUserName& entry, const settings::Pilot& pilot) const {
@@ -818,7 +933,9 @@ bool Settings::WriteUserListEntry(const settings::Pilot& pilot, uint8_t uiUser) 
         if (!list.Open(c_pcUserList, file::aRead)) {
             return true;  // no list to keep up to date
         }
-        list.ReadAll(sList);
+    }
+    if (!ReadListStart(c_pcUserList, uint32_t(c_uiMaxUsers) * MorlaUserName::c_uiSize, sList)) {
+        return false;
     }
     const size_t uiPos = size_t(uiUser) * MorlaUserName::c_uiSize;
     if (sList.size() < uiPos + MorlaUserName::c_uiSize) {
@@ -887,7 +1004,7 @@ uint16_t Settings::GetSelectableGliderCount() {
     if (!list.Open(c_pcGliderList, file::aRead)) {
         return 0;
     }
-    return uint16_t(list.GetSize() / GliderExtended::c_uiSize);
+    return uint16_t(std::min<uint32_t>(list.GetSize() / GliderExtended::c_uiSize, c_uiMaxGliders));
 }
 
 bool Settings::GetSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGliderData) {
@@ -965,13 +1082,7 @@ bool Settings::DeleteSelectableGlider(uint8_t uiGliderSerial) {
 }
 
 bool Settings::ReadGliderList(std::string& sList) {
-    sList.clear();
-    fat::File list;
-    if (!list.Open(c_pcGliderList, file::aRead)) {
-        return true;  // no list yet
-    }
-    const uint32_t uiSize = list.GetSize();
-    return uiSize == 0 || (list.ReadAll(sList) && sList.size() == uiSize);
+    return ReadListStart(c_pcGliderList, uint32_t(c_uiMaxGliders) * GliderExtended::c_uiSize, sList);
 }
 
 void Settings::CopySelectedGliderData(GliderExtended* pGliderData) {

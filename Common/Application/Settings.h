@@ -5,9 +5,10 @@
 // A record file is the record's bare image with a CRC-32 trailer in its last
 // four bytes, beside a backup twin (path with "b" appended). Damaged files
 // are copied to "0:/CORRUPTED" before the backup or the defaults replace
-// them. Every write goes to a temporary file that replaces its target only
-// when complete; the backup is replaced only after the new primary is in
-// place, so at any moment one valid copy of the previous record remains.
+// them; of a file far larger than any record only its start is kept. Every
+// write goes to a temporary file that replaces its target only when complete;
+// the backup is replaced only after the new primary is in place, so at any
+// moment one valid copy of the previous record remains.
 #pragma once
 
 #include <cstddef>
@@ -72,8 +73,11 @@ public:
     void InitNavigation();
     void InitGlider();
     // The export path of the active profile, "1:/<name>.morla"; the buffer
-    // holds at least c_uiPathSize characters.
-    void GetExportUserFilename(char* acFilename);
+    // holds at least c_uiPathSize characters. The name is the pilot's cleaned
+    // surname and name; when a profile of another pilot holds that name, the
+    // first of "<name>-2" ... "<name>-99" that is free or holds this pilot's.
+    // false when none is.
+    bool GetExportUserFilename(char* acFilename);
 
     void SetRandomSource(RandomFn pfnRandom);
 
@@ -87,6 +91,8 @@ protected:
 
 private:
     bool ReadImage(const char* pcFile, uint8_t* pImage, uint16_t uiSize);
+    // Nothing at pcFile, or the export of the pilot of these names.
+    bool IsFreeForExport(const char* pcFile, const char* pcName, const char* pcSurname);
     void CopyToCorrupted(const char* pcFile);
     void InitRecord(InitType iT);
     void EncodeRecord(InitType iT, uint8_t* pImage) const;
@@ -103,8 +109,8 @@ private:
     void RepairGlider();
     // A navigation object with such a float is reset as a whole.
     void RepairNavigation();
-    // The bytes of the glider list, empty when there is none; false when it
-    // exists but cannot be read whole.
+    // The bytes of the glider list's entries (at most c_uiMaxGliders), empty
+    // when there is none; false when it exists but cannot be read that far.
     bool ReadGliderList(std::string& sList);
 
     RandomFn m_pfnRandom;

@@ -21,6 +21,7 @@
 #include "Common/Application/FileManager.h"
 #include "Common/Application/VoiceAnnouncement.h"
 #include "Common/Application/VoicePlayer.h"
+#include "Common/Fat/File.h"
 #include "Common/JulianDay.h"
 #include "Common/Map/FlatEarth.h"
 #include "Common/MathEx.h"
@@ -49,6 +50,7 @@ public:
         m_fSimSpeed = fSpeed;
     }
     set::AbstractSettings& Settings() { return *GetSettings(); }
+    using DeviceModel::ReadOrigin;
     settings::Pages& Pages() { return Settings().GetUser().GetPages(); }
 };
 
@@ -222,6 +224,12 @@ TEST_F(DeviceModelTest, ReadsTheStartPositionFromTheOriginFile) {
         {"limits", true, "-90\n180\n", common::Rad(-90.0f), common::Rad(180.0f)},
         {"overlong line", true, "46.5" + std::string(40, '0') + "1\n15.5\n", common::Rad(46.5f),
          common::Rad(15.5f)},
+        {"longest first line", true, "46.5" + std::string(DeviceModel::c_iOriginLineMax - 5, ' ') + "\n15.5\n",
+         common::Rad(46.5f), common::Rad(15.5f)},
+        {"first line too long", true, "46.5" + std::string(DeviceModel::c_iOriginLineMax - 4, ' ') + "\n15.5\n",
+         common::Rad(46.5f), fLon0},
+        {"zero byte before the line end", true, std::string("46.5\0\n15.5\n", 11), common::Rad(46.5f),
+         common::Rad(15.5f)},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pcName);
@@ -235,6 +243,20 @@ TEST_F(DeviceModelTest, ReadsTheStartPositionFromTheOriginFile) {
         FrontEnd(m).Seconds(1);
         EXPECT_FALSE(std::isnan(m.GetGpsLatitude()));
     }
+}
+
+// A start position file of 3 GB without a line end (sparse, so cheap): the
+// reader takes the latitude from its start and reads no further.
+TEST_F(DeviceModelTest, AHugeOriginFileIsReadOnlyAtItsStart) {
+    WriteFile("internal/Origin.txt", "46.5");
+    fs::resize_file("internal/Origin.txt", uintmax_t(3) << 30);
+    TestModel m;
+    fat::File file;
+    ASSERT_TRUE(file.Open(DeviceModel::c_pcOriginFile, file::aRead));
+    m.ReadOrigin(file);
+    EXPECT_LE(file.GetPos(), uint32_t(DeviceModel::c_iOriginLineMax + DeviceModel::c_iOriginLineSize));
+    EXPECT_FLOAT_EQ(m.GetGpsLatitude(), common::Rad(46.5f));
+    EXPECT_FLOAT_EQ(m.GetGpsLongitude(), DeviceModel::c_fStartLongitude);
 }
 
 // ---------------------------------------------------------------------------

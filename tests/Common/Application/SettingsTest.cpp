@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Common/Application/StoreTestFiles.h"
+#include "Common/Fat/FaultHook.h"
 #include "support/TempWorkDir.h"
 
 using namespace storetest;
@@ -392,6 +393,52 @@ TEST_F(SettingsFiles, RepeatedDamageKeepsEveryCopy) {
     std::vector<std::string> kept = ListDir(c_sCorrupted);
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (std::vector<std::string>{"11_system.set", "7_system.set", "9_system.set"}));
+}
+
+// Bytes held by the files below sPath.
+uintmax_t TreeSize(const std::string& sPath) {
+    uintmax_t uiSize = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sPath)) {
+        if (entry.is_regular_file()) {
+            uiSize += entry.file_size();
+        }
+    }
+    return uiSize;
+}
+
+// A record file and its backup far larger than any record (sparse, so cheap):
+// only their start is kept, and the read does a few writes, not a copy.
+TEST_F(SettingsFiles, AHugeDamagedFileKeepsOnlyItsStart) {
+    const uintmax_t uiHuge = 200u * 1024u * 1024u;
+    const struct {
+        std::string sFile;
+        bool (*pfnRead)(set::Settings&);
+    } aCases[] = {
+        {c_sSystem, [](set::Settings& s) { return s.ReadSystem(true); }},
+        {"internal/USERS/0.user", [](set::Settings& s) { return s.ReadUser(0, false, nullptr, true); }},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.sFile);
+        std::filesystem::remove_all("internal");
+        const Bytes head(100, 0x5A);
+        for (const std::string& sFile : {c.sFile, c.sFile + "b"}) {
+            WriteBytes(sFile, head);
+            std::filesystem::resize_file(sFile, uiHuge);
+        }
+        set::Settings s;
+        fat::fault::Arm(0);
+        ASSERT_TRUE(c.pfnRead(s));
+        EXPECT_LT(fat::fault::GetCount(), 200u);
+        EXPECT_LT(TreeSize("internal"), 1024u * 1024u);
+        const std::vector<std::string> kept = ListDir(c_sCorrupted);
+        ASSERT_EQ(kept.size(), 2u);
+        for (const std::string& sName : kept) {
+            const Bytes copy = ReadBytes(c_sCorrupted + "/" + sName);
+            ASSERT_GE(copy.size(), head.size());
+            EXPECT_EQ(Bytes(copy.begin(), copy.begin() + head.size()), head);
+            EXPECT_LE(copy.size(), 64u * 1024u);
+        }
+    }
 }
 
 TEST_F(SettingsFiles, AFileInPlaceOfAFolderFailsTheReadWithoutHarm) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -231,6 +233,115 @@ TEST_F(UserProfiles, AProfileExportsAndImportsBackInsideTheExternalVolume) {
     EXPECT_EQ(ListEntry(s, 0), "../..|/etc<");
 }
 
+// Pilots whose names clean to one export name keep their own exports: the
+// later one takes the next free name, and each pilot replaces only his own.
+TEST_F(UserProfiles, PilotsWhoseNamesCleanAlikeKeepTheirOwnExports) {
+    struct Pilot {
+        const char* pcName;
+        const char* pcSurname;
+        const char* pcFile;
+    };
+    const Pilot aPilots[] = {
+        {"Jo", "M\xC3\xBCller", "M__ller_Jo"},
+        {"Jo", "M\xC3\xB6ller", "M__ller_Jo-2"},
+        {"Jo", "M\xC3\xA4ller", "M__ller_Jo-3"},
+        {"Alexander", "Montgomery", "Montgomery_Alexan"},
+        {"Alexandra", "Montgomery", "Montgomery_Alex-2"},
+    };
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+    // Twice: the second round replaces each pilot's own export.
+    for (float fReserve : {100.0f, 200.0f}) {
+        for (const Pilot& p : aPilots) {
+            SCOPED_TRACE(p.pcFile);
+            s.GetUser().GetPilot().SetName(p.pcName);
+            s.GetUser().GetPilot().SetSurname(p.pcSurname);
+            s.GetUser().SetReserve(fReserve);
+            char acFile[set::Settings::c_uiPathSize];
+            EXPECT_TRUE(s.GetExportUserFilename(acFile));
+            EXPECT_EQ(std::string(acFile), std::string("1:/") + p.pcFile + ".morla");
+            ASSERT_TRUE(s.ExportUser());
+        }
+    }
+    EXPECT_EQ(ListDir("external").size(), std::size(aPilots));
+    for (const Pilot& p : aPilots) {
+        SCOPED_TRACE(p.pcFile);
+        s.GetUser().GetPilot().SetName("Other");
+        ASSERT_TRUE(s.ImportUser(p.pcFile));
+        EXPECT_STREQ(s.GetUser().GetPilot().GetSurname(), p.pcSurname);
+        EXPECT_STREQ(s.GetUser().GetPilot().GetName(), p.pcName);
+        EXPECT_FLOAT_EQ(s.GetUser().GetReserve(), 200.0f);
+    }
+}
+
+// A file under an export name that is no profile is not replaced either;
+// with every name taken the export is refused.
+TEST_F(UserProfiles, AnExportWithEveryNameTakenIsRefused) {
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+    s.GetUser().GetPilot().SetName("Jo");
+    s.GetUser().GetPilot().SetSurname("Smith");
+    WriteText("external/Smith_Jo.morla", "notes");
+    std::filesystem::create_directories("external/Smith_Jo-2.morla");
+    char acFile[set::Settings::c_uiPathSize];
+    EXPECT_TRUE(s.GetExportUserFilename(acFile));
+    EXPECT_STREQ(acFile, "1:/Smith_Jo-3.morla");
+
+    for (int i = 3; i < 100; ++i) {
+        WriteBytes("external/Smith_Jo-" + std::to_string(i) + ".morla", ProfileImage("Jo", "Smyth"));
+    }
+    EXPECT_FALSE(s.GetExportUserFilename(acFile));
+    EXPECT_FALSE(s.ExportUser());
+    EXPECT_EQ(ReadBytes("external/Smith_Jo.morla"), Bytes({'n', 'o', 't', 'e', 's'}));
+    EXPECT_EQ(ReadBytes("external/Smith_Jo-99.morla"), ProfileImage("Jo", "Smyth"));
+    EXPECT_EQ(ListDir("external").size(), 99u);
+}
+
+// An export cut short by a crash leaves its temporary file on the card; the
+// next start removes it and leaves every other file there.
+TEST_F(UserProfiles, TheStartRemovesWhatAnExportCutShortLeft) {
+    const char* const apcLeft[] = {"external/Smith_.morla.tmp", "external/user.morla.tmp",
+                                   "external/M__ller_Jo-2.morla.tmp", "external/Montgomery_Alexan.morla.tmp"};
+    const char* const apcOthers[] = {"external/holiday.igc.tmp",          "external/notes.IGC.tmp",
+                                     "external/my notes.morla.tmp",       "external/.morla.tmp",
+                                     "external/Montgomery_Alexand.morla.tmp", "external/Smith_.MORLA.tmp",
+                                     "external/Smith_.morla",             "external/TP/Smith_.morla.tmp"};
+    for (const char* pc : apcLeft) {
+        WriteBytes(pc, Bytes(1000, 1));
+    }
+    for (const char* pc : apcOthers) {
+        WriteBytes(pc, Bytes(10, 2));
+    }
+    WriteBytes("external/big.morla.tmp", Bytes(set::User::c_uiSize + 1, 3));
+    std::filesystem::create_directories("external/folder.morla.tmp");
+
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    for (const char* pc : apcLeft) {
+        EXPECT_FALSE(Exists(pc)) << pc;
+    }
+    for (const char* pc : apcOthers) {
+        EXPECT_EQ(ReadBytes(pc), Bytes(10, 2)) << pc;
+    }
+    EXPECT_EQ(ReadBytes("external/big.morla.tmp").size(), set::User::c_uiSize + 1);
+    EXPECT_TRUE(std::filesystem::is_directory("external/folder.morla.tmp"));
+}
+
+// A user list far longer than 200 entries (sparse, so cheap): a save keeps
+// the 200 entries a list can have.
+TEST_F(UserProfiles, AHugeUserListIsStoredWithItsEntriesOnly) {
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+    std::filesystem::resize_file("internal/USERS/users.list", uintmax_t(200) << 20);
+    s.GetUser().GetPilot().SetName("Jo");
+    ASSERT_TRUE(s.WriteUser(0, false, false));
+    EXPECT_EQ(std::filesystem::file_size("internal/USERS/users.list"), 200u * 24u);
+    EXPECT_EQ(ListEntry(s, 0), "Jo|EMPTY");
+}
+
 TEST_F(UserProfiles, AFailedImportChangesNothing) {
     set::Settings s;
     ASSERT_TRUE(s.ReadSystem(true));
@@ -323,6 +434,29 @@ TEST_F(GliderList, TheListHoldsAtMostTwelveEntries) {
     ASSERT_TRUE(s.GetSelectableGlider(4, &g));
     EXPECT_STREQ(g.GetRegNo(), "New");
     EXPECT_EQ(s.GetSelectableGliderCount(), 12);
+}
+
+// A list file far longer than twelve entries (sparse, so cheap): only the
+// twelve count, and a save stores them alone.
+TEST_F(GliderList, EntriesBeyondTheTwelfthAreNoPartOfTheList) {
+    set::Settings s;
+    for (int i = 0; i < 12; ++i) {
+        set::GliderExtended g = Entry(i, ("R" + std::to_string(i)).c_str());
+        ASSERT_EQ(s.AddNewSelectableGlider(&g), i);
+    }
+    // A size whose entry count does not fit 16 bits.
+    std::filesystem::resize_file(c_sGliderList, uintmax_t(65536 + 3) * 144u);
+    EXPECT_EQ(s.GetSelectableGliderCount(), 12);
+    set::GliderExtended extra = Entry(1, "Extra");
+    EXPECT_EQ(s.AddNewSelectableGlider(&extra), 12);
+    set::GliderExtended changed = Entry(3, "New");
+    EXPECT_TRUE(s.SaveSelectableGlider(4, &changed, false));
+    EXPECT_EQ(std::filesystem::file_size(c_sGliderList), 12u * 144u);
+    set::GliderExtended g;
+    for (uint8_t ui = 0; ui < 12; ++ui) {
+        ASSERT_TRUE(s.GetSelectableGlider(ui, &g));
+        EXPECT_STREQ(g.GetRegNo(), ui == 4 ? "New" : ("R" + std::to_string(ui)).c_str());
+    }
 }
 
 TEST_F(GliderList, DeletingShortensTheListAndKeepsTheActiveEntry) {
