@@ -31,6 +31,8 @@ public:
     // One line with its line end as read (at most iBufSize - 1 characters).
     char* ReadLine(char* pLineBuf, int iBufSize) override;
 
+    // aWriteNew makes a new file: a file or link of that name is removed,
+    // never written through; a folder or any other object there refuses.
     bool Open(const char* pcFileName, file::Access eAccess);
     // Cuts the file at the current position.
     bool Truncate();
