@@ -339,16 +339,10 @@ void FileManager::CopyNextBatch() {
         return;
     }
     m_uiReadFailures = 0;
-    for (uint8_t uiAttempt = 0; uiAttempt < c_uiAttempts; ++uiAttempt) {
-        // A failed attempt may have written part of the batch: start again
-        // where the last good batch ended.
-        if (uiAttempt > 0 && !m_FileOutput.Seek(m_uiAlreadyCopied)) {
-            continue;
-        }
-        if (m_FileOutput.Write(m_dataBuf, uiBytes) == int32_t(uiBytes) && m_FileOutput.Sync()) {
-            m_uiAlreadyCopied += uiBytes;
-            return;
-        }
+    // A failed write is made again with the same bytes at the same place.
+    if (m_FileOutput.WriteForced(m_uiAlreadyCopied, m_dataBuf, uiBytes, c_uiAttempts)) {
+        m_uiAlreadyCopied += uiBytes;
+        return;
     }
     FailCopy();
 }

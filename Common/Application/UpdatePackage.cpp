@@ -18,7 +18,7 @@ namespace update {
 namespace {
 
 // Write attempts of one batch before the unpacking ends.
-const int c_iWriteAttempts = 3;
+const uint8_t c_uiWriteAttempts = 3;
 
 // The updater's own folder for the files being written; no entry may name it,
 // so a temporary name never meets a contained or a user's file.
@@ -292,17 +292,7 @@ void UpdatePackage::MakeFolders(const char* pcName) {
 }
 
 bool UpdatePackage::WriteBatch(uint32_t uiBytes) {
-    for (int iAttempt = 0; iAttempt < c_iWriteAttempts; ++iAttempt) {
-        // A failed attempt may have written part of the batch: start it again
-        // where the last good batch ended.
-        if (iAttempt > 0 && !m_fileOutput.Seek(m_uiAlreadyCopied)) {
-            continue;
-        }
-        if (m_fileOutput.Write(m_dataBuf, uiBytes) == int32_t(uiBytes) && m_fileOutput.Sync()) {
-            return true;
-        }
-    }
-    return false;
+    return m_fileOutput.WriteForced(m_uiAlreadyCopied, m_dataBuf, uiBytes, c_uiWriteAttempts);
 }
 
 bool UpdatePackage::FinishFile() {

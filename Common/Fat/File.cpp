@@ -221,6 +221,25 @@ int32_t File::Write(const void* pData, uint32_t uiBytes) {
     return int32_t(uiBytes);
 }
 
+void File::ClearError() {
+    if (m_bOpen) {
+        std::clearerr(m_file);
+    }
+    m_bWriteFailed = false;
+}
+
+bool File::WriteForced(uint32_t uiPos, const void* pData, uint32_t uiBytes, uint8_t uiAttempts) {
+    for (uint8_t uiAttempt = 0; uiAttempt < uiAttempts; ++uiAttempt) {
+        if (uiAttempt > 0) {
+            ClearError();  // this attempt writes every byte the failed one may have left out
+        }
+        if (Seek(uiPos) && Write(pData, uiBytes) == int32_t(uiBytes) && Sync()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool File::Seek(uint32_t uiPos) {
     if (!CheckOpen()) {
         return false;

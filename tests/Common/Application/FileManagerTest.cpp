@@ -11,6 +11,7 @@
 
 #include "Common/Application/StoreTestFiles.h"
 #include "Common/Application/UpdateHelper.h"
+#include "Common/Fat/FaultHook.h"
 #include "support/TempWorkDir.h"
 
 using namespace storetest;
@@ -232,6 +233,24 @@ TEST_F(FileManagerTest, AWriteThatKeepsFailingFailsTheCopy) {
     EXPECT_EQ(m_fm.GetTransferMode(), AbstractFileManager::tmFinished);
     EXPECT_TRUE(m_fm.HasTransferFailed());
     EXPECT_FALSE(Exists("external/dst.bin"));
+}
+
+// A batch whose write, flush or force fails once is written again, and the
+// copy completes.
+TEST_F(FileManagerTest, AFailedBatchWriteIsMadeAgainAndTheCopyCompletes) {
+    WriteBytes("internal/src.bin", Pattern(1300));
+    for (uint32_t k : {1u, 2u, 3u}) {  // the second batch's write, flush and force
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(m_fm.StartCopyFile("0:/src.bin", "1:/dst.bin"));
+        m_fm.Process();
+        fat::fault::Arm(k);
+        m_fm.Process();
+        fat::fault::Disarm();
+        RunCopy(m_fm);
+        EXPECT_EQ(m_fm.GetTransferMode(), AbstractFileManager::tmFinished);
+        EXPECT_FALSE(m_fm.HasTransferFailed());
+        EXPECT_EQ(ReadBytes("external/dst.bin"), Pattern(1300));
+    }
 }
 
 TEST_F(FileManagerTest, AFailedCopyKeepsTheEarlierDestination) {

@@ -255,6 +255,24 @@ TEST(UpdatePackage, FailedWritesKeepTheOldFile) {
     EXPECT_EQ(storagetest::CountWithSuffix(dir.Path(), ".tmp"), 0u);
 }
 
+// A batch whose write, flush or force fails once is written again, and the
+// unpacking completes.
+TEST(UpdatePackage, AFailedBatchWriteIsMadeAgain) {
+    for (uint32_t k : {1u, 2u, 3u}) {  // the first batch's write, flush and force
+        SCOPED_TRACE(k);
+        testsupport::TempWorkDir dir;
+        WriteHost(dir.Path() / "internal/big.bin", "old");
+        WriteHost(dir.Path() / "external/update.bin", BuildPackage({{"/big.bin", Pattern(1200)}}));
+        update::UpdatePackage pkg;
+        ASSERT_TRUE(pkg.Start("1:/update.bin"));
+        fat::fault::Arm(k);
+        pkg.Step();
+        fat::fault::Disarm();
+        EXPECT_EQ(RunToEnd(pkg, 20), update::UpdatePackage::sDone);
+        EXPECT_EQ(ReadHost(dir.Path() / "internal/big.bin"), Pattern(1200));
+    }
+}
+
 TEST(UpdatePackage, StartIsRefusedWhileUnpackingAndDestructionCleansUp) {
     testsupport::TempWorkDir dir;
     WriteHost(dir.Path() / "internal/update.bin", BuildPackage({{"/a.bin", Pattern(2000)}}));
