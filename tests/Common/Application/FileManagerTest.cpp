@@ -397,28 +397,26 @@ TEST_F(FileManagerTest, ARefusedOrBrokenPackageEndsAsAFailure) {
     EXPECT_EQ(m_fm.GetTransferMode(), AbstractFileManager::tmIdle);
     EXPECT_FALSE(m_fm.Update("1:/missing.pkg"));
 
-    // A file whose size reaches beyond the package: refused before it is created.
+    // A file whose size reaches beyond the package, and a package that ends
+    // inside its second file header: refused before anything is written.
     WriteText("internal/a.bin", "working file");
     WriteBytes("external/cut.pkg", Bytes(package.begin(), package.begin() + 144 + 56 + 700));
-    EXPECT_FALSE(m_fm.Update("1:/cut.pkg"));
-    EXPECT_EQ(m_fm.GetTransferMode(), AbstractFileManager::tmFinished);
-    EXPECT_TRUE(m_fm.HasTransferFailed());
-    EXPECT_EQ(ReadBytes("internal/a.bin"), Bytes({'w', 'o', 'r', 'k', 'i', 'n', 'g', ' ', 'f', 'i', 'l', 'e'}));
-
-    // A package that ends inside the second file header ends the unpacking
-    // after the first file.
     Bytes two = BuildPackage({{"c.bin", Pattern(1500)}, {"b.bin", Pattern(10)}});
-    WriteText("internal/b.bin", "working file");
     WriteBytes("external/short.pkg", Bytes(two.begin(), two.begin() + 144 + 56 + 1500 + 30));
-    ASSERT_TRUE(m_fm.Update("1:/short.pkg"));
-    EXPECT_FALSE(m_fm.HasTransferFailed());
-    EXPECT_LE(RunCopy(m_fm, 50), 10);
+    for (const char* pc : {"1:/cut.pkg", "1:/short.pkg"}) {
+        EXPECT_FALSE(m_fm.Update(pc)) << pc;
+        EXPECT_EQ(m_fm.GetTransferMode(), AbstractFileManager::tmIdle);
+        EXPECT_FALSE(m_fm.IsTransfer());
+    }
+    EXPECT_EQ(ReadText("internal/a.bin"), "working file");
+    EXPECT_FALSE(Exists("internal/c.bin"));
+    EXPECT_TRUE(FindSuffix("internal", ".tmp").empty());
+
+    // A contained file that cannot be created ends the unpacking as a failure.
+    WriteBytes("external/nofolder.pkg", BuildPackage({{"SUB/d.bin", Pattern(10)}}));
+    EXPECT_FALSE(m_fm.Update("1:/nofolder.pkg"));
     EXPECT_EQ(m_fm.GetTransferMode(), AbstractFileManager::tmFinished);
     EXPECT_TRUE(m_fm.HasTransferFailed());
-    EXPECT_FALSE(m_fm.IsTransfer());
-    EXPECT_EQ(ReadBytes("internal/c.bin"), Pattern(1500));
-    EXPECT_EQ(ReadBytes("internal/b.bin"), Bytes({'w', 'o', 'r', 'k', 'i', 'n', 'g', ' ', 'f', 'i', 'l', 'e'}));
-    EXPECT_TRUE(FindSuffix("internal", ".tmp").empty());
 }
 
 // --- KML export ---------------------------------------------------------------------
