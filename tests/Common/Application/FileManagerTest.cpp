@@ -287,6 +287,29 @@ TEST_F(FileManagerTest, AFailedCopyKeepsTheEarlierDestination) {
     EXPECT_EQ(ReadText("external/x.tmp"), "keep");
 }
 
+// At the start only the temporary files of copies and exports of the
+// recorder's own flights go from the card; a pilot's files stay.
+TEST_F(FileManagerTest, TheStartRemovesOnlyItsOwnTemporariesFromTheCard) {
+    WriteText("internal/FLIGHTS/51HQ0001.igc", "B");
+    WriteText("internal/FLIGHTS/51HQ0002.IGC", "B");
+    const char* const apcOwn[] = {"51HQ0001.IGC.tmp", "51HQ0001.KML.tmp", "51hq0002.igc.tmp"};
+    const char* const apcPilots[] = {"holiday.igc.tmp", "notes.IGC.tmp", "51HQ0009.IGC.tmp", "51HQ0001.txt.tmp",
+                                     "51HQ0001.IGC", "51HQ0001.IGC.bak"};
+    for (const char* pc : apcOwn) {
+        WriteText(std::string("external/") + pc, "left by a crash");
+    }
+    for (const char* pc : apcPilots) {
+        WriteText(std::string("external/") + pc, "the pilot's");
+    }
+    core::FileManager fm;
+    for (const char* pc : apcOwn) {
+        EXPECT_FALSE(Exists(std::string("external/") + pc)) << pc;
+    }
+    for (const char* pc : apcPilots) {
+        EXPECT_EQ(ReadText(std::string("external/") + pc), "the pilot's") << pc;
+    }
+}
+
 TEST_F(FileManagerTest, CopyFlightFindsTheRecordersFile) {
     WriteBytes("internal/FLIGHTS/2401A.igc", Pattern(900));
     ASSERT_TRUE(m_fm.CopyFlight("2401A"));
