@@ -738,7 +738,7 @@ FlightInfo* AbstractLoggerIGC::GetFlightInfo(uint16_t uiID, bool bOpenCloseFile)
 }
 
 bool AbstractLoggerIGC::RemoveFlightFromLogbook(uint16_t uiFlightId) {
-    return !m_bIsStarted && m_logbook.RemoveFlight(uiFlightId);
+    return !m_bIsStarted && m_logbook.RemoveFlight(uiFlightId) != Logbook::rKept;
 }
 
 bool AbstractLoggerIGC::OpenInfoFile() { return !m_bIsStarted && m_logbook.OpenInfoFile(); }

@@ -62,7 +62,9 @@ public:
     uint16_t GetNumberOfFlights() override;
     // Null while a flight is recorded; the entry is read into m_sFlightInfo.
     FlightInfo* GetFlightInfo(uint16_t uiID, bool bOpenCloseFile) override;
-    // Refused (false) while a flight is recorded.
+    // Refused (false) while a flight is recorded. true when the entry is gone
+    // (its logbook perhaps not yet forced to the device): false alone leaves
+    // the same index naming the same flight.
     bool RemoveFlightFromLogbook(uint16_t uiFlightId) override;
     // Refused (false) while a flight is recorded.
     bool OpenInfoFile() override;

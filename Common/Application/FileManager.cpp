@@ -54,15 +54,32 @@ bool SameFile(const char* pcA, const char* pcB) {
            ::stat(sB.c_str(), &stB) == 0 && stA.st_dev == stB.st_dev && stA.st_ino == stB.st_ino;
 }
 
+// pcName is "<flight>.IGC" or "<flight>.KML" (any case) of a flight the
+// recorder holds: a flight copy or export of this program.
+bool IsFlightOnCard(const char* pcName) {
+    const char* pcDot = std::strrchr(pcName, '.');
+    if (pcDot == nullptr || (common::StrCaseCmp(pcDot, ".IGC") != 0 && common::StrCaseCmp(pcDot, ".KML") != 0)) {
+        return false;
+    }
+    const std::string sFlight(pcName, size_t(pcDot - pcName));
+    if (!igclogger::IsPlainFileName(sFlight.c_str(), c_uiFlightPath)) {
+        return false;
+    }
+    char acPath[c_uiFlightPath + 1];
+    const int iLen = std::snprintf(acPath, sizeof acPath, "0:/FLIGHTS/%s.IGC", sFlight.c_str());
+    std::string sHost;
+    struct stat st;
+    return iLen > 0 && size_t(iLen) < sizeof acPath && fat::host::Map(acPath, sHost) == FR_OK &&
+           ::stat(sHost.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 FileManager::FileManager()
     : AbstractFileManager(), m_bUpdate(false), m_uiReadFailures(0), m_eKind(kCopy), m_dataBuf() {
-    // What a copy or an export cut short by a crash left on the card.
-    RemoveTemporaries("1:/", [](const char* pcName) {
-        const char* pcDot = std::strrchr(pcName, '.');
-        return pcDot != nullptr && (common::StrCaseCmp(pcDot, ".IGC") == 0 || common::StrCaseCmp(pcDot, ".KML") == 0);
-    });
+    // What a flight copy or a KML export cut short by a crash left on the
+    // card; any other file there is the pilot's.
+    RemoveTemporaries("1:/", IsFlightOnCard);
 }
 
 FileManager::~FileManager() {
@@ -339,16 +356,10 @@ void FileManager::CopyNextBatch() {
         return;
     }
     m_uiReadFailures = 0;
-    for (uint8_t uiAttempt = 0; uiAttempt < c_uiAttempts; ++uiAttempt) {
-        // A failed attempt may have written part of the batch: start again
-        // where the last good batch ended.
-        if (uiAttempt > 0 && !m_FileOutput.Seek(m_uiAlreadyCopied)) {
-            continue;
-        }
-        if (m_FileOutput.Write(m_dataBuf, uiBytes) == int32_t(uiBytes) && m_FileOutput.Sync()) {
-            m_uiAlreadyCopied += uiBytes;
-            return;
-        }
+    // A failed write is made again with the same bytes at the same place.
+    if (m_FileOutput.WriteForced(m_uiAlreadyCopied, m_dataBuf, uiBytes, c_uiAttempts)) {
+        m_uiAlreadyCopied += uiBytes;
+        return;
     }
     FailCopy();
 }

@@ -44,6 +44,12 @@ bool IsStillThere(const char* pcPath) {
     return fat::host::Map(pcPath, sHost) != FR_OK || ::lstat(sHost.c_str(), &st) == 0;
 }
 
+// Size of a file; 0 when it does not open.
+uint32_t FileSize(const char* pcPath) {
+    fat::File file;
+    return file.Open(pcPath, file::aRead) ? file.GetSize() : 0;
+}
+
 }  // namespace
 
 Logbook::Logbook() : m_bInfoOpen(false) {
@@ -158,28 +164,30 @@ bool Logbook::EndFlight(const FlightInfo& rFlight) {
     return core::WriteWholeFile(c_pcLogbookFile, vBook.data(), uint32_t(vBook.size()));
 }
 
-bool Logbook::RemoveFlight(uint16_t uiFlightId) {
+Logbook::Removal Logbook::RemoveFlight(uint16_t uiFlightId) {
     CloseInfoFile();  // the logbook is replaced below
     const uint16_t uiCount = GetNumberOfFlights();
     if (uiFlightId >= uiCount) {
-        return false;
+        return rKept;
     }
     fat::File source;
     if (!source.Open(c_pcLogbookFile, file::aRead)) {
-        return false;
+        return rKept;
     }
     FlightInfo removed;
     if (!ReadEntry(source, uiFlightId, removed) || !IsPlainFileName(removed.acIGCFileName, sizeof removed.acIGCFileName)) {
-        source.Close();
-        return false;
+        return rKept;
     }
+    // The flight file goes first: while the entry stays, a retry finds the
+    // same flight again (and its file missing already).
     char acIgc[64];
     std::snprintf(acIgc, sizeof acIgc, "%s/%s.IGC", c_pcFlightsFolder, removed.acIGCFileName);
-
+    if (fat::Delete(acIgc) != FR_OK && IsStillThere(acIgc)) {
+        return rKept;
+    }
     fat::File temp;
     if (!temp.Open(c_pcTempFile, file::aWriteNew)) {
-        source.Close();
-        return false;
+        return rKept;
     }
     bool bCopied = source.Seek(0);
     for (uint16_t ui = 0; bCopied && ui < uiCount; ++ui) {
@@ -188,12 +196,12 @@ bool Logbook::RemoveFlight(uint16_t uiFlightId) {
                   (ui == uiFlightId || temp.Write(abyImage, sizeof abyImage) == int32_t(sizeof abyImage));
     }
     source.Close();
-    if (!core::CommitFile(temp, c_pcTempFile, c_pcLogbookFile, bCopied)) {
-        return false;
+    if (core::CommitFile(temp, c_pcTempFile, c_pcLogbookFile, bCopied)) {
+        return rRemoved;
     }
-    // The entry is gone; its flight file goes last (it may be missing already).
-    // A flight file that stays is told.
-    return fat::Delete(acIgc) == FR_OK || !IsStillThere(acIgc);
+    // The old logbook is at least one entry longer: a logbook of the new size
+    // is in place, only its folder was not forced.
+    return FileSize(c_pcLogbookFile) == (uiCount - 1u) * c_uiEntry ? rUnforced : rKept;
 }
 
 bool Logbook::EmptyLogbook() {

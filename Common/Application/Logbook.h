@@ -42,11 +42,20 @@ public:
     // and take-off time). The logbook is stored anew through a temporary
     // file; on failure it stays as it was.
     bool EndFlight(const FlightInfo& rFlight);
-    // Removes entry uiFlightId and then its IGC file "0:/FLIGHTS/<name>.IGC".
-    // The logbook is replaced only when every other entry was copied; on any
-    // failure the logbook and the IGC file stay as they were. Later entries
-    // keep their stored uiFlightID.
-    bool RemoveFlight(uint16_t uiFlightId);
+    // What RemoveFlight did.
+    enum Removal {
+        rKept,      // the entry stays, so the same index names the same flight
+                    // again (its IGC file may be gone already)
+        rRemoved,   // the entry and its IGC file are gone
+        rUnforced   // the entry and its IGC file are gone, but the new logbook
+                    // could not be forced to the device: do not remove again
+    };
+
+    // Removes the IGC file "0:/FLIGHTS/<name>.IGC" of entry uiFlightId (a
+    // missing one counts as removed), then the entry. The logbook is replaced
+    // only when every other entry was copied. Later entries keep their stored
+    // uiFlightID.
+    Removal RemoveFlight(uint16_t uiFlightId);
     // Deletes the logbook, the state file and every IGC file (any case).
     bool EmptyLogbook();
 

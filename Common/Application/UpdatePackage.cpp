@@ -18,7 +18,7 @@ namespace update {
 namespace {
 
 // Write attempts of one batch before the unpacking ends.
-const int c_iWriteAttempts = 3;
+const uint8_t c_uiWriteAttempts = 3;
 
 // The updater's own folder for the files being written; no entry may name it,
 // so a temporary name never meets a contained or a user's file.
@@ -134,7 +134,7 @@ bool UpdatePackage::Start(const char* pFileName) {
     }
     m_updateHelper.SetUpdateHeader(&m_updateHeader);
     m_uiUpdateFileSize = m_fileInput.GetSize();
-    if (NamesAFileTwice()) {
+    if (!HasSoundEntries()) {
         m_updateHeader.Clear();
         m_fileInput.Close();
         return false;
@@ -240,35 +240,39 @@ bool UpdatePackage::OpenNextFile() {
     return true;
 }
 
-// Walks the file headers; true when two of them name the same destination
-// (names differing in case only are one file on the volume). A header that
-// cannot be read ends the walk: the unpacking itself fails there.
-bool UpdatePackage::NamesAFileTwice() {
+// Walks every file header before anything is written: true when each one
+// lies whole in the package with a valid destination and a size within the
+// package, the package ends exactly after the last file, no two entries name
+// the same destination (names differing in case only are one file on the
+// volume) and there are at most c_uiMaxFiles entries.
+bool UpdatePackage::HasSoundEntries() {
     std::set<std::string> setNames;
     UpdateHelper helper;
     helper.SetUpdateHeader(&m_updateHeader);
     uint64_t uiPos = UpdateHeader::c_uiSize;
-    while (uiPos + FileHeader::c_uiSize <= m_uiUpdateFileSize) {
+    while (uiPos < m_uiUpdateFileSize) {
         uint8_t abyImage[FileHeader::c_uiSize];
-        if (!m_fileInput.Seek(uint32_t(uiPos)) || m_fileInput.Read(abyImage, sizeof abyImage) != int32_t(sizeof abyImage)) {
-            break;
+        if (setNames.size() >= c_uiMaxFiles || uiPos + FileHeader::c_uiSize > m_uiUpdateFileSize ||
+            !m_fileInput.Seek(uint32_t(uiPos)) ||
+            m_fileInput.Read(abyImage, sizeof abyImage) != int32_t(sizeof abyImage)) {
+            return false;
         }
         helper.ResetDecodePointer();
         helper.DecodeArray(abyImage, sizeof abyImage);
         FileHeader header;
         header.Decode(abyImage);
         char acPath[c_uiPathSize];
-        if (!MakeDestinationPath(header, acPath)) {
-            break;
+        uiPos += FileHeader::c_uiSize + uint64_t(header.uiFileSize);
+        if (uiPos > m_uiUpdateFileSize || !MakeDestinationPath(header, acPath)) {
+            return false;
         }
         std::string sName(acPath);
         std::transform(sName.begin(), sName.end(), sName.begin(), [](unsigned char uch) { return char(std::toupper(uch)); });
         if (!setNames.insert(sName).second) {
-            return true;
+            return false;
         }
-        uiPos += FileHeader::c_uiSize + uint64_t(header.uiFileSize);
     }
-    return false;
+    return true;
 }
 
 // The folder the current file goes to exists (the file itself is made only
@@ -292,17 +296,7 @@ void UpdatePackage::MakeFolders(const char* pcName) {
 }
 
 bool UpdatePackage::WriteBatch(uint32_t uiBytes) {
-    for (int iAttempt = 0; iAttempt < c_iWriteAttempts; ++iAttempt) {
-        // A failed attempt may have written part of the batch: start it again
-        // where the last good batch ended.
-        if (iAttempt > 0 && !m_fileOutput.Seek(m_uiAlreadyCopied)) {
-            continue;
-        }
-        if (m_fileOutput.Write(m_dataBuf, uiBytes) == int32_t(uiBytes) && m_fileOutput.Sync()) {
-            return true;
-        }
-    }
-    return false;
+    return m_fileOutput.WriteForced(m_uiAlreadyCopied, m_dataBuf, uiBytes, c_uiWriteAttempts);
 }
 
 bool UpdatePackage::FinishFile() {

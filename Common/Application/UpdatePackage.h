@@ -26,6 +26,8 @@ public:
     static constexpr uint32_t c_uiBatchSize = 512;
     // A destination path fits a 50-byte field with its terminator.
     static constexpr size_t c_uiPathSize = 50;
+    // Most files one package may hold; the check before unpacking walks them all in one step.
+    static constexpr size_t c_uiMaxFiles = 1000;
 
     UpdatePackage();
     ~UpdatePackage();
@@ -33,10 +35,12 @@ public:
     UpdatePackage(const UpdatePackage&) = delete;
     UpdatePackage& operator=(const UpdatePackage&) = delete;
 
-    // Opens the package, checks its header and starts the first contained
-    // file. false when refused while unpacking or for a bad package or one
-    // that names a file twice (state sIdle, nothing written), or when the first file cannot be started
-    // (state sFailed).
+    // Opens the package, checks its header and every file header and starts
+    // the first contained file. false when refused while unpacking, for a bad
+    // package header, for a file header with a bad name or a size beyond the
+    // package, a package that ends inside a file header, names a file twice or
+    // holds more than c_uiMaxFiles files (state sIdle, nothing written), or
+    // when the first file cannot be started (state sFailed).
     bool Start(const char* pFileName);
     // One bounded step: one batch of at most 512 bytes, or completing one
     // contained file and starting the next.
@@ -55,7 +59,7 @@ public:
     static bool MakeDestinationPath(const FileHeader& rHeader, char (&acPath)[c_uiPathSize]);
 
 private:
-    bool NamesAFileTwice();
+    bool HasSoundEntries();
     bool HasDestinationFolder() const;
     bool OpenNextFile();
     bool FinishFile();

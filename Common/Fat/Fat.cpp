@@ -115,16 +115,16 @@ FRESULT Copy(const char* pcSource, const char* pcDest) {
     // The copy replaces the destination only when complete.
     const std::string sTemp = core::TempFileOf(pcDest);
     std::string sTempHost;
-    fr = host::Map(sTemp.c_str(), sTempHost);
+    fr = host::MapEntry(sTemp.c_str(), sTempHost);
     if (fr != FR_OK) {
         return fr;
     }
-    // Never onto itself, nor through a temporary file that is the source.
+    // Never onto itself, nor by removing the source where the temporary file goes.
     struct stat stSource;
     struct stat stOther;
     if (::stat(sSource.c_str(), &stSource) == 0 &&
         ((::stat(sDest.c_str(), &stOther) == 0 && SameObject(stSource, stOther)) ||
-         (::stat(sTempHost.c_str(), &stOther) == 0 && SameObject(stSource, stOther)))) {
+         (::lstat(sTempHost.c_str(), &stOther) == 0 && SameObject(stSource, stOther)))) {
         return FR_DISK_ERR;
     }
     File dest;

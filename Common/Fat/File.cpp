@@ -1,5 +1,6 @@
 #include "Common/Fat/File.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +29,35 @@ const char* ModeOf(file::Access eAccess) {
             return "wb";
     }
     return nullptr;
+}
+
+// Creates the host file sHost anew, never opening what was there: a file or
+// link of that name is removed first (another name of a hard-linked file
+// keeps its content), any other object refuses.
+std::FILE* CreateNew(const std::string& sHost) {
+    struct stat st;
+    if (::lstat(sHost.c_str(), &st) == 0 &&
+        ((!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) || ::unlink(sHost.c_str()) != 0)) {
+        return nullptr;
+    }
+    const int iFile = ::open(sHost.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (iFile < 0) {
+        return nullptr;
+    }
+    std::FILE* pFile = ::fdopen(iFile, "wb");
+    if (pFile == nullptr) {
+        ::close(iFile);
+    }
+    return pFile;
+}
+
+// Opens the existing host file sHost, or creates it for appending.
+std::FILE* OpenExisting(const std::string& sHost, const char* pcMode) {
+    struct stat st;
+    if (::stat(sHost.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        return nullptr;  // folders and devices are not files
+    }
+    return std::fopen(sHost.c_str(), pcMode);
 }
 
 }  // namespace
@@ -88,8 +118,9 @@ bool File::Open(const char* pcFileName, file::Access eAccess) {
     if (m_bOpen) {
         Close();
     }
+    const bool bNew = eAccess == file::aWriteNew;
     std::string sHost;
-    const FRESULT fr = host::Map(pcFileName, sHost);
+    const FRESULT fr = bNew ? host::MapEntry(pcFileName, sHost) : host::Map(pcFileName, sHost);
     if (fr != FR_OK) {
         m_fResult = fr;
         return false;
@@ -99,14 +130,11 @@ bool File::Open(const char* pcFileName, file::Access eAccess) {
     if (pcMode == nullptr) {
         return false;
     }
-    struct stat st;
-    if (::stat(sHost.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        return false;  // folders and devices are not files
-    }
-    std::FILE* pFile = std::fopen(sHost.c_str(), pcMode);
+    std::FILE* pFile = bNew ? CreateNew(sHost) : OpenExisting(sHost, pcMode);
     if (pFile == nullptr) {
         return false;
     }
+    struct stat st;
     if (::fstat(::fileno(pFile), &st) != 0 || !S_ISREG(st.st_mode)) {
         std::fclose(pFile);
         return false;
@@ -191,6 +219,25 @@ int32_t File::Write(const void* pData, uint32_t uiBytes) {
     }
     m_fResult = FR_OK;
     return int32_t(uiBytes);
+}
+
+void File::ClearError() {
+    if (m_bOpen) {
+        std::clearerr(m_file);
+    }
+    m_bWriteFailed = false;
+}
+
+bool File::WriteForced(uint32_t uiPos, const void* pData, uint32_t uiBytes, uint8_t uiAttempts) {
+    for (uint8_t uiAttempt = 0; uiAttempt < uiAttempts; ++uiAttempt) {
+        if (uiAttempt > 0) {
+            ClearError();  // this attempt writes every byte the failed one may have left out
+        }
+        if (Seek(uiPos) && Write(pData, uiBytes) == int32_t(uiBytes) && Sync()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool File::Seek(uint32_t uiPos) {

@@ -31,6 +31,8 @@ public:
     // One line with its line end as read (at most iBufSize - 1 characters).
     char* ReadLine(char* pLineBuf, int iBufSize) override;
 
+    // aWriteNew makes a new file: a file or link of that name is removed,
+    // never written through; a folder or any other object there refuses.
     bool Open(const char* pcFileName, file::Access eAccess);
     // Cuts the file at the current position.
     bool Truncate();
@@ -43,7 +45,12 @@ public:
     FRESULT GetLastResult() const { return m_fResult; }
     // A write since the file was opened failed (streamed fields are not checked one by one).
     bool HasWriteFailed() const { return m_bWriteFailed; }
-    void ClearError() {}
+    // Forgets failed writes, for a caller that writes the same bytes again at
+    // the same place.
+    void ClearError();
+    // Writes uiBytes at uiPos and forces them to the device; a failed attempt
+    // (which may have written part of them) is made again, up to uiAttempts.
+    bool WriteForced(uint32_t uiPos, const void* pData, uint32_t uiBytes, uint8_t uiAttempts);
 
 private:
     enum Direction { dNone, dRead, dWrite };

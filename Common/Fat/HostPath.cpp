@@ -122,13 +122,16 @@ std::string RealPath(const std::string& sPath) {
 }
 
 // Every object on the way from the volume folder to sPath that exists,
-// links followed, lies inside the volume folder.
-bool StaysInside(const std::string& sVolume, const std::string& sPath) {
+// links followed, lies inside the volume folder; with bFollowLast false the
+// last name itself is not looked at.
+bool StaysInside(const std::string& sVolume, const std::string& sPath, bool bFollowLast) {
     const std::string sRoot = RealPath(sVolume);
     if (sRoot.empty()) {
         return false;
     }
-    for (size_t uiEnd = sVolume.size() + 1; uiEnd <= sPath.size(); ++uiEnd) {
+    const size_t uiLastSlash = sPath.rfind('/');
+    const size_t uiStop = bFollowLast || uiLastSlash == std::string::npos ? sPath.size() : uiLastSlash;
+    for (size_t uiEnd = sVolume.size() + 1; uiEnd <= uiStop; ++uiEnd) {
         if (uiEnd < sPath.size() && sPath[uiEnd] != '/') {
             continue;
         }
@@ -144,9 +147,7 @@ bool StaysInside(const std::string& sVolume, const std::string& sPath) {
     return true;
 }
 
-}  // namespace
-
-FRESULT Map(const char* pcDevicePath, std::string& sHostPath, bool bKeepLastName) {
+FRESULT MapPath(const char* pcDevicePath, std::string& sHostPath, bool bKeepLastName, bool bFollowLast) {
     sHostPath.clear();
     if (pcDevicePath == nullptr) {
         return FR_INVALID_NAME;
@@ -175,11 +176,21 @@ FRESULT Map(const char* pcDevicePath, std::string& sHostPath, bool bKeepLastName
     } else {
         sHostPath = Resolve(sVolume, sRest, bKeepLastName);
     }
-    if (!StaysInside(sVolume, sHostPath)) {
+    if (!StaysInside(sVolume, sHostPath, bFollowLast)) {
         sHostPath.clear();
         return FR_INVALID_NAME;
     }
     return FR_OK;
+}
+
+}  // namespace
+
+FRESULT Map(const char* pcDevicePath, std::string& sHostPath, bool bKeepLastName) {
+    return MapPath(pcDevicePath, sHostPath, bKeepLastName, true);
+}
+
+FRESULT MapEntry(const char* pcDevicePath, std::string& sHostPath) {
+    return MapPath(pcDevicePath, sHostPath, false, false);
 }
 
 }  // namespace host

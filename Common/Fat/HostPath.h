@@ -19,6 +19,9 @@ constexpr size_t c_uiMaxHostPath = 99;
 // A name that exists on the way is followed through links and must stay
 // inside the volume folder.
 FRESULT Map(const char* pcDevicePath, std::string& sHostPath, bool bKeepLastName = false);
+// As Map, for an entry that is to be replaced, never followed: when the last
+// name is a link, only the folders on the way must stay inside.
+FRESULT MapEntry(const char* pcDevicePath, std::string& sHostPath);
 
 }  // namespace host
 }  // namespace fat

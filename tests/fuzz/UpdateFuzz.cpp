@@ -2,7 +2,7 @@
 // (and size and version fields) the harness sets so that it is accepted; the
 // rest holds the contained files in plain form, which the harness scrambles
 // with the header's seed as a package builder does. The package is unpacked
-// to its end.
+// to its end; a package refused at its start leaves the volume empty.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -61,6 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t uiSize) {
             package.Step();
             package.GetProgressPercentage();
         }
+    } else if (package.GetState() == update::UpdatePackage::sIdle &&
+               !std::filesystem::is_empty(std::filesystem::path("internal"))) {
+        std::fprintf(stderr, "a refused package wrote to the volume\n");
+        std::abort();  // a refused package writes nothing
     }
     fuzzsupport::CheckNothingOutsideVolumes();
     // Packages unpack onto the internal volume only.

@@ -11,6 +11,7 @@
 
 #include "Common/Application/StoreTestFiles.h"
 #include "Common/Application/UpdateHelper.h"
+#include "Common/Fat/FaultHook.h"
 #include "support/TempWorkDir.h"
 
 using namespace storetest;
@@ -234,6 +235,24 @@ TEST_F(FileManagerTest, AWriteThatKeepsFailingFailsTheCopy) {
     EXPECT_FALSE(Exists("external/dst.bin"));
 }
 
+// A batch whose write, flush or force fails once is written again, and the
+// copy completes.
+TEST_F(FileManagerTest, AFailedBatchWriteIsMadeAgainAndTheCopyCompletes) {
+    WriteBytes("internal/src.bin", Pattern(1300));
+    for (uint32_t k : {1u, 2u, 3u}) {  // the second batch's write, flush and force
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(m_fm.StartCopyFile("0:/src.bin", "1:/dst.bin"));
+        m_fm.Process();
+        fat::fault::Arm(k);
+        m_fm.Process();
+        fat::fault::Disarm();
+        RunCopy(m_fm);
+        EXPECT_EQ(m_fm.GetTransferMode(), AbstractFileManager::tmFinished);
+        EXPECT_FALSE(m_fm.HasTransferFailed());
+        EXPECT_EQ(ReadBytes("external/dst.bin"), Pattern(1300));
+    }
+}
+
 TEST_F(FileManagerTest, AFailedCopyKeepsTheEarlierDestination) {
     WriteBytes("internal/src.bin", Pattern(1300));
     WriteText("external/dst.bin", "an earlier copy");
@@ -266,6 +285,29 @@ TEST_F(FileManagerTest, AFailedCopyKeepsTheEarlierDestination) {
     WriteText("external/x.tmp", "keep");
     EXPECT_FALSE(m_fm.StartCopyFile("1:/x.tmp", "1:/x"));
     EXPECT_EQ(ReadText("external/x.tmp"), "keep");
+}
+
+// At the start only the temporary files of copies and exports of the
+// recorder's own flights go from the card; a pilot's files stay.
+TEST_F(FileManagerTest, TheStartRemovesOnlyItsOwnTemporariesFromTheCard) {
+    WriteText("internal/FLIGHTS/51HQ0001.igc", "B");
+    WriteText("internal/FLIGHTS/51HQ0002.IGC", "B");
+    const char* const apcOwn[] = {"51HQ0001.IGC.tmp", "51HQ0001.KML.tmp", "51hq0002.igc.tmp"};
+    const char* const apcPilots[] = {"holiday.igc.tmp", "notes.IGC.tmp", "51HQ0009.IGC.tmp", "51HQ0001.txt.tmp",
+                                     "51HQ0001.IGC", "51HQ0001.IGC.bak"};
+    for (const char* pc : apcOwn) {
+        WriteText(std::string("external/") + pc, "left by a crash");
+    }
+    for (const char* pc : apcPilots) {
+        WriteText(std::string("external/") + pc, "the pilot's");
+    }
+    core::FileManager fm;
+    for (const char* pc : apcOwn) {
+        EXPECT_FALSE(Exists(std::string("external/") + pc)) << pc;
+    }
+    for (const char* pc : apcPilots) {
+        EXPECT_EQ(ReadText(std::string("external/") + pc), "the pilot's") << pc;
+    }
 }
 
 TEST_F(FileManagerTest, CopyFlightFindsTheRecordersFile) {
@@ -378,28 +420,26 @@ TEST_F(FileManagerTest, ARefusedOrBrokenPackageEndsAsAFailure) {
     EXPECT_EQ(m_fm.GetTransferMode(), AbstractFileManager::tmIdle);
     EXPECT_FALSE(m_fm.Update("1:/missing.pkg"));
 
-    // A file whose size reaches beyond the package: refused before it is created.
+    // A file whose size reaches beyond the package, and a package that ends
+    // inside its second file header: refused before anything is written.
     WriteText("internal/a.bin", "working file");
     WriteBytes("external/cut.pkg", Bytes(package.begin(), package.begin() + 144 + 56 + 700));
-    EXPECT_FALSE(m_fm.Update("1:/cut.pkg"));
-    EXPECT_EQ(m_fm.GetTransferMode(), AbstractFileManager::tmFinished);
-    EXPECT_TRUE(m_fm.HasTransferFailed());
-    EXPECT_EQ(ReadBytes("internal/a.bin"), Bytes({'w', 'o', 'r', 'k', 'i', 'n', 'g', ' ', 'f', 'i', 'l', 'e'}));
-
-    // A package that ends inside the second file header ends the unpacking
-    // after the first file.
     Bytes two = BuildPackage({{"c.bin", Pattern(1500)}, {"b.bin", Pattern(10)}});
-    WriteText("internal/b.bin", "working file");
     WriteBytes("external/short.pkg", Bytes(two.begin(), two.begin() + 144 + 56 + 1500 + 30));
-    ASSERT_TRUE(m_fm.Update("1:/short.pkg"));
-    EXPECT_FALSE(m_fm.HasTransferFailed());
-    EXPECT_LE(RunCopy(m_fm, 50), 10);
+    for (const char* pc : {"1:/cut.pkg", "1:/short.pkg"}) {
+        EXPECT_FALSE(m_fm.Update(pc)) << pc;
+        EXPECT_EQ(m_fm.GetTransferMode(), AbstractFileManager::tmIdle);
+        EXPECT_FALSE(m_fm.IsTransfer());
+    }
+    EXPECT_EQ(ReadText("internal/a.bin"), "working file");
+    EXPECT_FALSE(Exists("internal/c.bin"));
+    EXPECT_TRUE(FindSuffix("internal", ".tmp").empty());
+
+    // A contained file that cannot be created ends the unpacking as a failure.
+    WriteBytes("external/nofolder.pkg", BuildPackage({{"SUB/d.bin", Pattern(10)}}));
+    EXPECT_FALSE(m_fm.Update("1:/nofolder.pkg"));
     EXPECT_EQ(m_fm.GetTransferMode(), AbstractFileManager::tmFinished);
     EXPECT_TRUE(m_fm.HasTransferFailed());
-    EXPECT_FALSE(m_fm.IsTransfer());
-    EXPECT_EQ(ReadBytes("internal/c.bin"), Pattern(1500));
-    EXPECT_EQ(ReadBytes("internal/b.bin"), Bytes({'w', 'o', 'r', 'k', 'i', 'n', 'g', ' ', 'f', 'i', 'l', 'e'}));
-    EXPECT_TRUE(FindSuffix("internal", ".tmp").empty());
 }
 
 // --- KML export ---------------------------------------------------------------------

@@ -24,9 +24,11 @@ std::string ReadTestData(const char* pcRel) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Rewritten in place, as a tool on the host would: a reader that holds the
+// file open sees the change.
 void WriteVolumeFile(const char* pcName, const std::string& s) {
     fat::File f;
-    ASSERT_TRUE(f.Open(pcName, file::aWriteNew)) << pcName;
+    ASSERT_TRUE(f.Open(pcName, file::aWrite) && f.Close() && f.Open(pcName, file::aReadWrite) && f.Truncate()) << pcName;
     if (!s.empty()) {
         ASSERT_EQ(f.Write(s.data(), static_cast<uint32_t>(s.size())), static_cast<int32_t>(s.size()));
     }

@@ -52,7 +52,7 @@ TEST(Logbook, EmptyOrMissingLogbookHasNoFlights) {
     WriteHost(dir.Path() / c_pcLogbook, "");
     EXPECT_EQ(book.GetNumberOfFlights(), 0);
     EXPECT_FALSE(book.GetFlightInfo(0, true, f));
-    EXPECT_FALSE(book.RemoveFlight(0));
+    EXPECT_EQ(book.RemoveFlight(0), igclogger::Logbook::rKept);
     EXPECT_FALSE(book.EndFlight(Flight("x", 1)));
 }
 
@@ -140,9 +140,9 @@ TEST(Logbook, RemovingAnEntryKeepsTheOthersAndDeletesItsFlight) {
     testsupport::TempWorkDir dir;
     igclogger::Logbook book;
     AddThree(dir.Path(), book);
-    EXPECT_FALSE(book.RemoveFlight(3));
+    EXPECT_EQ(book.RemoveFlight(3), igclogger::Logbook::rKept);
     ASSERT_TRUE(book.OpenInfoFile());
-    ASSERT_TRUE(book.RemoveFlight(1));
+    ASSERT_EQ(book.RemoveFlight(1), igclogger::Logbook::rRemoved);
     EXPECT_FALSE(book.IsInfoFileOpen());
 
     EXPECT_EQ(book.GetNumberOfFlights(), 2);
@@ -159,23 +159,23 @@ TEST(Logbook, RemovingAnEntryKeepsTheOthersAndDeletesItsFlight) {
     EXPECT_FALSE(HostExists(dir.Path() / "internal/LOGGER/tmpLB.qkb"));
 }
 
-// The entry goes in any case; a flight file that is missing already is no failure, one that
-// cannot be deleted is told.
+// A flight file that is missing already is no failure; one that cannot be
+// deleted keeps its entry.
 TEST(Logbook, RemovalTellsAFlightFileThatStays) {
     testsupport::TempWorkDir dir;
     igclogger::Logbook book;
     AddThree(dir.Path(), book);
     fs::remove(dir.Path() / "internal/FLIGHTS/51HQ0001.igc");
-    EXPECT_TRUE(book.RemoveFlight(0));
+    EXPECT_EQ(book.RemoveFlight(0), igclogger::Logbook::rRemoved);
     EXPECT_EQ(book.GetNumberOfFlights(), 2);
 
     fs::remove(dir.Path() / "internal/FLIGHTS/51HQ0002.igc");
     fs::create_directories(dir.Path() / "internal/FLIGHTS/51HQ0002.IGC");  // no file to delete
-    EXPECT_FALSE(book.RemoveFlight(0));
-    EXPECT_EQ(book.GetNumberOfFlights(), 1);
+    EXPECT_EQ(book.RemoveFlight(0), igclogger::Logbook::rKept);
+    EXPECT_EQ(book.GetNumberOfFlights(), 2);
     igclogger::FlightInfo f;
     ASSERT_TRUE(book.GetFlightInfo(0, true, f));
-    EXPECT_STREQ(f.acIGCFileName, "51HQ0003");
+    EXPECT_STREQ(f.acIGCFileName, "51HQ0002");
     EXPECT_FALSE(HostExists(dir.Path() / "internal/LOGGER/tmpLB.qkb"));
 }
 
@@ -189,24 +189,63 @@ TEST(Logbook, RemovalRefusesNamesOutsideTheFlightsFolder) {
     std::memset(full.acIGCFileName, 'A', sizeof full.acIGCFileName);  // no terminator
     ASSERT_TRUE(book.AddFlight(full));
     const std::string sBefore = ReadHost(dir.Path() / c_pcLogbook);
-    EXPECT_FALSE(book.RemoveFlight(0));
-    EXPECT_FALSE(book.RemoveFlight(1));
+    EXPECT_EQ(book.RemoveFlight(0), igclogger::Logbook::rKept);
+    EXPECT_EQ(book.RemoveFlight(1), igclogger::Logbook::rKept);
     EXPECT_EQ(ReadHost(dir.Path() / c_pcLogbook), sBefore);
     EXPECT_EQ(ReadHost(dir.Path() / "internal/victim.IGC"), "keep");
 }
 
-TEST(Logbook, FailedRemovalKeepsLogbookAndFlight) {
+// A removal that keeps the entry can be retried: the same index still names
+// the same flight.
+TEST(Logbook, FailedRemovalKeepsTheEntryForARetry) {
     testsupport::TempWorkDir dir;
     igclogger::Logbook book;
     AddThree(dir.Path(), book);
     const std::string sBefore = ReadHost(dir.Path() / c_pcLogbook);
     {
         storagetest::FileSizeLimit limit(108 + 20);  // the temporary copy cannot take two entries
-        EXPECT_FALSE(book.RemoveFlight(2));
+        EXPECT_EQ(book.RemoveFlight(2), igclogger::Logbook::rKept);
     }
     EXPECT_EQ(ReadHost(dir.Path() / c_pcLogbook), sBefore);
-    EXPECT_TRUE(HostExists(dir.Path() / "internal/FLIGHTS/51HQ0003.igc"));
     EXPECT_FALSE(HostExists(dir.Path() / "internal/LOGGER/tmpLB.qkb"));
+    EXPECT_EQ(book.RemoveFlight(2), igclogger::Logbook::rRemoved);
+    EXPECT_EQ(book.GetNumberOfFlights(), 2);
+}
+
+// Whichever step of a removal fails, removing again while the result says the
+// entry stays removes that one flight and no other.
+TEST(Logbook, ARetriedRemovalNeverRemovesAnotherFlight) {
+    testsupport::TempWorkDir dir;
+    std::string sLogbook;
+    uint32_t uiOperations = 0;
+    {
+        igclogger::Logbook book;
+        AddThree(dir.Path(), book);
+        sLogbook = ReadHost(dir.Path() / c_pcLogbook);
+        fat::fault::Arm(0);
+        ASSERT_EQ(book.RemoveFlight(0), igclogger::Logbook::rRemoved);
+        uiOperations = fat::fault::GetCount();
+    }
+    ASSERT_GT(uiOperations, 0u);
+    for (uint32_t k = 1; k <= uiOperations; ++k) {
+        SCOPED_TRACE("operation " + std::to_string(k) + " fails");
+        WriteHost(dir.Path() / c_pcLogbook, sLogbook);
+        WriteHost(dir.Path() / "internal/FLIGHTS/51HQ0001.igc", "B flight 51HQ0001");
+        igclogger::Logbook book;
+        fat::fault::Arm(k);
+        igclogger::Logbook::Removal eFirst = book.RemoveFlight(0);
+        fat::fault::Disarm();
+        if (eFirst == igclogger::Logbook::rKept) {
+            EXPECT_EQ(book.RemoveFlight(0), igclogger::Logbook::rRemoved);
+        }
+        EXPECT_EQ(book.GetNumberOfFlights(), 2);
+        igclogger::FlightInfo f;
+        ASSERT_TRUE(book.GetFlightInfo(0, true, f));
+        EXPECT_STREQ(f.acIGCFileName, "51HQ0002");
+        EXPECT_FALSE(HostExists(dir.Path() / "internal/FLIGHTS/51HQ0001.igc"));
+        EXPECT_TRUE(HostExists(dir.Path() / "internal/FLIGHTS/51HQ0002.igc"));
+        EXPECT_TRUE(HostExists(dir.Path() / "internal/FLIGHTS/51HQ0003.igc"));
+    }
 }
 
 TEST(Logbook, EmptyLogbookDeletesEveryFlightFile) {

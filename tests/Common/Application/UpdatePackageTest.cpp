@@ -112,7 +112,8 @@ TEST(UpdatePackage, BadHeadersAreRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(pkg.GetState(), update::UpdatePackage::sIdle);
 }
 
-TEST(UpdatePackage, HostileNamesEndTheUnpackingAndTouchNothingOutside) {
+// A package is checked whole before anything is written.
+TEST(UpdatePackage, HostileNamesRefuseThePackageAndTouchNothing) {
     const std::string sFull(50, 'n');      // no terminator within the field
     const std::string sLong(47, 'l');      // "0:/" + 47 characters does not fit 49
     const std::string sLongest(46, 'k');   // fits exactly
@@ -136,16 +137,10 @@ TEST(UpdatePackage, HostileNamesEndTheUnpackingAndTouchNothingOutside) {
         const auto before = storagetest::Snapshot(dir.Path());
 
         update::UpdatePackage pkg;
-        ASSERT_TRUE(pkg.Start("1:/update.bin"));
-        EXPECT_EQ(RunToEnd(pkg, 20), update::UpdatePackage::sFailed);
-
-        // The file before the hostile one stays; nothing else changed.
-        auto after = storagetest::Snapshot(dir.Path());
-        EXPECT_EQ(after["internal/good.bin"], "first");
-        after.erase("internal/good.bin");
-        EXPECT_EQ(after, before);
-        // SYSTEM, after.bin and good.bin; the updater's staging folder is gone.
-        EXPECT_EQ(volumetest::CountEntries(dir.Path() / "internal"), 3u);
+        EXPECT_FALSE(pkg.Start("1:/update.bin"));
+        EXPECT_EQ(pkg.GetState(), update::UpdatePackage::sIdle);
+        EXPECT_EQ(storagetest::Snapshot(dir.Path()), before);
+        EXPECT_EQ(volumetest::CountEntries(dir.Path() / "internal"), 2u);  // SYSTEM and after.bin
     }
 
     // A rooted name stays on the volume; the longest name that fits is taken.
@@ -196,20 +191,24 @@ TEST(UpdatePackage, NameWithoutLeadingSlashMakesNoFolders) {
     EXPECT_EQ(ReadHost(dir.Path() / "internal/SUB/a.bin"), "data");
 }
 
-TEST(UpdatePackage, SizesBeyondThePackageAndTruncationEndWithAnError) {
+// A bad entry anywhere refuses the whole package: the good files before it are not written.
+TEST(UpdatePackage, ABadEntryAfterGoodOnesRefusesThePackage) {
     const std::string sFull = BuildPackage({{"/one.bin", Pattern(700)}, {"/two.bin", Pattern(900)}});
     const size_t uiSecond = 144 + 56 + 700;  // where the second file header starts
     const struct {
         const char* pcCase;
         std::string sPackage;
-        bool bFirstDone;
     } aCases[] = {
-        {"size field beyond the end", BuildPackage({{"/one.bin", "tiny", 1000000}}), false},
-        {"size field wraps", BuildPackage({{"/one.bin", "tiny", 0xFFFFFFF0}}), false},
-        {"cut inside the first header", sFull.substr(0, 144 + 30), false},
-        {"cut inside the first data", sFull.substr(0, 144 + 56 + 300), false},
-        {"cut inside the second header", sFull.substr(0, uiSecond + 55), true},
-        {"cut inside the second data", sFull.substr(0, uiSecond + 56 + 899), true},
+        {"size field beyond the end", BuildPackage({{"/one.bin", "tiny", 1000000}})},
+        {"size field wraps", BuildPackage({{"/one.bin", "tiny", 0xFFFFFFF0}})},
+        {"cut inside the first header", sFull.substr(0, 144 + 30)},
+        {"cut inside the first data", sFull.substr(0, 144 + 56 + 300)},
+        {"bad second name", BuildPackage({{"/NEW/one.bin", Pattern(700)}, {"../x", "x"}})},
+        {"second size beyond the end", BuildPackage({{"/NEW/one.bin", Pattern(700)}, {"/two.bin", "tiny", 5}})},
+        {"cut inside the second header", sFull.substr(0, uiSecond + 55)},
+        {"one byte after the second data", sFull + "x"},
+        {"cut inside the second data", sFull.substr(0, uiSecond + 56 + 899)},
+        {"third name twice", BuildPackage({{"/one.bin", "1"}, {"/two.bin", "2"}, {"/ONE.BIN", "3"}})},
     };
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.pcCase);
@@ -217,13 +216,37 @@ TEST(UpdatePackage, SizesBeyondThePackageAndTruncationEndWithAnError) {
         WriteHost(dir.Path() / "internal/one.bin", "old one");
         WriteHost(dir.Path() / "internal/two.bin", "old two");
         WriteHost(dir.Path() / "external/update.bin", c.sPackage);
+        const auto before = storagetest::Snapshot(dir.Path());
         update::UpdatePackage pkg;
-        pkg.Start("1:/update.bin");
-        EXPECT_EQ(RunToEnd(pkg, 20), update::UpdatePackage::sFailed);
-        EXPECT_EQ(ReadHost(dir.Path() / "internal/one.bin"), c.bFirstDone ? Pattern(700) : "old one");
-        EXPECT_EQ(ReadHost(dir.Path() / "internal/two.bin"), "old two");
-        EXPECT_EQ(storagetest::CountWithSuffix(dir.Path(), ".tmp"), 0u);
+        EXPECT_FALSE(pkg.Start("1:/update.bin"));
+        EXPECT_EQ(pkg.GetState(), update::UpdatePackage::sIdle);
+        EXPECT_EQ(storagetest::Snapshot(dir.Path()), before);
+        EXPECT_FALSE(HostExists(dir.Path() / "internal/NEW"));
+        EXPECT_FALSE(HostExists(dir.Path() / "internal/UPDSTAGE"));
     }
+}
+
+// The check before unpacking is one step over a bounded number of entries.
+TEST(UpdatePackage, APackageOfTooManyFilesIsRefused) {
+    testsupport::TempWorkDir dir;
+    std::vector<updatetest::Entry> vEntries;
+    for (size_t ui = 0; ui <= update::UpdatePackage::c_uiMaxFiles; ++ui) {
+        vEntries.push_back({"/MANY/f" + std::to_string(ui), ""});
+    }
+    fs::create_directories(dir.Path() / "internal/MANY");
+    WriteHost(dir.Path() / "external/update.bin", BuildPackage(vEntries));
+    {
+        update::UpdatePackage pkg;
+        EXPECT_FALSE(pkg.Start("1:/update.bin"));
+        EXPECT_EQ(pkg.GetState(), update::UpdatePackage::sIdle);
+    }
+    EXPECT_EQ(volumetest::CountEntries(dir.Path() / "internal/MANY"), 0u);
+
+    vEntries.pop_back();
+    WriteHost(dir.Path() / "external/update.bin", BuildPackage(vEntries));
+    update::UpdatePackage pkg;
+    EXPECT_TRUE(pkg.Start("1:/update.bin"));
+    EXPECT_EQ(pkg.GetState(), update::UpdatePackage::sUnpacking);
 }
 
 TEST(UpdatePackage, PackageShrinkingDuringUnpackingFailsWithoutHalfFile) {
@@ -255,6 +278,24 @@ TEST(UpdatePackage, FailedWritesKeepTheOldFile) {
     EXPECT_EQ(storagetest::CountWithSuffix(dir.Path(), ".tmp"), 0u);
 }
 
+// A batch whose write, flush or force fails once is written again, and the
+// unpacking completes.
+TEST(UpdatePackage, AFailedBatchWriteIsMadeAgain) {
+    for (uint32_t k : {1u, 2u, 3u}) {  // the first batch's write, flush and force
+        SCOPED_TRACE(k);
+        testsupport::TempWorkDir dir;
+        WriteHost(dir.Path() / "internal/big.bin", "old");
+        WriteHost(dir.Path() / "external/update.bin", BuildPackage({{"/big.bin", Pattern(1200)}}));
+        update::UpdatePackage pkg;
+        ASSERT_TRUE(pkg.Start("1:/update.bin"));
+        fat::fault::Arm(k);
+        pkg.Step();
+        fat::fault::Disarm();
+        EXPECT_EQ(RunToEnd(pkg, 20), update::UpdatePackage::sDone);
+        EXPECT_EQ(ReadHost(dir.Path() / "internal/big.bin"), Pattern(1200));
+    }
+}
+
 TEST(UpdatePackage, StartIsRefusedWhileUnpackingAndDestructionCleansUp) {
     testsupport::TempWorkDir dir;
     WriteHost(dir.Path() / "internal/update.bin", BuildPackage({{"/a.bin", Pattern(2000)}}));
@@ -281,8 +322,10 @@ TEST(UpdatePackage, AnUpdateLeavesNoStagingFolder) {
         {
             update::UpdatePackage pkg;
             storagetest::FileSizeLimit limit(e == eFailedWrite ? 1000 : RLIM_INFINITY);
-            ASSERT_TRUE(pkg.Start("1:/update.bin"));
-            if (e == eDestroyedMidway) {
+            ASSERT_EQ(pkg.Start("1:/update.bin"), e != eCutPackage);
+            if (e == eCutPackage) {
+                EXPECT_EQ(pkg.GetState(), update::UpdatePackage::sIdle);
+            } else if (e == eDestroyedMidway) {
                 pkg.Step();
                 EXPECT_TRUE(pkg.IsRunning());
             } else {

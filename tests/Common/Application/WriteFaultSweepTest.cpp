@@ -224,7 +224,7 @@ TEST_F(WriteFaultSweep, Logbook) {
         landed.uiMaxALT = 1500;
         return igclogger::Logbook().EndFlight(landed);
     };
-    const auto remove = [] { return igclogger::Logbook().RemoveFlight(0); };
+    const auto remove = [] { return igclogger::Logbook().RemoveFlight(0) == igclogger::Logbook::rRemoved; };
     for (const std::function<bool()>& act :
          {std::function<bool()>(add), std::function<bool()>(end), std::function<bool()>(remove)}) {
         Sweep([] {}, act);

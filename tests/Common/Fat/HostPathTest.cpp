@@ -116,14 +116,28 @@ TEST(HostPath, LinksThatLeaveTheVolumeAreRefused) {
     fs::create_directory_symlink("../external", dir.Path() / "internal/card");
     fs::create_directory_symlink("sub", dir.Path() / "internal/inside");
 
-    for (const char* pc : {"0:/away/x", "0:/AWAY/x", "0:/away", "0:/sub/up/victim.txt", "0:/victim.txt",
-                           "0:/dangling.txt", "0:/card/card.txt"}) {
-        SCOPED_TRACE(pc);
-        EXPECT_EQ(Mapped(pc), "error 6");
+    const struct {
+        const char* pcPath;
+        bool bNameIsTheLink;  // else a folder on the way leaves
+    } aCases[] = {
+        {"0:/away/x", false}, {"0:/AWAY/x", false}, {"0:/sub/up/victim.txt", false}, {"0:/card/card.txt", false},
+        {"0:/away", true},    {"0:/victim.txt", true}, {"0:/dangling.txt", true},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcPath);
+        EXPECT_EQ(Mapped(c.pcPath), "error 6");
+        EXPECT_NE(fat::Delete(c.pcPath), FR_OK);
+        EXPECT_NE(fat::MakePath(c.pcPath), FR_OK);
+        // A new file never follows a link in its own place: it takes the link's place.
         fat::File file;
-        EXPECT_FALSE(file.Open(pc, file::aWriteNew));
-        EXPECT_NE(fat::Delete(pc), FR_OK);
-        EXPECT_NE(fat::MakePath(pc), FR_OK);
+        ASSERT_EQ(file.Open(c.pcPath, file::aWriteNew), c.bNameIsTheLink);
+        if (c.bNameIsTheLink) {
+            EXPECT_EQ(file.Write("new", 3), 3);
+            EXPECT_TRUE(file.Close());
+            const fs::path host = dir.Path() / "internal" / (c.pcPath + 3);
+            EXPECT_FALSE(fs::is_symlink(host));
+            EXPECT_EQ(volumetest::ReadHost(host), "new");
+        }
     }
     EXPECT_EQ(volumetest::ReadHost(dir.Path() / "victim.txt"), "outside");
     EXPECT_EQ(volumetest::CountEntries(dir.Path() / "outside"), 0u);
