@@ -221,6 +221,8 @@ TEST_F(DialogPolarTest, APolarUnderWhichTheGliderClimbsIsRefused) {
         SetUserPolar(c.fA, c.fB, c.fC, 380.0f, 450.0f, 11.0f);
         Glider().SetUserEmpty(300.0f);
         WriteAndReload();
+        // The read gives a non-finite coefficient its default: held in memory as it was set.
+        SetUserPolar(c.fA, c.fB, c.fC, 380.0f, 450.0f, 11.0f);
         ASSERT_TRUE(set::AbstractSettings::IsUserPolarUsable(Glider()));
         const std::string sStored = GliderFile();
         DialogPolar& rPolar = OpenPolar();
@@ -438,6 +440,8 @@ TEST_F(DialogPolarTest, LeavingAStoredPolarThatCannotFlyIsToldAndAMendIsStored) 
         SetUserPolar(c.fA, c.fB, c.fC, 380.0f, 450.0f, 11.0f);
         Glider().SetUserEmpty(300.0f);
         WriteAndReload();
+        // The read gives a non-finite coefficient its default: held in memory as it was set.
+        SetUserPolar(c.fA, c.fB, c.fC, 380.0f, 450.0f, 11.0f);
         ASSERT_FALSE(set::AbstractSettings::IsUserPolarUsable(Glider())) << c.pcWhat;
         const std::string sStored = GliderFile();
 
@@ -474,9 +478,13 @@ TEST_F(DialogPolarTest, LeavingAStoredPolarThatCannotFlyIsToldAndAMendIsStored) 
 TEST_F(DialogPolarTest, AStoredNotANumberShowsTheSameValueOnEveryVisit) {
     for (int iRow : {DialogPolar::itA, DialogPolar::itC}) {
         SetUserPolar(1.71f, -2.43f, 1.46f, 380.0f, 450.0f, 11.0f);
-        (Glider().*(iRow == DialogPolar::itA ? &settings::Glider::SetUserA : &settings::Glider::SetUserC))(
-            std::nanf(""));
+        auto SetNaN = [&] {
+            (Glider().*(iRow == DialogPolar::itA ? &settings::Glider::SetUserA : &settings::Glider::SetUserC))(
+                std::nanf(""));
+        };
+        SetNaN();
         WriteAndReload();
+        SetNaN();  // the read gives it the default: held in memory as it was set
         const std::string sStored = GliderFile();
         DialogPolar& rPolar = OpenPolar();
         EXPECT_EQ(0.0f, Float(rPolar, iRow).GetValue()) << iRow;
