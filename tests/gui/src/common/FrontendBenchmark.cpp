@@ -1,6 +1,6 @@
 // What the pilot waits for, measured through the headless display: a knob turn to each page
-// (the screen change and its whole first draw), the FLARM warning laid over the main page
-// and taken away, a menu opened and closed, the average frame while flying on every page,
+// (the screen change and its whole first draw), the FLARM warning and a notice laid over the
+// main page and taken away, a menu opened and closed, the average frame while flying on every page,
 // and the whole display drawn afresh on every page, menu and overlay. Every figure is drawn
 // anew: nothing measured is put back from an earlier frame. Every run of a benchmark starts on
 // fresh application objects (device model, dialog frame, FLARM warning).
@@ -57,11 +57,10 @@ double Seconds(F f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Frames after a key until done() holds, at most iMaxFrames: the time of the frame that
-// made it so (the one that drew the change), or a negative value when none did.
+// Frames until done() holds, at most iMaxFrames: the time of the frame that made it so (the one
+// that drew the change), or a negative value when none did.
 template <typename Done>
-double FrameThatDoes(FrontEndHarness& h, uint8_t uiKey, Done done, int iMaxFrames = 40) {
-    h.Queue(uiKey);
+double FrameThat(FrontEndHarness& h, Done done, int iMaxFrames) {
     for (int i = 0; i < iMaxFrames; ++i) {
         const double fSeconds = Seconds([&] { h.Step(1); });
         if (done()) {
@@ -69,6 +68,13 @@ double FrameThatDoes(FrontEndHarness& h, uint8_t uiKey, Done done, int iMaxFrame
         }
     }
     return -1.0;
+}
+
+// The same after a key.
+template <typename Done>
+double FrameThatDoes(FrontEndHarness& h, uint8_t uiKey, Done done, int iMaxFrames = 40) {
+    h.Queue(uiKey);
+    return FrameThat(h, done, iMaxFrames);
 }
 
 // The whole display drawn afresh, as a screen change or an exposed window needs it.
@@ -216,6 +222,28 @@ void BM_FlarmWarningOn(benchmark::State& state) { FlarmWarningFrame(state, true)
 void BM_FlarmWarningOff(benchmark::State& state) { FlarmWarningFrame(state, false); }
 BENCHMARK(BM_FlarmWarningOn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FlarmWarningOff)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The frame that lays a notice ("Not saved") over the main page (on) and the frame that takes
+// it away when its time is up (off).
+void NoticeFrame(benchmark::State& state, bool bOn) {
+    FrontEndHarness h;
+    Fly(h);
+    for (auto _ : state) {
+        Device().Tell(model::AbstractModel::nNotSaved);
+        const double fOn = FrameThat(h, [&] { return h.View().IsWarningVisible(); }, 10);
+        const double fOff = FrameThat(h, [&] { return !h.View().IsWarningVisible(); }, 400);
+        h.Step(10);
+        if (fOn < 0 || fOff < 0) {
+            state.SkipWithError("the notice did not come or go");
+            break;
+        }
+        state.SetIterationTime(bOn ? fOn : fOff);
+    }
+}
+void BM_NoticeOn(benchmark::State& state) { NoticeFrame(state, true); }
+void BM_NoticeOff(benchmark::State& state) { NoticeFrame(state, false); }
+BENCHMARK(BM_NoticeOn)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NoticeOff)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The main page's options menu opened (long OK) or closed (OK on its exit row, two knob steps
 // down from where it opens), each with the frame after the key.
