@@ -63,16 +63,6 @@ float LineDegrees(const char* pcLine, size_t uiLen, float fLimit) {
     return (std::isfinite(d) && std::fabs(d) <= static_cast<double>(fLimit)) ? static_cast<float>(d) : 0.0f;
 }
 
-// Fills pBuffer from the start of the file as far as it goes; the count read.
-size_t ReadStart(file::AbstractFile& file, char* pBuffer, size_t uiSize) {
-    size_t uiHave = 0;
-    int32_t iRead = 0;
-    while (uiHave < uiSize && (iRead = file.Read(pBuffer + uiHave, static_cast<uint32_t>(uiSize - uiHave))) > 0) {
-        uiHave += static_cast<size_t>(iRead);
-    }
-    return uiHave;
-}
-
 void SetFlarmTarget(common::ParserNMEA::PFLAA& r, int8_t iIdType, int8_t iAircraftType, int16_t iNorth,
                     int16_t iEast, int16_t iVertical, int16_t iTrack, uint32_t uiId, float fGS, float fVario) {
     r.m_iAlarmLevel = 1;
@@ -186,7 +176,7 @@ void DeviceModel::ReadOrigin() {
 void DeviceModel::ReadOrigin(file::AbstractFile& file) {
     // Both lines lie within the first bytes; nothing beyond them is read.
     char acText[c_iOriginLineMax + c_iOriginLineSize];
-    const size_t uiLen = ReadStart(file, acText, sizeof acText);
+    const size_t uiLen = file.ReadUpTo(acText, sizeof acText);
     if (uiLen == 0) {
         return;
     }

@@ -138,12 +138,7 @@ bool ReadHead(const char* pcFile, uint32_t uiMax, std::vector<uint8_t>& vHead) {
         return false;
     }
     vHead.resize(uiMax);
-    uint32_t uiHave = 0;
-    int32_t iRead = 0;
-    while (uiHave < uiMax && (iRead = file.Read(vHead.data() + uiHave, uiMax - uiHave)) > 0) {
-        uiHave += uint32_t(iRead);
-    }
-    vHead.resize(uiHave);
+    vHead.resize(file.ReadUpTo(vHead.data(), uiMax));
     return true;
 }
 
@@ -152,20 +147,12 @@ bool ReadHead(const char* pcFile, uint32_t uiMax, std::vector<uint8_t>& vHead) {
 // uiMax are no part of the list.
 bool ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList) {
     sList.clear();
-    uint32_t uiWant = 0;
-    {
-        fat::File list;
-        if (!list.Open(pcFile, file::aRead)) {
-            return true;
-        }
-        uiWant = std::min(list.GetSize(), uiMax);
+    fat::File list;
+    if (!list.Open(pcFile, file::aRead)) {
+        return true;
     }
-    std::vector<uint8_t> vHead;
-    if (!ReadHead(pcFile, uiWant, vHead) || vHead.size() != uiWant) {
-        return false;
-    }
-    sList.assign(vHead.begin(), vHead.end());
-    return true;
+    sList.resize(std::min(list.GetSize(), uiMax));
+    return list.ReadUpTo(&sList[0], uint32_t(sList.size())) == sList.size();
 }
 
 bool IsRecordName(const char* pcName) {
@@ -515,11 +502,7 @@ R Defaults() {
 
 }  // namespace
 
-void Settings::RepairGlider() {
-    settings::Glider defaults;
-    defaults.Initialize();
-    settings::KeepFinite(m_glider, defaults);
-}
+void Settings::RepairGlider() { settings::KeepFinite(m_glider, Defaults<settings::Glider>()); }
 
 void Settings::RepairNavigation() {
     if (!settings::IsFinite(m_navigation.GetActiveTp())) {

@@ -187,6 +187,16 @@ bool AbstractFile::CheckMagic(const char* pcMagic, uint32_t uiMagicSize) {
     return std::strncmp(achBuf, pcMagic, uiMagicSize) == 0;
 }
 
+uint32_t AbstractFile::ReadUpTo(void* pData, uint32_t uiBytes) {
+    uint8_t* pBytes = static_cast<uint8_t*>(pData);
+    uint32_t uiHave = 0;
+    int32_t iRead = 0;
+    while (uiHave < uiBytes && (iRead = Read(pBytes + uiHave, uiBytes - uiHave)) > 0) {
+        uiHave += uint32_t(iRead);
+    }
+    return uiHave;
+}
+
 char* AbstractFile::ReadLine(char* pLineBuf, int iBufSize) {
     if (pLineBuf == nullptr || iBufSize < 1) {
         return nullptr;

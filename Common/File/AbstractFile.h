@@ -31,6 +31,8 @@ public:
     virtual uint32_t GetPos() = 0;
     // One text line without CR and LF; the buffer, or null at the end of the data.
     virtual char* ReadLine(char* pLineBuf, int iBufSize);
+    // Reads until uiBytes are read or the data ends; the count read.
+    uint32_t ReadUpTo(void* pData, uint32_t uiBytes);
 
     AbstractFile& operator<<(uint8_t v);
     AbstractFile& operator<<(int8_t v);
