@@ -16,6 +16,7 @@ namespace {
 
 const uint32_t c_uiMaxTransfer = 0x7FFFFFFFu;
 const uint32_t c_uiReadAllBlock = 512;
+const uint32_t c_uiMaxSize = 0xFFFFFFFFu;
 
 const char* ModeOf(file::Access eAccess) {
     switch (eAccess) {
@@ -58,6 +59,16 @@ std::FILE* OpenExisting(const std::string& sHost, const char* pcMode) {
         return nullptr;  // folders and devices are not files
     }
     return std::fopen(sHost.c_str(), pcMode);
+}
+
+// A position or size that 32 bits cannot hold reads as the largest they can,
+// which no stored format allows: such a file is damaged, never taken for a
+// small one.
+uint32_t Saturated(long lValue) {
+    if (lValue <= 0) {
+        return 0;
+    }
+    return uint64_t(lValue) >= uint64_t(c_uiMaxSize) ? c_uiMaxSize : uint32_t(lValue);
 }
 
 }  // namespace
@@ -253,8 +264,7 @@ uint32_t File::GetPos() {
     if (!m_bOpen) {
         return 0;
     }
-    const long lPos = std::ftell(m_file);
-    return lPos > 0 ? uint32_t(lPos) : 0;
+    return Saturated(std::ftell(m_file));
 }
 
 uint32_t File::GetSize() {
@@ -268,7 +278,7 @@ uint32_t File::GetSize() {
         std::fseek(m_file, lPos, SEEK_SET);
     }
     m_eLast = dNone;
-    return lSize > 0 ? uint32_t(lSize) : 0;
+    return Saturated(lSize);
 }
 
 bool File::Truncate() {

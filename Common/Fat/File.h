@@ -36,6 +36,7 @@ public:
     bool Open(const char* pcFileName, file::Access eAccess);
     // Cuts the file at the current position.
     bool Truncate();
+    // 0xFFFFFFFF for a file of 4 GiB or more (as GetPos beyond that).
     uint32_t GetSize();
     // Appends the rest of the file to ss (emptied first); true when ss is not empty.
     bool ReadAll(std::string& ss);

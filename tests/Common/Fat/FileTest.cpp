@@ -210,6 +210,31 @@ TEST(FatFile, SizeKeepsThePosition) {
     EXPECT_EQ(f.GetPos(), 100u);
 }
 
+// Sizes that 32 bits cannot hold never wrap to a small one (the files are
+// sparse, so cheap).
+TEST(FatFile, SizesOf4GiBAndMoreReadAsTheLargest) {
+    testsupport::TempWorkDir dir;
+    const fs::path big = dir.Path() / "internal/big.bin";
+    WriteHost(big, "x");
+    const struct {
+        uintmax_t uiHost;
+        uint32_t uiSize;
+    } aCases[] = {
+        {0xFFFFFFFEu, 0xFFFFFFFEu},
+        {0xFFFFFFFFu, 0xFFFFFFFFu},
+        {uintmax_t(1) << 32, 0xFFFFFFFFu},
+        {(uintmax_t(1) << 32) + 200, 0xFFFFFFFFu},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.uiHost);
+        fs::resize_file(big, c.uiHost);
+        fat::File f;
+        ASSERT_TRUE(f.Open("0:/big.bin", file::aRead));
+        EXPECT_EQ(f.GetSize(), c.uiSize);
+        EXPECT_EQ(f.GetPos(), 0u);
+    }
+}
+
 TEST(FatFile, ReadLineKeepsTheLineEnd) {
     testsupport::TempWorkDir dir;
     WriteHost(dir.Path() / "internal/l.txt", "ab\r\ncdefgh\nz");
