@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Release benchmarks (tests off), runs every benchmark program the build makes and
-# prints each figure (real time per iteration, and the CPU time beside it: on a busy machine
-# the CPU time is the steadier one) beside its goal from bench-goals.tsv.
+# prints each figure beside its goal from bench-goals.tsv: the real time per iteration and the
+# CPU time beside it (on a busy machine the CPU time is the steadier one), or, for a benchmark
+# that times one frame of each iteration itself (manual time: a knob turn, an overlay laid on
+# or taken away), that frame's CPU time alone; the CPU time of its whole iteration counts the
+# frames that only set it up, so it is not printed.
 # Programs that need a window run under a virtual X server when no display is set.
 # Usage: bench.sh [extra Google Benchmark arguments, e.g. --benchmark_filter=FullRedraw]
 set -euo pipefail
@@ -52,21 +55,26 @@ for path in sorted(glob.glob(os.path.join(sys.argv[2], '*.json'))):
             rows.append((name, None, None, None, 'skipped: ' + b['error_message']))
             continue
         us = b['real_time'] * scale[b.get('time_unit', 'ns')]
-        cpu = b['cpu_time'] * scale[b.get('time_unit', 'ns')]
+        # A manual time is the one frame that counts; the iteration's CPU time is not.
+        cpu = None if name.endswith('/manual_time') else b['cpu_time'] * scale[b.get('time_unit', 'ns')]
         key = name if name in goals else name.split('/')[0]
         goal = goals.get(key)
         if goal is None:
             rows.append((name, us, cpu, None, ''))
             continue
         value = us / scale[goal[1]]
-        rows.append((name, value, cpu / scale[goal[1]], goal, 'ok' if value <= goal[0] else 'MISSED'))
+        rows.append((name, value, None if cpu is None else cpu / scale[goal[1]], goal,
+                     'ok' if value <= goal[0] else 'MISSED'))
+def figure(value, unit):
+    return '%12s' % '-' if value is None else '%9.1f %2s' % (value, unit)
 print('%-40s %12s %12s %12s  %s' % ('benchmark', 'figure', 'cpu', 'goal', ''))
 for name, value, cpu, goal, verdict in rows:
     if value is None:
         print('%-40s %12s %12s %12s  %s' % (name, '-', '-', '-', verdict))
     elif goal is None:
-        print('%-40s %9.1f us %9.1f us %12s' % (name, value, cpu, '-'))
+        print('%-40s %s %s %12s' % (name, figure(value, 'us'), figure(cpu, 'us'), '-'))
     else:
         u = goal[1]
-        print('%-40s %9.1f %s %9.1f %s %9.1f %s  %s' % (name, value, u, cpu, u, goal[0], u, verdict))
+        print('%-40s %s %s %s  %s' % (name, figure(value, u), figure(cpu, u), figure(goal[0], u), verdict))
+print('figure: real time per iteration; for /manual_time, the CPU time of the one frame measured')
 PY

@@ -1,12 +1,14 @@
 // What the pilot waits for, measured through the headless display: a knob turn to each page
 // (the screen change and its whole first draw), the FLARM warning and a notice laid over the
 // main page and taken away, a menu opened and closed, the average frame while flying on every page,
-// and the whole display drawn afresh on every page, menu and overlay. Every figure is drawn
+// and the whole display drawn afresh on every page, menu and overlay. Where one frame of an
+// iteration is what the pilot waits for, the benchmark reports that frame's CPU time alone
+// (manual time); the other frames of the iteration only set it up. Every figure is drawn
 // anew: nothing measured is put back from an earlier frame. Every run of a benchmark starts on
 // fresh application objects (device model, dialog frame, FLARM warning).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <string>
 
 #include "Common/Gui/dialog/AbstractDialog.h"
@@ -49,12 +51,19 @@ void ToPage(FrontEndHarness& h, int n) {
     h.Step(60);
 }
 
-// Seconds that f takes.
+// Seconds of this thread's CPU time that f takes: a frame is work on the one loop thread, and
+// its CPU time is what a busy machine disturbs least.
+double ThreadSeconds() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
 template <typename F>
 double Seconds(F f) {
-    const auto start = std::chrono::steady_clock::now();
+    const double fStart = ThreadSeconds();
     f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ThreadSeconds() - fStart;
 }
 
 // Frames until done() holds, at most iMaxFrames: the time of the frame that made it so (the one
