@@ -104,6 +104,31 @@ TEST(Logbook, FailedAppendLeavesTheLogbookAsItWas) {
     EXPECT_EQ(fs::file_size(dir.Path() / c_pcLogbook), 4u * 108u);
 }
 
+// An entry goes into the logbook itself, never through a link at its name
+// into another file: the append fails and the linked file stays.
+TEST(Logbook, AppendRefusesALinkAtTheLogbook) {
+    const struct {
+        const char* pcName;
+        bool bHard;
+    } aLinks[] = {{"symbolic link in the volume", false}, {"hard link to a file outside", true}};
+    for (const auto& link : aLinks) {
+        SCOPED_TRACE(link.pcName);
+        testsupport::TempWorkDir dir;
+        const fs::path linked = dir.Path() / (link.bHard ? "outside.qkb" : "internal/KEEP/other.qkb");
+        WriteHost(linked, volumetest::Pattern(108));
+        fs::create_directories(dir.Path() / "internal/LOGGER");
+        if (link.bHard) {
+            fs::create_hard_link(linked, dir.Path() / c_pcLogbook);
+        } else {
+            fs::create_symlink("../KEEP/other.qkb", dir.Path() / c_pcLogbook);
+        }
+        igclogger::Logbook book;
+        igclogger::FlightInfo f = Flight("51HQ0002", 36100);
+        EXPECT_FALSE(book.AddFlight(f));
+        EXPECT_EQ(ReadHost(linked), volumetest::Pattern(108));
+    }
+}
+
 TEST(Logbook, EndFlightCompletesOnlyTheCurrentFlight) {
     testsupport::TempWorkDir dir;
     igclogger::Logbook book;
