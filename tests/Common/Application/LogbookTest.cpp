@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Common/Fat/FaultHook.h"
 #include "support/TempWorkDir.h"
 #include "tests/Common/Application/StorageFaults.h"
 #include "tests/Common/Fat/VolumeFiles.h"
@@ -271,6 +272,51 @@ TEST(Logbook, ARetriedRemovalNeverRemovesAnotherFlight) {
         EXPECT_TRUE(HostExists(dir.Path() / "internal/FLIGHTS/51HQ0002.igc"));
         EXPECT_TRUE(HostExists(dir.Path() / "internal/FLIGHTS/51HQ0003.igc"));
     }
+}
+
+// The number of the operation that renames, and whether the logbook is taken
+// away (as a card that stops reading it) when the removal gets there.
+uint32_t s_uiRenameAt = 0;
+bool s_bTakeAway = false;
+
+void AtRename(fat::fault::Operation eOperation) {
+    if (eOperation != fat::fault::opRename) {
+        return;
+    }
+    s_uiRenameAt = fat::fault::GetCount();
+    if (s_bTakeAway) {
+        fs::rename(c_pcLogbook, "aside.qkb");
+    }
+}
+
+// A removal whose rename failed keeps its entry, even when the logbook does
+// not open afterwards (and so shows no size).
+TEST(Logbook, ARemovalWhoseRenameFailedIsNoRemovalThoughTheLogbookDoesNotOpen) {
+    testsupport::TempWorkDir dir;
+    igclogger::Logbook book;
+    igclogger::FlightInfo f = Flight("51HQ0001", 36000);
+    ASSERT_TRUE(book.AddFlight(f));
+    const std::string sBook = ReadHost(dir.Path() / c_pcLogbook);
+    fat::fault::Observe(AtRename);
+    s_bTakeAway = false;
+    s_uiRenameAt = 0;
+    fat::fault::Arm(0);
+    ASSERT_EQ(book.RemoveFlight(0), igclogger::Logbook::rRemoved);
+    ASSERT_GT(s_uiRenameAt, 0u);
+
+    WriteHost(dir.Path() / c_pcLogbook, sBook);
+    s_bTakeAway = true;
+    fat::fault::Arm(s_uiRenameAt);
+    EXPECT_EQ(book.RemoveFlight(0), igclogger::Logbook::rKept);
+    fat::fault::Disarm();
+    fat::fault::Observe(nullptr);
+    s_bTakeAway = false;
+
+    // The entry stands in the logbook that comes back.
+    ASSERT_FALSE(HostExists(dir.Path() / c_pcLogbook));
+    fs::rename("aside.qkb", c_pcLogbook);
+    EXPECT_EQ(ReadHost(dir.Path() / c_pcLogbook), sBook);
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/LOGGER/tmpLB.qkb"));
 }
 
 TEST(Logbook, EmptyLogbookDeletesEveryFlightFile) {
