@@ -44,12 +44,6 @@ bool IsStillThere(const char* pcPath) {
     return fat::host::Map(pcPath, sHost) != FR_OK || ::lstat(sHost.c_str(), &st) == 0;
 }
 
-// Size of a file; 0 when it does not open.
-uint32_t FileSize(const char* pcPath) {
-    fat::File file;
-    return file.Open(pcPath, file::aRead) ? file.GetSize() : 0;
-}
-
 }  // namespace
 
 Logbook::Logbook() : m_bInfoOpen(false) {
@@ -196,12 +190,15 @@ Logbook::Removal Logbook::RemoveFlight(uint16_t uiFlightId) {
                   (ui == uiFlightId || temp.Write(abyImage, sizeof abyImage) == int32_t(sizeof abyImage));
     }
     source.Close();
-    if (core::CommitFile(temp, c_pcTempFile, c_pcLogbookFile, bCopied)) {
-        return rRemoved;
+    switch (core::CommitFileResult(temp, c_pcTempFile, c_pcLogbookFile, bCopied)) {
+        case core::crDone:
+            return rRemoved;
+        case core::crUnforced:
+            return rUnforced;  // the new logbook is in place, only its folder was not forced
+        case core::crKept:
+            break;
     }
-    // The old logbook is at least one entry longer: a logbook of the new size
-    // is in place, only its folder was not forced.
-    return FileSize(c_pcLogbookFile) == (uiCount - 1u) * c_uiEntry ? rUnforced : rKept;
+    return rKept;
 }
 
 bool Logbook::EmptyLogbook() {

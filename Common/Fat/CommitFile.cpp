@@ -128,16 +128,20 @@ bool MakeFoldersOf(const char* pcFile) {
 
 std::string TempFileOf(const char* pcTarget) { return std::string(pcTarget) + c_pcTempSuffix; }
 
-bool CommitFile(fat::File& rTemp, const char* pcTemp, const char* pcTarget, bool bWritten) {
+CommitResult CommitFileResult(fat::File& rTemp, const char* pcTemp, const char* pcTarget, bool bWritten) {
     bool bOk = bWritten && !rTemp.HasWriteFailed() && rTemp.Sync();
     bOk = rTemp.Close() && bOk;
     std::string sTarget;
     if (!bOk || !RenameOver(pcTemp, pcTarget, sTarget)) {
         fat::Delete(pcTemp);
-        return false;
+        return crKept;
     }
     // Until the folder is forced, a power cut may bring back the old name.
-    return Settle(sTarget);
+    return Settle(sTarget) ? crDone : crUnforced;
+}
+
+bool CommitFile(fat::File& rTemp, const char* pcTemp, const char* pcTarget, bool bWritten) {
+    return CommitFileResult(rTemp, pcTemp, pcTarget, bWritten) == crDone;
 }
 
 bool CommitFile(fat::File& rTemp, const char* pcTarget, bool bWritten) {

@@ -27,6 +27,16 @@ std::string TempFileOf(const char* pcTarget);
 // leaves the new content, complete, in pcTarget, and the next save of the
 // same content forces the folder again.
 bool CommitFile(fat::File& rTemp, const char* pcTemp, const char* pcTarget, bool bWritten);
+
+// What a commit came to.
+enum CommitResult {
+    crKept,      // pcTarget as it was: the rename did not happen
+    crUnforced,  // pcTarget holds the new content; its folder was not forced
+    crDone
+};
+// CommitFile, telling whether the rename happened when it fails.
+CommitResult CommitFileResult(fat::File& rTemp, const char* pcTemp, const char* pcTarget, bool bWritten);
+
 // The same for the temporary file TempFileOf(pcTarget).
 bool CommitFile(fat::File& rTemp, const char* pcTarget, bool bWritten);
 

@@ -52,13 +52,38 @@ std::FILE* CreateNew(const std::string& sHost) {
     return pFile;
 }
 
-// Opens the existing host file sHost, or creates it for appending.
-std::FILE* OpenExisting(const std::string& sHost, const char* pcMode) {
+// Opens the existing host file sHost for reading.
+std::FILE* OpenForReading(const std::string& sHost, const char* pcMode) {
     struct stat st;
     if (::stat(sHost.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         return nullptr;  // folders and devices are not files
     }
     return std::fopen(sHost.c_str(), pcMode);
+}
+
+// Opens the host file sHost to be changed in place (bAppend: for appending,
+// made when missing). What is written there must reach no other file: the
+// open refuses a link in the file's own place (links to the folders above
+// are followed), and a file with another name (a hard link) is refused,
+// seen on the opened file itself.
+std::FILE* OpenInPlace(const std::string& sHost, bool bAppend, const char* pcMode) {
+    // Not blocking: a FIFO in the file's place must not hold the open.
+    const int iFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (bAppend ? O_CREAT | O_APPEND : 0);
+    const int iFile = ::open(sHost.c_str(), iFlags, 0666);
+    if (iFile < 0) {
+        return nullptr;
+    }
+    struct stat st;
+    const int iStatus = ::fcntl(iFile, F_GETFL);
+    std::FILE* pFile = nullptr;
+    if (::fstat(iFile, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && iStatus >= 0 &&
+        ::fcntl(iFile, F_SETFL, iStatus & ~O_NONBLOCK) == 0) {
+        pFile = ::fdopen(iFile, pcMode);
+    }
+    if (pFile == nullptr) {
+        ::close(iFile);
+    }
+    return pFile;
 }
 
 // A position or size that 32 bits cannot hold reads as the largest they can,
@@ -141,7 +166,14 @@ bool File::Open(const char* pcFileName, file::Access eAccess) {
     if (pcMode == nullptr) {
         return false;
     }
-    std::FILE* pFile = bNew ? CreateNew(sHost) : OpenExisting(sHost, pcMode);
+    std::FILE* pFile = nullptr;
+    if (bNew) {
+        pFile = CreateNew(sHost);
+    } else if (eAccess == file::aRead) {
+        pFile = OpenForReading(sHost, pcMode);
+    } else {
+        pFile = OpenInPlace(sHost, eAccess == file::aWrite, pcMode);
+    }
     if (pFile == nullptr) {
         return false;
     }

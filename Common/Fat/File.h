@@ -33,6 +33,8 @@ public:
 
     // aWriteNew makes a new file: a file or link of that name is removed,
     // never written through; a folder or any other object there refuses.
+    // aWrite and aReadWrite change a file in place: a link in its place or a
+    // file with a second name (hard link) refuses.
     bool Open(const char* pcFileName, file::Access eAccess);
     // Cuts the file at the current position.
     bool Truncate();

@@ -696,21 +696,35 @@ TEST(AbstractLoggerIGC, SimulatorModeHeader) {
     EXPECT_EQ(logger.GetFlightInfo(0, true), nullptr);  // refused while recording
 }
 
+// A resuming recorder takes off, records iSeconds in the air and loses power.
+void FlyUntilPowerLoss(Cockpit& c, int iSeconds) {
+    ResumingLogger before;
+    c.SetUp(before);
+    c.Ground(before, 2);
+    c.TakeOff(before);
+    for (int i = 0; i < iSeconds; ++i) {
+        c.Second(before, 25.0f, 700.0f, 25.0f);
+    }
+    EXPECT_TRUE(before.IsRunning());
+}
+
+// A resuming recorder restarted 10 s after the last fix that may not continue
+// the flight's file: it ends the interrupted flight.
+void RestartAndEnd(Cockpit& c) {
+    c.t += 10;
+    ResumingLogger resumed;
+    c.SetUp(resumed);
+    c.Second(resumed, 25.0f, 700.0f, 25.0f);
+    EXPECT_TRUE(resumed.IsReadyToEndFlight());
+    resumed.EndProcedure();
+}
+
 // A restart during a recorded flight: a fix 200 s old resumes the same
 // file; at 301 s the recorder ends the interrupted flight instead.
 TEST(AbstractLoggerIGC, ResumeAfterRestart) {
     testsupport::TempWorkDir dir;
     Cockpit c;
-    {
-        ResumingLogger before;
-        c.SetUp(before);
-        c.Ground(before, 2);
-        c.TakeOff(before);
-        for (int i = 0; i < 10; ++i) {
-            c.Second(before, 25.0f, 700.0f, 25.0f);
-        }
-        ASSERT_TRUE(before.IsRunning());
-    }  // power lost
+    FlyUntilPowerLoss(c, 10);
     const uint32_t uiLastFix = c.t - 1;
     EXPECT_EQ(ResumingLogger::s_uiLastRec, TestLogger::GetCompressedDateTime(c_uiDay, uiLastFix));
     const std::string sBefore = IgcFile(dir.Path(), "5CPQQEW1");
@@ -758,6 +772,30 @@ TEST(AbstractLoggerIGC, ResumeAfterRestart) {
     EXPECT_EQ(late.GetFlightInfo(0, true)->uiLanding, uiLastFix + 200 + 6);
 }
 
+// A flight is continued after a restart in its own file only, never through
+// a link at its name into another file: the recorder ends the flight
+// instead, and the linked file stays.
+TEST(AbstractLoggerIGC, ResumeRefusesALinkAtTheFlightFile) {
+    for (bool bHard : {false, true}) {
+        SCOPED_TRACE(bHard ? "hard link to a file outside" : "symbolic link in the volume");
+        testsupport::TempWorkDir dir;
+        Cockpit c;
+        FlyUntilPowerLoss(c, 1);
+        const fs::path flight = dir.Path() / "internal/FLIGHTS/5CPQQEW1.igc";
+        const fs::path linked = dir.Path() / (bHard ? "outside.igc" : "internal/KEEP/victim.igc");
+        fs::create_directories(linked.parent_path());
+        fs::rename(flight, linked);
+        if (bHard) {
+            fs::create_hard_link(linked, flight);
+        } else {
+            fs::create_symlink("../KEEP/victim.igc", flight);
+        }
+        const std::string sLinked = ReadHost(linked);
+        RestartAndEnd(c);
+        EXPECT_EQ(ReadHost(linked), sLinked);
+    }
+}
+
 // The device recorder keeps no last fix time: a flight interrupted by a
 // restart is ended. A recorder that could resume does not recreate a
 // flight file that has gone.
@@ -784,22 +822,11 @@ TEST(AbstractLoggerIGC, InterruptedFlightIsEnded) {
     ASSERT_EQ(after.GetNumberOfFlights(), 1);
     EXPECT_EQ(after.GetFlightInfo(0, true)->uiLanding, c.t - 1);
 
-    {
-        ResumingLogger second;
-        c.SetUp(second);
-        c.Ground(second, 2);
-        c.TakeOff(second);
-        ASSERT_TRUE(second.IsRunning());
-    }
+    FlyUntilPowerLoss(c, 0);
     fs::remove(dir.Path() / "internal/FLIGHTS/5CPQQEW2.igc");
-    c.t += 10;
-    ResumingLogger resumed;
-    c.SetUp(resumed);
-    c.Second(resumed, 25.0f, 700.0f, 25.0f);
-    EXPECT_TRUE(resumed.IsReadyToEndFlight());
-    resumed.EndProcedure();
+    RestartAndEnd(c);
     EXPECT_FALSE(HostExists(dir.Path() / "internal/FLIGHTS/5CPQQEW2.igc"));
-    EXPECT_EQ(resumed.GetNumberOfFlights(), 2);
+    EXPECT_EQ(igclogger::Logbook().GetNumberOfFlights(), 2);
 }
 
 }  // namespace

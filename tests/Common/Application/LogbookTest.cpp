@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Common/Fat/FaultHook.h"
 #include "support/TempWorkDir.h"
 #include "tests/Common/Application/StorageFaults.h"
 #include "tests/Common/Fat/VolumeFiles.h"
@@ -102,6 +103,31 @@ TEST(Logbook, FailedAppendLeavesTheLogbookAsItWas) {
     ASSERT_TRUE(book.AddFlight(f));
     EXPECT_EQ(f.uiFlightID, 3);
     EXPECT_EQ(fs::file_size(dir.Path() / c_pcLogbook), 4u * 108u);
+}
+
+// An entry goes into the logbook itself, never through a link at its name
+// into another file: the append fails and the linked file stays.
+TEST(Logbook, AppendRefusesALinkAtTheLogbook) {
+    const struct {
+        const char* pcName;
+        bool bHard;
+    } aLinks[] = {{"symbolic link in the volume", false}, {"hard link to a file outside", true}};
+    for (const auto& link : aLinks) {
+        SCOPED_TRACE(link.pcName);
+        testsupport::TempWorkDir dir;
+        const fs::path linked = dir.Path() / (link.bHard ? "outside.qkb" : "internal/KEEP/other.qkb");
+        WriteHost(linked, volumetest::Pattern(108));
+        fs::create_directories(dir.Path() / "internal/LOGGER");
+        if (link.bHard) {
+            fs::create_hard_link(linked, dir.Path() / c_pcLogbook);
+        } else {
+            fs::create_symlink("../KEEP/other.qkb", dir.Path() / c_pcLogbook);
+        }
+        igclogger::Logbook book;
+        igclogger::FlightInfo f = Flight("51HQ0002", 36100);
+        EXPECT_FALSE(book.AddFlight(f));
+        EXPECT_EQ(ReadHost(linked), volumetest::Pattern(108));
+    }
 }
 
 TEST(Logbook, EndFlightCompletesOnlyTheCurrentFlight) {
@@ -246,6 +272,51 @@ TEST(Logbook, ARetriedRemovalNeverRemovesAnotherFlight) {
         EXPECT_TRUE(HostExists(dir.Path() / "internal/FLIGHTS/51HQ0002.igc"));
         EXPECT_TRUE(HostExists(dir.Path() / "internal/FLIGHTS/51HQ0003.igc"));
     }
+}
+
+// The number of the operation that renames, and whether the logbook is taken
+// away (as a card that stops reading it) when the removal gets there.
+uint32_t s_uiRenameAt = 0;
+bool s_bTakeAway = false;
+
+void AtRename(fat::fault::Operation eOperation) {
+    if (eOperation != fat::fault::opRename) {
+        return;
+    }
+    s_uiRenameAt = fat::fault::GetCount();
+    if (s_bTakeAway) {
+        fs::rename(c_pcLogbook, "aside.qkb");
+    }
+}
+
+// A removal whose rename failed keeps its entry, even when the logbook does
+// not open afterwards (and so shows no size).
+TEST(Logbook, ARemovalWhoseRenameFailedIsNoRemovalThoughTheLogbookDoesNotOpen) {
+    testsupport::TempWorkDir dir;
+    igclogger::Logbook book;
+    igclogger::FlightInfo f = Flight("51HQ0001", 36000);
+    ASSERT_TRUE(book.AddFlight(f));
+    const std::string sBook = ReadHost(dir.Path() / c_pcLogbook);
+    fat::fault::Observe(AtRename);
+    s_bTakeAway = false;
+    s_uiRenameAt = 0;
+    fat::fault::Arm(0);
+    ASSERT_EQ(book.RemoveFlight(0), igclogger::Logbook::rRemoved);
+    ASSERT_GT(s_uiRenameAt, 0u);
+
+    WriteHost(dir.Path() / c_pcLogbook, sBook);
+    s_bTakeAway = true;
+    fat::fault::Arm(s_uiRenameAt);
+    EXPECT_EQ(book.RemoveFlight(0), igclogger::Logbook::rKept);
+    fat::fault::Disarm();
+    fat::fault::Observe(nullptr);
+    s_bTakeAway = false;
+
+    // The entry stands in the logbook that comes back.
+    ASSERT_FALSE(HostExists(dir.Path() / c_pcLogbook));
+    fs::rename("aside.qkb", c_pcLogbook);
+    EXPECT_EQ(ReadHost(dir.Path() / c_pcLogbook), sBook);
+    EXPECT_FALSE(HostExists(dir.Path() / "internal/LOGGER/tmpLB.qkb"));
 }
 
 TEST(Logbook, EmptyLogbookDeletesEveryFlightFile) {

@@ -329,4 +329,60 @@ TEST(FatFile, NamesAreFoundWithoutRegardToCase) {
     EXPECT_FALSE(volumetest::HostExists(dir.Path() / "external/tp"));
 }
 
+// A file changed in place is never reached through a link in its own place,
+// nor does it have a second name: what is written would change another file.
+TEST(FatFile, InPlaceChangesRefuseALinkAtTheFilesName) {
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "internal/KEEP/victim.bin", "inside");
+    WriteHost(dir.Path() / "outside.bin", "outside");
+    fs::create_symlink("KEEP/victim.bin", dir.Path() / "internal/sym.bin");
+    fs::create_hard_link(dir.Path() / "outside.bin", dir.Path() / "internal/hard.bin");
+    for (const char* pc : {"0:/sym.bin", "0:/hard.bin"}) {
+        for (file::Access e : {file::aWrite, file::aReadWrite}) {
+            SCOPED_TRACE(std::string(pc) + ", access " + std::to_string(int(e)));
+            fat::File f;
+            EXPECT_FALSE(f.Open(pc, e));
+            EXPECT_FALSE(f.IsOpen());
+            EXPECT_EQ(f.GetLastResult(), FR_DISK_ERR);
+            EXPECT_EQ(f.Write("x", 1), -1);
+        }
+    }
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/KEEP/victim.bin"), "inside");
+    EXPECT_EQ(ReadHost(dir.Path() / "outside.bin"), "outside");
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "internal/sym.bin"));
+    EXPECT_EQ(fs::hard_link_count(dir.Path() / "outside.bin"), 2u);
+
+    // Reading follows them as before.
+    for (const auto& c : {std::make_pair("0:/sym.bin", "inside"), std::make_pair("0:/hard.bin", "outside")}) {
+        fat::File f;
+        ASSERT_TRUE(f.Open(c.first, file::aRead)) << c.first;
+        std::string s;
+        f.ReadAll(s);
+        EXPECT_EQ(s, c.second);
+    }
+}
+
+// Only the file's own name counts: the volume folder and the folders on the
+// way may be reached through links, and a file is changed in place there.
+TEST(FatFile, InPlaceChangesFollowLinksToTheFoldersAbove) {
+    testsupport::TempWorkDir dir;
+    fs::create_directories(dir.Path() / "store/internal/sub");
+    fs::create_directory_symlink("store/internal", dir.Path() / "internal");
+    fs::create_directory_symlink("sub", dir.Path() / "store/internal/inside");
+    WriteHost(dir.Path() / "store/internal/sub/rw.bin", "abc");
+    fat::File f;
+    ASSERT_TRUE(f.Open("0:/inside/log.bin", file::aWrite));
+    EXPECT_EQ(f.Write("12", 2), 2);
+    EXPECT_TRUE(f.Close());
+    ASSERT_TRUE(f.Open("0:/inside/log.bin", file::aWrite));
+    EXPECT_EQ(f.Write("3", 1), 1);
+    EXPECT_TRUE(f.Close());
+    ASSERT_TRUE(f.Open("0:/inside/rw.bin", file::aReadWrite));
+    EXPECT_TRUE(f.Seek(1));
+    EXPECT_EQ(f.Write("X", 1), 1);
+    EXPECT_TRUE(f.Close());
+    EXPECT_EQ(ReadHost(dir.Path() / "store/internal/sub/log.bin"), "123");
+    EXPECT_EQ(ReadHost(dir.Path() / "store/internal/sub/rw.bin"), "aXc");
+}
+
 }  // namespace
