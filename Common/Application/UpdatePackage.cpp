@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -24,6 +23,9 @@ const uint8_t c_uiWriteAttempts = 3;
 // so a temporary name never meets a contained or a user's file.
 const char* const c_pcStagingFolder = "0:/UPDSTAGE";
 const char* const c_pcStagingName = "UPDSTAGE";
+
+// Folds a name as the volume finds it: ASCII letters without regard to case.
+char FoldCase(char ch) { return (ch >= 'a' && ch <= 'z') ? char(ch - 'a' + 'A') : ch; }
 
 bool IsForbidden(unsigned char uch) { return uch < 0x20 || uch == 0x7F || uch == ':' || uch == '\\'; }
 
@@ -134,7 +136,7 @@ bool UpdatePackage::Start(const char* pFileName) {
     }
     m_updateHelper.SetUpdateHeader(&m_updateHeader);
     m_uiUpdateFileSize = m_fileInput.GetSize();
-    if (!HasSoundEntries()) {
+    if (m_uiUpdateFileSize > c_uiMaxPackageSize || !HasSoundEntries()) {
         m_updateHeader.Clear();
         m_fileInput.Close();
         return false;
@@ -243,16 +245,18 @@ bool UpdatePackage::OpenNextFile() {
 // Walks every file header before anything is written: true when each one
 // lies whole in the package with a valid destination and a size within the
 // package, the package ends exactly after the last file, no two entries name
-// the same destination (names differing in case only are one file on the
-// volume) and there are at most c_uiMaxFiles entries.
+// the same destination, no entry names a folder on another one's way (names
+// compared as the volume does, without regard to case), every destination is
+// one the commit can replace, and there are at most c_uiMaxFiles entries.
 bool UpdatePackage::HasSoundEntries() {
-    std::set<std::string> setNames;
+    std::set<std::string> setFiles;
+    std::set<std::string> setFolders;  // on the way of the files
     UpdateHelper helper;
     helper.SetUpdateHeader(&m_updateHeader);
     uint64_t uiPos = UpdateHeader::c_uiSize;
     while (uiPos < m_uiUpdateFileSize) {
         uint8_t abyImage[FileHeader::c_uiSize];
-        if (setNames.size() >= c_uiMaxFiles || uiPos + FileHeader::c_uiSize > m_uiUpdateFileSize ||
+        if (setFiles.size() >= c_uiMaxFiles || uiPos + FileHeader::c_uiSize > m_uiUpdateFileSize ||
             !m_fileInput.Seek(uint32_t(uiPos)) ||
             m_fileInput.Read(abyImage, sizeof abyImage) != int32_t(sizeof abyImage)) {
             return false;
@@ -263,12 +267,21 @@ bool UpdatePackage::HasSoundEntries() {
         header.Decode(abyImage);
         char acPath[c_uiPathSize];
         uiPos += FileHeader::c_uiSize + uint64_t(header.uiFileSize);
-        if (uiPos > m_uiUpdateFileSize || !MakeDestinationPath(header, acPath)) {
+        if (uiPos > m_uiUpdateFileSize || !MakeDestinationPath(header, acPath) || !core::IsReplaceable(acPath)) {
             return false;
         }
         std::string sName(acPath);
-        std::transform(sName.begin(), sName.end(), sName.begin(), [](unsigned char uch) { return char(std::toupper(uch)); });
-        if (!setNames.insert(sName).second) {
+        std::transform(sName.begin(), sName.end(), sName.begin(), [](char ch) { return FoldCase(ch); });
+        if (!setFiles.insert(sName).second) {
+            return false;
+        }
+        // "0:/" starts every destination; each further slash ends a folder.
+        for (size_t uiSlash = sName.find('/', 3); uiSlash != std::string::npos; uiSlash = sName.find('/', uiSlash + 1)) {
+            setFolders.insert(sName.substr(0, uiSlash));
+        }
+    }
+    for (const std::string& sFolder : setFolders) {
+        if (setFiles.count(sFolder) != 0) {
             return false;
         }
     }

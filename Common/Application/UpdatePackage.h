@@ -28,6 +28,8 @@ public:
     static constexpr size_t c_uiPathSize = 50;
     // Most files one package may hold; the check before unpacking walks them all in one step.
     static constexpr size_t c_uiMaxFiles = 1000;
+    // Largest package: a file of 4 GiB or more reads as one byte more.
+    static constexpr uint32_t c_uiMaxPackageSize = 0xFFFFFFFEu;
 
     UpdatePackage();
     ~UpdatePackage();
@@ -36,11 +38,14 @@ public:
     UpdatePackage& operator=(const UpdatePackage&) = delete;
 
     // Opens the package, checks its header and every file header and starts
-    // the first contained file. false when refused while unpacking, for a bad
-    // package header, for a file header with a bad name or a size beyond the
-    // package, a package that ends inside a file header, names a file twice or
-    // holds more than c_uiMaxFiles files (state sIdle, nothing written), or
-    // when the first file cannot be started (state sFailed).
+    // the first contained file. false when refused while unpacking, for a
+    // package larger than c_uiMaxPackageSize, a bad package header, a file
+    // header with a bad name or a size beyond the package, a package that
+    // ends inside a file header, names a file twice, names a folder on the
+    // way of another file, names a destination that is not a plain file (a
+    // folder, a link, a FIFO) or lies below a file, or holds more than
+    // c_uiMaxFiles files (state sIdle, nothing written), or when the first
+    // file cannot be started (state sFailed).
     bool Start(const char* pFileName);
     // One bounded step: one batch of at most 512 bytes, or completing one
     // contained file and starting the next.

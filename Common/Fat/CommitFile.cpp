@@ -39,19 +39,29 @@ std::string FromRoot(const std::string& sPath) {
     return ::getcwd(acCwd, sizeof acCwd) != nullptr ? std::string(acCwd) + "/" + sPath : sPath;
 }
 
+// pcTarget, mapped to the host path sTarget, is missing (its folders may be
+// missing too) or a plain file.
+bool IsReplaceable(const char* pcTarget, std::string& sTarget) {
+    if (fat::host::Map(pcTarget, sTarget) != FR_OK) {
+        return false;
+    }
+    struct stat st;
+    if (::lstat(sTarget.c_str(), &st) != 0) {
+        return errno == ENOENT;  // ENOTDIR: a file in the place of a folder on the way
+    }
+    return S_ISREG(st.st_mode);
+}
+
 // Renames the regular file pcSource over pcTarget; POSIX rename replaces an
 // existing target in one step.
 bool RenameOver(const char* pcSource, const char* pcTarget, std::string& sTarget) {
     std::string sSource;
-    if (fat::host::Map(pcSource, sSource) != FR_OK || fat::host::Map(pcTarget, sTarget) != FR_OK) {
+    if (fat::host::Map(pcSource, sSource) != FR_OK || !IsReplaceable(pcTarget, sTarget)) {
         return false;
     }
     struct stat st;
     if (::lstat(sSource.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return false;
-    }
-    if (::lstat(sTarget.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        return false;  // a folder in the target's place is never replaced
     }
     if (fat::fault::Hit(fat::fault::opRename)) {
         return false;
@@ -127,6 +137,11 @@ bool MakeFoldersOf(const char* pcFile) {
 }
 
 std::string TempFileOf(const char* pcTarget) { return std::string(pcTarget) + c_pcTempSuffix; }
+
+bool IsReplaceable(const char* pcTarget) {
+    std::string sTarget;
+    return IsReplaceable(pcTarget, sTarget);
+}
 
 CommitResult CommitFileResult(fat::File& rTemp, const char* pcTemp, const char* pcTarget, bool bWritten) {
     bool bOk = bWritten && !rTemp.HasWriteFailed() && rTemp.Sync();

@@ -19,6 +19,11 @@ bool MakeFoldersOf(const char* pcFile);
 // The temporary file a new content of pcTarget is written to.
 std::string TempFileOf(const char* pcTarget);
 
+// pcTarget is what CommitFile replaces: nothing, or a plain file, on its
+// volume. A folder, a link or any other object in its place, or a file in the
+// place of a folder on its way, is never replaced.
+bool IsReplaceable(const char* pcTarget);
+
 // Ends writing rTemp, the open file pcTemp: forces it to the device, closes
 // it, renames it over pcTarget and forces the folder holding pcTarget. A
 // folder force the host refuses as unsupported counts as done. true when

@@ -1,14 +1,19 @@
 // Update packages: the first 144 bytes are the package header, whose digest
 // (and size and version fields) the harness sets so that it is accepted; the
 // rest holds the contained files in plain form, which the harness scrambles
-// with the header's seed as a package builder does. The package is unpacked
-// to its end; a package refused at its start leaves the volume empty.
+// with the header's seed as a package builder does. The internal volume holds
+// a folder with a file, a link and a FIFO in it, which a package may name. The
+// package is unpacked to its end; a package refused at its start leaves the
+// volume as it was.
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +40,42 @@ void Scramble(update::UpdateHeader& header, std::vector<uint8_t>& vBody) {
     }
 }
 
+// What a package may meet on the internal volume: "0:/SYSTEM" with a file, a
+// link to it and a FIFO.
+void PlantVolume() {
+    const char acSettings[] = "old settings";
+    fuzzsupport::PutFile("internal/SYSTEM/system.set", acSettings, sizeof acSettings - 1);
+    std::filesystem::create_symlink("system.set", "internal/SYSTEM/link.bin");
+    if (::mkfifo("internal/SYSTEM/pipe", 0666) != 0) {
+        std::perror("mkfifo");
+        std::abort();
+    }
+}
+
+// Every entry of the internal volume with its kind, and the content of each
+// plain file (links not followed, FIFOs never opened).
+std::map<std::string, std::string> ListInternal() {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("internal")) {
+        const std::filesystem::file_status st = entry.symlink_status();
+        std::string sWhat = std::filesystem::is_directory(st) ? "folder"
+                            : std::filesystem::is_symlink(st) ? "link"
+                            : std::filesystem::is_fifo(st)    ? "fifo"
+                                                              : "file ";
+        if (std::filesystem::is_regular_file(st)) {
+            std::FILE* pFile = std::fopen(entry.path().c_str(), "rb");
+            for (int iCh = pFile != nullptr ? std::fgetc(pFile) : EOF; iCh != EOF; iCh = std::fgetc(pFile)) {
+                sWhat.push_back(char(iCh));
+            }
+            if (pFile != nullptr) {
+                std::fclose(pFile);
+            }
+        }
+        entries[entry.path().string()] = sWhat;
+    }
+    return entries;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t uiSize) {
@@ -54,6 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t uiSize) {
     std::string sPackage(reinterpret_cast<const char*>(abyHeader), sizeof abyHeader);
     sPackage.append(vBody.begin(), vBody.end());
     fuzzsupport::PutFile("external/fuzz.upd", sPackage.data(), sPackage.size());
+    PlantVolume();
+    const std::map<std::string, std::string> before = ListInternal();
 
     update::UpdatePackage package;
     if (package.Start("1:/fuzz.upd")) {
@@ -61,8 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t uiSize) {
             package.Step();
             package.GetProgressPercentage();
         }
-    } else if (package.GetState() == update::UpdatePackage::sIdle &&
-               !std::filesystem::is_empty(std::filesystem::path("internal"))) {
+    } else if (package.GetState() == update::UpdatePackage::sIdle && ListInternal() != before) {
         std::fprintf(stderr, "a refused package wrote to the volume\n");
         std::abort();  // a refused package writes nothing
     }

@@ -1,9 +1,11 @@
 #include "Common/Application/UpdatePackage.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -404,9 +406,120 @@ TEST(UpdatePackage, ALinkInTheVolumeLeadsNowhereOutside) {
     fs::create_directory_symlink(dir.Path() / "outside", dir.Path() / "internal/link");
     WriteHost(dir.Path() / "external/update.bin", BuildPackage({{"/link/x", "through the link"}}));
     update::UpdatePackage pkg;
-    pkg.Start("1:/update.bin");
-    EXPECT_EQ(RunToEnd(pkg, 20), update::UpdatePackage::sFailed);
+    EXPECT_FALSE(pkg.Start("1:/update.bin"));
+    EXPECT_EQ(pkg.GetState(), update::UpdatePackage::sIdle);
     EXPECT_EQ(volumetest::CountEntries(dir.Path() / "outside"), 0u);
+}
+
+// Every entry below root, folders, links and FIFOs included, with the content
+// of each plain file (links not followed, FIFOs never opened).
+std::map<std::string, std::string> Entries(const fs::path& root) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const fs::file_status st = entry.symlink_status();
+        std::string sWhat = fs::is_directory(st) ? "folder" : fs::is_symlink(st) ? "link " + fs::read_symlink(entry).string()
+                                                          : fs::is_fifo(st)      ? "fifo"
+                                                                                 : ReadHost(entry.path());
+        entries[fs::relative(entry.path(), root).string()] = sWhat;
+    }
+    return entries;
+}
+
+// Entries that contradict each other or the volume are known before anything
+// is written: the whole package is refused, never installed in part.
+TEST(UpdatePackage, ContradictingEntriesRefuseThePackage) {
+    const struct {
+        const char* pcFirst;
+        const char* pcSecond;
+    } aCases[] = {
+        // a name that is a folder on another's way, in either order and as the volume folds case
+        {"/NEW/a.bin", "/NEW/a.bin/x"},
+        {"/NEW/a.bin/x", "/NEW/a.bin"},
+        {"/NEW/a.bin", "/new/A.BIN/x"},
+        {"/new/a.bin/x/y", "/NEW/A.BIN"},
+        {"/NEW/a.bin", "/NEW"},
+        {"/SUB/x", "SUB"},
+        // a destination that exists and is not a plain file, or lies below a file
+        {"/NEW/a.bin", "/SYSTEM"},
+        {"/NEW/a.bin", "/system"},
+        {"/NEW/a.bin", "/SYSTEM/pipe"},
+        {"/NEW/a.bin", "/SYSTEM/link.bin"},
+        {"/NEW/a.bin", "/SYSTEM/dangling.bin"},
+        {"/NEW/a.bin", "/SYSTEM/system.set/x"},
+        {"/NEW/a.bin", "/System/SYSTEM.SET/x"},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(std::string(c.pcFirst) + " then " + c.pcSecond);
+        testsupport::TempWorkDir dir;
+        WriteHost(dir.Path() / "internal/SYSTEM/system.set", "old settings");
+        ASSERT_EQ(::mkfifo((dir.Path() / "internal/SYSTEM/pipe").c_str(), 0666), 0);
+        fs::create_symlink("system.set", dir.Path() / "internal/SYSTEM/link.bin");
+        fs::create_symlink("missing.bin", dir.Path() / "internal/SYSTEM/dangling.bin");
+        WriteHost(dir.Path() / "external/update.bin",
+                  BuildPackage({{c.pcFirst, "first"}, {c.pcSecond, "second"}, {"/last.bin", "last"}}));
+        const auto before = Entries(dir.Path());
+
+        update::UpdatePackage pkg;
+        EXPECT_FALSE(pkg.Start("1:/update.bin"));
+        EXPECT_EQ(pkg.GetState(), update::UpdatePackage::sIdle);
+        EXPECT_EQ(Entries(dir.Path()), before);
+    }
+}
+
+// Names that only look alike are different files; a plain file is replaced
+// wherever the volume finds it.
+TEST(UpdatePackage, EntriesThatOnlyShareAPrefixUnpack) {
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "internal/SYSTEM/system.set", "old settings");
+    WriteHost(dir.Path() / "external/update.bin",
+              BuildPackage({{"/NEW/a.bin", "a.bin"}, {"/NEW/a.binx/y", "y"}, {"/NEW/a", "a"}, {"/NEW/ab/c", "c"},
+                            {"/system/SYSTEM.SET", "new settings"}, {"/System/NEW.bin", "new"}}));
+    update::UpdatePackage pkg;
+    ASSERT_TRUE(pkg.Start("1:/update.bin"));
+    EXPECT_EQ(RunToEnd(pkg, 20), update::UpdatePackage::sDone);
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/NEW/a.bin"), "a.bin");
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/NEW/a.binx/y"), "y");
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/NEW/a"), "a");
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/NEW/ab/c"), "c");
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/SYSTEM/system.set"), "new settings");
+    EXPECT_EQ(ReadHost(dir.Path() / "internal/SYSTEM/NEW.bin"), "new");
+}
+
+// The size of a package is never taken from a wrapped or saturated figure: a
+// valid content followed by 4 GiB of zeros is refused (the file is sparse, so
+// cheap).
+TEST(UpdatePackage, APackageOf4GiBOrMoreIsRefused) {
+    const std::string sContent = BuildPackage({{"/NEW/a.bin", ""}});
+    ASSERT_EQ(sContent.size(), 200u);
+    // A seed under which the zeros after the content read as one more file
+    // whose data end exactly where the saturated size does.
+    update::UpdateHeader spanning = MakeHeader();
+    const uint32_t uiRest = 0xFFFFFFFFu - 200u - 56u;
+    const uint8_t abyPlain[] = {uint8_t(uiRest), uint8_t(uiRest >> 8), uint8_t(uiRest >> 16), uint8_t(uiRest >> 24),
+                                '/',             'z',                  0};
+    for (size_t i = 0; i < sizeof abyPlain; ++i) {
+        spanning.abySeed[i] = uint8_t(0u - abyPlain[i]);  // a stored 0 reads as the plain byte
+    }
+    spanning.ComputeHash(spanning.abyHash);
+
+    const struct {
+        const char* pcCase;
+        update::UpdateHeader header;
+    } aCases[] = {{"zeros", MakeHeader()}, {"zeros reading as a file up to the saturated size", spanning}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        testsupport::TempWorkDir dir;
+        WriteHost(dir.Path() / "internal/SYSTEM/system.set", "old settings");
+        const fs::path package = dir.Path() / "external/update.bin";
+        WriteHost(package, BuildPackage({{"/NEW/a.bin", ""}}, c.header));
+        fs::resize_file(package, 200u + (uintmax_t(1) << 32));
+        const auto before = Entries(dir.Path() / "internal");
+
+        update::UpdatePackage pkg;
+        EXPECT_FALSE(pkg.Start("1:/update.bin"));
+        EXPECT_EQ(pkg.GetState(), update::UpdatePackage::sIdle);
+        EXPECT_EQ(Entries(dir.Path() / "internal"), before);
+    }
 }
 
 }  // namespace
