@@ -415,9 +415,9 @@ TEST_F(FrontendApplicationTest, NoticesToldTogetherShowAsOne) {
     }
 }
 
-// A notice hides the page, the wind and the dial's navbox column while it shows; the
-// next key brings them back and acts on the page.
-TEST_F(FrontendApplicationTest, ANoticeHidesWhatItLiesOverUntilTheNextKey) {
+// A notice hides the page, the wind and the dial's navbox column while it shows; a turn of
+// the knob brings them back and acts on the page.
+TEST_F(FrontendApplicationTest, ANoticeHidesWhatItLiesOverUntilTheKnobTurns) {
     const uint16_t uiBackground = frontendtest::Rgb(31, 51, 62);
     const auto pageInk = [&](FrontEndHarness& h) {
         // Above the box, inside the dial.
@@ -451,6 +451,82 @@ TEST_F(FrontendApplicationTest, ANoticeHidesWhatItLiesOverUntilTheNextKey) {
     EXPECT_FALSE(h.App().IsWarningVisible());
     EXPECT_FALSE(h.View().IsWarningVisible());
     EXPECT_NE("TP", Shown(h));
+}
+
+// Only the instrument's controls end a notice: the knob either way, OK and long OK. The
+// simulator's keys (flight, speed, alarms) and keys that do nothing leave it in view for all
+// of its time; an alarm such a key raises lies over it while it lasts, and the notice's time
+// waits. On the setup title card the knob leaves and comes back, OK opens the menu and long
+// OK closes it.
+TEST_F(FrontendApplicationTest, OnlyTheKnobAndOkEndANotice) {
+    struct Case {
+        const char* pcName;
+        uint8_t uiKey;
+        bool bEnds;
+        bool bAlarm;  // raises an alarm, which the same key ends again
+    };
+    const Case aCases[] = {
+        {"8", '8', false, false},
+        {"keypad 8", 26, false, false},
+        {"2", '2', false, false},
+        {"keypad 2", 20, false, false},
+        {"4", '4', false, false},
+        {"keypad 4", 22, false, false},
+        {"6", '6', false, false},
+        {"keypad 6", 24, false, false},
+        {"5", '5', false, false},
+        {"keypad 5", 23, false, false},
+        {"keypad +", 17, false, false},
+        {"keypad -", 16, false, false},
+        {"main-row +", '+', false, false},
+        {"main-row -", '-', false, false},
+        {"1", '1', false, true},
+        {"keypad 1", 19, false, true},
+        {"3", '3', false, true},
+        {"keypad 3", 21, false, true},
+        {"A", 'A', false, false},
+        {"x", 'x', false, false},
+        {"0", '0', false, false},
+        {"cursor right", 9, false, false},
+        {"keypad Enter", 18, false, false},
+        {"keypad 0", 28, false, false},
+        {"W", 'W', true, false},
+        {"S", 'S', true, false},
+        {"C", 'C', true, false},
+        {"V", 'V', true, false},
+        {"cursor up", 12, true, false},
+        {"cursor down", 11, true, false},
+        {"Return", 13, true, false},
+        {"right Shift", 159, true, false},
+    };
+    const int iKeyFrame = 10;
+    const int iAlarmEndFrame = 40;
+    FrontEndHarness h;
+    ASSERT_TRUE(Start(h));
+    h.Press(testsupport::KEY_CCW);
+    ASSERT_TRUE(h.Shows<MiniPageSetupView>());
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pcName);
+        Device().ResetFlight();
+        Device().Tell(model::AbstractModel::nNotSaved);
+        int iInView = 0;
+        for (int i = 0; i < c_iNoticeFrames + 2 * iAlarmEndFrame; ++i) {
+            if (i == iKeyFrame || (c.bAlarm && i == iAlarmEndFrame)) {
+                h.Queue(c.uiKey);
+            }
+            h.Step(1);
+            if (i == iKeyFrame) {
+                EXPECT_EQ(c.bAlarm, h.View().IsFlarmWarningVisable());
+            }
+            if (h.View().IsWarningVisible() && !h.View().IsFlarmWarningVisable()) {
+                ++iInView;
+            }
+        }
+        EXPECT_EQ(c.bEnds ? iKeyFrame : c_iNoticeFrames, iInView);
+        EXPECT_FALSE(h.App().IsWarningVisible());
+    }
+    EXPECT_TRUE(h.Shows<MiniPageSetupView>());
+    EXPECT_FALSE(Device().IsMenuMode());
 }
 
 }  // namespace
