@@ -39,9 +39,9 @@ void FrontendApplication::handleKeyEvent(uint8_t uiKey) {
     if (m_pVPP == nullptr) {
         return;
     }
-    // A notice in view gives way to what the pilot does next: the page it hides shows again
-    // before the key acts on it.
-    if (m_uiNotices > 0 && !GetView().IsFlarmWarningVisable()) {
+    // A notice in view gives way when the pilot turns the knob or presses OK: the page it
+    // hides shows again before the key acts on it. The simulator's keys leave it.
+    if (m_uiNotices > 0 && IsControl(uiKey) && !GetView().IsFlarmWarningVisable()) {
         EndNotices();
     }
     if (!GetView().ManageKey(uiKey)) {

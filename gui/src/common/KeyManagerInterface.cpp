@@ -4,53 +4,99 @@ namespace core {
 
 KeyManagerInterface::~KeyManagerInterface() = default;
 
-bool KeyManagerInterface::ManageKey(uint8_t uiKey) {
+KeyManagerInterface::Input KeyManagerInterface::GetInput(uint8_t uiKey) {
     if (uiKey > 90) {
         uiKey = static_cast<uint8_t>(uiKey - 32);
     }
     switch (uiKey) {
     case 'W':
     case c_uiKeyCursorUp:
-        return HandleKnob1(false);
+        return inKnobCcw;
     case 'S':
     case c_uiKeyCursorDown:
-        return HandleKnob1(true);
+        return inKnobCw;
     case 'C':
     case c_uiKeyReturn:
-        return HandleOk();
+        return inOk;
     case 'V':
     case c_uiKeyRightShift - 32:
-        return HandleLongPressOk();
+        return inLongOk;
     case '8':
     case c_uiKeyPad1 + 7:
-        return HandleSimulatorPitch(true);
+        return inPitchUp;
     case '2':
     case c_uiKeyPad1 + 1:
-        return HandleSimulatorPitch(false);
+        return inPitchDown;
     case '4':
     case c_uiKeyPad1 + 3:
-        return HandleSimulatorRoll(false);
+        return inRollLeft;
     case '6':
     case c_uiKeyPad1 + 5:
-        return HandleSimulatorRoll(true);
+        return inRollRight;
     case '5':
     case c_uiKeyPad1 + 4:
-        return ResetSimulatorPosition();
+        return inLevel;
     case '1':
     case c_uiKeyPad1:
-        return ToggleFlarmWarning();
+        return inTrafficAlarm;
     case '3':
     case c_uiKeyPad1 + 2:
-        return ToggleFlarmObstacle();
+        return inObstacleAlarm;
     case '+':
     case c_uiKeyPadPlus:
-        return HandleSimulatorSpeed(true);
+        return inFaster;
     case '-':
     case c_uiKeyPadMinus:
-        return HandleSimulatorSpeed(false);
+        return inSlower;
+    default:
+        return inNone;
+    }
+}
+
+bool KeyManagerInterface::IsControl(uint8_t uiKey) {
+    switch (GetInput(uiKey)) {
+    case inKnobCcw:
+    case inKnobCw:
+    case inOk:
+    case inLongOk:
+        return true;
     default:
         return false;
     }
+}
+
+bool KeyManagerInterface::ManageKey(uint8_t uiKey) {
+    switch (GetInput(uiKey)) {
+    case inKnobCcw:
+        return HandleKnob1(false);
+    case inKnobCw:
+        return HandleKnob1(true);
+    case inOk:
+        return HandleOk();
+    case inLongOk:
+        return HandleLongPressOk();
+    case inPitchUp:
+        return HandleSimulatorPitch(true);
+    case inPitchDown:
+        return HandleSimulatorPitch(false);
+    case inRollLeft:
+        return HandleSimulatorRoll(false);
+    case inRollRight:
+        return HandleSimulatorRoll(true);
+    case inLevel:
+        return ResetSimulatorPosition();
+    case inTrafficAlarm:
+        return ToggleFlarmWarning();
+    case inObstacleAlarm:
+        return ToggleFlarmObstacle();
+    case inFaster:
+        return HandleSimulatorSpeed(true);
+    case inSlower:
+        return HandleSimulatorSpeed(false);
+    case inNone:
+        return false;
+    }
+    return false;
 }
 
 bool KeyManagerInterface::HandleKnob1(bool) {

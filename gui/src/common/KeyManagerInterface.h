@@ -12,9 +12,31 @@ public:
     KeyManagerInterface() = default;
     virtual ~KeyManagerInterface();
 
-    // Dispatches one key byte; true when the chosen operation consumed it. A byte above 90
-    // loses 32 first, so lower-case letters act as upper-case ones and right Shift (159)
-    // becomes 127.
+    // What a key byte stands for.
+    enum Input {
+        inNone,
+        inKnobCcw,
+        inKnobCw,
+        inOk,
+        inLongOk,
+        inPitchUp,
+        inPitchDown,
+        inRollLeft,
+        inRollRight,
+        inLevel,
+        inTrafficAlarm,
+        inObstacleAlarm,
+        inFaster,
+        inSlower
+    };
+    // The input of one key byte. A byte above 90 loses 32 first, so lower-case letters act
+    // as upper-case ones and right Shift (159) becomes 127.
+    static Input GetInput(uint8_t uiKey);
+    // The key is one of the instrument's own controls (knob, OK, long OK), not a key of the
+    // simulator's and not a key that does nothing.
+    static bool IsControl(uint8_t uiKey);
+
+    // Dispatches one key byte; true when the chosen operation consumed it.
     virtual bool ManageKey(uint8_t uiKey);
 
     // Main knob, one detent; bCW true = clockwise.

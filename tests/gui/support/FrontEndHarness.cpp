@@ -74,6 +74,7 @@ std::unique_ptr<ObjectSet>& CurrentSet() {
 }
 
 int s_iRuns = 0;  // runs going on (they nest)
+bool s_bReadSettings = true;  // the next device model reads the settings at construction
 
 core::ApplicationObjects::Objects BuildSet() {
     std::unique_ptr<ObjectSet>& rpSet = CurrentSet();
@@ -105,8 +106,11 @@ void Prepare() {
 
 TestDeviceModel::TestDeviceModel() : model::DeviceModel(), m_aiUpdateTimes() {
     // The store would read the files only a second or two into the run.
-    m_settings.ReadSystem(true);
-    m_settings.ReadUser(m_settings.GetSystem().GetActiveUserIndex(), false, nullptr, true);
+    if (s_bReadSettings) {
+        m_settings.ReadSystem(true);
+        m_settings.ReadUser(m_settings.GetSystem().GetActiveUserIndex(), false, nullptr, true);
+    }
+    s_bReadSettings = true;
     if (GetVoice() != nullptr) {
         GetVoice()->SetPlayer(&Player());
     }
@@ -148,6 +152,16 @@ TestDeviceModel& Device() {
     model::AbstractModel* pModel = core::ApplicationObjects::GetInstance().GetModel();
     assert(dynamic_cast<TestDeviceModel*>(pModel) != nullptr);
     return *static_cast<TestDeviceModel*>(pModel);
+}
+
+void LeaveSettingsUnread() {
+    assert(s_iRuns == 0);
+    Prepare();
+    if (CurrentSet() != nullptr) {
+        core::ApplicationObjects::Discard();
+        CurrentSet().reset();
+    }
+    s_bReadSettings = false;
 }
 
 dialog::AbstractDialog& SharedDialog() {

@@ -27,8 +27,8 @@ class WidgetFlarmWarning;
 namespace frontendtest {
 
 // The device model of the tests: the real one, with its updates counted and the front-end
-// clock noted at each. The settings are read at construction, so the records a test changes
-// are not replaced by a late first read.
+// clock noted at each. The settings are read at construction (unless LeaveSettingsUnread
+// asked otherwise), so the records a test changes are not replaced by a late first read.
 class TestDeviceModel : public model::DeviceModel {
 public:
     TestDeviceModel();
@@ -60,6 +60,10 @@ void ClearAnnouncements();
 // prepares for the next run (built on first use). A run that has ended leaves its objects
 // for a look until the next call or the next run, which build a fresh set.
 TestDeviceModel& Device();
+// The next set of application objects leaves the settings files unread, as the program's
+// device model does until its first updates read them; a set prepared and not run yet is
+// dropped for it. Not during a run.
+void LeaveSettingsUnread();
 dialog::AbstractDialog& SharedDialog();
 widget::WidgetFlarmWarning& SharedFlarmWarning();
 

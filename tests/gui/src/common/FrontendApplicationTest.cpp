@@ -1,6 +1,9 @@
 #include "gui/src/common/FrontendApplication.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -415,9 +418,9 @@ TEST_F(FrontendApplicationTest, NoticesToldTogetherShowAsOne) {
     }
 }
 
-// A notice hides the page, the wind and the dial's navbox column while it shows; the
-// next key brings them back and acts on the page.
-TEST_F(FrontendApplicationTest, ANoticeHidesWhatItLiesOverUntilTheNextKey) {
+// A notice hides the page, the wind and the dial's navbox column while it shows; a turn of
+// the knob brings them back and acts on the page.
+TEST_F(FrontendApplicationTest, ANoticeHidesWhatItLiesOverUntilTheKnobTurns) {
     const uint16_t uiBackground = frontendtest::Rgb(31, 51, 62);
     const auto pageInk = [&](FrontEndHarness& h) {
         // Above the box, inside the dial.
@@ -453,6 +456,82 @@ TEST_F(FrontendApplicationTest, ANoticeHidesWhatItLiesOverUntilTheNextKey) {
     EXPECT_NE("TP", Shown(h));
 }
 
+// Only the instrument's controls end a notice: the knob either way, OK and long OK. The
+// simulator's keys (flight, speed, alarms) and keys that do nothing leave it in view for all
+// of its time; an alarm such a key raises lies over it while it lasts, and the notice's time
+// waits. On the setup title card the knob leaves and comes back, OK opens the menu and long
+// OK closes it.
+TEST_F(FrontendApplicationTest, OnlyTheKnobAndOkEndANotice) {
+    struct Case {
+        const char* pcName;
+        uint8_t uiKey;
+        bool bEnds;
+        bool bAlarm;  // raises an alarm, which the same key ends again
+    };
+    const Case aCases[] = {
+        {"8", '8', false, false},
+        {"keypad 8", 26, false, false},
+        {"2", '2', false, false},
+        {"keypad 2", 20, false, false},
+        {"4", '4', false, false},
+        {"keypad 4", 22, false, false},
+        {"6", '6', false, false},
+        {"keypad 6", 24, false, false},
+        {"5", '5', false, false},
+        {"keypad 5", 23, false, false},
+        {"keypad +", 17, false, false},
+        {"keypad -", 16, false, false},
+        {"main-row +", '+', false, false},
+        {"main-row -", '-', false, false},
+        {"1", '1', false, true},
+        {"keypad 1", 19, false, true},
+        {"3", '3', false, true},
+        {"keypad 3", 21, false, true},
+        {"A", 'A', false, false},
+        {"x", 'x', false, false},
+        {"0", '0', false, false},
+        {"cursor right", 9, false, false},
+        {"keypad Enter", 18, false, false},
+        {"keypad 0", 28, false, false},
+        {"W", 'W', true, false},
+        {"S", 'S', true, false},
+        {"C", 'C', true, false},
+        {"V", 'V', true, false},
+        {"cursor up", 12, true, false},
+        {"cursor down", 11, true, false},
+        {"Return", 13, true, false},
+        {"right Shift", 159, true, false},
+    };
+    const int iKeyFrame = 10;
+    const int iAlarmEndFrame = 40;
+    FrontEndHarness h;
+    ASSERT_TRUE(Start(h));
+    h.Press(testsupport::KEY_CCW);
+    ASSERT_TRUE(h.Shows<MiniPageSetupView>());
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pcName);
+        Device().ResetFlight();
+        Device().Tell(model::AbstractModel::nNotSaved);
+        int iInView = 0;
+        for (int i = 0; i < c_iNoticeFrames + 2 * iAlarmEndFrame; ++i) {
+            if (i == iKeyFrame || (c.bAlarm && i == iAlarmEndFrame)) {
+                h.Queue(c.uiKey);
+            }
+            h.Step(1);
+            if (i == iKeyFrame) {
+                EXPECT_EQ(c.bAlarm, h.View().IsFlarmWarningVisable());
+            }
+            if (h.View().IsWarningVisible() && !h.View().IsFlarmWarningVisable()) {
+                ++iInView;
+            }
+        }
+        EXPECT_EQ(c.bEnds ? iKeyFrame : c_iNoticeFrames, iInView);
+        EXPECT_FALSE(h.App().IsWarningVisible());
+    }
+    EXPECT_TRUE(h.Shows<MiniPageSetupView>());
+    EXPECT_FALSE(Device().IsMenuMode());
+}
+
 }  // namespace
 
 // The zoom number sits in a notch of the navbox column's mask; the outer range ring passes
@@ -481,12 +560,48 @@ int StoredVarioVolume() {
     return stored.GetVarioVolume();
 }
 
-// The reserve altitude of the active profile as the next start finds it.
-float StoredReserve() {
+// The zero-lift tone of the active profile as the next start finds it (Hz).
+uint16_t StoredZeroFrequency() {
     set::Settings stored;
     EXPECT_TRUE(stored.ReadSystem(true));
     EXPECT_TRUE(stored.ReadUser(stored.GetSystem().GetActiveUserIndex(), false, nullptr, true));
-    return stored.GetUser().GetReserve();
+    return stored.GetUser().GetVarioSc().GetZeroVarioFrequency();
+}
+
+// Files by path, with their bytes.
+using Files = std::map<std::string, std::string>;
+
+// Every file in the settings folders of both volumes.
+Files SettingsFiles() {
+    Files files;
+    for (const char* pcFolder : {"internal/SYSTEM", "internal/USERS", "external/SYSTEM", "external/USERS"}) {
+        std::error_code ec;
+        for (std::filesystem::recursive_directory_iterator it(pcFolder, ec), end; !ec && it != end; it.increment(ec)) {
+            if (it->is_regular_file()) {
+                std::ifstream in(it->path(), std::ios::binary);
+                files[it->path().string()] =
+                    std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+        }
+    }
+    return files;
+}
+
+// The paths of the files made, changed or removed from before to after.
+std::vector<std::string> Changed(const Files& before, const Files& after) {
+    std::vector<std::string> paths;
+    for (const auto& file : after) {
+        const auto it = before.find(file.first);
+        if (it == before.end() || it->second != file.second) {
+            paths.push_back(file.first);
+        }
+    }
+    for (const auto& file : before) {
+        if (after.count(file.first) == 0) {
+            paths.push_back(file.first);
+        }
+    }
+    return paths;
 }
 
 }  // namespace
@@ -541,18 +656,62 @@ TEST_F(FrontendApplicationTest, WhatThePilotSetIsKeptWhenTheRunEnds) {
 }
 
 // A value a setup dialog took while the setup menu is still open (the menu saves when it is
-// left) is kept when the run ends there.
+// left) is kept when the run ends there: the knob and OK open the vario menu and raise the
+// zero-lift tone by three steps, and the run ends with that menu open.
 TEST_F(FrontendApplicationTest, ASetupValueTakenInTheOpenMenuIsKeptWhenTheRunEnds) {
     FrontEndHarness h;
     ASSERT_TRUE(Start(h));
+    const uint16_t uiStored = StoredZeroFrequency();
     h.Press(testsupport::KEY_CCW);
     ASSERT_TRUE(h.Shows<MiniPageSetupView>());
-    h.Press(testsupport::KEY_OK);
+    for (uint8_t uiKey : {testsupport::KEY_OK, testsupport::KEY_CW, testsupport::KEY_CW, testsupport::KEY_OK}) {
+        h.Press(uiKey);  // the setup menu, its vario row, the vario menu
+    }
+    menu::AbstractMenu* pMenu = frontendtest::SharedDialog().GetDialog();
+    ASSERT_NE(nullptr, pMenu);
+    ASSERT_EQ(T_D_SETUP_VARIO_SC, pMenu->GetItem(0)->GetTextID());
+    for (uint8_t uiKey : {testsupport::KEY_CW, testsupport::KEY_OK, testsupport::KEY_CW, testsupport::KEY_CW,
+                          testsupport::KEY_CW, testsupport::KEY_OK}) {
+        h.Press(uiKey);  // the zero-lift tone row, three steps of 10 Hz up, taken
+    }
+    const uint16_t uiTaken = Device().GetSettings()->GetUser().GetVarioSc().GetZeroVarioFrequency();
+    ASSERT_EQ(uiStored + 30, uiTaken);
     ASSERT_TRUE(Device().IsMenuMode());
+    ASSERT_EQ(uiStored, StoredZeroFrequency());
 
-    const float fReserve = StoredReserve() + 100.0f;
-    Device().GetSettings()->GetUser().SetReserve(fReserve);
+    testing::internal::CaptureStderr();
     h.Hal().setFrameLimit(1);
     h.Hal().taskEntry();
-    EXPECT_FLOAT_EQ(fReserve, StoredReserve());
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_EQ(uiTaken, StoredZeroFrequency());
+}
+
+// A run that ends before the settings were read (Escape in the first frames) saves nothing
+// and says nothing: memory holds no setting of the pilot's yet. On a first start the
+// volumes get no settings files; files an earlier run stored stay as they were.
+TEST_F(FrontendApplicationTest, ARunEndedBeforeTheSettingsWereReadSavesNothing) {
+    for (const bool bStored : {false, true}) {
+        SCOPED_TRACE(bStored ? "files of an earlier run" : "first start");
+        frontendtest::LeaveSettingsUnread();
+        ASSERT_FALSE(Device().GetSettings()->IsRead());
+        if (bStored) {
+            set::Settings earlier;
+            ASSERT_TRUE(earlier.ReadSystem(true));
+            ASSERT_TRUE(earlier.ReadUser(earlier.GetSystem().GetActiveUserIndex(), false, nullptr, true));
+            earlier.SetVarioVolume(12);
+            earlier.GetUser().SetReserve(321.0f);
+            ASSERT_TRUE(earlier.SaveSettings(false, false));
+        }
+        const Files before = SettingsFiles();
+        ASSERT_EQ(bStored, !before.empty());
+
+        FrontEndHarness h;
+        testing::internal::CaptureStderr();
+        h.Hal().setFrameLimit(2);
+        h.Hal().taskEntry();
+        EXPECT_EQ("", testing::internal::GetCapturedStderr());
+        EXPECT_FALSE(h.HasView());
+        ASSERT_FALSE(Device().GetSettings()->IsRead());
+        EXPECT_EQ(std::vector<std::string>(), Changed(before, SettingsFiles()));
+    }
 }

@@ -62,6 +62,17 @@ TEST(KeyManagerInterfaceTest, OtherBytesDoNothing) {
     }
 }
 
+// The instrument's controls are the bytes that reach the knob, OK or long OK, and no others.
+TEST(KeyManagerInterfaceTest, ControlsAreTheBytesOfTheKnobAndOk) {
+    for (int i = 0; i < 256; ++i) {
+        RecordingKeys keys;
+        keys.ManageKey(static_cast<uint8_t>(i));
+        const bool bControl =
+            keys.m_last == "knob-" || keys.m_last == "knob+" || keys.m_last == "ok" || keys.m_last == "longok";
+        EXPECT_EQ(bControl, core::KeyManagerInterface::IsControl(static_cast<uint8_t>(i))) << "byte " << i;
+    }
+}
+
 TEST(KeyManagerInterfaceTest, ResultOfTheOperationIsReturned) {
     RecordingKeys keys;
     keys.m_bResult = false;

@@ -99,7 +99,7 @@ TEST_F(MiniPageSetupFrontEndTest, OneStepBackFromMainShowsSetupAndLeavingTheMenu
 }
 
 // Leaving the setup menu saves; a failed save shows "Not saved" over the page for three
-// seconds or until the next key, and leaving the menu again saves the value.
+// seconds or until the knob or OK, and leaving the menu again saves the value.
 TEST_F(MiniPageSetupFrontEndTest, AFailedSaveIsToldAndTheNextSaveStoresTheValue) {
     FrontEndHarness h;
     ToSetup(h);
@@ -122,7 +122,7 @@ TEST_F(MiniPageSetupFrontEndTest, AFailedSaveIsToldAndTheNextSaveStoresTheValue)
     EXPECT_GT(h.CountIf(38, 138, 244, 2, IsYellow), 200);    // the rim
     EXPECT_FLOAT_EQ(StoredReserve(), fStored);
 
-    // The message hides the page for three seconds, or until the next key, which then acts
+    // The message hides the page for three seconds, or until the knob or OK, which then acts
     // on the page: OK opens the menu again.
     h.Step(FrontendApplication::c_iNoticeMs / FrontendApplication::c_iMsPerTick / 2);
     EXPECT_TRUE(h.View().IsWarningVisible());
