@@ -103,7 +103,7 @@ void Prepare() {
 
 }  // namespace
 
-TestDeviceModel::TestDeviceModel() : model::DeviceModel(), m_aiUpdateTimes() {
+TestDeviceModel::TestDeviceModel() : model::DeviceModel(), m_aiUpdateTimes(), m_bHeld(false) {
     // The store would read the files only a second or two into the run.
     m_settings.ReadSystem(true);
     m_settings.ReadUser(m_settings.GetSystem().GetActiveUserIndex(), false, nullptr, true);
@@ -115,7 +115,9 @@ TestDeviceModel::TestDeviceModel() : model::DeviceModel(), m_aiUpdateTimes() {
 void TestDeviceModel::Update() {
     const FrontendApplication* pApp = dynamic_cast<const FrontendApplication*>(touchgfx::Application::getInstance());
     m_aiUpdateTimes.push_back(pApp != nullptr ? pApp->GetTimeMS() : -1);
-    model::DeviceModel::Update();
+    if (!m_bHeld) {
+        model::DeviceModel::Update();
+    }
 }
 
 void TestDeviceModel::SetPages(bool bTA, bool bFlarm, bool bTP, bool bGPS) {
