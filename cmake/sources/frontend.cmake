@@ -36,6 +36,7 @@ fs_test(frontend_tests
     tests/gui/src/common/FrontendApplicationTest.cpp
     tests/gui/src/common/FrontendHeapTest.cpp
     tests/gui/src/common/PartialRedrawTest.cpp
+    tests/gui/src/common/FirstFrameTest.cpp
     ${FS_FRONTEND_TEST_SUPPORT}
   LIBS screens
 )

@@ -276,20 +276,23 @@ void WidgetVario::SetPageName(const char* pStr) {
 
 void WidgetVario::ShowNavbox(bool m_bShow, uint8_t byPageType) {
     const data::eIndVarSCBox* pSet = byPageType == 1 ? c_aeTurnpointSet : c_aeFlarmSet;
+    bool bNewKinds = false;
     for (int i = 0; i < c_iNavBoxes; ++i) {
+        bNewKinds = bNewKinds || m_aNavBox[i].GetType() != pSet[i];
         m_aNavBox[i].SetType(pSet[i]);
     }
     m_bNavboxShown = m_bShow;
-    ApplyNavboxVisibility();
+    ApplyNavboxVisibility(bNewKinds);
 }
 
 void WidgetVario::SetNavboxCovered(bool bCovered) {
     m_bNavboxCovered = bCovered;
-    ApplyNavboxVisibility();
+    ApplyNavboxVisibility(false);
 }
 
-void WidgetVario::ApplyNavboxVisibility() {
+void WidgetVario::ApplyNavboxVisibility(bool bNewKinds) {
     const bool bVisible = m_bNavboxShown && !m_bNavboxCovered;
+    const bool bWasVisible = m_aNavBox[0].isVisible();
     // Old places out, new places in.
     m_imgNavBoxMask.invalidate();
     m_txtScaleName.invalidate();
@@ -315,6 +318,11 @@ void WidgetVario::ApplyNavboxVisibility() {
     m_txtScaleName.invalidate();
     m_txtScaleUnit.invalidate();
     m_imgScaleType.invalidate();
+    // The boxes refresh with the dial: without this they would show what they held (at first
+    // their bare unit) until the dial's next refresh.
+    if (bVisible && (!bWasVisible || bNewKinds)) {
+        UpdateNavbox(0);
+    }
 }
 
 void WidgetVario::UpdateNavbox(uint32_t uiTime) {

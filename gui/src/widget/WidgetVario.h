@@ -63,8 +63,9 @@ protected:
     void PlaceMarker(touchgfx::Image& rImg, touchgfx::Line& rLine, float fValue, float fMax, bool bExact);
     // The user's scale range (m/s); a range that is not positive counts as 5.
     float GetRange() const;
-    // The navbox column and its panel visible when shown and not covered.
-    void ApplyNavboxVisibility();
+    // The navbox column and its panel visible when shown and not covered; a column that comes
+    // into view, or shows new kinds (bNewKinds), is filled at once.
+    void ApplyNavboxVisibility(bool bNewKinds);
 
     static const uint16_t c_uiPageNameSize = 7;
     static const uint16_t c_uiScaleNameSize = 8;

@@ -104,7 +104,7 @@ void Prepare() {
 
 }  // namespace
 
-TestDeviceModel::TestDeviceModel() : model::DeviceModel(), m_aiUpdateTimes() {
+TestDeviceModel::TestDeviceModel() : model::DeviceModel(), m_aiUpdateTimes(), m_bHeld(false) {
     // The store would read the files only a second or two into the run.
     if (s_bReadSettings) {
         m_settings.ReadSystem(true);
@@ -119,7 +119,9 @@ TestDeviceModel::TestDeviceModel() : model::DeviceModel(), m_aiUpdateTimes() {
 void TestDeviceModel::Update() {
     const FrontendApplication* pApp = dynamic_cast<const FrontendApplication*>(touchgfx::Application::getInstance());
     m_aiUpdateTimes.push_back(pApp != nullptr ? pApp->GetTimeMS() : -1);
-    model::DeviceModel::Update();
+    if (!m_bHeld) {
+        model::DeviceModel::Update();
+    }
 }
 
 void TestDeviceModel::SetPages(bool bTA, bool bFlarm, bool bTP, bool bGPS) {

@@ -46,9 +46,13 @@ public:
     PFLAU& Alarm() { return m_aPFLAU; }
     // Ground, level, at rest, without alarm and without notices.
     void ResetFlight();
+    // While held, the updates are counted but the model does not run them: its clock, the
+    // glider, the traffic and every value stand still.
+    void Hold(bool bHeld) { m_bHeld = bHeld; }
 
 private:
     std::vector<int32_t> m_aiUpdateTimes;
+    bool m_bHeld = false;
 };
 
 // The voice clips the device model handed to the player (one list per call) since the last
