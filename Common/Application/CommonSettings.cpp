@@ -84,6 +84,21 @@ void Glider::Initialize() {
     SetName("USER");
 }
 
+bool Glider::KeepMassesInOrder(const Glider& rDefaults) {
+    // Not a number is in no order.
+    const bool bUserPolar = m_iPolarIndex < 0;
+    const float fLow = bUserPolar ? m_fUserEmpty : c_rMass.fLow;
+    if (c_rMass.fLow <= fLow && fLow <= m_fUserRef && m_fUserRef <= m_fUserMax && m_fUserMax <= c_rMass.fHigh) {
+        return false;
+    }
+    if (bUserPolar) {
+        m_fUserEmpty = rDefaults.m_fUserEmpty;
+    }
+    m_fUserRef = rDefaults.m_fUserRef;
+    m_fUserMax = rDefaults.m_fUserMax;
+    return true;
+}
+
 void Glider::SetName(const char* pcName) {
     CopyText(m_acName, c_uiNameSize, pcName);
     m_acName[c_uiNameSize] = '\0';
