@@ -85,10 +85,19 @@ void Glider::Initialize() {
 }
 
 bool Glider::KeepMassesInOrder(const Glider& rDefaults) {
-    // Not a number is in no order.
     const bool bUserPolar = m_iPolarIndex < 0;
-    const float fLow = bUserPolar ? m_fUserEmpty : c_rMass.fLow;
-    if (c_rMass.fLow <= fLow && fLow <= m_fUserRef && m_fUserRef <= m_fUserMax && m_fUserMax <= c_rMass.fHigh) {
+    const float afMasses[] = {bUserPolar ? m_fUserEmpty : 0.0f, m_fUserRef, m_fUserMax};
+    float fLow = c_rMass.fLow;
+    bool bInOrder = true;
+    for (float f : afMasses) {
+        if (f == 0.0f) {
+            continue;  // none given
+        }
+        // Not a number is in no order.
+        bInOrder = bInOrder && fLow <= f && f <= c_rMass.fHigh;
+        fLow = f;
+    }
+    if (bInOrder) {
         return false;
     }
     if (bUserPolar) {

@@ -228,6 +228,8 @@ public:
     static constexpr FloatRange c_rCoefficient{-10.0f, 10.0f};
     static constexpr FloatRange c_rMass{100.0f, 999.0f};
     static constexpr FloatRange c_rWingArea{0.0f, 50.0f};
+    // A stored mass of 0 is none given (the table's defaults stand in for it).
+    static constexpr FloatRange c_rStoredMass{0.0f, c_rMass.fHigh};
 
     // Sets the fields with a default; byte 51, the reserve and the trailer keep what they hold.
     void Initialize();
@@ -239,7 +241,7 @@ public:
     static void Fields(V& v, R& r) {
         v.I32(r.m_iPolarIndex);
         v.F32In(c_rCoefficient, r.m_fUserA, r.m_fUserB, r.m_fUserC);
-        v.F32In(c_rMass, r.m_fUserEmpty, r.m_fUserRef, r.m_fUserMax);
+        v.F32In(c_rStoredMass, r.m_fUserEmpty, r.m_fUserRef, r.m_fUserMax);
         v.F32In(c_rWingArea, r.m_fUserWing);
         v.At(32);
         v.Text(r.m_acName);
@@ -272,7 +274,7 @@ public:
     uint32_t GetCrc() const { return m_uiCrc; }
     void SetCrc(uint32_t ui) { m_uiCrc = ui; }
     // The user polar's masses in the order a polar needs: empty <= reference <= maximum,
-    // within c_rMass. The empty mass counts only while the user polar is chosen (a type
+    // within c_rMass, a mass of 0 (none given) aside. The empty mass counts only while the user polar is chosen (a type
     // from the table flies it beside its own masses) and is then replaced with the others.
     // Masses out of that order take those of rDefaults; true when they did.
     bool KeepMassesInOrder(const Glider& rDefaults);
