@@ -53,8 +53,13 @@ NmeaParts SplitNmea(float fRad) {
     return p;
 }
 
-// The text of a value that is infinite or no number: no value to show.
+// The text of a value that is infinite or no number, or whose whole part no int holds:
+// no value to show (never a saturated number).
 const char c_acNoValue[] = "---";
+
+bool IsShowable(float f) {
+    return std::fabs(f) < 2147483648.0f;  // false for no number
+}
 
 template <size_t N>
 char* NoValue(char (&acBuf)[N]) {
@@ -70,9 +75,6 @@ char* NoValue(char (&acBuf)[N]) {
 
 char* Format(float f, int nDec) {
     static char acBuff[25];
-    if (!std::isfinite(f)) {
-        return NoValue(acBuff);
-    }
     // Beyond 9 decimals or 10^9 the integer arithmetic below would overflow.
     if (nDec > 9) {
         nDec = 9;
@@ -81,6 +83,10 @@ char* Format(float f, int nDec) {
     }
     const int s = Sgn(f);
     const float a = std::fabs(f);
+    // The whole number shown: the value, or its count of steps.
+    if (!IsShowable(nDec < 0 ? a / static_cast<float>(Pow10(-nDec)) : a)) {
+        return NoValue(acBuff);
+    }
 
     if (nDec < 0) {
         const int iStep = Pow10(-nDec);
@@ -108,7 +114,7 @@ char* Format(float f, int nDec) {
 
 const char* FormatAzimuth(float fRad) {
     static char acBuff[8];
-    if (!std::isfinite(fRad)) {
+    if (!IsShowable(Deg(fRad))) {
         return NoValue(acBuff);
     }
     int iDeg = Round(Deg(fRad));
@@ -121,7 +127,7 @@ const char* FormatAzimuth(float fRad) {
 
 const char* Format(float fA, char chPlus, char chMinus, char chDeg, AngleFormat eAF) {
     static char acBuf[64];
-    if (!std::isfinite(fA)) {
+    if (!IsShowable(Deg(fA))) {
         return NoValue(acBuf);
     }
     const float d = Deg(fA);
@@ -221,6 +227,9 @@ const char* FormatDigitalSize(uint32_t iSize) {
 
 const char* FormatNmeaLatitude(float fLat) {
     static char acBuf[16];
+    if (!IsShowable(Deg(fLat))) {
+        return NoValue(acBuf);
+    }
     const NmeaParts p = SplitNmea(fLat);
     char acText[64];
     std::snprintf(acText, sizeof(acText), "%02u%02i.%03u,%c", p.uiDeg, p.iMin, p.uiThousandths,
@@ -231,6 +240,9 @@ const char* FormatNmeaLatitude(float fLat) {
 
 const char* FormatNmeaLatitudeQKA(float fLat) {
     static char acBuf[16];
+    if (!IsShowable(Deg(fLat))) {
+        return NoValue(acBuf);
+    }
     const NmeaParts p = SplitNmea(fLat);
     char acText[64];
     std::snprintf(acText, sizeof(acText), "%02u%02i.%03u%c", p.uiDeg, p.iMin, p.uiThousandths,
@@ -241,6 +253,9 @@ const char* FormatNmeaLatitudeQKA(float fLat) {
 
 const char* FormatNmeaLongitude(float fLon) {
     static char acBuf[16];
+    if (!IsShowable(Deg(fLon))) {
+        return NoValue(acBuf);
+    }
     const NmeaParts p = SplitNmea(fLon);
     char acText[64];
     std::snprintf(acText, sizeof(acText), "%03u%02i.%03u,%c", p.uiDeg, p.iMin, p.uiThousandths,
@@ -251,6 +266,9 @@ const char* FormatNmeaLongitude(float fLon) {
 
 const char* FormatNmeaLongitudeQKA(float fLon) {
     static char acBuf[16];
+    if (!IsShowable(Deg(fLon))) {
+        return NoValue(acBuf);
+    }
     const NmeaParts p = SplitNmea(fLon);
     char acText[64];
     std::snprintf(acText, sizeof(acText), "%03u%02i.%03u%c", p.uiDeg, p.iMin, p.uiThousandths,

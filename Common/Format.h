@@ -3,8 +3,9 @@
 //
 // Each formatter writes into its own static buffer and returns a pointer to it;
 // the text stays valid until the next call of the same formatter. Not reentrant.
-// The number, azimuth and angle formatters give "---" for a value that is
-// infinite or no number.
+// The number, azimuth, angle and NMEA coordinate formatters give "---" for a value
+// that is infinite or no number or whose whole part (in degrees for angles) no int
+// holds: never a saturated number.
 #pragma once
 
 #include <cstdint>

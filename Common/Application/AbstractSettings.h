@@ -153,6 +153,9 @@ private:
 class User {
 public:
     static constexpr size_t c_uiSize = 2100;
+    // What the pilot menu offers: the reserve (m) and the final glide MacCready (m/s).
+    static constexpr settings::FloatRange c_rReserve{0.0f, 1000.0f};
+    static constexpr settings::FloatRange c_rFgMc{0.0f, 5.0f};
     static constexpr uint8_t c_uiIndicatorSets = 4;
     static constexpr size_t c_uiTaskFileSize = 33;
 
@@ -169,7 +172,7 @@ public:
     void Decode(const uint8_t* pImage);
     template <class V, class R>
     static void Fields(V& v, R& r) {
-        v.F32(r.m_fReserve);
+        v.F32In(c_rReserve, r.m_fReserve);
         v.Record(r.m_pilot);
         v.At(100);
         v.Record(r.m_varioSc);
@@ -217,7 +220,7 @@ public:
         v.U16(r.m_uiSleepTimeout, r.m_uiTurnOffTimeout);
         v.U8(r.m_bIsClubPilot, r.m_uiDefaultPage);
         v.At(1588);
-        v.F32(r.m_fFgMc);
+        v.F32In(c_rFgMc, r.m_fFgMc);
         v.Bytes(r.m_abyFree);
         v.At(2096);
         v.U32(r.m_uiCrc);
@@ -351,6 +354,13 @@ private:
 class System {
 public:
     static constexpr size_t c_uiSize = 1292;
+    // What the quick dialogs offer: MacCready (m/s), bugs (a fraction), QNH (hPa); what the
+    // vario menu offers as TE level (percent) and the glider menu as ballast dump rate.
+    static constexpr settings::FloatRange c_rMc{0.0f, 5.0f};
+    static constexpr settings::FloatRange c_rBugs{0.0f, 0.25f};
+    static constexpr settings::FloatRange c_rQnh{900.0f, 1100.0f};
+    static constexpr settings::FloatRange c_rTeLevel{0.0f, 150.0f};
+    static constexpr settings::FloatRange c_rBallastDumpFlow{0.0f, 20.0f};
     static constexpr uint8_t c_uiFileSlots = 4;
     static constexpr size_t c_uiFileNameSize = 33;
     static constexpr size_t c_uiRegNrSize = 8;
@@ -374,7 +384,11 @@ public:
         v.At(80);
         v.Record(r.m_speed);
         v.At(140);
-        v.F32(r.m_fMc, r.m_fBugs, r.m_fQnh, r.m_fElevationOff, r.m_fTeLevel);
+        v.F32In(c_rMc, r.m_fMc);
+        v.F32In(c_rBugs, r.m_fBugs);
+        v.F32In(c_rQnh, r.m_fQnh);
+        v.F32In(settings::c_rHeightOffset, r.m_fElevationOff);
+        v.F32In(c_rTeLevel, r.m_fTeLevel);
         v.At(160);
         v.U8(r.m_bySCSwitch);
         v.I8(r.m_iUtcOffset);
@@ -382,12 +396,14 @@ public:
         v.At(164);
         v.Record(r.m_locale);
         v.At(212);
-        v.F32(r.m_fBallastDumpFlow, r.m_fLastLatitude, r.m_fLastLongitude);
+        v.F32In(c_rBallastDumpFlow, r.m_fBallastDumpFlow);
+        v.F32In(settings::c_rLatitude, r.m_fLastLatitude);
+        v.F32In(settings::c_rLongitude, r.m_fLastLongitude);
         v.At(224);
         v.U8(r.m_byActualGlider);
         v.Bytes(r.m_abyGap225);
         v.At(228);
-        v.F32(r.m_fLastElevation);
+        v.F32In(settings::c_rAltitude, r.m_fLastElevation);
         v.At(232);
         v.U8(r.m_uiBrightness, r.m_uiGeneralFlags, r.m_uiTheme, r.m_uiClickSound, r.m_uiTransitionStyle,
             r.m_byVarioVolume, r.m_byScVolume);
@@ -582,7 +598,7 @@ public:
         v.Image(r.m_nrst);
         v.At(1420);
         v.U32(r.m_uiTaskTime);
-        v.F32(r.m_fTaskFinishAltOffset);
+        v.F32In(settings::c_rHeightOffset, r.m_fTaskFinishAltOffset);
         v.U8(r.m_uiFlags);
         v.At(1429);
         v.Bytes(r.m_abyFree);
@@ -764,8 +780,8 @@ public:
     bool IsSecondary() const { return m_bIsSecondary; }
 
     // The masses a glider can have (kg): the range the glider menu offers.
-    static constexpr float c_fMassLow = 100.0f;
-    static constexpr float c_fMassHigh = 999.0f;
+    static constexpr float c_fMassLow = settings::Glider::c_rMass.fLow;
+    static constexpr float c_fMassHigh = settings::Glider::c_rMass.fHigh;
     // A polar a glider can fly: every value finite, a > 0, b < 0, c > 0, wing area above 0,
     // empty <= reference <= maximum mass, each within c_fMassLow..c_fMassHigh, and at its
     // reference mass a plausible minimum sink, minimum-sink speed and best glide (the band

@@ -84,6 +84,30 @@ void Glider::Initialize() {
     SetName("USER");
 }
 
+bool Glider::KeepMassesInOrder(const Glider& rDefaults) {
+    const bool bUserPolar = m_iPolarIndex < 0;
+    const float afMasses[] = {bUserPolar ? m_fUserEmpty : 0.0f, m_fUserRef, m_fUserMax};
+    float fLow = c_rMass.fLow;
+    bool bInOrder = true;
+    for (float f : afMasses) {
+        if (f == 0.0f) {
+            continue;  // none given
+        }
+        // Not a number is in no order.
+        bInOrder = bInOrder && fLow <= f && f <= c_rMass.fHigh;
+        fLow = f;
+    }
+    if (bInOrder) {
+        return false;
+    }
+    if (bUserPolar) {
+        m_fUserEmpty = rDefaults.m_fUserEmpty;
+    }
+    m_fUserRef = rDefaults.m_fUserRef;
+    m_fUserMax = rDefaults.m_fUserMax;
+    return true;
+}
+
 void Glider::SetName(const char* pcName) {
     CopyText(m_acName, c_uiNameSize, pcName);
     m_acName[c_uiNameSize] = '\0';

@@ -81,7 +81,8 @@ public:
     void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
     static void Fields(V& v, R& r) {
-        v.F32(r.m_fAltitude, r.m_fStallSpeed, r.m_fVne);
+        v.F32In(c_rAltitude, r.m_fAltitude);
+        v.F32In(c_rSpeed, r.m_fStallSpeed, r.m_fVne);
         v.U8(r.m_byFlarm, r.m_byAudio, r.m_byInputs, r.m_byAirspace);
         v.I8(r.m_iMaxG, r.m_iMinG);
         v.U8(r.m_uiASCloseButton);
@@ -223,6 +224,12 @@ class Glider {
 public:
     static constexpr size_t c_uiSize = 84;
     static constexpr size_t c_uiNameSize = 19;
+    // What the glider menu offers: coefficients, masses (kg), wing area (m²).
+    static constexpr FloatRange c_rCoefficient{-10.0f, 10.0f};
+    static constexpr FloatRange c_rMass{100.0f, 999.0f};
+    static constexpr FloatRange c_rWingArea{0.0f, 50.0f};
+    // A stored mass of 0 is none given (the table's defaults stand in for it).
+    static constexpr FloatRange c_rStoredMass{0.0f, c_rMass.fHigh};
 
     // Sets the fields with a default; byte 51, the reserve and the trailer keep what they hold.
     void Initialize();
@@ -233,8 +240,9 @@ public:
     template <class V, class R>
     static void Fields(V& v, R& r) {
         v.I32(r.m_iPolarIndex);
-        v.F32(r.m_fUserA, r.m_fUserB, r.m_fUserC, r.m_fUserEmpty, r.m_fUserRef, r.m_fUserMax,
-            r.m_fUserWing);
+        v.F32In(c_rCoefficient, r.m_fUserA, r.m_fUserB, r.m_fUserC);
+        v.F32In(c_rStoredMass, r.m_fUserEmpty, r.m_fUserRef, r.m_fUserMax);
+        v.F32In(c_rWingArea, r.m_fUserWing);
         v.At(32);
         v.Text(r.m_acName);
         v.At(51);
@@ -265,6 +273,11 @@ public:
     void SetName(const char* pcName);
     uint32_t GetCrc() const { return m_uiCrc; }
     void SetCrc(uint32_t ui) { m_uiCrc = ui; }
+    // The user polar's masses in the order a polar needs: empty <= reference <= maximum,
+    // within c_rMass, a mass of 0 (none given) aside. The empty mass counts only while the user polar is chosen (a type
+    // from the table flies it beside its own masses) and is then replaced with the others.
+    // Masses out of that order take those of rDefaults; true when they did.
+    bool KeepMassesInOrder(const Glider& rDefaults);
 
 private:
     int32_t m_iPolarIndex = 0;
@@ -351,6 +364,13 @@ class Pilot {
 public:
     static constexpr size_t c_uiSize = 96;
     static constexpr size_t c_uiNameSize = 12;
+    // What the pilot menu offers (kg); a second pilot of 0 kg is none.
+    static constexpr FloatRange c_rPilotMass{40.0f, 200.0f};
+    static constexpr FloatRange c_rSecondPilotMass{0.0f, c_rPilotMass.fHigh};
+    // What the ballast quick dialog offers (kg).
+    static constexpr FloatRange c_rBallast{0.0f, 250.0f};
+    // No menu sets the equipment: at most what a glider can weigh.
+    static constexpr FloatRange c_rEquipment{0.0f, Glider::c_rMass.fHigh};
 
     void Initialize();
     void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
@@ -360,10 +380,10 @@ public:
         v.Text(r.m_acName, r.m_acSurname, r.m_ac2ndName, r.m_ac2ndSurname);
         v.At(48);
         using M = glider::VariableMass;
-        v.F32Via(r.m_mass, &M::GetEquipment, &M::SetEquipment);
-        v.F32Via(r.m_mass, &M::GetPilot, &M::SetPilot);
-        v.F32Via(r.m_mass, &M::GetSecondPilot, &M::SetSecondPilot);
-        v.F32Via(r.m_mass, &M::GetBallast, &M::SetBallast);
+        v.F32Via(r.m_mass, &M::GetEquipment, &M::SetEquipment, c_rEquipment);
+        v.F32Via(r.m_mass, &M::GetPilot, &M::SetPilot, c_rPilotMass);
+        v.F32Via(r.m_mass, &M::GetSecondPilot, &M::SetSecondPilot, c_rSecondPilotMass);
+        v.F32Via(r.m_mass, &M::GetBallast, &M::SetBallast, c_rBallast);
         v.At(64);
         v.Bytes(r.m_abyFree);
     }
@@ -446,17 +466,30 @@ public:
 
     enum AltitudeSensor : uint8_t { asIGC = 0, asPTE = 1 };
 
+    // What the vario menu offers, in SI whatever the user's units: the filter (s), the SC
+    // speed from 50 kt to 160 km/h, the SC silence (0: off), the vario silence down to
+    // -800 ft/min (0: off) and the maximum SC speed up to 162 kt (0: off), all in m/s.
+    static constexpr float c_fKnot = 1852.0f / 3600.0f;
+    static constexpr float c_fFootPerMinute = 0.3048f / 60.0f;
+    static constexpr FloatRange c_rFilter{0.2f, 5.0f};
+    static constexpr FloatRange c_rScSpeed{50.0f * c_fKnot, 160.0f / 3.6f};
+    static constexpr FloatRange c_rScSilence{0.0f, 5.0f};
+    static constexpr FloatRange c_rVarioSilence{-800.0f * c_fFootPerMinute, 0.0f};
+    static constexpr FloatRange c_rMaxScSpeed{0.0f, 162.0f * c_fKnot};
+
     void Initialize();
     void Encode(uint8_t* pImage) const { WriteFields(*this, pImage, c_uiSize); }
     void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
     static void Fields(V& v, R& r) {
-        v.F32(r.m_fFilter);
+        v.F32In(c_rFilter, r.m_fFilter);
         v.U8(r.m_byScMode, r.m_byRange, r.m_bTABeep, r.m_byZeroFreq);
-        v.F32(r.m_fScSpeeed, r.m_fScSilence);
+        v.F32In(c_rScSpeed, r.m_fScSpeeed);
+        v.F32In(c_rScSilence, r.m_fScSilence);
         v.U16(r.m_uiIntTime);
         v.U8(r.m_byNegFreq, r.m_byPosFreq);
-        v.F32(r.m_fVarioSilence, r.m_fMaxScSpeed);
+        v.F32In(c_rVarioSilence, r.m_fVarioSilence);
+        v.F32In(c_rMaxScSpeed, r.m_fMaxScSpeed);
         v.At(28);
         v.U8(r.m_byAltSensor, r.m_byScServoPulse);
         v.Bytes(r.m_abyFree);
@@ -653,7 +686,7 @@ public:
     void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
     static void Fields(V& v, R& r) {
-        v.F32(r.m_fVS0, r.m_fVS1, r.m_fVFE, r.m_fVNO, r.m_fVNE, r.m_fVSW, r.m_fVREF);
+        v.F32In(c_rSpeed, r.m_fVS0, r.m_fVS1, r.m_fVFE, r.m_fVNO, r.m_fVNE, r.m_fVSW, r.m_fVREF);
         v.At(28);
         v.Bytes(r.m_abyFree);
     }
@@ -873,9 +906,9 @@ public:
     void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
     static void Fields(V& v, R& r) {
-        v.F32(r.m_fHorDist, r.m_fVerDist);
+        v.F32In(c_rDistance, r.m_fHorDist, r.m_fVerDist);
         v.I32(r.m_iHideAbove, r.m_iWarningTimeout);
-        v.F32(r.m_fMaxInfoDistHor, r.m_fMaxInfoDistVer);
+        v.F32In(c_rDistance, r.m_fMaxInfoDistHor, r.m_fMaxInfoDistVer);
         v.At(24);
         v.U32Via(r.m_uiAirspaceFlags, &AirspaceFlags::GetWord, &AirspaceFlags::SetWord);
         v.Bytes(r.m_abyFree);

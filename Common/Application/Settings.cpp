@@ -502,22 +502,26 @@ R Defaults() {
 
 }  // namespace
 
-void Settings::RepairGlider() { settings::KeepFinite(m_glider, Defaults<settings::Glider>()); }
+void Settings::RepairGlider() {
+    const settings::Glider defaults = Defaults<settings::Glider>();
+    settings::KeepInRange(m_glider, defaults);
+    m_glider.KeepMassesInOrder(defaults);
+}
 
 void Settings::RepairNavigation() {
-    if (!settings::IsFinite(m_navigation.GetActiveTp())) {
+    if (!settings::IsInRange(m_navigation.GetActiveTp())) {
         m_navigation.InitializeTP();
     }
-    if (!settings::IsFinite(m_navigation.GetActiveTsk())) {
+    if (!settings::IsInRange(m_navigation.GetActiveTsk())) {
         m_navigation.InitializeTSK();
     }
-    if (!settings::IsFinite(m_navigation.GetActiveApt())) {
+    if (!settings::IsInRange(m_navigation.GetActiveApt())) {
         m_navigation.InitializeAPT();
     }
-    if (!settings::IsFinite(m_navigation.GetActiveNrst())) {
+    if (!settings::IsInRange(m_navigation.GetActiveNrst())) {
         m_navigation.InitializeNRST();
     }
-    settings::KeepFinite(m_navigation, Defaults<Navigation>());
+    settings::KeepInRange(m_navigation, Defaults<Navigation>());
 }
 
 void Settings::RepairSystem() {
@@ -545,7 +549,7 @@ void Settings::RepairSystem() {
             (rUnits.*c.pfnSet)(0);
         }
     }
-    settings::KeepFinite(m_system, Defaults<System>());
+    settings::KeepInRange(m_system, Defaults<System>());
 }
 
 // --- System files ----------------------------------------------------------------
@@ -675,7 +679,7 @@ void Settings::RepairUser() {
     if (m_user.GetPages().GetMappedPageIndex(0) != settings::Pages::c_uiMapperValid) {
         m_user.GetPages().InitMapper();
     }
-    settings::KeepFinite(m_user, Defaults<User>());
+    settings::KeepInRange(m_user, Defaults<User>());
 }
 
 bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, bool bIgnoreAdmin) {

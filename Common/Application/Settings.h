@@ -103,7 +103,8 @@ private:
     // there is no list or it was stored.
     bool WriteUserListEntry(const settings::Pilot& pilot, uint8_t uiUser);
     // Each repair gives a field read from a file that no value of it can be (a unit
-    // index beyond its choices, a float that is infinite or no number) its default.
+    // index beyond its choices, a float outside its field's range) its default; a user
+    // polar's masses out of order take the default masses.
     void RepairUser();
     void RepairSystem();
     void RepairGlider();

@@ -19,6 +19,31 @@
 
 namespace settings {
 
+// The values a stored float field can hold: fLow..fHigh, and as far beyond as a value
+// set in the user's units can lie after rounding (a half percent of the larger bound);
+// no number is outside.
+struct FloatRange {
+    float fLow;
+    float fHigh;
+    constexpr bool Holds(float f) const {
+        const double dSlack = 0.005 * (Abs(fLow) > Abs(fHigh) ? Abs(fLow) : Abs(fHigh));
+        return f >= fLow - dSlack && f <= fHigh + dSlack;
+    }
+
+private:
+    static constexpr double Abs(double d) { return d < 0.0 ? -d : d; }
+};
+// Any finite value.
+inline constexpr FloatRange c_rFinite{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+
+// What a stored float can mean where no menu sets it.
+inline constexpr FloatRange c_rSpeed{0.0f, 200.0f};               // m/s
+inline constexpr FloatRange c_rAltitude{-1000.0f, 30000.0f};      // m
+inline constexpr FloatRange c_rHeightOffset{-30000.0f, 30000.0f}; // m
+inline constexpr FloatRange c_rDistance{0.0f, 1.0e6f};            // m
+inline constexpr FloatRange c_rLatitude{-1.5707964f, 1.5707964f}; // rad
+inline constexpr FloatRange c_rLongitude{-3.1415927f, 3.1415927f};
+
 static_assert(std::numeric_limits<float>::is_iec559, "stored images hold IEEE binary32 floats");
 static_assert(sizeof(float) == 4, "stored images hold 32-bit floats");
 
@@ -137,6 +162,15 @@ public:
     template <class O, class G, class S>
     void F32Via(const O& o, G pfnGet, S /*pfnSet*/) {
         F32((o.*pfnGet)());
+    }
+    // Float fields that hold values of one range (see FloatRange).
+    template <class... T>
+    void F32In(const FloatRange& /*r*/, T... af) {
+        F32(af...);
+    }
+    template <class O, class G, class S>
+    void F32Via(const O& o, G pfnGet, S pfnSet, const FloatRange& /*r*/) {
+        F32Via(o, pfnGet, pfnSet);
     }
     // An embedded record through its own Encode (c_uiSize bytes), a navigation
     // object through its EncodeImage (c_uiImageSize bytes) or through its Fields alone.
@@ -274,6 +308,14 @@ public:
     void F32Via(O& o, G /*pfnGet*/, S pfnSet) {
         (o.*pfnSet)(F32());
     }
+    template <class... T>
+    void F32In(const FloatRange& /*r*/, T&... af) {
+        F32(af...);
+    }
+    template <class O, class G, class S>
+    void F32Via(O& o, G pfnGet, S pfnSet, const FloatRange& /*r*/) {
+        F32Via(o, pfnGet, pfnSet);
+    }
     template <class R>
     void Record(R& r) {
         r.Decode(Take(R::c_uiSize));
@@ -324,13 +366,26 @@ void ReadFields(R& r, const uint8_t* pImage, size_t uiSize) {
 }
 
 // Walks a record's Fields for its float fields alone, embedded records included;
-// D::Float sees each direct float field, D::F32Via each one behind accessors.
+// D::Float sees each direct float field, D::FloatVia each one behind accessors, each
+// with its range (any finite value when the field names none).
 template <class D>
 class FloatWalk {
 public:
     template <class... T>
     void F32(T&... af) {
-        (Self().Float(af), ...);
+        (Self().Float(af, c_rFinite), ...);
+    }
+    template <class... T>
+    void F32In(const FloatRange& r, T&... af) {
+        (Self().Float(af, r), ...);
+    }
+    template <class O, class G, class S>
+    void F32Via(O& o, G pfnGet, S pfnSet) {
+        Self().FloatVia(o, pfnGet, pfnSet, c_rFinite);
+    }
+    template <class O, class G, class S>
+    void F32Via(O& o, G pfnGet, S pfnSet, const FloatRange& r) {
+        Self().FloatVia(o, pfnGet, pfnSet, r);
     }
     template <class R>
     void Record(R& r) {
@@ -376,9 +431,9 @@ private:
 // The values of a record's float fields in image order.
 class FloatValues : public FloatWalk<FloatValues> {
 public:
-    void Float(float f) { m_af.push_back(f); }
+    void Float(float f, const FloatRange& /*r*/) { m_af.push_back(f); }
     template <class O, class G, class S>
-    void F32Via(const O& o, G pfnGet, S /*pfnSet*/) {
+    void FloatVia(const O& o, G pfnGet, S /*pfnSet*/, const FloatRange& /*r*/) {
         m_af.push_back((o.*pfnGet)());
     }
     const std::vector<float>& Get() const { return m_af; }
@@ -387,23 +442,23 @@ private:
     std::vector<float> m_af;
 };
 
-// Gives every float field that is not finite the value at its place in a list
+// Gives every float field outside its range the value at its place in a list
 // of the same record's float fields.
 class FloatMender : public FloatWalk<FloatMender> {
 public:
     explicit FloatMender(const std::vector<float>& afInstead) : m_afInstead(afInstead) {}
 
-    void Float(float& f) {
-        const float fInstead = Next();
-        if (!std::isfinite(f)) {
+    void Float(float& f, const FloatRange& r) {
+        const float fInstead = Instead(r);
+        if (!r.Holds(f)) {
             f = fInstead;
             ++m_uiMended;
         }
     }
     template <class O, class G, class S>
-    void F32Via(O& o, G pfnGet, S pfnSet) {
-        const float fInstead = Next();
-        if (!std::isfinite((o.*pfnGet)())) {
+    void FloatVia(O& o, G pfnGet, S pfnSet, const FloatRange& r) {
+        const float fInstead = Instead(r);
+        if (!r.Holds((o.*pfnGet)())) {
             (o.*pfnSet)(fInstead);
             ++m_uiMended;
         }
@@ -412,9 +467,13 @@ public:
     size_t GetMended() const { return m_uiMended; }
 
 private:
-    float Next() {
+    // The value instead of the next field; a default lies in its field's range.
+    float Instead(const FloatRange& r) {
         assert(m_uiNext < m_afInstead.size());
-        return m_afInstead[m_uiNext++];
+        const float f = m_afInstead[m_uiNext++];
+        assert(r.Holds(f));
+        (void)r;
+        return f;
     }
 
     const std::vector<float>& m_afInstead;
@@ -422,10 +481,10 @@ private:
     size_t m_uiMended = 0;
 };
 
-// Each float field of r that is infinite or no number takes its value in
-// rDefaults; returns how many did.
+// Each float field of r outside its range (infinite or no number included) takes
+// its value in rDefaults; returns how many did.
 template <class R>
-size_t KeepFinite(R& r, const R& rDefaults) {
+size_t KeepInRange(R& r, const R& rDefaults) {
     FloatValues defaults;
     R::Fields(defaults, rDefaults);
     FloatMender mender(defaults.Get());
@@ -434,17 +493,25 @@ size_t KeepFinite(R& r, const R& rDefaults) {
     return mender.GetMended();
 }
 
-// Every float field of r is finite.
-template <class R>
-bool IsFinite(const R& r) {
-    FloatValues values;
-    R::Fields(values, r);
-    for (float f : values.Get()) {
-        if (!std::isfinite(f)) {
-            return false;
-        }
+// Every float field of r lies in its range.
+class FloatCheck : public FloatWalk<FloatCheck> {
+public:
+    void Float(float f, const FloatRange& r) { m_bHeld = m_bHeld && r.Holds(f); }
+    template <class O, class G, class S>
+    void FloatVia(const O& o, G pfnGet, S /*pfnSet*/, const FloatRange& r) {
+        Float((o.*pfnGet)(), r);
     }
-    return true;
+    bool IsHeld() const { return m_bHeld; }
+
+private:
+    bool m_bHeld = true;
+};
+
+template <class R>
+bool IsInRange(const R& r) {
+    FloatCheck check;
+    R::Fields(check, r);
+    return check.IsHeld();
 }
 
 }  // namespace settings

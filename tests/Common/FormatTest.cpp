@@ -58,7 +58,6 @@ TEST(FormatNumber, ExtremeValuesStayWithinTheBuffer) {
         }
     }
     EXPECT_STREQ(Format(3e9f, -3), "3000000000");
-    EXPECT_STREQ(Format(-3e9f, 0), "-2147483648");
 }
 
 // A value that is infinite or no number is no number to show: dashes, whatever the form.
@@ -76,9 +75,39 @@ TEST(FormatNumber, InfiniteOrNoNumberShowsDashes) {
             EXPECT_STREQ(Format(f, 'N', 'S', chDeg, e), "---") << f << " " << e;
         }
     }
-    // The largest finite values are still numbers.
-    EXPECT_STREQ(Format(-3e9f, 0), "-2147483648");
-    EXPECT_NE(std::string(Format(FLT_MAX, 1)), "---");
+}
+
+// A whole number shown that no int holds is no number to show either: dashes, never the
+// int's limit; the largest that fits are still numbers.
+TEST(FormatNumber, WholeNumbersBeyondAnIntShowDashes) {
+    struct Case {
+        float f;
+        int nDec;
+        const char* pcText;
+    };
+    const Case cases[] = {
+        {1e30f, 0, "---"},          {-1e30f, 0, "---"},        {3e9f, 0, "---"},
+        {-3e9f, 0, "---"},          {2147483648.0f, 0, "---"}, {-2147483648.0f, 0, "---"},
+        {1e30f, 2, "---"},          {-1e30f, 1, "---"},        {FLT_MAX, 1, "---"},
+        {1e30f, -2, "---"},         {-1e30f, -9, "---"},       {2147483520.0f, 0, "2147483520"},
+        {-2147483520.0f, 0, "-2147483520"}, {3e9f, -3, "3000000000"},   {2147483520.0f, 1, "2147483520.0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(Format(c.f, c.nDec), c.pcText) << c.f << " " << c.nDec;
+    }
+    const char chDeg = static_cast<char>(0xB0);
+    for (float f : {1e30f, -1e30f, 4e7f}) {
+        EXPECT_STREQ(FormatAzimuth(f), "---") << f;
+        for (AngleFormat e : {afD, afDM, afDMS}) {
+            EXPECT_STREQ(Format(f, 'N', 'S', chDeg, e), "---") << f << " " << e;
+        }
+        EXPECT_STREQ(FormatNmeaLatitude(f), "---") << f;
+        EXPECT_STREQ(FormatNmeaLatitudeQKA(f), "---") << f;
+        EXPECT_STREQ(FormatNmeaLongitude(f), "---") << f;
+        EXPECT_STREQ(FormatNmeaLongitudeQKA(f), "---") << f;
+    }
+    // An angle of many turns whose degrees an int holds is still shown.
+    EXPECT_STRNE(FormatAzimuth(3e7f), "---");
 }
 
 TEST(FormatNumber, Azimuth) {

@@ -173,12 +173,15 @@ menu::AbstractItem* DialogPilot::GetItem(int16_t iIndex) {
 }
 
 void DialogPilot::Init() {
+    const settings::FloatRange& rMass = settings::Pilot::c_rPilotMass;
     for (int i = 0; i < 2; ++i) {
-        m_itemWeight[i].SetRange(UserLimit(40.0f, model::ucMass), UserLimit(200.0f, model::ucMass));
+        m_itemWeight[i].SetRange(UserLimit(rMass.fLow, model::ucMass), UserLimit(rMass.fHigh, model::ucMass));
     }
-    m_itemReserve.SetRange(UserLimit(0.0f, model::ucAltitude), UserLimit(1000.0f, model::ucAltitude));
-    m_itemFgMc.SetRange(SetupModel().Convert(0.0f, model::ucVario, true),
-                        SetupModel().Convert(5.0f, model::ucVario, true));
+    const settings::FloatRange& rReserve = set::User::c_rReserve;
+    m_itemReserve.SetRange(UserLimit(rReserve.fLow, model::ucAltitude), UserLimit(rReserve.fHigh, model::ucAltitude));
+    const settings::FloatRange& rFgMc = set::User::c_rFgMc;
+    m_itemFgMc.SetRange(SetupModel().Convert(rFgMc.fLow, model::ucVario, true),
+                        SetupModel().Convert(rFgMc.fHigh, model::ucVario, true));
 
     // Reloading the profile would drop what the other setup menus changed in memory.
     set::AbstractSettings& rSettings = SetupSettings();

@@ -136,7 +136,8 @@ DialogPolar::DialogPolar()
     m_itemWingArea.SetDecimals(2);
     m_itemWingArea.SetUnitCategory(model::ucArea);
     m_itemBallastDumpRate.Set(T_S_POLAR_DUMP_RATE, -1);
-    m_itemBallastDumpRate.SetRange(0, 20);
+    m_itemBallastDumpRate.SetRange(static_cast<int32_t>(set::System::c_rBallastDumpFlow.fLow),
+                                   static_cast<int32_t>(set::System::c_rBallastDumpFlow.fHigh));
     m_itemBallastDumpRate.SetUnitCategory(model::ucBallastDumpRate);
 
     m_gliderUser.Init();
@@ -205,14 +206,16 @@ void DialogPolar::Init() {
 
 void DialogPolar::Init(bool bNewPolar) {
     for (int i = 0; i < 3; ++i) {
-        m_itemCoef[i].SetRange(-10.0f, 10.0f);
+        m_itemCoef[i].SetRange(settings::Glider::c_rCoefficient.fLow, settings::Glider::c_rCoefficient.fHigh);
     }
     const int32_t iMassMin = LowestMass();
     const int32_t iMassMax = UserLimit(set::AbstractSettings::c_fMassHigh, model::ucMass);
     m_itemEmptyMass.SetRange(iMassMin, iMassMax);
     m_itemReference.SetRange(iMassMin, iMassMax);
     m_itemMax.SetRange(iMassMin, iMassMax);
-    m_itemWingArea.SetRange(0.0f, SetupModel().Convert(50.0f, model::ucArea, true));
+    const settings::FloatRange& rWing = settings::Glider::c_rWingArea;
+    m_itemWingArea.SetRange(SetupModel().Convert(rWing.fLow, model::ucArea, true),
+                            SetupModel().Convert(rWing.fHigh, model::ucArea, true));
 
     const set::AbstractSettings& rSettings = SetupSettings();
     const settings::Glider& rGlider = rSettings.GetGlider();

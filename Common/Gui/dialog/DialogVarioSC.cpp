@@ -170,12 +170,13 @@ DialogVarioSC::DialogVarioSC()
     m_itemAudioTest.SetCharText("Test audio");
 
     m_itemFilter.Set(T_S_VARIO_FILTER, -1);
-    m_itemFilter.SetRange(0.2f, 5.0f);
+    m_itemFilter.SetRange(settings::VarioSc::c_rFilter.fLow, settings::VarioSc::c_rFilter.fHigh);
     m_itemFilter.SetDecimals(1);
     m_itemFilter.SetUnitCategory(model::ucTime);
 
     m_itemTELevel.Set(T_S_VARIO_TE_LEVEL, -1);
-    m_itemTELevel.SetRange(0, 150);
+    m_itemTELevel.SetRange(static_cast<int32_t>(set::System::c_rTeLevel.fLow),
+                           static_cast<int32_t>(set::System::c_rTeLevel.fHigh));
     m_itemTELevel.SetUnitCategory(model::ucPercent);
 
     m_itemIntTime.Set(T_S_VARIO_INT_TIME, -1);
@@ -282,7 +283,7 @@ void DialogVarioSC::Init() {
     m_itemSCSwitch.SetCurrentItem(rSystem.GetScSwitch());
     m_itemAltitudeSensor.SetCurrentItem(static_cast<int16_t>(rVario.GetAltitudeSensor()));
     m_itemSCSilence.SetRange(SetupModel().Convert(0.001f, model::ucVario, true),
-                             SetupModel().Convert(5.0f, model::ucVario, true));
+                             SetupModel().Convert(settings::VarioSc::c_rScSilence.fHigh, model::ucVario, true));
     m_valueSCSilence.Load(m_itemSCSilence, rVario.GetScSilence(), model::ucVario);
 
     // The SC speed row edits whole km/h, mph or knots.

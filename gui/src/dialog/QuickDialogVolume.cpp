@@ -47,28 +47,31 @@ bool QuickDialogVolume::GetStep(Mode eMode, Step& rStep) const {
                          BITMAP_D_ICON_VOLUME_32_ID, model::ucPercent, 0.0f, 100.0f, 5.0f, 0};
             return true;
         case qmMC:
-            rStep = Step{T_D_POPUP_MACCREADY, BITMAP_D_ICON_MACCREADY_32_ID, model::ucVario, 0.0f,
-                         pM->Convert(5.0f, model::ucVario, true), 0.1f, 1};
+            rStep = Step{T_D_POPUP_MACCREADY, BITMAP_D_ICON_MACCREADY_32_ID, model::ucVario,
+                         pM->Convert(set::System::c_rMc.fLow, model::ucVario, true),
+                         pM->Convert(set::System::c_rMc.fHigh, model::ucVario, true), 0.1f, 1};
             return true;
         case qmBallast:
             rStep = Step{T_D_POPUP_BALLAST,
                          BITMAP_D_ICON_BALLAST_32_ID,
                          model::ucMass,
-                         0.0f,
-                         pM->Convert(250.0f, model::ucMass, true),
+                         pM->Convert(settings::Pilot::c_rBallast.fLow, model::ucMass, true),
+                         pM->Convert(settings::Pilot::c_rBallast.fHigh, model::ucMass, true),
                          pM->Convert(5.0f, model::ucMass, true),
                          0};
             return true;
         case qmBugs:
-            rStep = Step{T_D_POPUP_BUGS, BITMAP_D_ICON_BUGS_32_ID, model::ucPercent, 0.0f, 25.0f, 1.0f, 0};
+            // Shown in percent, stored as a fraction.
+            rStep = Step{T_D_POPUP_BUGS, BITMAP_D_ICON_BUGS_32_ID, model::ucPercent,
+                         set::System::c_rBugs.fLow * 100.0f, set::System::c_rBugs.fHigh * 100.0f, 1.0f, 0};
             return true;
         case qmQNH: {
             const bool bInHg = pM->GetSettings()->GetSystem().GetUnits().GetPressure() != 0;
             rStep = Step{T_D_POPUP_QNH,
                          BITMAP_D_ICON_SETQNH_32_ID,
                          model::ucPressure,
-                         pM->Convert(900.0f, model::ucPressure, true),
-                         pM->Convert(1100.0f, model::ucPressure, true),
+                         pM->Convert(set::System::c_rQnh.fLow, model::ucPressure, true),
+                         pM->Convert(set::System::c_rQnh.fHigh, model::ucPressure, true),
                          pM->Convert(1.0f, model::ucPressure, true),
                          static_cast<uint8_t>(bInHg ? 2 : 0)};
             return true;

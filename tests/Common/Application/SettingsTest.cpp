@@ -262,6 +262,228 @@ TEST_F(SettingsFiles, FloatsThatAreNoFiniteNumberAreReadAsTheDefaults) {
     EXPECT_TRUE(ListDir(c_sCorrupted).empty());
 }
 
+// A record as a factory reset leaves it.
+template <class R>
+R Factory() {
+    R r;
+    r.ZeroFill();
+    r.Initialize();
+    return r;
+}
+
+bool NamesARange(const settings::FloatRange& r) {
+    return !(r.fLow == settings::c_rFinite.fLow && r.fHigh == settings::c_rFinite.fHigh);
+}
+
+// Gives every float field that names a range one value.
+class RangedFloatFill : public settings::FloatWalk<RangedFloatFill> {
+public:
+    explicit RangedFloatFill(float f) : m_f(f) {}
+    void Float(float& f, const settings::FloatRange& r) {
+        if (NamesARange(r)) {
+            f = m_f;
+        }
+    }
+    template <class O, class G, class S>
+    void FloatVia(O& o, G /*pfnGet*/, S pfnSet, const settings::FloatRange& r) {
+        if (NamesARange(r)) {
+            (o.*pfnSet)(m_f);
+        }
+    }
+
+private:
+    float m_f;
+};
+
+// The float fields that name a range, in image order.
+class RangedFloats : public settings::FloatWalk<RangedFloats> {
+public:
+    void Float(float f, const settings::FloatRange& r) {
+        if (NamesARange(r)) {
+            m_af.push_back(f);
+        }
+    }
+    template <class O, class G, class S>
+    void FloatVia(const O& o, G pfnGet, S /*pfnSet*/, const settings::FloatRange& r) {
+        Float((o.*pfnGet)(), r);
+    }
+    std::vector<float> m_af;
+};
+
+template <class R>
+std::vector<float> Ranged(const R& r) {
+    RangedFloats v;
+    R::Fields(v, r);
+    return v.m_af;
+}
+
+// Each ranged float of r (read from sWhat) equals the factory default at its place.
+template <class R>
+void ExpectRangedDefaults(const R& r, const char* pcWhat) {
+    const std::vector<float> afRead = Ranged(r);
+    const std::vector<float> afDefault = Ranged(Factory<R>());
+    ASSERT_EQ(afDefault.size(), afRead.size()) << pcWhat;
+    ASSERT_FALSE(afRead.empty()) << pcWhat;
+    for (size_t i = 0; i < afRead.size(); ++i) {
+        EXPECT_EQ(afDefault[i], afRead[i]) << pcWhat << ", ranged float " << i;
+    }
+}
+
+// Records whose floats lie far beyond every range, stored with sound trailers: every float
+// a menu sets or that has a meaning (speed, altitude, distance, coordinate) reads as its
+// default, and the next save stores the defaults.
+TEST_F(SettingsFiles, FloatsFarBeyondTheirRangesAreReadAndSavedAsTheDefaults) {
+    for (const float fFar : {1e30f, -1e30f}) {
+        SCOPED_TRACE(fFar);
+        {
+            set::Settings s;
+            ASSERT_TRUE(s.ReadSystem(true));
+            ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+            RangedFloatFill fill(fFar);
+            set::System::Fields(fill, s.GetSystem());
+            set::User::Fields(fill, s.GetUser());
+            settings::Glider::Fields(fill, s.GetGlider());
+            set::Navigation::Fields(fill, s.GetNavigation());
+            s.GetGlider().SetPolarIndex(-1);
+            ASSERT_TRUE(s.SaveSettings(false, false));
+        }
+        ASSERT_TRUE(Valid(ReadBytes(c_sSystem), set::System::c_uiSize));
+        set::System stored;
+        stored.Decode(ReadBytes(c_sSystem).data());
+        ASSERT_EQ(fFar, stored.GetQnh());
+
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+        ExpectRangedDefaults(s.GetSystem(), "system");
+        ExpectRangedDefaults(s.GetUser(), "user");
+        ExpectRangedDefaults(s.GetGlider(), "glider");
+        ExpectRangedDefaults(s.GetNavigation(), "navigation");
+        EXPECT_EQ(-1, s.GetGlider().GetPolarIndex());
+
+        ASSERT_TRUE(s.SaveSettings(false, false));
+        set::System system;
+        system.Decode(ReadBytes(c_sSystem).data());
+        ExpectRangedDefaults(system, "saved system");
+        set::User user;
+        user.Decode(ReadBytes("internal/USERS/0.user").data());
+        ExpectRangedDefaults(user, "saved user");
+        settings::Glider glider;
+        glider.Decode(ReadBytes(c_sGlider).data());
+        ExpectRangedDefaults(glider, "saved glider");
+        set::Navigation nav;
+        nav.Decode(ReadBytes(c_sNav).data());
+        ExpectRangedDefaults(nav, "saved navigation");
+    }
+}
+
+// A float is held to the range of the menu that sets it, with what the user's units add by
+// rounding; beyond it, the default.
+TEST_F(SettingsFiles, AFloatOutsideTheRangeOfItsMenuIsReadAsItsDefault) {
+    struct Field {
+        void (*pfnSet)(set::Settings&, float);
+        float (*pfnGet)(set::Settings&);
+    };
+    const Field c_reserve{[](set::Settings& s, float f) { s.GetUser().SetReserve(f); },
+                          [](set::Settings& s) { return s.GetUser().GetReserve(); }};
+    const Field c_qnh{[](set::Settings& s, float f) { s.GetSystem().SetQnh(f); },
+                      [](set::Settings& s) { return s.GetSystem().GetQnh(); }};
+    const Field c_bugs{[](set::Settings& s, float f) { s.GetSystem().SetBugs(f); },
+                       [](set::Settings& s) { return s.GetSystem().GetBugs(); }};
+    const Field c_mc{[](set::Settings& s, float f) { s.GetSystem().SetMc(f); },
+                     [](set::Settings& s) { return s.GetSystem().GetMc(); }};
+    const Field c_pilot{[](set::Settings& s, float f) { s.GetUser().GetPilot().GetMass().SetPilot(f); },
+                        [](set::Settings& s) { return s.GetUser().GetPilot().GetMass().GetPilot(); }};
+    const Field c_filter{[](set::Settings& s, float f) { s.GetUser().GetVarioSc().SetFilter(f); },
+                         [](set::Settings& s) { return s.GetUser().GetVarioSc().GetFilter(); }};
+    const Field c_scSpeed{[](set::Settings& s, float f) { s.GetUser().GetVarioSc().SetScSpeed(f); },
+                          [](set::Settings& s) { return s.GetUser().GetVarioSc().GetScSpeed(); }};
+    const Field c_silence{[](set::Settings& s, float f) { s.GetUser().GetVarioSc().SetVarioSilence(f); },
+                          [](set::Settings& s) { return s.GetUser().GetVarioSc().GetVarioSilence(); }};
+    const Field c_polarA{[](set::Settings& s, float f) { s.GetGlider().SetUserA(f); },
+                         [](set::Settings& s) { return s.GetGlider().GetUserA(); }};
+    const Field c_wing{[](set::Settings& s, float f) { s.GetGlider().SetUserWing(f); },
+                       [](set::Settings& s) { return s.GetGlider().GetUserWing(); }};
+    struct Case {
+        const char* pcCase;
+        const Field& rField;
+        float fStored;
+        float fRead;
+    };
+    const float c_fKnot = 1852.0f / 3600.0f;
+    const float c_fPound = 0.45359237f;
+    const Case aCases[] = {
+        {"reserve at the menu's limit", c_reserve, 1000.0f, 1000.0f},
+        {"reserve of 5 km", c_reserve, 5000.0f, 200.0f},
+        {"reserve below 0", c_reserve, -10.0f, 200.0f},
+        {"QNH at the quick dialog's limit", c_qnh, 900.0f, 900.0f},
+        {"QNH of 1200 hPa", c_qnh, 1200.0f, 1013.25f},
+        {"bugs of 30 %", c_bugs, 0.3f, 0.0f},
+        {"MacCready a rounding above 5 m/s", c_mc, 5.0000005f, 5.0000005f},
+        {"MacCready of 10 m/s", c_mc, 10.0f, 0.0f},
+        {"pilot of 88 lb, the menu's limit in pounds", c_pilot, 88.0f * c_fPound, 88.0f * c_fPound},
+        {"pilot of 20 kg", c_pilot, 20.0f, 85.0f},
+        {"vario filter of 10 s", c_filter, 10.0f, 1.5f},
+        {"SC speed of 50 kt", c_scSpeed, 50.0f * c_fKnot, 50.0f * c_fKnot},
+        {"SC speed of 300 km/h", c_scSpeed, 300.0f / 3.6f, 33.333336f},
+        {"vario silence of -800 ft/min", c_silence, -4.064f, -4.064f},
+        {"vario silence above 0", c_silence, 1.0f, 0.0f},
+        {"polar a of 20", c_polarA, 20.0f, 1.71f},
+        {"wing area of 80 m2", c_wing, 80.0f, 11.0f},
+    };
+    for (const Case& c : aCases) {
+        {
+            set::Settings s;
+            ASSERT_TRUE(s.ReadSystem(true));
+            ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+            c.rField.pfnSet(s, c.fStored);
+            ASSERT_TRUE(s.SaveSettings(false, false));
+        }
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+        EXPECT_EQ(c.fRead, c.rField.pfnGet(s)) << c.pcCase;
+    }
+}
+
+// Masses within their range but out of the order a polar needs take the default masses;
+// a type from the table keeps its empty mass beside ordered user masses.
+TEST_F(SettingsFiles, GliderMassesOutOfOrderAreReadAsTheDefaults) {
+    struct Case {
+        const char* pcCase;
+        int32_t iPolar;
+        float afStored[3];  // empty, reference, maximum (kg)
+        float afRead[3];
+    };
+    const Case aCases[] = {
+        {"user polar in order", -1, {999.0f, 999.0f, 999.0f}, {999.0f, 999.0f, 999.0f}},
+        {"user polar, empty above maximum", -1, {600.0f, 380.0f, 450.0f}, {300.0f, 380.0f, 450.0f}},
+        {"user polar, reference above maximum", -1, {300.0f, 500.0f, 450.0f}, {300.0f, 380.0f, 450.0f}},
+        {"user polar, maximum a little beyond 999 kg", -1, {300.0f, 380.0f, 1001.0f}, {300.0f, 380.0f, 450.0f}},
+        {"table type, its empty mass above the user masses", 5, {600.0f, 380.0f, 450.0f}, {600.0f, 380.0f, 450.0f}},
+        {"table type, user reference above maximum", 5, {250.0f, 500.0f, 450.0f}, {250.0f, 380.0f, 450.0f}},
+    };
+    for (const Case& c : aCases) {
+        {
+            set::Settings s;
+            ASSERT_TRUE(s.ReadSystem(true));
+            settings::Glider& g = s.GetGlider();
+            g.SetPolarIndex(c.iPolar);
+            g.SetUserEmpty(c.afStored[0]);
+            g.SetUserRef(c.afStored[1]);
+            g.SetUserMax(c.afStored[2]);
+            ASSERT_TRUE(s.WriteSystem(false, false));
+        }
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        const settings::Glider& g = s.GetGlider();
+        EXPECT_EQ(c.afRead[0], g.GetUserEmpty()) << c.pcCase;
+        EXPECT_EQ(c.afRead[1], g.GetUserRef()) << c.pcCase;
+        EXPECT_EQ(c.afRead[2], g.GetUserMax()) << c.pcCase;
+        EXPECT_EQ(c.iPolar, g.GetPolarIndex()) << c.pcCase;
+    }
+}
+
 TEST_F(SettingsFiles, WritingTwiceGivesIdenticalFiles) {
     set::Settings s;
     ASSERT_TRUE(s.ReadSystem(true));
@@ -318,13 +540,13 @@ TEST_F(SettingsFiles, TrailerZeroIsAcceptedButAnAllZeroImageIsDamaged) {
     WriteStateA();
     set::System changed;
     changed.Decode(m_system.data());
-    changed.SetQnh(1111.0f);
+    changed.SetQnh(1011.0f);
     changed.SetCrc(0);
     WriteBytes(c_sSystem, SystemImage(changed));
     {
         set::Settings s;
         ASSERT_TRUE(s.ReadSystem(true));
-        EXPECT_FLOAT_EQ(s.GetSystem().GetQnh(), 1111.0f);
+        EXPECT_FLOAT_EQ(s.GetSystem().GetQnh(), 1011.0f);
         EXPECT_TRUE(ListDir(c_sCorrupted).empty());
     }
     WriteBytes(c_sNav, Bytes(1944, 0));

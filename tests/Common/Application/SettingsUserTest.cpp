@@ -510,7 +510,7 @@ TEST_F(GliderList, ListEntriesCannotSetAnUnusablePolar) {
     s.CopySelectedGliderData(&broken);
     EXPECT_STREQ(s.GetPolar().GetName(), "MyPolar");
     broken.GetGlider().SetUserA(1.5f);
-    broken.GetGlider().SetUserWing(-2.0f);
+    broken.GetGlider().SetUserWing(0.0f);
     s.CopySelectedGliderData(&broken);
     EXPECT_STREQ(s.GetPolar().GetName(), "MyPolar");
 }

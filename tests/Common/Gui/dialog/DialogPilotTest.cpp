@@ -104,27 +104,19 @@ TEST_F(DialogPilotTest, UntouchedValuesSettleOnWholeUnitsAndThenStay) {
     EXPECT_FLOAT_EQ(afAfter[1], afAfter[2]);
 }
 
-TEST_F(DialogPilotTest, AMassOutsideTheRangeIsShownClampedAndKeptUntilEdited) {
+// A stored mass or reserve that the menu cannot set is damaged: read as its default, shown
+// and stored so.
+TEST_F(DialogPilotTest, AStoredMassOrReserveOutsideTheRangeIsReadAsItsDefault) {
     SetMasses(300.0f, 70.0f);
     Store().GetUser().SetReserve(5000.0f);
     WriteAndReload();
 
     OpenPilot();
-    EXPECT_EQ("200kg", RowValue(2));
-    LeaveAll(dialog::DialogPilot::itExit);
-    {
-        setuptest::StoredSettings stored;
-        EXPECT_FLOAT_EQ(300.0f, stored->GetUser().GetPilot().GetMass().GetPilot());
-        EXPECT_FLOAT_EQ(5000.0f, stored->GetUser().GetReserve());
-    }
-
-    m_iExits = 0;
-    OpenPilot();
-    Keys("C1WC");  // 200 -> 199 kg
+    EXPECT_EQ("85kg", RowValue(2));
     LeaveAll(dialog::DialogPilot::itExit);
     setuptest::StoredSettings stored;
-    EXPECT_FLOAT_EQ(199.0f, stored->GetUser().GetPilot().GetMass().GetPilot());
-    EXPECT_FLOAT_EQ(5000.0f, stored->GetUser().GetReserve());
+    EXPECT_FLOAT_EQ(85.0f, stored->GetUser().GetPilot().GetMass().GetPilot());
+    EXPECT_FLOAT_EQ(200.0f, stored->GetUser().GetReserve());
 }
 
 TEST_F(DialogPilotTest, SecondaryUnitEditsTheNamesAndListsThePilots) {

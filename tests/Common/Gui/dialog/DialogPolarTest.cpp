@@ -264,13 +264,14 @@ TEST_F(DialogPolarTest, AVisitWithoutAnEditLeavesTheFileAsItWas) {
             }
         }
         WriteAndReload();
-        // A stored value that is no finite number is read as its default, which the next
-        // save stores: the visit is measured against that file.
+        // A stored value that is no finite number or beyond its range is read as its
+        // default, which the next save stores: the visit is measured against that file.
         WriteAndReload();
         const std::string sStored = GliderFile();
         DialogPolar& rPolar = OpenPolar();
         if (c.fValue == 70000.0f) {
-            EXPECT_EQ(999, Int(rPolar, DialogPolar::itMax).GetValue());
+            // Beyond any glider: read as the default.
+            EXPECT_EQ(450, Int(rPolar, DialogPolar::itMax).GetValue());
         }
         LeaveAll();
         EXPECT_EQ(sStored, GliderFile()) << c.pcWhat;
@@ -565,12 +566,13 @@ TEST_F(DialogPolarTest, BadStoredIndicesAndMassesOpenWithoutACrash) {
     WriteAndReload();
     DialogPolar& rPolar = OpenPolar();
     EXPECT_EQ("User polar", RowValue(2));
-    EXPECT_EQ(100, Int(rPolar, DialogPolar::itEmpty).GetValue());
+    // An empty mass no glider has puts the masses out of order: read as the defaults.
+    EXPECT_EQ(300, Int(rPolar, DialogPolar::itEmpty).GetValue());
     LeaveAll();
     {
         setuptest::StoredSettings stored;
         EXPECT_EQ(-5, stored->GetGlider().GetPolarIndex());
-        EXPECT_FLOAT_EQ(50.0f, stored->GetGlider().GetUserEmpty());
+        EXPECT_FLOAT_EQ(300.0f, stored->GetGlider().GetUserEmpty());
     }
 
     // An index beyond the list shows the first type.

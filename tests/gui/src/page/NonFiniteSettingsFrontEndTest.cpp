@@ -1,5 +1,6 @@
-// Stored settings whose floats are infinite or no number, through the whole front end: the
-// start-up card, the turnpoint page and the pilot dialog show the defaults.
+// Stored settings whose floats are infinite, no number or far beyond their ranges, through the
+// whole front end: the start-up card, the turnpoint page and the pilot and glider dialogs show
+// the defaults.
 #include <cmath>
 #include <limits>
 #include <string>
@@ -35,14 +36,13 @@ struct TpText : page::MiniPageTpNavigation {
 class NonFiniteSettingsFrontEndTest : public frontendtest::FrontEndTest {
 protected:
     // Stored through the program's own save (sound trailers) and read back as at the start.
-    static void StoreAndReread() {
-        const float c_fInf = std::numeric_limits<float>::infinity();
-        const float c_fNaN = std::numeric_limits<float>::quiet_NaN();
+    static void StoreAndReread(float fA, float fB) {
         set::AbstractSettings& rSet = *Device().GetSettings();
-        rSet.GetUser().SetReserve(c_fInf);
-        rSet.GetUser().GetPilot().GetMass().SetPilot(c_fNaN);
-        rSet.GetSystem().SetBugs(-c_fInf);
-        rSet.GetGlider().SetUserA(c_fNaN);
+        rSet.GetUser().SetReserve(fA);
+        rSet.GetUser().GetPilot().GetMass().SetPilot(fB);
+        rSet.GetSystem().SetBugs(-fA);
+        rSet.GetGlider().SetUserA(fB);
+        rSet.GetGlider().SetUserEmpty(fA);
         // A turnpoint about 2 km north of the start.
         rSet.GetNavigation().GetActiveTp().Set("Hill", Device().GetGpsLongitude(),
                                                Device().GetGpsLatitude() + 0.0003f, 300.0f);
@@ -57,10 +57,12 @@ protected:
     static int32_t RowValue(dialog::DialogPilot& rPilot, dialog::DialogPilot::ItemType e) {
         return static_cast<menu::EditIntItem*>(rPilot.GetItem(e))->GetValue();
     }
+
+    static void ShowTheDefaultsOnEveryPage(float fA, float fB);
 };
 
-TEST_F(NonFiniteSettingsFrontEndTest, InfiniteOrNoNumberFloatsShowTheDefaultsOnEveryPage) {
-    StoreAndReread();
+void NonFiniteSettingsFrontEndTest::ShowTheDefaultsOnEveryPage(float fA, float fB) {
+    StoreAndReread(fA, fB);
     ASSERT_FALSE(HasFatalFailure());
     FrontEndHarness h;
 
@@ -108,6 +110,20 @@ TEST_F(NonFiniteSettingsFrontEndTest, InfiniteOrNoNumberFloatsShowTheDefaultsOnE
     ASSERT_NE(nullptr, pPilot);
     EXPECT_EQ(85, RowValue(*pPilot, dialog::DialogPilot::itWeight));
     EXPECT_EQ(200, RowValue(*pPilot, dialog::DialogPilot::itReserve));
+}
+
+TEST_F(NonFiniteSettingsFrontEndTest, InfiniteOrNoNumberFloatsShowTheDefaultsOnEveryPage) {
+    ShowTheDefaultsOnEveryPage(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN());
+}
+
+// The card showed the int's limit ("Reserve: 2147483647", cut to "-214748364" below 0), the
+// pilot dialog its own limit: neither is the reserve in force.
+TEST_F(NonFiniteSettingsFrontEndTest, FloatsFarAboveTheirRangesShowTheDefaultsOnEveryPage) {
+    ShowTheDefaultsOnEveryPage(1e30f, -1e30f);
+}
+
+TEST_F(NonFiniteSettingsFrontEndTest, FloatsFarBelowTheirRangesShowTheDefaultsOnEveryPage) {
+    ShowTheDefaultsOnEveryPage(-1e30f, 1e30f);
 }
 
 }  // namespace
