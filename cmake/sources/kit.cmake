@@ -13,6 +13,7 @@ fs_sources(touchgfx
   touchgfx/src/Container.cpp
   touchgfx/src/CoverageRuns.cpp
   touchgfx/src/DisplayBuffer.cpp
+  touchgfx/src/DisplayProbe.cpp
   touchgfx/src/Drawable.cpp
   touchgfx/src/FontManager.cpp
   touchgfx/src/GlyphInk.cpp
@@ -38,11 +39,12 @@ fs_sources(touchgfx
 set_source_files_properties(touchgfx/src/Circle.cpp PROPERTIES COMPILE_OPTIONS -fno-math-errno)
 target_include_directories(touchgfx PUBLIC ${PROJECT_SOURCE_DIR}/touchgfx/include)
 target_link_libraries(touchgfx PRIVATE SDL2::SDL2 PNG::PNG)
-# Under X the window driver handles the X errors and a lost connection itself.
+# Under X the window driver handles the X errors and a lost connection itself, and the display
+# probe asks the X display too.
 find_package(X11 QUIET)
 if(X11_FOUND AND X11_xcb_FOUND)
   target_link_libraries(touchgfx PRIVATE X11::X11 X11::xcb)
-  set_source_files_properties(touchgfx/src/HALSDL2.cpp PROPERTIES COMPILE_DEFINITIONS FS_WINDOW_X11)
+  set_source_files_properties(touchgfx/src/HALSDL2.cpp touchgfx/src/DisplayProbe.cpp PROPERTIES COMPILE_DEFINITIONS FS_WINDOW_X11)
 endif()
 
 # Tests of the kit (with the generated fonts) and the redraw benchmark.
