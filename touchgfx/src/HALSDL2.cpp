@@ -5,6 +5,7 @@
 #include <assert.h>
 #include <math.h>
 #include <png.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -39,6 +40,39 @@ void skipUnusedServices()
     if (!getenv("DBUS_SESSION_BUS_ADDRESS") && (!runtime || stat((std::string(runtime) + "/bus").c_str(), &bus) != 0))
     {
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    }
+}
+
+// A hang-up (the terminal that started the program closed) ends the loop as a close request
+// does; SDL takes SIGINT and SIGTERM so, not SIGHUP. Taken only where the default stands, as
+// SDL does (a hang-up ignored by the caller stays ignored).
+volatile sig_atomic_t g_hungUp = 0;
+bool g_hangUpTaken = false;
+
+void onHangUp(int)
+{
+    g_hungUp = 1;
+}
+
+void takeHangUp()
+{
+    g_hungUp = 0;
+    struct sigaction action = {};
+    if (sigaction(SIGHUP, nullptr, &action) == 0 && action.sa_handler == SIG_DFL)
+    {
+        action.sa_handler = onHangUp;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        g_hangUpTaken = sigaction(SIGHUP, &action, nullptr) == 0;
+    }
+}
+
+void releaseHangUp()
+{
+    if (g_hangUpTaken)
+    {
+        signal(SIGHUP, SIG_DFL);
+        g_hangUpTaken = false;
     }
 }
 
@@ -352,6 +386,7 @@ bool HALSDL2::sdl_init(int argc, char** argv)
         return false;
     }
     sdlStarted = true;
+    takeHangUp();
     if (!showsWindows())
     {
         fprintf(stderr, "%s\n", c_noDisplay);
@@ -514,6 +549,10 @@ void HALSDL2::taskEntry()
                 break;
             }
         }
+        if (g_hungUp)
+        {
+            running = false;
+        }
         if (!running || !windowStands())
         {
             break;
@@ -624,7 +663,12 @@ void HALSDL2::shutdown()
     const bool started = sdlStarted;
     window = nullptr;
     sdlStarted = false;
-    if (!started || !beginClosing())
+    if (!started)
+    {
+        return;
+    }
+    releaseHangUp();
+    if (!beginClosing())
     {
         return;
     }
