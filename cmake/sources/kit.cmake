@@ -87,6 +87,11 @@ if(FS_BUILD_TESTS AND FS_XVFB)
   add_executable(kit_sdl_window_test tests/touchgfx/HALSDL2WindowTest.cpp)
   target_link_libraries(kit_sdl_window_test PRIVATE touchgfx SDL2::SDL2 PNG::PNG GTest::gtest GTest::gtest_main)
   target_include_directories(kit_sdl_window_test PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  # Under X it destroys the window as another program may.
+  if(X11_FOUND AND X11_xcb_FOUND)
+    target_link_libraries(kit_sdl_window_test PRIVATE X11::X11)
+    target_compile_definitions(kit_sdl_window_test PRIVATE FS_WINDOW_X11)
+  endif()
   add_test(NAME kit_sdl_window
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/with-own-display.sh ${FS_XVFB} 640x480x24
                    $<TARGET_FILE:kit_sdl_window_test>)

@@ -8,7 +8,7 @@
 # An X error of the run is reported (status 1), also one read only as the window closes. When
 # the window system goes away under it (its X server killed, its connection closed by the
 # server) it ends with status 1 and Xlib's report once; when another program destroys its
-# window, it ends as when the window is closed.
+# window, it ends as when the window is closed and says nothing.
 # Usage: SimulatorWindowTest.sh <simulator> <sendkeys helper> <output folder> <X error injector>
 #        <Xvfb>
 #   (inside: SimulatorWindowTest.sh --server-killed <simulator> <sendkeys helper> <log>)
@@ -197,16 +197,21 @@ pid=$!
 wait_ended "$pid"
 connection_lost "with its connection closed by the server" run6.log
 
-# Another program destroys the window: the program ends as when it is closed, with status 0
-# and at most one line of its own.
+# Another program destroys the window: the program ends as when it is closed, with status 0,
+# and says nothing. Also when it learns of it only from the errors of its requests about the
+# window (its DestroyNotify hidden from it); the driver's test holds the DestroyNotify alone.
+# Usage: destroyed <what> <log>; the program runs in the background, its id in $pid.
+destroyed() {
+  "$KEYS" MorlaS --wait 30 --destroy || fail "$1: no window to destroy"
+  wait_ended "$pid"
+  [ "$rc" -eq 0 ] || { fail "$1: the exit status is $rc, not 0 (124: it hung)"; cat "$2"; }
+  [ ! -s "$2" ] || { fail "$1: the program says something:"; cat "$2"; }
+}
 "$SIM" > run7.log 2>&1 &
 pid=$!
-"$KEYS" MorlaS --wait 30 --destroy || fail "no window to destroy"
-wait_ended "$pid"
-[ "$rc" -eq 0 ] || { fail "with the window destroyed the exit status is $rc, not 0 (124: it hung)"; cat run7.log; }
-no_crash run7.log || { fail "with the window destroyed the program crashed:"; cat run7.log; }
-[ "$(wc -l < run7.log)" -le 1 ] && ! grep -q "X Error of failed request" run7.log ||
-  { fail "with the window destroyed the program says more than one line of its own:"; cat run7.log; }
+destroyed "with the window destroyed" run7.log
+injected hidden-destroy run9.log
+destroyed "with the window destroyed and its DestroyNotify hidden" run9.log
 
 # The end of the run saves the settings: a settings file taken away while the program runs is
 # written again then. The program keeps its files alone while it runs without keys.
