@@ -1,7 +1,8 @@
 // The simulator program: the instrument's front end in a desktop window, fed by the demo
-// device model. Returns 0 when the window is closed (also by another program) or Escape is
-// released, 1 when the window system cannot be started; ends with 1 when it fails under the
-// running program (an X error of the run, a lost X connection).
+// device model. Returns 0 when the window is closed (also by another program), Escape is
+// released or the program is asked to end (SIGTERM, SIGINT, SIGHUP), 2 when the settings could
+// not be saved then, 1 when the window system cannot be started; ends with 1 when it fails
+// under the running program (an X error of the run, a lost X connection).
 #include <cstdint>
 
 #include <touchgfx/Texts.hpp>
@@ -10,10 +11,17 @@
 #include <touchgfx/hal/HALSDL2.hpp>
 #include <touchgfx/widgets/canvas/CanvasWidgetRenderer.hpp>
 
+#include "gui/src/common/FrontendHeap.h"
+
 // A broken invariant stops the program in every build of it.
 #ifdef NDEBUG
 #error "the simulator keeps its assertions: build it without NDEBUG"
 #endif
+
+namespace {
+// The exit status when the settings could not be saved at the end of the run.
+constexpr int c_iSettingsLost = 2;
+}  // namespace
 
 int main(int argc, char** argv) {
     touchgfx::NoDMA dma;
@@ -39,5 +47,6 @@ int main(int argc, char** argv) {
     // Returns when the loop ends, after the live screen has been released and the settings
     // saved.
     touchgfx::HAL::getInstance()->taskEntry();
-    return 0;
+    // Whoever started the program must not take a lost setting for a clean end.
+    return FrontendHeap::getInstance().app.IsEndSaveFailed() ? c_iSettingsLost : 0;
 }

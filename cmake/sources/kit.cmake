@@ -13,6 +13,7 @@ fs_sources(touchgfx
   touchgfx/src/Container.cpp
   touchgfx/src/CoverageRuns.cpp
   touchgfx/src/DisplayBuffer.cpp
+  touchgfx/src/DisplayProbe.cpp
   touchgfx/src/Drawable.cpp
   touchgfx/src/FontManager.cpp
   touchgfx/src/GlyphInk.cpp
@@ -38,11 +39,12 @@ fs_sources(touchgfx
 set_source_files_properties(touchgfx/src/Circle.cpp PROPERTIES COMPILE_OPTIONS -fno-math-errno)
 target_include_directories(touchgfx PUBLIC ${PROJECT_SOURCE_DIR}/touchgfx/include)
 target_link_libraries(touchgfx PRIVATE SDL2::SDL2 PNG::PNG)
-# Under X the window driver handles the X errors and a lost connection itself.
+# Under X the window driver handles the X errors and a lost connection itself, and the display
+# probe asks the X display too.
 find_package(X11 QUIET)
 if(X11_FOUND AND X11_xcb_FOUND)
   target_link_libraries(touchgfx PRIVATE X11::X11 X11::xcb)
-  set_source_files_properties(touchgfx/src/HALSDL2.cpp PROPERTIES COMPILE_DEFINITIONS FS_WINDOW_X11)
+  set_source_files_properties(touchgfx/src/HALSDL2.cpp touchgfx/src/DisplayProbe.cpp PROPERTIES COMPILE_DEFINITIONS FS_WINDOW_X11)
 endif()
 
 # Tests of the kit (with the generated fonts) and the redraw benchmark.
@@ -85,6 +87,11 @@ if(FS_BUILD_TESTS AND FS_XVFB)
   add_executable(kit_sdl_window_test tests/touchgfx/HALSDL2WindowTest.cpp)
   target_link_libraries(kit_sdl_window_test PRIVATE touchgfx SDL2::SDL2 PNG::PNG GTest::gtest GTest::gtest_main)
   target_include_directories(kit_sdl_window_test PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  # Under X it destroys the window as another program may.
+  if(X11_FOUND AND X11_xcb_FOUND)
+    target_link_libraries(kit_sdl_window_test PRIVATE X11::X11)
+    target_compile_definitions(kit_sdl_window_test PRIVATE FS_WINDOW_X11)
+  endif()
   add_test(NAME kit_sdl_window
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/with-own-display.sh ${FS_XVFB} 640x480x24
                    $<TARGET_FILE:kit_sdl_window_test>)

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The simulator program end to end in a virtual X server (with-own-display.sh): it starts with
 # its skin, takes keys (knob, FLARM alarm, F3 screenshot) and ends with status 0 when Escape is
-# released or it is asked to close, also when an X error comes while its window closes; without
-# a display, or with one named that does not answer, it ends with status 1 (with one that
-# answers but refuses it, saying SDL's reason); without a skin beside it, it says so and runs.
+# released or it is asked to close (also by a hang-up, SIGHUP), also when an X error comes while
+# its window closes, and with status 2 when it cannot save the settings then; without a
+# display, or with one named that does not answer, it ends with status 1 (with one that answers
+# but refuses it, saying SDL's reason); without a skin beside it, it says so and runs.
 # An X error of the run is reported (status 1), also one read only as the window closes. When
 # the window system goes away under it (its X server killed, its connection closed by the
 # server) it ends with status 1 and Xlib's report once; when another program destroys its
-# window, it ends as when the window is closed.
+# window, it ends as when the window is closed and says nothing.
 # Usage: SimulatorWindowTest.sh <simulator> <sendkeys helper> <output folder> <X error injector>
 #        <Xvfb>
 #   (inside: SimulatorWindowTest.sh --server-killed <simulator> <sendkeys helper> <log>)
@@ -196,16 +197,61 @@ pid=$!
 wait_ended "$pid"
 connection_lost "with its connection closed by the server" run6.log
 
-# Another program destroys the window: the program ends as when it is closed, with status 0
-# and at most one line of its own.
+# Another program destroys the window: the program ends as when it is closed, with status 0,
+# and says nothing. Also when it learns of it only from the errors of its requests about the
+# window (its DestroyNotify hidden from it); the driver's test holds the DestroyNotify alone.
+# Usage: destroyed <what> <log>; the program runs in the background, its id in $pid.
+destroyed() {
+  "$KEYS" MorlaS --wait 30 --destroy || fail "$1: no window to destroy"
+  wait_ended "$pid"
+  [ "$rc" -eq 0 ] || { fail "$1: the exit status is $rc, not 0 (124: it hung)"; cat "$2"; }
+  [ ! -s "$2" ] || { fail "$1: the program says something:"; cat "$2"; }
+}
 "$SIM" > run7.log 2>&1 &
 pid=$!
-"$KEYS" MorlaS --wait 30 --destroy || fail "no window to destroy"
+destroyed "with the window destroyed" run7.log
+injected hidden-destroy run9.log
+destroyed "with the window destroyed and its DestroyNotify hidden" run9.log
+
+# The end of the run saves the settings: a settings file taken away while the program runs is
+# written again then. The program keeps its files alone while it runs without keys.
+# Usage: fresh_start <what> <log>; starts the program on storage of its own making, its id in
+# $pid; true once the start has written the settings (the glider list comes last).
+fresh_start() {
+  local n
+  rm -rf internal external
+  "$SIM" > "$2" 2>&1 &
+  pid=$!
+  for n in $(seq $((ENDS_WITHIN * 10))); do
+    [ -e internal/GLIDERS/glider.lis ] && return 0
+    sleep 0.1
+  done
+  fail "$1: the start wrote no settings"
+  return 1
+}
+
+# A hang-up (the terminal that started the program closed) ends it as a close request does:
+# the settings saved, status 0, nothing said.
+if fresh_start "before a hang-up" run10.log; then
+  rm internal/SYSTEM/system.set
+  kill -HUP "$pid"
+fi
 wait_ended "$pid"
-[ "$rc" -eq 0 ] || { fail "with the window destroyed the exit status is $rc, not 0 (124: it hung)"; cat run7.log; }
-no_crash run7.log || { fail "with the window destroyed the program crashed:"; cat run7.log; }
-[ "$(wc -l < run7.log)" -le 1 ] && ! grep -q "X Error of failed request" run7.log ||
-  { fail "with the window destroyed the program says more than one line of its own:"; cat run7.log; }
+[ "$rc" -eq 0 ] || { fail "after a hang-up the exit status is $rc, not 0"; cat run10.log; }
+[ ! -s run10.log ] || { fail "after a hang-up the program says something:"; cat run10.log; }
+cmp -s internal/SYSTEM/system.set internal/SYSTEM/system.setb || fail "after a hang-up the settings were not saved"
+
+# The settings cannot be saved at the end (a folder stands at the name of the system settings):
+# the program says so and ends with status 2, not as a success.
+if fresh_start "before a failing save" run11.log; then
+  rm internal/SYSTEM/system.set
+  mkdir internal/SYSTEM/system.set
+  kill -TERM "$pid"
+fi
+wait_ended "$pid"
+[ "$rc" -eq 2 ] || { fail "with the save at the end failing the exit status is $rc, not 2"; cat run11.log; }
+[ "$(cat run11.log)" = "The settings could not be saved" ] ||
+  { fail "with the save at the end failing the program does not say so alone:"; cat run11.log; }
 
 # The screenshot is kept for looking at only when something failed.
 if [ "$failed" -ne 0 ] && [ -s screenshots/img_0001.png ]; then

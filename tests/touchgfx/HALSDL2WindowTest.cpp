@@ -7,6 +7,10 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#ifdef FS_WINDOW_X11
+// Xlib names a type Screen as the kit does: the kit's is named in full here.
+#include <SDL_syswm.h>
+#endif
 #include <png.h>
 #include <stdlib.h>
 #include <string.h>
@@ -33,11 +37,17 @@ void PushKey(Uint32 type, SDL_Keycode key)
     SDL_PushEvent(&e);
 }
 
-// Scripted user: keys at chosen ticks, F3, then Escape pressed and (later) released.
-class ScriptedApp : public Application
+// An application showing a screen of the test's.
+class ShowingApp : public Application
 {
 public:
-    void show(Screen* s) { currentScreen = s; }
+    void show(touchgfx::Screen* s) { currentScreen = s; }
+};
+
+// Scripted user: keys at chosen ticks, F3, then Escape pressed and (later) released.
+class ScriptedApp : public ShowingApp
+{
+public:
     void handleKeyEvent(uint8_t key) override { keys.push_back(key); }
     void handleTickEvent() override
     {
@@ -163,15 +173,15 @@ struct ProgramFolder
 };
 
 // Opens the window with the skin "l.dat" of dir (display at (25, 24)) over a screen of a dark
-// box with a red marker, and runs the loop until the scripted Escape ends it.
-void RunWindow(const std::string& dir, ScriptedApp& app)
+// box with a red marker, and runs the loop until it ends (the scripted Escape, say).
+void RunWindow(const std::string& dir, ShowingApp& app)
 {
     NoDMA dma;
     LCD16bpp lcd;
     SDL2TouchController tc;
     HALSDL2 hal(dma, lcd, tc, 320, 320);
     hal.setListener(&app);
-    Screen screen;
+    touchgfx::Screen screen;
     Box box;
     box.setPosition(0, 0, 320, 320);
     box.setColor(0x1F333E);
@@ -192,7 +202,7 @@ void RunWindow(const std::string& dir, ScriptedApp& app)
     ASSERT_TRUE(hal.sdl_init(1, argv));
     ASSERT_TRUE(hal.loadSkin(ORIENTATION_LANDSCAPE, 25, 24));
 
-    hal.taskEntry(); // returns on Escape released
+    hal.taskEntry();
     screen.getRootContainer().removeAll();
 }
 
@@ -274,4 +284,110 @@ TEST(HALSDL2WindowTest, ASkinWithAlphaIsShownOverBlack)
     EXPECT_EQ(display, std::vector<uint32_t>(app.windowPixels.begin() + 1, app.windowPixels.end()));
     EXPECT_EQ(0, chdir("/"));
 }
+
+#ifdef FS_WINDOW_X11
+// Another client of the display; the window's X display and id.
+struct OtherClient
+{
+    OtherClient() : display(XOpenDisplay(nullptr)) {}
+    ~OtherClient()
+    {
+        if (display)
+        {
+            XCloseDisplay(display);
+        }
+    }
+    OtherClient(const OtherClient&) = delete;
+    OtherClient& operator=(const OtherClient&) = delete;
+
+    static bool windowOf(SDL_Window* window, SDL_SysWMinfo& info)
+    {
+        SDL_VERSION(&info.version);
+        return SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11;
+    }
+
+    Display* display;
+};
+
+// Has its window destroyed by another client at a chosen tick, the screen staying as drawn.
+// Before that the input focus and the pointer leave the window, so that nothing the driver does
+// about losing them (SDL lets go of its touch grab) is a request about the window once it is
+// gone. Asks the loop to end itself (a close request) when the driver has not ended it many
+// frames after the destroy.
+class DestroyedWindowApp : public ShowingApp
+{
+public:
+    static constexpr int leaveAt = 5;
+    static constexpr int destroyAt = 10;
+    static constexpr int giveUpAfter = 600;
+
+    void handleTickEvent() override
+    {
+        ++ticks;
+        if (ticks == leaveAt || ticks == destroyAt)
+        {
+            actFromOutside();
+        }
+        if (ticks == destroyAt + giveUpAfter)
+        {
+            SDL_Event quit = {};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+        Application::handleTickEvent();
+    }
+    void endOfRun() override { endedAt = ticks; }
+
+    int ticks = 0;
+    int endedAt = 0;
+    bool destroyed = false;
+
+private:
+    void actFromOutside()
+    {
+        SDL_SysWMinfo info;
+        const OtherClient other;
+        if (!other.display || !OtherClient::windowOf(static_cast<HALSDL2*>(HAL::getInstance())->getWindow(), info))
+        {
+            return;
+        }
+        if (ticks == leaveAt)
+        {
+            const ::Window root = DefaultRootWindow(other.display);
+            XSetInputFocus(other.display, root, RevertToNone, CurrentTime);
+            XWarpPointer(other.display, None, root, 0, 0, 0, 0, 0, 0);
+        }
+        else
+        {
+            // What the driver asked before has been done.
+            XSync(info.info.x11.display, False);
+            XDestroyWindow(other.display, info.info.x11.window);
+            destroyed = true;
+        }
+        XSync(other.display, False);
+    }
+};
+
+// The window's DestroyNotify alone ends the run, as a close does, and nothing is said: no
+// request of the driver's fails to tell it, and the closing's errors about the window that is
+// gone are nothing to tell.
+TEST(HALSDL2WindowTest, AWindowDestroyedByAnotherProgramEndsTheRunThroughItsDestroyNotify)
+{
+    const ProgramFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    std::vector<uint16_t> skin(370 * 368, 0x4208);
+    ASSERT_TRUE(writePngRGB565((folder.path + "/l.dat").c_str(), skin.data(), 370, 368));
+
+    DestroyedWindowApp app;
+    testing::internal::CaptureStderr();
+    RunWindow(folder.path, app);
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    ASSERT_TRUE(app.destroyed);
+    EXPECT_GE(app.endedAt, DestroyedWindowApp::destroyAt);
+    EXPECT_LT(app.endedAt, DestroyedWindowApp::destroyAt + DestroyedWindowApp::giveUpAfter);
+    EXPECT_EQ("", said);
+    EXPECT_EQ(0, chdir("/"));
+}
+#endif
 } // namespace

@@ -5,24 +5,21 @@
 #include <assert.h>
 #include <math.h>
 #include <png.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <iterator>
 
-#include <netdb.h>
-#include <stddef.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include "DisplayProbe.hpp"
 
 #ifdef FS_WINDOW_X11
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
-#include <xcb/xcb.h>
 #endif
 
 namespace touchgfx
@@ -46,86 +43,63 @@ void skipUnusedServices()
     }
 }
 
+// A hang-up (the terminal that started the program closed) ends the loop as a close request
+// does; SDL takes SIGINT and SIGTERM so, not SIGHUP. Taken only where the default stands, as
+// SDL does (a hang-up ignored by the caller stays ignored).
+volatile sig_atomic_t g_hungUp = 0;
+bool g_hangUpTaken = false;
+
+void onHangUp(int)
+{
+    g_hungUp = 1;
+}
+
+void takeHangUp()
+{
+    g_hungUp = 0;
+    struct sigaction action = {};
+    if (sigaction(SIGHUP, nullptr, &action) == 0 && action.sa_handler == SIG_DFL)
+    {
+        action.sa_handler = onHangUp;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        g_hangUpTaken = sigaction(SIGHUP, &action, nullptr) == 0;
+    }
+}
+
+void releaseHangUp()
+{
+    if (g_hangUpTaken)
+    {
+        signal(SIGHUP, SIG_DFL);
+        g_hangUpTaken = false;
+    }
+}
+
 const char* const c_noDisplay = "SDL_Init failed: no display to show the window on";
-
-bool isSet(const char* name)
-{
-    const char* value = getenv(name);
-    return value && *value;
-}
-
-// Whether a Wayland socket may be reachable (a relative socket name lies in XDG_RUNTIME_DIR).
-// When it is not, the Wayland library prints its own complaint about XDG_RUNTIME_DIR.
-bool mayReachWayland()
-{
-    const char* wayland = getenv("WAYLAND_DISPLAY");
-    return (wayland && wayland[0] == '/') || isSet("XDG_RUNTIME_DIR");
-}
-
-// Whether a window system may be reachable: an X display or a Wayland socket. When neither is,
-// SDL would still try each driver. A driver the user names in SDL_VIDEODRIVER is always tried.
-bool mayReachDisplay()
-{
-    return isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || mayReachWayland();
-}
-
-// Whether something accepts a connection on the local socket at path (in the abstract
-// namespace when abstractName).
-bool acceptsLocal(const std::string& path, bool abstractName)
-{
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    const size_t offset = abstractName ? 1 : 0;
-    if (path.empty() || path.size() + offset >= sizeof(address.sun_path))
-    {
-        return false;
-    }
-    memcpy(address.sun_path + offset, path.data(), path.size());
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-    {
-        return false;
-    }
-    const socklen_t length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size());
-    const bool accepted = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
-    close(fd);
-    return accepted;
-}
-
-// Whether a Wayland compositor accepts connections at the socket WAYLAND_DISPLAY names.
-bool waylandAnswers()
-{
-    const char* name = getenv("WAYLAND_DISPLAY");
-    const std::string socketName = name && *name ? name : "wayland-0";
-    if (socketName[0] == '/')
-    {
-        return acceptsLocal(socketName, false);
-    }
-    return isSet("XDG_RUNTIME_DIR") && acceptsLocal(std::string(getenv("XDG_RUNTIME_DIR")) + "/" + socketName, false);
-}
 
 #ifdef FS_WINDOW_X11
 // The window's standing with its X server. Xlib's error handlers are one for the whole process:
 // ours are set before SDL starts (SDL chains its own to them and puts them back before it
 // closes its connections). What each state lets through:
 //
-//   state       error about the window   any other error          connection lost
-//   running     -> windowGone, silent    held: -> errorHeld       Xlib's report, status 1
-//   errorHeld   -> windowGone, silent    silent                   Xlib's report, status 1
-//   windowGone  silent                   silent                   Xlib's report, status 1
-//   closing     first error: one line    first error: one line    one line, status 0
-//   closed      as closing (SDL has closed its connections)
-//   cut         silent                   silent                   status 1, silent
+//   state             error about the window   any other error         connection lost
+//   running           -> windowGone, silent    held: -> errorHeld      Xlib's report, status 1
+//   errorHeld         -> windowGone, silent    silent                  Xlib's report, status 1
+//   windowGone        silent                   silent                  Xlib's report, status 1
+//   closing           first error: one line    first error: one line   one line, status 0
+//   closed            as closing (SDL has closed its connections)
+//   exitingInHandler  silent                   silent                  status 1, silent
 //
 // The window destroyed by another program (its DestroyNotify, or an error naming it) ends the
 // loop as when it is closed; SDL's requests about it fail then, some naming other ids. So an
 // error of the run is held until the events read before it are taken (after the loop's event
 // pass, or at the end of the run): it then gives Xlib's report and status 1 unless the window
 // turned out destroyed. The run's requests are synced before the closing, so their errors are
-// the run's; later ones concern what is being released. cut: the program is ending from
-// inside a handler (Xlib's report exits; a lost connection may not be used again), and
-// nothing calls the window system after that, not even the exit's destructors, nor is saved
-// what the end of the loop saves.
+// the run's; later ones concern what is being released. exitingInHandler: the program is
+// ending from inside a handler (Xlib's report exits; a lost connection may not be used again),
+// and nothing calls the window system after that, not even the exit's destructors, nor is
+// saved what the end of the loop saves.
 enum class XState
 {
     running,
@@ -133,7 +107,7 @@ enum class XState
     windowGone,
     closing,
     closed,
-    cut
+    exitingInHandler
 };
 
 struct XConnection
@@ -154,7 +128,8 @@ bool aboutTheWindow(const XErrorEvent& error)
            (error.error_code == BadWindow || error.error_code == BadDrawable);
 }
 
-bool runStanding()
+// The loop runs, with or without an error held.
+bool stillRunning()
 {
     return g_x.state == XState::running || g_x.state == XState::errorHeld;
 }
@@ -187,7 +162,7 @@ int onXError(Display* display, XErrorEvent* error)
         }
         return 0;
     case XState::windowGone:
-    case XState::cut:
+    case XState::exitingInHandler:
         return 0;
     }
     return 0;
@@ -198,7 +173,7 @@ int onXError(Display* display, XErrorEvent* error)
 int onXIOError(Display* display)
 {
     const XState was = g_x.state;
-    g_x.state = XState::cut;
+    g_x.state = XState::exitingInHandler;
     switch (was)
     {
     case XState::running:
@@ -213,7 +188,7 @@ int onXIOError(Display* display)
             fprintf(stderr, "X connection lost while closing the window (ignored)\n");
         }
         exit(0);
-    case XState::cut:
+    case XState::exitingInHandler:
         break;
     }
     // Lost again on the way out of an exit from one of these handlers.
@@ -256,7 +231,7 @@ bool windowGoneEvent(const SDL_Event& event)
         return false;
     }
     const XEvent& x = event.syswm.msg->msg.x11.event;
-    if (x.type == DestroyNotify && g_x.window != 0 && x.xdestroywindow.window == g_x.window && runStanding())
+    if (x.type == DestroyNotify && g_x.window != 0 && x.xdestroywindow.window == g_x.window && stillRunning())
     {
         g_x.state = XState::windowGone;
     }
@@ -269,7 +244,7 @@ void settleHeldError()
 {
     if (g_x.state == XState::errorHeld)
     {
-        g_x.state = XState::cut;
+        g_x.state = XState::exitingInHandler;
         g_x.previousError(g_x.heldError.display, &g_x.heldError);
     }
 }
@@ -285,7 +260,7 @@ bool windowStands()
 // (Xlib reads errors late), and settles them.
 void fetchRunErrors()
 {
-    if (g_x.display && (runStanding() || g_x.state == XState::windowGone))
+    if (g_x.display && (stillRunning() || g_x.state == XState::windowGone))
     {
         XSync(g_x.display, False);
         SDL_PumpEvents();
@@ -302,7 +277,7 @@ void fetchRunErrors()
 bool beginClosing()
 {
     fetchRunErrors();
-    if (g_x.state == XState::cut)
+    if (g_x.state == XState::exitingInHandler)
     {
         return false;
     }
@@ -319,49 +294,6 @@ void endClosing()
     g_x.window = 0;
 }
 
-// Whether something accepts a TCP connection at host and port.
-bool acceptsTcp(const char* host, int port)
-{
-    addrinfo hints = {};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host, std::to_string(port).c_str(), &hints, &found) != 0)
-    {
-        return false;
-    }
-    bool accepted = false;
-    for (const addrinfo* a = found; a && !accepted; a = a->ai_next)
-    {
-        const int fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
-        if (fd >= 0)
-        {
-            accepted = connect(fd, a->ai_addr, a->ai_addrlen) == 0;
-            close(fd);
-        }
-    }
-    freeaddrinfo(found);
-    return accepted;
-}
-
-// Whether an X server accepts connections at the display DISPLAY names (local socket, also
-// the abstract one, or TCP), whatever it then makes of the client.
-bool xDisplayAnswers()
-{
-    char* host = nullptr;
-    int number = 0;
-    if (!isSet("DISPLAY") || !xcb_parse_display(nullptr, &host, &number, nullptr))
-    {
-        return false;
-    }
-    const std::string name(host ? host : "");
-    free(host);
-    if (name.empty() || name == "unix")
-    {
-        const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
-        return acceptsLocal(path, true) || acceptsLocal(path, false);
-    }
-    return acceptsTcp(name.c_str(), 6000 + number);
-}
 #else
 void installXErrorHandlers() {}
 void fetchRunErrors() {}
@@ -379,10 +311,6 @@ bool beginClosing()
     return true;
 }
 void endClosing() {}
-bool xDisplayAnswers()
-{
-    return false;
-}
 #endif
 
 // Without a display SDL falls back to its offscreen or dummy driver, which shows nothing:
@@ -430,15 +358,15 @@ bool HALSDL2::sdl_init(int argc, char** argv)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     skipUnusedServices();
-    if (!mayReachDisplay())
+    if (!displayprobe::mayReachDisplay())
     {
         fprintf(stderr, "%s\n", c_noDisplay);
         return false;
     }
-    const bool driverNamed = isSet("SDL_VIDEODRIVER");
+    const bool driverNamed = displayprobe::isSet("SDL_VIDEODRIVER");
     // An X display named where no Wayland socket can be: only the X driver is tried, so a
     // display that does not answer ends here, before the Wayland library complains.
-    if (!driverNamed && isSet("DISPLAY") && !mayReachWayland())
+    if (!driverNamed && displayprobe::isSet("DISPLAY") && !displayprobe::mayReachWayland())
     {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
@@ -447,7 +375,7 @@ bool HALSDL2::sdl_init(int argc, char** argv)
     {
         // SDL's reason where a display answered (and refused the client, say, or lacks what
         // SDL needs); where none answers, the plain line.
-        if (driverNamed || xDisplayAnswers() || (mayReachWayland() && waylandAnswers()))
+        if (driverNamed || displayprobe::displayAnswers())
         {
             fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
         }
@@ -458,6 +386,7 @@ bool HALSDL2::sdl_init(int argc, char** argv)
         return false;
     }
     sdlStarted = true;
+    takeHangUp();
     if (!showsWindows())
     {
         fprintf(stderr, "%s\n", c_noDisplay);
@@ -620,6 +549,10 @@ void HALSDL2::taskEntry()
                 break;
             }
         }
+        if (g_hungUp)
+        {
+            running = false;
+        }
         if (!running || !windowStands())
         {
             break;
@@ -730,7 +663,12 @@ void HALSDL2::shutdown()
     const bool started = sdlStarted;
     window = nullptr;
     sdlStarted = false;
-    if (!started || !beginClosing())
+    if (!started)
+    {
+        return;
+    }
+    releaseHangUp();
+    if (!beginClosing())
     {
         return;
     }

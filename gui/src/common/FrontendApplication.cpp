@@ -25,7 +25,8 @@ FrontendApplication::FrontendApplication(Model& m, FrontendHeap& heap)
       m_iMS(0),
       m_auiNotice(),
       m_uiNotices(0),
-      m_iNoticeLeft(0) {}
+      m_iNoticeLeft(0),
+      m_bEndSaveFailed(false) {}
 
 FrontendApplication::~FrontendApplication() {
     ReleaseScreen();
@@ -193,6 +194,7 @@ void FrontendApplication::SwitchOff() {
     model::DeviceModel& rDevice = Device();
     const set::AbstractSettings* pSettings = rDevice.GetSettings();
     if (pSettings != nullptr && pSettings->IsRead() && !rDevice.SaveSettings(false)) {
+        m_bEndSaveFailed = true;
         std::fputs("The settings could not be saved\n", stderr);
     }
 }

@@ -46,6 +46,8 @@ public:
     // the settings are saved as when the setup menu is left; a failed save is said in one
     // line on stderr.
     void endOfRun() override;
+    // The save at the end of the run failed: what the pilot set since the last save is lost.
+    bool IsEndSaveFailed() const { return m_bEndSaveFailed; }
 
     // Unconsumed knob: the previous or next page.
     bool HandleKnob1(bool bCW) override;
@@ -126,4 +128,5 @@ protected:
     touchgfx::TypedTextId m_auiNotice[MiniPageView::c_uiNoticeLines];  // the notices up, top line first
     uint8_t m_uiNotices;
     int32_t m_iNoticeLeft;  // ms they stay in view
+    bool m_bEndSaveFailed;
 };

@@ -7,6 +7,9 @@
 //   XERROR_INJECT=last      as the Escape release is read, an event is sent to a window that no
 //                           longer exists, and the program reads nothing more while it runs: the
 //                           error of its last request is read only when it has stopped running.
+//   XERROR_INJECT=hidden-destroy  the DestroyNotify of the shown window never reaches the program:
+//                           a window destroyed by another program is seen only through the
+//                           errors of the program's requests about it.
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <dlfcn.h>
@@ -84,8 +87,16 @@ extern "C" int XDestroyWindow(Display* pDisplay, Window w) {
     return iResult;
 }
 
-// The Escape release as the program reads it (SDL takes its events with XCheckIfEvent).
+// The events as the program reads them (SDL takes its events with XCheckIfEvent): the Escape
+// release, the shown window's DestroyNotify.
 void Read(Display* pDisplay, XEvent* pEvent) {
+    if (Mode("hidden-destroy") && pEvent->type == DestroyNotify && g_shown != 0 &&
+        pEvent->xdestroywindow.window == g_shown) {
+        // Named for no window: nobody reads it as the shown window's.
+        pEvent->xdestroywindow.window = None;
+        pEvent->xdestroywindow.event = None;
+        return;
+    }
     if (Mode("last") && !g_injected && pEvent->type == KeyRelease && XLookupKeysym(&pEvent->xkey, 0) == XK_Escape) {
         SendToGone(pDisplay);
         g_holdReading = true;

@@ -15,7 +15,8 @@ namespace touchgfx
  * (between frames the loop sleeps; events are taken before each frame), keyboard
  * keys as key bytes, the display drawn inside an optional skin image. Pixels reach the window
  * through its own surface (no renderer, no OpenGL); a frame copies only what it redrew.
- * Escape released or the window closed ends the loop; F3 released saves a PNG screenshot
+ * Escape released, the window closed or a hang-up (SIGHUP, taken as SDL takes SIGINT and
+ * SIGTERM, as a close request) ends the loop; F3 released saves a PNG screenshot
  * of the display into the folder "screenshots" of the working directory; the window destroyed
  * by another program ends the loop as its close does. The window and SDL are closed once, at
  * the end of the loop or by the destructor; an X error while they close is told in one line and
