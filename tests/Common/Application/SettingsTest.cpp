@@ -641,6 +641,26 @@ TEST_F(SettingsFiles, CopyCorruptedCopiesEveryFileAndReportsFailures) {
     EXPECT_FALSE(s.CopyCorrupted());
 }
 
+// The service copy of a huge file (sparse, so cheap) puts only the start the
+// store keeps of a file on the card, in a few operations: no frame waits on it.
+TEST_F(SettingsFiles, TheServiceCopyOfAHugeFileTakesOnlyItsStart) {
+    const Bytes head(100, 0x5A);
+    WriteBytes(c_sCorrupted + "/7_system.set", head);
+    std::filesystem::resize_file(c_sCorrupted + "/7_system.set", uintmax_t(3) << 30);
+    WriteBytes(c_sCorrupted + "/9_nav.set", Bytes(20, 4));
+    set::Settings s;
+    // A copy of the whole file fails at this operation instead of writing gigabytes.
+    fat::fault::Arm(1000);
+    EXPECT_TRUE(s.CopyCorrupted());
+    EXPECT_LT(fat::fault::GetCount(), 100u);
+    fat::fault::Disarm();
+    Bytes expected = head;
+    expected.resize(8192, 0);
+    EXPECT_EQ(ReadBytes("external/CORRUPTED/7_system.set"), expected);
+    EXPECT_EQ(ReadBytes("external/CORRUPTED/9_nav.set"), Bytes(20, 4));
+    EXPECT_LT(TreeSize("external"), 64u * 1024u);
+}
+
 TEST_F(SettingsFiles, DeleteNavFileWritesDefaultNavigation) {
     WriteStateA();
     WriteText("internal/TP/alpha.qkb", "cache");
