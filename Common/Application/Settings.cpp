@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -131,28 +132,45 @@ std::vector<std::string> ListFiles(const char* pcFolder) {
     return vNames;
 }
 
-// At most uiMax bytes from the start of pcFile; false when it does not open.
-bool ReadHead(const char* pcFile, uint32_t uiMax, std::vector<uint8_t>& vHead) {
-    fat::File file;
-    if (!file.Open(pcFile, file::aRead)) {
-        return false;
-    }
-    vHead.resize(uiMax);
-    vHead.resize(file.ReadUpTo(vHead.data(), uiMax));
-    return true;
+// True when nothing at all stands at pcFile: no file, folder, link or other.
+bool NothingAt(const char* pcFile) {
+    std::string sHost;
+    struct stat st;
+    return fat::host::MapEntry(pcFile, sHost) == FR_OK && ::lstat(sHost.c_str(), &st) != 0 && errno == ENOENT;
 }
 
-// The first entries of a list file, at most uiMax bytes; empty when there is
-// no list. false when it exists but cannot be read that far: entries beyond
-// uiMax are no part of the list.
-bool ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList) {
+// Keeps the start of pcSource, at most c_uiCorruptedKept bytes, in pcDest:
+// all the store puts in a damaged-file copy. false when the source does not
+// open, a read stops short (what was read is kept) or the write fails.
+bool KeepStart(const char* pcSource, const char* pcDest) {
+    fat::File source;
+    if (!source.Open(pcSource, file::aRead)) {
+        return false;
+    }
+    std::vector<uint8_t> vKept(std::min(source.GetSize(), c_uiCorruptedKept));
+    const size_t uiWanted = vKept.size();
+    vKept.resize(source.ReadUpTo(vKept.data(), uint32_t(uiWanted)));
+    source.Close();
+    return core::WriteWholeFile(pcDest, vKept.data(), uint32_t(vKept.size())) && vKept.size() == uiWanted;
+}
+
+// What the read of a list file found.
+enum ListRead {
+    lrNone,   // nothing at its name: no list
+    lrRead,   // the list
+    lrFailed  // something at its name that cannot be read as a list
+};
+
+// The first entries of a list file, at most uiMax bytes, through one open;
+// entries beyond uiMax are no part of the list.
+ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList) {
     sList.clear();
     fat::File list;
     if (!list.Open(pcFile, file::aRead)) {
-        return true;
+        return NothingAt(pcFile) ? lrNone : lrFailed;
     }
     sList.resize(std::min(list.GetSize(), uiMax));
-    return list.ReadUpTo(&sList[0], uint32_t(sList.size())) == sList.size();
+    return list.ReadUpTo(&sList[0], uint32_t(sList.size())) == sList.size() ? lrRead : lrFailed;
 }
 
 bool IsRecordName(const char* pcName) {
@@ -312,10 +330,7 @@ void Settings::CopyToCorrupted(const char* pcFile) {
             break;
         }
     }
-    std::vector<uint8_t> vKept;
-    if (ReadHead(pcFile, c_uiCorruptedKept, vKept)) {
-        core::WriteWholeFile(acDest, vKept.data(), uint32_t(vKept.size()));  // best effort
-    }
+    KeepStart(pcFile, acDest);  // best effort
 }
 
 bool Settings::ReadAndCheckFile(const char* acFileName, uint8_t* pSettingData, uint16_t uiSettingSize,
@@ -646,12 +661,13 @@ bool Settings::CopyCorrupted() {
     if (!CheckAndMakeFolder("1:/CORRUPTED")) {
         return false;
     }
+    // One pass, bounded: of each file only what the store itself puts there.
     bool bOk = true;
     for (const std::string& sName : ListFiles(c_pcCorrupted)) {
         char acSource[c_uiPath];
         char acDest[c_uiPath];
         if (!FormatPath(acSource, "%s/%s", c_pcCorrupted, sName.c_str()) ||
-            !FormatPath(acDest, "1:/CORRUPTED/%s", sName.c_str()) || fat::Copy(acSource, acDest) != FR_OK) {
+            !FormatPath(acDest, "1:/CORRUPTED/%s", sName.c_str()) || !KeepStart(acSource, acDest)) {
             bOk = false;
         }
     }
@@ -879,8 +895,8 @@ uint8_t Settings::GetUsersCount() {
     if (!list.Open(c_pcUserList, file::aRead)) {
         return 0;
     }
-    const uint32_t uiCount = list.GetSize() / MorlaUserName::c_uiSize;
-    return uint8_t(uiCount < 255 ? uiCount : 255);
+    // Entries beyond the last slot are no part of the list.
+    return uint8_t(std::min<uint32_t>(list.GetSize() / MorlaUserName::c_uiSize, c_uiMaxUsers));
 }
 
 MorlaUserName* Settings::GetMorlaUser(uint8_t uiUser) {
@@ -915,14 +931,13 @@ void Settings::UpdateUser(settings::Pilot* pPilot, uint8_t uiUser, bool /*bIsSec
 
 bool Settings::WriteUserListEntry(const settings::Pilot& pilot, uint8_t uiUser) {
     std::string sList;
-    {
-        fat::File list;
-        if (!list.Open(c_pcUserList, file::aRead)) {
+    switch (ReadListStart(c_pcUserList, uint32_t(c_uiMaxUsers) * MorlaUserName::c_uiSize, sList)) {
+        case lrNone:
             return true;  // no list to keep up to date
-        }
-    }
-    if (!ReadListStart(c_pcUserList, uint32_t(c_uiMaxUsers) * MorlaUserName::c_uiSize, sList)) {
-        return false;
+        case lrFailed:
+            return false;
+        case lrRead:
+            break;
     }
     const size_t uiPos = size_t(uiUser) * MorlaUserName::c_uiSize;
     if (sList.size() < uiPos + MorlaUserName::c_uiSize) {
@@ -948,7 +963,7 @@ void Settings::DeleteUser(uint8_t uiUser) {
         if (!list.Open(c_pcUserList, file::aRead)) {
             return;
         }
-        uiSlots = list.GetSize() / MorlaUserName::c_uiSize;
+        uiSlots = std::min<uint32_t>(list.GetSize() / MorlaUserName::c_uiSize, c_uiMaxUsers);
     }
     for (uint32_t ui = uiUser; ui < uiSlots; ++ui) {
         char acPath[c_uiPath];
@@ -1069,7 +1084,7 @@ bool Settings::DeleteSelectableGlider(uint8_t uiGliderSerial) {
 }
 
 bool Settings::ReadGliderList(std::string& sList) {
-    return ReadListStart(c_pcGliderList, uint32_t(c_uiMaxGliders) * GliderExtended::c_uiSize, sList);
+    return ReadListStart(c_pcGliderList, uint32_t(c_uiMaxGliders) * GliderExtended::c_uiSize, sList) != lrFailed;
 }
 
 void Settings::CopySelectedGliderData(GliderExtended* pGliderData) {

@@ -100,7 +100,7 @@ private:
     bool WriteRecord(const char* pcFile, InitType iT);
     void SetListEntry(MorlaUserName& entry, const settings::Pilot& pilot) const;
     // Stores the user list with the entry of uiUser from pilot; true when
-    // there is no list or it was stored.
+    // nothing stands at the list's name or the list was stored.
     bool WriteUserListEntry(const settings::Pilot& pilot, uint8_t uiUser);
     // Each repair gives a field read from a file that no value of it can be (a unit
     // index beyond its choices, a float outside its field's range) its default; a user
@@ -111,7 +111,8 @@ private:
     // A navigation object with such a float is reset as a whole.
     void RepairNavigation();
     // The bytes of the glider list's entries (at most c_uiMaxGliders), empty
-    // when there is none; false when it exists but cannot be read that far.
+    // when nothing stands at its name; false when something does that cannot
+    // be read that far.
     bool ReadGliderList(std::string& sList);
 
     RandomFn m_pfnRandom;

@@ -11,6 +11,8 @@ uint32_t s_uiCount = 0;
 uint32_t s_uiFailAt = 0;
 int s_iError = EIO;
 Observer s_pfnObserver = nullptr;
+uint32_t s_uiOpenCount = 0;
+uint32_t s_uiOpenFailAt = 0;
 
 }  // namespace
 
@@ -21,7 +23,10 @@ void Arm(uint32_t uiFailAt, int iError) {
     s_iError = iError;
 }
 
-void Disarm() { s_uiFailAt = 0; }
+void Disarm() {
+    s_uiFailAt = 0;
+    s_uiOpenFailAt = 0;
+}
 
 uint32_t GetCount() { return s_uiCount; }
 
@@ -36,6 +41,18 @@ bool Hit(Operation eOperation) {
 int GetError() { return s_iError; }
 
 void Observe(Observer pfnObserver) { s_pfnObserver = pfnObserver; }
+
+void ArmOpen(uint32_t uiFailAt) {
+    s_uiOpenCount = 0;
+    s_uiOpenFailAt = uiFailAt;
+}
+
+uint32_t GetOpenCount() { return s_uiOpenCount; }
+
+bool HitOpen() {
+    ++s_uiOpenCount;
+    return s_uiOpenFailAt != 0 && s_uiOpenCount == s_uiOpenFailAt;
+}
 
 }  // namespace fault
 }  // namespace fat

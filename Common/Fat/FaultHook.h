@@ -24,7 +24,7 @@ typedef void (*Observer)(Operation eOperation);
 // Starts counting anew; uiFailAt > 0 fails that operation (1 = the next one),
 // with the host error iError (not 0) where the caller tells errors apart.
 void Arm(uint32_t uiFailAt, int iError = EIO);
-// Stops failing; the count goes on.
+// Stops failing, the opens below too; the counts go on.
 void Disarm();
 // Operations counted since the last Arm.
 uint32_t GetCount();
@@ -34,6 +34,14 @@ bool Hit(Operation eOperation);
 int GetError();
 // pfnObserver (null: none) sees the operations from now on.
 void Observe(Observer pfnObserver);
+
+// Opens of volume files, counted apart from the operations above: uiFailAt > 0
+// fails that open (1 = the next), as a card that stops answering would.
+void ArmOpen(uint32_t uiFailAt);
+// Opens counted since the last ArmOpen.
+uint32_t GetOpenCount();
+// Counts one open; true when it is to fail.
+bool HitOpen();
 
 }  // namespace fault
 }  // namespace fat

@@ -163,7 +163,7 @@ bool File::Open(const char* pcFileName, file::Access eAccess) {
     }
     m_fResult = FR_DISK_ERR;
     const char* pcMode = ModeOf(eAccess);
-    if (pcMode == nullptr) {
+    if (pcMode == nullptr || fault::HitOpen()) {
         return false;
     }
     std::FILE* pFile = nullptr;

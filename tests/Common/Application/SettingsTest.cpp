@@ -663,6 +663,71 @@ TEST_F(SettingsFiles, AHugeDamagedFileKeepsOnlyItsStart) {
     }
 }
 
+// A record file holding its sound record followed by 4 GiB of zeros (sparse,
+// so cheap) has the wrong size, whatever 32 bits make of it, and is handled
+// as a file one byte too long: the sound backup without a copy, else its
+// start kept and the defaults; either way the file gets its size again.
+TEST_F(SettingsFiles, ARecordFollowedBy4GiBIsReadAsAFileOfTheWrongSize) {
+    const struct {
+        std::string sFile;
+        size_t uiSize;
+        bool (*pfnRead)(set::Settings&);
+        Bytes (*pfnImage)(const set::Settings&);
+    } aCases[] = {
+        {c_sSystem, set::System::c_uiSize, [](set::Settings& s) { return s.ReadSystem(true); },
+         [](const set::Settings& s) { return SystemImage(s.GetSystem()); }},
+        {c_sGlider, settings::Glider::c_uiSize, [](set::Settings& s) { return s.ReadSystem(true); },
+         [](const set::Settings& s) { return GliderImage(s.GetGlider()); }},
+        {c_sNav, set::Navigation::c_uiSize, [](set::Settings& s) { return s.ReadSystem(true); },
+         [](const set::Settings& s) { return NavImage(s.GetNavigation()); }},
+        {"internal/USERS/0.user", set::User::c_uiSize,
+         [](set::Settings& s) { return s.ReadSystem(true) && s.ReadUser(0, false, nullptr, true); },
+         [](const set::Settings& s) { return UserImage(s.GetUser()); }},
+    };
+    struct Outcome {
+        Bytes memory;
+        Bytes file;
+        Bytes backup;
+        std::vector<Bytes> keptStarts;  // the first record-size bytes of each copy
+    };
+    for (const auto& c : aCases) {
+        for (const bool bBackup : {true, false}) {
+            SCOPED_TRACE(c.sFile + (bBackup ? " with its backup" : " without a backup"));
+            Outcome aOutcomes[2];
+            const uintmax_t auiTails[2] = {1, uintmax_t(1) << 32};
+            for (int i = 0; i < 2; ++i) {
+                std::filesystem::remove_all("internal");
+                WriteStateA();
+                const Bytes record = ReadBytes(c.sFile);
+                ASSERT_EQ(record.size(), c.uiSize);
+                std::filesystem::resize_file(c.sFile, c.uiSize + auiTails[i]);
+                if (!bBackup) {
+                    std::filesystem::remove(c.sFile + "b");
+                }
+                set::Settings s;
+                ASSERT_TRUE(c.pfnRead(s));
+                ASSERT_EQ(std::filesystem::file_size(c.sFile), c.uiSize);
+                Outcome& o = aOutcomes[i];
+                o.memory = c.pfnImage(s);
+                o.file = ReadBytes(c.sFile);
+                o.backup = ReadBytes(c.sFile + "b");
+                for (const std::string& sName : ListDir(c_sCorrupted)) {
+                    ASSERT_LE(std::filesystem::file_size(c_sCorrupted + "/" + sName), 8192u);
+                    const Bytes copy = ReadBytes(c_sCorrupted + "/" + sName);
+                    ASSERT_GE(copy.size(), c.uiSize);
+                    o.keptStarts.emplace_back(copy.begin(), copy.begin() + std::ptrdiff_t(c.uiSize));
+                }
+                EXPECT_TRUE(Valid(o.file, c.uiSize));
+                EXPECT_EQ(o.keptStarts, bBackup ? std::vector<Bytes>{} : std::vector<Bytes>{record});
+            }
+            EXPECT_EQ(aOutcomes[1].memory, aOutcomes[0].memory);
+            EXPECT_EQ(aOutcomes[1].file, aOutcomes[0].file);
+            EXPECT_EQ(aOutcomes[1].backup, aOutcomes[0].backup);
+            EXPECT_EQ(aOutcomes[1].keptStarts, aOutcomes[0].keptStarts);
+        }
+    }
+}
+
 TEST_F(SettingsFiles, AFileInPlaceOfAFolderFailsTheReadWithoutHarm) {
     WriteText("internal/SYSTEM", "not a folder");
     {
@@ -861,6 +926,26 @@ TEST_F(SettingsFiles, CopyCorruptedCopiesEveryFileAndReportsFailures) {
     std::filesystem::remove_all("external/CORRUPTED");
     WriteText("external/CORRUPTED", "not a folder");
     EXPECT_FALSE(s.CopyCorrupted());
+}
+
+// The service copy of a huge file (sparse, so cheap) puts only the start the
+// store keeps of a file on the card, in a few operations: no frame waits on it.
+TEST_F(SettingsFiles, TheServiceCopyOfAHugeFileTakesOnlyItsStart) {
+    const Bytes head(100, 0x5A);
+    WriteBytes(c_sCorrupted + "/7_system.set", head);
+    std::filesystem::resize_file(c_sCorrupted + "/7_system.set", uintmax_t(3) << 30);
+    WriteBytes(c_sCorrupted + "/9_nav.set", Bytes(20, 4));
+    set::Settings s;
+    // A copy of the whole file fails at this operation instead of writing gigabytes.
+    fat::fault::Arm(1000);
+    EXPECT_TRUE(s.CopyCorrupted());
+    EXPECT_LT(fat::fault::GetCount(), 100u);
+    fat::fault::Disarm();
+    Bytes expected = head;
+    expected.resize(8192, 0);
+    EXPECT_EQ(ReadBytes("external/CORRUPTED/7_system.set"), expected);
+    EXPECT_EQ(ReadBytes("external/CORRUPTED/9_nav.set"), Bytes(20, 4));
+    EXPECT_LT(TreeSize("external"), 64u * 1024u);
 }
 
 TEST_F(SettingsFiles, DeleteNavFileWritesDefaultNavigation) {

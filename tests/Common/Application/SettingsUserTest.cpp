@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "Common/Application/GliderSimpleDataCon.h"
 #include "Common/Application/Settings.h"
 #include "Common/Application/StoreTestFiles.h"
+#include "Common/Fat/FaultHook.h"
 #include "support/TempWorkDir.h"
 
 using namespace storetest;
@@ -35,6 +38,16 @@ void MakeProfile(unsigned uiSlot, const char* pcName, const char* pcSurname) {
     const Bytes b = ProfileImage(pcName, pcSurname);
     WriteBytes(UserFile(uiSlot), b);
     WriteBytes(UserFile(uiSlot) + "b", b);
+}
+
+// Profiles in slots 0 to 2, read with slot uiUser active: the list holds
+// them and the free slot 3.
+void ReadWithThreePilots(set::Settings& s, uint8_t uiUser) {
+    MakeProfile(0, "Anna", "Berg");
+    MakeProfile(1, "Carl", "Dorn");
+    MakeProfile(2, "Eva", "Fink");
+    ASSERT_TRUE(s.ReadSystem(true));
+    ASSERT_TRUE(s.ReadUser(uiUser, false, nullptr, true));
 }
 
 std::string ListEntry(set::Settings& s, uint8_t ui) {
@@ -342,6 +355,23 @@ TEST_F(UserProfiles, AHugeUserListIsStoredWithItsEntriesOnly) {
     EXPECT_EQ(ListEntry(s, 0), "Jo|EMPTY");
 }
 
+const std::string c_sUserList = "internal/USERS/users.list";
+
+// A user list far longer than any (sparse, so cheap): no entry beyond the
+// last slot is counted, and a deletion moves no slot beyond it.
+TEST_F(UserProfiles, AHugeUserListHasNoSlotBeyondTheLast) {
+    set::Settings s;
+    ReadWithThreePilots(s, 0);
+    std::filesystem::resize_file(c_sUserList, (uintmax_t(1) << 32) + 4u * 24u);
+    EXPECT_EQ(s.GetUsersCount(), 200);
+    std::filesystem::resize_file(c_sUserList, uintmax_t(1) << 20);
+    fat::fault::Arm(0);
+    s.DeleteUser(1);
+    EXPECT_LT(fat::fault::GetCount(), 1000u);
+    EXPECT_EQ(s.GetUsersCount(), 3);
+    EXPECT_EQ(ListEntry(s, 1), "Eva|Fink");
+}
+
 TEST_F(UserProfiles, AFailedImportChangesNothing) {
     set::Settings s;
     ASSERT_TRUE(s.ReadSystem(true));
@@ -486,6 +516,101 @@ TEST_F(GliderList, DeletingShortensTheListAndKeepsTheActiveEntry) {
     // An index beyond the list deletes nothing.
     EXPECT_FALSE(s.DeleteSelectableGlider(5));
     EXPECT_EQ(s.GetSelectableGliderCount(), 2);
+}
+
+// The saves that update a list: of the profile in slot 1, of glider entry 1.
+struct ListSave {
+    std::string sList;
+    bool (*pfnSave)(set::Settings&, set::GliderExtended&);
+};
+const ListSave c_aListSaves[] = {
+    {c_sUserList, [](set::Settings& r, set::GliderExtended&) { return r.WriteUser(1, false, false); }},
+    {c_sGliderList, [](set::Settings& r, set::GliderExtended& rEntry) { return r.SaveSelectableGlider(1, &rEntry, false); }},
+};
+
+// A save whose opens fail one at a time: a list holds its entries as before
+// or with the new one, never the new one alone, and a save told as done
+// holds the new one.
+TEST_F(GliderList, AFailedOpenNeverCutsAList) {
+    set::Settings s;
+    ReadWithThreePilots(s, 1);
+    for (uint8_t ui = 0; ui < 3; ++ui) {
+        set::GliderExtended g = Entry(ui, "OLD");
+        ASSERT_TRUE(s.SaveSelectableGlider(ui, &g, false));
+    }
+    s.GetUser().GetPilot().SetName("Zoe");
+    set::GliderExtended changed = Entry(9, "NEW");
+    struct Disarm {
+        ~Disarm() { fat::fault::Disarm(); }
+    } disarm;
+    for (const ListSave& l : c_aListSaves) {
+        const Bytes before = ReadBytes(l.sList);
+        ASSERT_TRUE(l.pfnSave(s, changed));
+        const Bytes after = ReadBytes(l.sList);
+        ASSERT_EQ(after.size(), before.size());
+        ASSERT_NE(after, before);
+        for (uint32_t uiFailAt = 1;; ++uiFailAt) {
+            SCOPED_TRACE(l.sList + ", open " + std::to_string(uiFailAt) + " fails");
+            ASSERT_LT(uiFailAt, 100u);
+            WriteBytes(l.sList, before);
+            fat::fault::ArmOpen(uiFailAt);
+            const bool bSaved = l.pfnSave(s, changed);
+            const uint32_t uiOpens = fat::fault::GetOpenCount();
+            fat::fault::Disarm();
+            const Bytes list = ReadBytes(l.sList);
+            EXPECT_TRUE(list == before || list == after);
+            if (bSaved) {
+                EXPECT_EQ(list, after);
+            }
+            if (uiOpens < uiFailAt) {
+                EXPECT_TRUE(bSaved);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(ListEntry(s, 1), "Zoe|Dorn");
+}
+
+// Only a name where nothing stands means "no list": anything else at a
+// list's name fails the save that would update it, and stays as it was.
+TEST_F(GliderList, AListThatIsNoFileFailsTheSaveAndStays) {
+    const Bytes outside(30, 0x11);
+    WriteBytes("outside/outside.list", outside);
+    const struct {
+        const char* pcName;
+        void (*pfnMake)(const std::string&);
+    } aObjects[] = {
+        {"folder", [](const std::string& sPath) { std::filesystem::create_directory(sPath); }},
+        {"FIFO", [](const std::string& sPath) { ASSERT_EQ(::mkfifo(sPath.c_str(), 0666), 0); }},
+        {"dangling link", [](const std::string& sPath) { std::filesystem::create_symlink("missing.list", sPath); }},
+        {"link leading out",
+         [](const std::string& sPath) { std::filesystem::create_symlink(std::filesystem::absolute("outside/outside.list"), sPath); }},
+    };
+    set::Settings s;
+    ReadWithThreePilots(s, 1);
+    set::GliderExtended g = Entry(3, "D-1");
+    for (const ListSave& l : c_aListSaves) {
+        for (const auto& o : aObjects) {
+            SCOPED_TRACE(l.sList + " as a " + o.pcName);
+            std::filesystem::create_directories(std::filesystem::path(l.sList).parent_path());
+            std::filesystem::remove_all(l.sList);
+            o.pfnMake(l.sList);
+            const std::filesystem::file_status before = std::filesystem::symlink_status(l.sList);
+            const std::string sTarget = std::filesystem::is_symlink(before) ? std::filesystem::read_symlink(l.sList).string() : "";
+            EXPECT_FALSE(l.pfnSave(s, g));
+            const std::filesystem::file_status now = std::filesystem::symlink_status(l.sList);
+            EXPECT_EQ(now.type(), before.type());
+            if (std::filesystem::is_symlink(now)) {
+                EXPECT_EQ(std::filesystem::read_symlink(l.sList).string(), sTarget);
+            }
+        }
+        // Nothing at the name: a user list is not made, a glider list is.
+        std::filesystem::remove_all(l.sList);
+        EXPECT_TRUE(l.pfnSave(s, g));
+    }
+    EXPECT_FALSE(Exists(c_sUserList));
+    EXPECT_EQ(ReadBytes(c_sGliderList).size(), 2u * 144u);
+    EXPECT_EQ(ReadBytes("outside/outside.list"), outside);
 }
 
 TEST_F(GliderList, ListEntriesCannotSetAnUnusablePolar) {
