@@ -13,7 +13,7 @@
 class FlarmCustom {
 public:
     // Records of a list: far more than a pilot enters.
-    static constexpr uint32_t c_uiMaxRecords = 16384;
+    static constexpr uint32_t c_uiMaxRecords = 4096;
 
     explicit FlarmCustom(uint32_t uiMaxRecords = c_uiMaxRecords);
 

@@ -214,7 +214,7 @@ const bool s_bFlarmBenchmarks = [] {
         p->Arg(1000)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMicrosecond);
     };
     const auto UserSizes = [](benchmark::internal::Benchmark* p) {
-        p->Arg(1000)->Arg(10000)->Arg(FlarmCustom::c_uiMaxRecords)->Unit(benchmark::kMicrosecond);
+        p->Arg(1000)->Arg(FlarmCustom::c_uiMaxRecords)->Unit(benchmark::kMicrosecond);
     };
     NetSizes(benchmark::RegisterBenchmark("BM_FlarmNetLookup", LookUpIn<FlarmNet>, WriteFlarmNet));
     NetSizes(benchmark::RegisterBenchmark("BM_FlarmNetLookupOnFile", LookUpIn<OnFileFlarmNet>, WriteFlarmNet));
