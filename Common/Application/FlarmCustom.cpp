@@ -6,7 +6,8 @@
 #include "Common/Fat/File.h"
 #include "Common/Format.h"
 
-FlarmCustom::FlarmCustom() : m_acFileName(), m_sFlarmNet(), m_index() {
+FlarmCustom::FlarmCustom(uint32_t uiMaxRecords)
+    : m_acFileName(), m_uiMaxRecords(uiMaxRecords), m_sFlarmNet(), m_index() {
     common::CopyString(m_acFileName, "0:/FLARM/USER.net", sizeof m_acFileName);
     m_sFlarmNet.Clear();
     core::RemoveTemporaryOf(m_acFileName);
@@ -21,7 +22,7 @@ bool FlarmCustom::Search(uint32_t id, sFlarmNet& out) {
         return true;
     }
     if (!m_index.IsBuilt()) {
-        m_index.Build(m_acFileName);
+        m_index.Build(m_acFileName, m_uiMaxRecords);
     }
     const int32_t iFound = m_index.Find(id);
     if (iFound >= 0) {
@@ -41,7 +42,11 @@ bool FlarmCustom::Update(uint32_t id, sFlarmNet& rec) {
     {
         fat::File f;
         if (f.Open(m_acFileName, file::aRead)) {
-            vList.resize(f.GetSize() / sFlarmNet::c_uiSize * sFlarmNet::c_uiSize);
+            const uint32_t uiCount = f.GetSize() / sFlarmNet::c_uiSize;
+            if (uiCount > m_uiMaxRecords) {
+                return false;  // not a list kept here: left as it is
+            }
+            vList.resize(uiCount * sFlarmNet::c_uiSize);
             if (!vList.empty() && f.Read(vList.data(), uint32_t(vList.size())) != int32_t(vList.size())) {
                 return false;  // a list that cannot be read is not replaced
             }
@@ -57,6 +62,9 @@ bool FlarmCustom::Update(uint32_t id, sFlarmNet& rec) {
         }
     }
     if (uiPos == vList.size()) {
+        if (uiPos / sFlarmNet::c_uiSize >= m_uiMaxRecords) {
+            return false;  // the list is full
+        }
         vList.resize(vList.size() + sFlarmNet::c_uiSize);
     }
     rec.Encode(&vList[uiPos]);

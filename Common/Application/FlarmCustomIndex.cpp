@@ -21,14 +21,14 @@ void FlarmCustomIndex::Drop() {
     m_bBuilt = false;
 }
 
-void FlarmCustomIndex::Build(const char* pcFileName) {
+void FlarmCustomIndex::Build(const char* pcFileName, uint32_t uiMaxCount) {
     Drop();
     m_bBuilt = true;
     fat::File f;
     if (!f.Open(pcFileName, file::aRead)) {
         return;
     }
-    const uint32_t uiCount = f.GetSize() / sFlarmNet::c_uiSize;
+    const uint32_t uiCount = std::min(f.GetSize() / sFlarmNet::c_uiSize, uiMaxCount);
     m_vRecord.reserve(uiCount);
     uint8_t abyBuf[sFlarmNet::c_uiSize * c_uiRecordsPerRead];
     for (uint32_t uiFirst = 0; uiFirst < uiCount; uiFirst += c_uiRecordsPerRead) {

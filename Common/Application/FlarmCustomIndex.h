@@ -12,9 +12,9 @@ public:
     FlarmCustomIndex();
 
     bool IsBuilt() const { return m_bBuilt; }
-    // Reads the whole 64-byte records of the file (none when it cannot be
-    // opened, up to the first that cannot be read otherwise).
-    void Build(const char* pcFileName);
+    // Reads the whole 64-byte records of the file, at most uiMaxCount (none
+    // when it cannot be opened, up to the first that cannot be read otherwise).
+    void Build(const char* pcFileName, uint32_t uiMaxCount);
     // Forgets the records; the next lookup reads the file again.
     void Drop();
 

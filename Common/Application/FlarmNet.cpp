@@ -11,7 +11,8 @@ const uint32_t c_uiLinesPerRead = 64;
 
 }  // namespace
 
-FlarmNet::FlarmNet() : AbstractFlarmNet(), m_acFileName(), m_file(), m_uiFileSize(0), m_vId() {
+FlarmNet::FlarmNet(uint32_t uiMaxIndexed)
+    : AbstractFlarmNet(), m_acFileName(), m_uiMaxIndexed(uiMaxIndexed), m_file(), m_uiFileSize(0), m_vId() {
     common::CopyString(m_acFileName, "0:/FLARM/FLARM.FLN", sizeof m_acFileName);
 }
 
@@ -78,6 +79,9 @@ bool FlarmNet::UpdateIndex() {
     // Lines 0 to size / 173 - 1 are probed (GetNumberOfItems), the last one
     // possibly cut short.
     const uint32_t uiLines = m_uiFileSize / c_uiLineSize;
+    if (uiLines > m_uiMaxIndexed) {
+        return true;  // each probe reads its line
+    }
     m_vId.resize(uiLines);
     std::vector<char> vBuf(c_uiLineSize * c_uiLinesPerRead);
     for (uint32_t uiFirst = 0; uiFirst < uiLines; uiFirst += c_uiLinesPerRead) {

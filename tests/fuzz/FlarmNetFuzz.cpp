@@ -1,7 +1,10 @@
 // FlarmNet databases: the bytes are the database file; the identity of the
-// first record, of the last one and a few fixed ones are searched.
+// first record, of the last one and a few fixed ones are searched, by the
+// reader that holds the ids and by one that bisects on the file, which must
+// give the same answers.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -28,12 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t uiSize) {
     fuzzsupport::PutFile("internal/FLARM/FLARM.FLN", pData, uiSize);
 
     FlarmNet net;
+    FlarmNet onFile(0);
     const uint32_t uiCount = net.GetNumberOfItems();
     const uint32_t auiIds[] = {RecordId(pData, uiSize, 0), RecordId(pData, uiSize, uiCount > 0 ? uiCount - 1 : 0),
                                1u, 0x3D0B12u, 0xFFFFFFu};
     for (uint32_t uiId : auiIds) {
-        sFlarmNet rec;
-        net.Search(uiId, rec);
+        sFlarmNet rec = {};
+        sFlarmNet recOnFile = {};
+        const bool bFound = net.Search(uiId, rec);
+        if (onFile.Search(uiId, recOnFile) != bFound || std::memcmp(&rec, &recOnFile, sizeof rec) != 0) {
+            std::fprintf(stderr, "id %06x: the bisection on the file answers otherwise\n", unsigned(uiId));
+            std::abort();
+        }
     }
     fuzzsupport::CheckNothingOutsideVolumes();
     return 0;

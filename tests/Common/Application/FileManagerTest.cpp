@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Common/Application/StoreTestFiles.h"
 #include "Common/Application/UpdateHelper.h"
 #include "Common/Fat/FaultHook.h"
+#include "support/ProcessCost.h"
 #include "support/TempWorkDir.h"
 
 using namespace storetest;
@@ -344,6 +346,37 @@ TEST_F(FileManagerTest, FlarmLookupsAskTheUserListFirst) {
     ASSERT_TRUE(m_fm.SearchForFlarmInfo(0xDDA857, found));
     EXPECT_STREQ(found.m_acPilot, "Own Entry");
     ASSERT_TRUE(m_fm.SearchForFlarmCustomInfo(0xDDA857, found));
+}
+
+// Both files of 3 GB (sparse, so cheap), as the radar page meets them: the
+// lookups of its traffic and an edit cost what the lists' limits allow, and
+// the record at the start of the user list is found.
+TEST_F(FileManagerTest, FlarmLookupsInHugeFilesCostTheirLimitsOnly) {
+    sFlarmNet own;
+    own.Clear();
+    own.m_uiId = 0xDDA857;
+    std::strcpy(own.m_acPilot, "Own Entry");
+    uint8_t abyOwn[sFlarmNet::c_uiSize];
+    own.Encode(abyOwn);
+    WriteBytes("internal/FLARM/USER.net", Bytes(abyOwn, abyOwn + sizeof abyOwn));
+    WriteBytes("internal/FLARM/FLARM.FLN", ReadBytes(testsupport::TestData("flarmnet/data.fln")));
+    for (const char* pc : {"internal/FLARM/USER.net", "internal/FLARM/FLARM.FLN"}) {
+        std::filesystem::resize_file(pc, uint64_t(3000000000u));
+    }
+
+    const testsupport::ProcessCost cost;
+    sFlarmNet rec;
+    rec.Clear();
+    for (uint32_t uiId : {1111u, 1410u, 1588u, 0xDDA858u}) {
+        EXPECT_FALSE(m_fm.SearchForFlarmInfo(uiId, rec)) << uiId;
+    }
+    ASSERT_TRUE(m_fm.SearchForFlarmInfo(0xDDA857, rec));
+    EXPECT_STREQ(rec.m_acPilot, "Own Entry");
+    own.m_uiId = 1111;
+    EXPECT_FALSE(m_fm.UpdateFlarmCustomInfo(1111, own));
+    EXPECT_LT(cost.HeapGrown(), size_t(4) << 20);
+    EXPECT_TRUE(cost.BytesReadBelow(uint64_t(8) << 20));
+    EXPECT_EQ(std::filesystem::file_size("internal/FLARM/USER.net"), uint64_t(3000000000u));
 }
 
 // --- Update packages ----------------------------------------------------------------

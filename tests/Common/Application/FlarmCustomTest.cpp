@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Common/Application/FlarmFileReaders.h"
 #include "Common/Fat/File.h"
 #include "support/ImagePins.h"
+#include "support/ProcessCost.h"
 #include "support/TempWorkDir.h"
 #include "tests/Common/Application/StorageFaults.h"
 
@@ -230,6 +232,96 @@ TEST_F(FlarmCustomTest, IdZeroIsNoRecord) {
     std::vector<uint8_t> v(64, 0);  // a record with id 0 in the file
     WriteHost(v);
     EXPECT_FALSE(user.Search(0, out));
+}
+
+std::vector<uint8_t> Image(const sFlarmNet& r) {
+    std::vector<uint8_t> v(sFlarmNet::c_uiSize);
+    r.Encode(v.data());
+    return v;
+}
+
+// A list of as many records as a reader holds is searched whole; an edit may
+// change its records but not add one. Of a longer one only those are searched,
+// and no edit is saved: the list stays as it is.
+TEST_F(FlarmCustomTest, AListHoldsUpToItsLimit) {
+    const uint32_t c_uiMax = 3;
+    const struct {
+        uint32_t uiRecords;
+        bool bChanged;  // an edit of a record held is saved
+    } aCase[] = {{2, true}, {3, true}, {4, false}, {5, false}};
+    for (const auto& c : aCase) {
+        std::vector<uint8_t> v;
+        for (uint32_t i = 1; i <= c.uiRecords; ++i) {
+            const std::vector<uint8_t> vRec = Image(Rec(i, ("P" + std::to_string(i)).c_str(), "D-R", 1.0f));
+            v.insert(v.end(), vRec.begin(), vRec.end());
+        }
+        WriteHost(v);
+        FlarmCustom user(c_uiMax);
+        sFlarmNet out = {};
+        for (uint32_t i = 1; i <= c.uiRecords; ++i) {
+            EXPECT_EQ(user.Search(i, out), i <= c_uiMax) << c.uiRecords << " records, id " << i;
+        }
+        EXPECT_EQ(user.GetHeldCount(), std::min(c.uiRecords, c_uiMax)) << c.uiRecords;
+
+        sFlarmNet changed = Rec(2, "Changed", "D-C", 2.0f);
+        EXPECT_EQ(user.Update(2, changed), c.bChanged) << c.uiRecords;
+        sFlarmNet added = Rec(9, "Added", "D-A", 2.0f);
+        EXPECT_EQ(user.Update(9, added), c.uiRecords < c_uiMax) << c.uiRecords;
+        FlarmCustom fresh(c_uiMax);
+        EXPECT_EQ(fresh.Search(2, out) && std::string(out.m_acPilot) == "Changed", c.bChanged) << c.uiRecords;
+        EXPECT_EQ(fresh.Search(9, out), c.uiRecords < c_uiMax) << c.uiRecords;
+        if (!c.bChanged) {
+            EXPECT_EQ(HostBytes(), v) << c.uiRecords;
+        }
+        EXPECT_FALSE(std::filesystem::exists("internal/FLARM/USER.net.tmp")) << c.uiRecords;
+    }
+}
+
+// A list of gigabytes (sparse, so cheap): a lookup reads and holds only the
+// records a list can have, and finds a record at its start and at the last
+// place held; an edit reads next to nothing, writes nothing and leaves the
+// list as it is.
+TEST_F(FlarmCustomTest, AHugeListCostsALookupAndAnEditItsLimitOnly) {
+    const uint32_t c_uiMax = FlarmCustom::c_uiMaxRecords;
+    for (const uint64_t uiSize : {uint64_t(3000000000u), (uint64_t(4) << 30) + 64}) {
+        WriteHost(Image(Rec(0xDD0001, "Start", "D-S", 1.0f)));
+        std::filesystem::resize_file(c_pcHostFile, uiSize);
+        {
+            std::fstream f(c_pcHostFile, std::ios::in | std::ios::out | std::ios::binary);
+            const std::vector<uint8_t> vLast = Image(Rec(0xDD0002, "Last held", "D-L", 1.0f));
+            const std::vector<uint8_t> vBeyond = Image(Rec(0xDD0003, "Beyond", "D-B", 1.0f));
+            f.seekp(std::streamoff(uint64_t(c_uiMax - 1) * 64));
+            f.write(reinterpret_cast<const char*>(vLast.data()), 64);
+            f.write(reinterpret_cast<const char*>(vBeyond.data()), 64);
+        }
+        ASSERT_EQ(std::filesystem::file_size(c_pcHostFile), uiSize);
+
+        const testsupport::ProcessCost cost;
+        FlarmCustom user;
+        sFlarmNet out = {};
+        ASSERT_TRUE(user.Search(0xDD0001, out)) << uiSize;
+        EXPECT_STREQ(out.m_acPilot, "Start");
+        ASSERT_TRUE(user.Search(0xDD0002, out)) << uiSize;
+        EXPECT_STREQ(out.m_acPilot, "Last held");
+        EXPECT_FALSE(user.Search(0xDD0003, out)) << uiSize;
+        EXPECT_EQ(user.GetHeldCount(), c_uiMax) << uiSize;
+        EXPECT_LT(cost.HeapGrown(), size_t(4) << 20) << uiSize;
+        EXPECT_TRUE(cost.BytesReadBelow(uint64_t(4) << 20)) << uiSize;
+
+        const testsupport::ProcessCost editCost;
+        sFlarmNet changed = Rec(0xDD0001, "Changed", "D-C", 2.0f);
+        EXPECT_FALSE(user.Update(0xDD0001, changed)) << uiSize;
+        sFlarmNet added = Rec(0xDD0009, "Added", "D-A", 2.0f);
+        EXPECT_FALSE(user.Update(0xDD0009, added)) << uiSize;
+        EXPECT_LT(editCost.HeapGrown(), size_t(1) << 20) << uiSize;
+        EXPECT_TRUE(editCost.BytesReadBelow(uint64_t(1) << 20)) << uiSize;
+        EXPECT_EQ(std::filesystem::file_size(c_pcHostFile), uiSize);
+        EXPECT_FALSE(std::filesystem::exists("internal/FLARM/USER.net.tmp"));
+        FlarmCustom fresh;
+        ASSERT_TRUE(fresh.Search(0xDD0001, out)) << uiSize;
+        EXPECT_STREQ(out.m_acPilot, "Start");
+        EXPECT_FALSE(fresh.Search(0xDD0009, out)) << uiSize;
+    }
 }
 
 TEST(FlarmCustomFreshVolume, TheFirstEditMakesTheFolderAndTheList) {

@@ -12,6 +12,7 @@
 #include "Common/Application/FlarmFileReaders.h"
 #include "Common/Application/FlarmNet.h"
 #include "Common/Fat/File.h"
+#include "support/ProcessCost.h"
 #include "support/TempWorkDir.h"
 
 namespace {
@@ -113,19 +114,25 @@ public:
     int m_iReads = 0;
 };
 
-// Looks every id up in both readers, each lookup between two others: the
-// answers and the records must be the same.
+// Looks every id up in the reader that holds the ids, in one that holds none
+// and bisects on the file, and in the reference reader, each lookup between two
+// others: the answers and the records must be the same.
 void ExpectSameAnswers(const std::vector<uint32_t>& vId, const std::string& sWhat) {
     FlarmNet db;
+    FlarmNet onFile(0);
     testsupport::FileFlarmNet ref;
     for (uint32_t uiId : vId) {
-        sFlarmNet out, outRef;
+        sFlarmNet out, outOnFile, outRef;
         memset(&out, 0x5A, sizeof out);
+        memset(&outOnFile, 0x5A, sizeof outOnFile);
         memset(&outRef, 0x5A, sizeof outRef);
         const bool bFound = db.Search(uiId, out);
         ASSERT_EQ(bFound, ref.Search(uiId, outRef)) << std::hex << uiId << " in " << sWhat;
         ASSERT_EQ(memcmp(&out, &outRef, sizeof out), 0) << std::hex << uiId << " in " << sWhat;
+        ASSERT_EQ(onFile.Search(uiId, outOnFile), bFound) << std::hex << uiId << " on the file in " << sWhat;
+        ASSERT_EQ(memcmp(&outOnFile, &outRef, sizeof out), 0) << std::hex << uiId << " on the file in " << sWhat;
     }
+    EXPECT_EQ(onFile.GetIndexedCount(), 0u);
 }
 
 // Every id of the file, its neighbours and the ends of the range.
@@ -178,6 +185,65 @@ TEST_F(FlarmNetTest, SameAnswersAsTheFileReader) {
     for (const auto& c : aCase) {
         WriteVolumeFile(c_pcFile, c.sFile);
         ExpectSameAnswers(IdsAround(c.vId), std::to_string(c.sFile.size()) + " bytes");
+    }
+}
+
+// The ids are held of a file of up to as many lines as the reader holds; of a
+// longer one none.
+TEST_F(FlarmNetTest, IdsAreHeldUpToTheLimit) {
+    std::string sFile = "000001\n";
+    for (uint32_t i = 1; i <= 4; ++i) {
+        sFile += Line("10000" + std::to_string(i), "P", "T", "R", "C", "1");
+    }
+    const struct {
+        size_t uiLines;
+        uint32_t uiHeld;
+    } aCase[] = {{3, 3}, {4, 0}};
+    for (const auto& c : aCase) {
+        WriteVolumeFile(c_pcFile, sFile.substr(0, 7 + 173 * c.uiLines));
+        FlarmNet db(3);
+        sFlarmNet out = {};
+        EXPECT_TRUE(db.Search(0x100002, out)) << c.uiLines;
+        EXPECT_EQ(db.GetIndexedCount(), c.uiHeld) << c.uiLines;
+    }
+}
+
+// A database of gigabytes (sparse, so cheap: its holes are lines of id 0)
+// holds no ids and costs a lookup only the lines the bisection probes; the ids
+// where the bisection reaches them are found: the middle line it probes first
+// and, past the holes, the last line it can reach (of a file of 4 GiB or more,
+// the last below 4 GiB).
+TEST_F(FlarmNetTest, AHugeDatabaseIsBisectedOnTheFile) {
+    const char* const pcHost = "internal/FLARM/FLARM.FLN";
+    for (const uint64_t uiSize : {uint64_t(7 + 173 * (3000000000ull / 173)), uint64_t((uint64_t(4) << 30) + 1000)}) {
+        {
+            std::ofstream out(pcHost, std::ios::binary | std::ios::trunc);
+            out << "000001\n";
+        }
+        std::filesystem::resize_file(pcHost, uiSize);
+        const uint64_t uiLines = std::min<uint64_t>(uiSize, 0xFFFFFFFFu) / 173;
+        {
+            std::fstream f(pcHost, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(std::streamoff(7 + 173 * ((uiLines - 1) / 2)));
+            f << Line("500000", "Middle", "T", "R", "C", "1");
+            f.seekp(std::streamoff(7 + 173 * (uiLines - 1)));
+            f << Line("A00000", "Last", "T", "R", "C", "1");
+        }
+        ASSERT_EQ(std::filesystem::file_size(pcHost), uiSize);
+
+        const testsupport::ProcessCost cost;
+        CountingFlarmNet db;
+        sFlarmNet out = {};
+        ASSERT_TRUE(db.Search(0x500000, out)) << uiSize;
+        EXPECT_STREQ(out.m_acPilot, "Middle");
+        ASSERT_TRUE(db.Search(0xA00000, out)) << uiSize;
+        EXPECT_STREQ(out.m_acPilot, "Last");
+        EXPECT_FALSE(db.Search(0xA00001, out)) << uiSize;
+        EXPECT_FALSE(db.Search(0x000005, out)) << uiSize;
+        EXPECT_EQ(db.GetIndexedCount(), 0u) << uiSize;
+        EXPECT_LE(db.m_iReads, 4 * 33) << uiSize;  // a bisection of at most 2^32 lines each
+        EXPECT_LT(cost.HeapGrown(), size_t(1) << 20) << uiSize;
+        EXPECT_TRUE(cost.BytesReadBelow(uint64_t(4) << 20)) << uiSize;
     }
 }
 

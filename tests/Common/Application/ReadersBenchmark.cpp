@@ -1,7 +1,8 @@
 // The file readers of the navigation database on files generated here, in a
 // temporary working folder: a CUP file loaded whole, and lookups in the FlarmNet
 // database and the FLARM user list, each beside the reader that goes to the file
-// for every lookup.
+// for every lookup (and the database reader beside its own search on the file,
+// as it searches a file too long to hold the ids of).
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -199,17 +200,30 @@ void OpenAndLookUp(benchmark::State& state, FileWriter pWrite) {
     }
 }
 
+// The database reader as it searches a file longer than it holds the ids of:
+// by bisection on the open file.
+class OnFileFlarmNet : public FlarmNet {
+public:
+    OnFileFlarmNet() : FlarmNet(0) {}
+};
+
 const bool s_bFlarmBenchmarks = [] {
-    const auto Sizes = [](benchmark::internal::Benchmark* p) {
-        p->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+    // Databases of some tens of thousands of lines are the real ones; user
+    // lists are kept up to their limit.
+    const auto NetSizes = [](benchmark::internal::Benchmark* p) {
+        p->Arg(1000)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMicrosecond);
     };
-    Sizes(benchmark::RegisterBenchmark("BM_FlarmNetLookup", LookUpIn<FlarmNet>, WriteFlarmNet));
-    Sizes(benchmark::RegisterBenchmark("BM_FlarmNetLookupFile", LookUpIn<testsupport::FileFlarmNet>, WriteFlarmNet));
-    Sizes(benchmark::RegisterBenchmark("BM_FlarmNetOpen", OpenAndLookUp<FlarmNet>, WriteFlarmNet));
-    Sizes(benchmark::RegisterBenchmark("BM_FlarmUserLookup", LookUpIn<FlarmCustom>, WriteUserList));
-    Sizes(benchmark::RegisterBenchmark("BM_FlarmUserLookupFile", LookUpIn<testsupport::FileFlarmUserList>,
-                                       WriteUserList));
-    Sizes(benchmark::RegisterBenchmark("BM_FlarmUserOpen", OpenAndLookUp<FlarmCustom>, WriteUserList));
+    const auto UserSizes = [](benchmark::internal::Benchmark* p) {
+        p->Arg(1000)->Arg(FlarmCustom::c_uiMaxRecords)->Unit(benchmark::kMicrosecond);
+    };
+    NetSizes(benchmark::RegisterBenchmark("BM_FlarmNetLookup", LookUpIn<FlarmNet>, WriteFlarmNet));
+    NetSizes(benchmark::RegisterBenchmark("BM_FlarmNetLookupOnFile", LookUpIn<OnFileFlarmNet>, WriteFlarmNet));
+    NetSizes(benchmark::RegisterBenchmark("BM_FlarmNetLookupFile", LookUpIn<testsupport::FileFlarmNet>, WriteFlarmNet));
+    NetSizes(benchmark::RegisterBenchmark("BM_FlarmNetOpen", OpenAndLookUp<FlarmNet>, WriteFlarmNet));
+    UserSizes(benchmark::RegisterBenchmark("BM_FlarmUserLookup", LookUpIn<FlarmCustom>, WriteUserList));
+    UserSizes(benchmark::RegisterBenchmark("BM_FlarmUserLookupFile", LookUpIn<testsupport::FileFlarmUserList>,
+                                           WriteUserList));
+    UserSizes(benchmark::RegisterBenchmark("BM_FlarmUserOpen", OpenAndLookUp<FlarmCustom>, WriteUserList));
     return true;
 }();
 
