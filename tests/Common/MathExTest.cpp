@@ -201,3 +201,17 @@ TEST(MathExAngles, WholeDegreesTruncateKeepAWholeDegreeAndWrap) {
         EXPECT_EQ(WholeDegrees(c.fDeg), c.iExpected) << c.fDeg;
     }
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build also stops at a float converted to an integer that cannot hold it:
+// the tests would not see such a conversion otherwise.
+TEST(SanitizerBuild, AFloatBeyondAnIntStopsTheProgram) {
+    EXPECT_DEATH(
+        {
+            volatile float fHuge = 1e30f;
+            volatile int iValue = static_cast<int>(fHuge);
+            (void)iValue;
+        },
+        "outside the range of representable values");
+}
+#endif
