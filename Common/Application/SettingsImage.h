@@ -17,6 +17,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "Common/MathEx.h"
+
 namespace settings {
 
 // The values a stored float field can hold: fLow..fHigh, and as far beyond as a value
@@ -41,8 +43,8 @@ inline constexpr FloatRange c_rSpeed{0.0f, 200.0f};               // m/s
 inline constexpr FloatRange c_rAltitude{-1000.0f, 30000.0f};      // m
 inline constexpr FloatRange c_rHeightOffset{-30000.0f, 30000.0f}; // m
 inline constexpr FloatRange c_rDistance{0.0f, 1.0e6f};            // m
-inline constexpr FloatRange c_rLatitude{-1.5707964f, 1.5707964f}; // rad
-inline constexpr FloatRange c_rLongitude{-3.1415927f, 3.1415927f};
+inline constexpr FloatRange c_rLatitude{-common::c_fPi / 2.0f, common::c_fPi / 2.0f}; // rad
+inline constexpr FloatRange c_rLongitude{-common::c_fPi, common::c_fPi};
 
 static_assert(std::numeric_limits<float>::is_iec559, "stored images hold IEEE binary32 floats");
 static_assert(sizeof(float) == 4, "stored images hold 32-bit floats");

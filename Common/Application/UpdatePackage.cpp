@@ -11,6 +11,7 @@
 
 #include "Common/Fat/CommitFile.h"
 #include "Common/Fat/Fat.h"
+#include "Common/Fat/HostPath.h"
 
 namespace update {
 
@@ -23,9 +24,6 @@ const uint8_t c_uiWriteAttempts = 3;
 // so a temporary name never meets a contained or a user's file.
 const char* const c_pcStagingFolder = "0:/UPDSTAGE";
 const char* const c_pcStagingName = "UPDSTAGE";
-
-// Folds a name as the volume finds it: ASCII letters without regard to case.
-char FoldCase(char ch) { return (ch >= 'a' && ch <= 'z') ? char(ch - 'a' + 'A') : ch; }
 
 bool IsForbidden(unsigned char uch) { return uch < 0x20 || uch == 0x7F || uch == ':' || uch == '\\'; }
 
@@ -271,7 +269,7 @@ bool UpdatePackage::HasSoundEntries() {
             return false;
         }
         std::string sName(acPath);
-        std::transform(sName.begin(), sName.end(), sName.begin(), [](char ch) { return FoldCase(ch); });
+        std::transform(sName.begin(), sName.end(), sName.begin(), fat::host::FoldCase);
         if (!setFiles.insert(sName).second) {
             return false;
         }

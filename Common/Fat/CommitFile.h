@@ -33,6 +33,9 @@ bool IsReplaceable(const char* pcTarget);
 // same content forces the folder again.
 bool CommitFile(fat::File& rTemp, const char* pcTemp, const char* pcTarget, bool bWritten);
 
+// The same for the temporary file TempFileOf(pcTarget).
+bool CommitFile(fat::File& rTemp, const char* pcTarget, bool bWritten);
+
 // What a commit came to.
 enum CommitResult {
     crKept,      // pcTarget as it was: the rename did not happen
@@ -41,9 +44,6 @@ enum CommitResult {
 };
 // CommitFile, telling whether the rename happened when it fails.
 CommitResult CommitFileResult(fat::File& rTemp, const char* pcTemp, const char* pcTarget, bool bWritten);
-
-// The same for the temporary file TempFileOf(pcTarget).
-bool CommitFile(fat::File& rTemp, const char* pcTarget, bool bWritten);
 
 // Replaces the content of pcTarget by uiSize bytes through its temporary
 // file; the folders above it are made when missing. A target that holds

@@ -19,8 +19,6 @@ const char* const c_pcExternal = "./external";
 
 bool IsSeparator(char ch) { return ch == '/' || ch == '\\'; }
 
-char FoldCase(char ch) { return (ch >= 'a' && ch <= 'z') ? char(ch - 'a' + 'A') : ch; }
-
 bool EqualNoCase(const char* pcA, const char* pcB) {
     while (*pcA != '\0' && FoldCase(*pcA) == FoldCase(*pcB)) {
         ++pcA;

@@ -104,7 +104,7 @@ void Prepare() {
 
 }  // namespace
 
-TestDeviceModel::TestDeviceModel() : model::DeviceModel(), m_aiUpdateTimes(), m_bHeld(false) {
+TestDeviceModel::TestDeviceModel() : model::DeviceModel(), m_aiUpdateTimes() {
     // The store would read the files only a second or two into the run.
     if (s_bReadSettings) {
         m_settings.ReadSystem(true);
