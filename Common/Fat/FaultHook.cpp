@@ -13,6 +13,8 @@ int s_iError = EIO;
 Observer s_pfnObserver = nullptr;
 uint32_t s_uiOpenCount = 0;
 uint32_t s_uiOpenFailAt = 0;
+uint32_t s_uiReadCount = 0;
+uint32_t s_uiReadFailAt = 0;
 
 }  // namespace
 
@@ -26,6 +28,7 @@ void Arm(uint32_t uiFailAt, int iError) {
 void Disarm() {
     s_uiFailAt = 0;
     s_uiOpenFailAt = 0;
+    s_uiReadFailAt = 0;
 }
 
 uint32_t GetCount() { return s_uiCount; }
@@ -52,6 +55,18 @@ uint32_t GetOpenCount() { return s_uiOpenCount; }
 bool HitOpen() {
     ++s_uiOpenCount;
     return s_uiOpenFailAt != 0 && s_uiOpenCount == s_uiOpenFailAt;
+}
+
+void ArmRead(uint32_t uiFailAt) {
+    s_uiReadCount = 0;
+    s_uiReadFailAt = uiFailAt;
+}
+
+uint32_t GetReadCount() { return s_uiReadCount; }
+
+bool HitRead() {
+    ++s_uiReadCount;
+    return s_uiReadFailAt != 0 && s_uiReadCount == s_uiReadFailAt;
 }
 
 }  // namespace fault

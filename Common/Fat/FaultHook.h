@@ -24,7 +24,7 @@ typedef void (*Observer)(Operation eOperation);
 // Starts counting anew; uiFailAt > 0 fails that operation (1 = the next one),
 // with the host error iError (not 0) where the caller tells errors apart.
 void Arm(uint32_t uiFailAt, int iError = EIO);
-// Stops failing, the opens below too; the counts go on.
+// Stops failing, the opens and reads below too; the counts go on.
 void Disarm();
 // Operations counted since the last Arm.
 uint32_t GetCount();
@@ -42,6 +42,14 @@ void ArmOpen(uint32_t uiFailAt);
 uint32_t GetOpenCount();
 // Counts one open; true when it is to fail.
 bool HitOpen();
+
+// Reads from volume files (a block or a line), counted apart as opens are:
+// uiFailAt > 0 fails that read (1 = the next), as a card with a bad sector would.
+void ArmRead(uint32_t uiFailAt);
+// Reads counted since the last ArmRead.
+uint32_t GetReadCount();
+// Counts one read; true when it is to fail.
+bool HitRead();
 
 }  // namespace fault
 }  // namespace fat

@@ -227,6 +227,10 @@ int32_t File::Read(void* pData, uint32_t uiBytes) {
     }
     assert(pData != nullptr || uiBytes == 0);
     SetDirection(dRead);
+    if (uiBytes > 0 && fault::HitRead()) {
+        m_fResult = FR_DISK_ERR;
+        return -1;
+    }
     const size_t uiRead = uiBytes > 0 ? std::fread(pData, 1, uiBytes, m_file) : 0;
     if (uiRead < 1) {
         m_fResult = FR_DISK_ERR;
@@ -347,6 +351,10 @@ char* File::ReadLine(char* pLineBuf, int iBufSize) {
         return nullptr;  // no room for a character: never consume
     }
     SetDirection(dRead);
+    if (fault::HitRead()) {
+        m_fResult = FR_DISK_ERR;
+        return nullptr;
+    }
     char* pcLine = std::fgets(pLineBuf, iBufSize, m_file);
     m_fResult = pcLine != nullptr ? FR_OK : FR_DISK_ERR;
     return pcLine;
