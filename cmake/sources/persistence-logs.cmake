@@ -29,6 +29,7 @@ fs_test(persistence_logs_tests
 fs_test(write_fault_sweep_tests
   SOURCES
     tests/Common/Application/WriteFaultSweepTest.cpp
+    tests/Common/Application/ReadFaultSweepTest.cpp
     tests/Common/Application/TemporaryLinkTest.cpp
   LIBS persistence
 )

@@ -23,6 +23,7 @@
 #include "simulator/SimpleLogger.h"
 #include "support/TempWorkDir.h"
 #include "tests/Common/Application/StorageFaults.h"
+#include "tests/Common/Application/SweepStores.h"
 #include "tests/Common/Application/UpdatePackageFiles.h"
 #include "tests/Common/Fat/VolumeFiles.h"
 
@@ -33,6 +34,9 @@ using storagetest::Restore;
 using storagetest::Snapshot;
 using storagetest::SweepCrashes;
 using storagetest::SweepWriteFaults;
+using sweepstores::AddTwoFlights;
+using sweepstores::Flight;
+using sweepstores::StartSettings;
 
 class WriteFaultSweep : public ::testing::Test {
 protected:
@@ -64,35 +68,6 @@ protected:
     testsupport::TempWorkDir m_dir;
     Files m_good;
 };
-
-// The settings store's start: system files, the active profile, the glider list.
-void StartSettings() {
-    set::Settings s;
-    ASSERT_TRUE(s.ReadSystem(true));
-    ASSERT_TRUE(s.ReadUser(s.GetSystem().GetActiveUserIndex(), false, nullptr, true));
-    if (s.GetSelectableGliderCount() > 0) {
-        set::GliderExtended g;
-        ASSERT_TRUE(s.GetSelectableGlider(0, &g));
-    }
-}
-
-igclogger::FlightInfo Flight(const char* pcIgc, uint32_t uiTakeOff) {
-    igclogger::FlightInfo info;
-    info.Clear();
-    std::strncpy(info.acIGCFileName, pcIgc, sizeof info.acIGCFileName - 1);
-    info.uiDate = 2460385;
-    info.uiTakeOff = uiTakeOff;
-    std::memcpy(info.acName, "Anna", 5);
-    return info;
-}
-
-// A logbook of the flights 51HXABC1 and 51HXABC2.
-void AddTwoFlights(igclogger::Logbook& rBook) {
-    igclogger::FlightInfo first = Flight("51HXABC1", 36000);
-    igclogger::FlightInfo second = Flight("51HXABC2", 40000);
-    ASSERT_TRUE(rBook.AddFlight(first));
-    ASSERT_TRUE(rBook.AddFlight(second));
-}
 
 TEST_F(WriteFaultSweep, SettingsAndTheirBackups) {
     StartSettings();  // the files a start makes

@@ -1,0 +1,281 @@
+// Every store that reads a file before it writes one, with each of its opens
+// and reads of volume files failing in turn: a file that is there but cannot
+// be opened or read is never taken for no file, nothing stored is lost, and
+// the failure is reported.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Common/Application/FileManager.h"
+#include "Common/Application/KmlExport.h"
+#include "Common/Application/Logbook.h"
+#include "Common/Application/Settings.h"
+#include "Common/Application/UpdatePackage.h"
+#include "Common/Application/Utf8Map.h"
+#include "simulator/SimpleLogger.h"
+#include "support/TempWorkDir.h"
+#include "tests/Common/Application/StorageFaults.h"
+#include "tests/Common/Application/SweepStores.h"
+#include "tests/Common/Application/UpdatePackageFiles.h"
+#include "tests/Common/Fat/VolumeFiles.h"
+
+namespace {
+
+using storagetest::Files;
+using storagetest::Restore;
+using storagetest::Snapshot;
+using storagetest::SweepReadFaults;
+using sweepstores::AddTwoFlights;
+using sweepstores::Flight;
+
+class ReadFaultSweep : public ::testing::Test {
+protected:
+    // The state left by setting up, restored before every run.
+    void Keep() { m_good = Snapshot(m_dir.Path()); }
+    void Sweep(const std::function<bool()>& act, const std::function<void(bool)>& check = nullptr) {
+        SweepReadFaults(
+            m_dir.Path(), [&] { Restore(m_dir.Path(), m_good); }, act, check);
+    }
+    void RemoveBackups() {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path())) {
+            const std::string sName = entry.path().filename().string();
+            if (EndsWith(sName, ".setb") || EndsWith(sName, ".userb")) {
+                m_vBackups.push_back(entry.path());
+            }
+        }
+        for (const auto& path : m_vBackups) {
+            std::filesystem::remove(path);
+        }
+    }
+    static bool EndsWith(const std::string& s, const std::string& sEnd) {
+        return s.size() >= sEnd.size() && s.compare(s.size() - sEnd.size(), sEnd.size(), sEnd) == 0;
+    }
+
+    testsupport::TempWorkDir m_dir;
+    Files m_good;
+    std::vector<std::filesystem::path> m_vBackups;
+};
+
+// Profiles of Anna, Berta and Clara in slots 0 to 2 with slot 3 free, QNH
+// 1030, polar 7, the gliders D-1111 and D-2222.
+void StoreThreePilots(float fQnh = 1030.0f) {
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    const char* const apcNames[] = {"Berta", "Clara", "Anna"};
+    const uint8_t auiSlots[] = {1, 2, 0};
+    for (int i = 0; i < 3; ++i) {
+        s.ReadUser(auiSlots[i], false, nullptr, true);
+        s.GetUser().GetPilot().SetName(apcNames[i]);
+        ASSERT_TRUE(s.WriteUser(auiSlots[i], false, false));
+    }
+    s.GetSystem().SetQnh(fQnh);
+    s.GetGlider().SetPolarIndex(7);
+    ASSERT_TRUE(s.WriteSystem(false, false));
+    if (s.GetSelectableGliderCount() == 0) {
+        set::GliderExtended g;
+        g.Initialize();
+        g.SetRegNo("D-1111");
+        ASSERT_EQ(s.AddNewSelectableGlider(&g), 0);
+        g.SetRegNo("D-2222");
+        ASSERT_EQ(s.AddNewSelectableGlider(&g), 1);
+    }
+    sweepstores::StartSettings();  // the list ends with the free slot 3
+}
+
+// A start of the settings store that reads every value stored by StoreThreePilots.
+bool StartReadsAll() {
+    set::Settings s;
+    if (!s.ReadSystem(true) || !s.ReadUser(0, false, nullptr, true)) {
+        return false;
+    }
+    set::GliderExtended g;
+    if (!s.GetSelectableGlider(1, &g)) {
+        return false;
+    }
+    return s.GetSystem().GetQnh() == 1030.0f && s.GetGlider().GetPolarIndex() == 7 &&
+           std::strcmp(s.GetUser().GetPilot().GetName(), "Anna") == 0 && std::strcmp(g.GetRegNo(), "D-2222") == 0;
+}
+
+TEST_F(ReadFaultSweep, SettingsStartWithBackups) {
+    StoreThreePilots();
+    Keep();
+    Sweep(StartReadsAll);
+}
+
+TEST_F(ReadFaultSweep, SettingsStartWithoutBackups) {
+    StoreThreePilots();
+    RemoveBackups();
+    ASSERT_FALSE(m_vBackups.empty());
+    Keep();
+    Sweep(StartReadsAll);
+}
+
+// Backups that hold older values than their records.
+TEST_F(ReadFaultSweep, SettingsStartWithOlderBackups) {
+    StoreThreePilots(1020.0f);
+    const Files older = Snapshot(m_dir.Path());
+    StoreThreePilots();
+    for (const auto& file : older) {
+        if (file.first.back() == 'b') {
+            volumetest::WriteHost(m_dir.Path() / file.first, file.second);
+        }
+    }
+    Keep();
+    Sweep(StartReadsAll);
+}
+
+// The list of pilots a start rebuilds names every pilot, in their slots.
+TEST_F(ReadFaultSweep, UserListAtStart) {
+    StoreThreePilots();
+    RemoveBackups();
+    Keep();
+    Sweep([] {
+        set::Settings s;
+        if (!s.ReadSystem(true) || !s.ReadUser(0, false, nullptr, true) || s.GetUsersCount() != 4) {
+            return false;
+        }
+        return std::strcmp(s.GetMorlaUser(2)->GetName(), "Clara") == 0;
+    });
+}
+
+TEST_F(ReadFaultSweep, GliderListAdd) {
+    StoreThreePilots();
+    Keep();
+    Sweep([] {
+        set::GliderExtended g;
+        g.Initialize();
+        g.SetRegNo("D-3333");
+        return set::Settings().AddNewSelectableGlider(&g) == 2;
+    });
+}
+
+// A damaged record with a sound backup: its copy is kept and the backup read.
+TEST_F(ReadFaultSweep, DamagedRecordAndItsCopies) {
+    StoreThreePilots();
+    std::string sGlider = volumetest::ReadHost(m_dir.Path() / "internal/SYSTEM/glider.set");
+    sGlider[10] = char(sGlider[10] ^ 0x55);
+    volumetest::WriteHost(m_dir.Path() / "internal/SYSTEM/glider.set", sGlider);
+    Keep();
+    Sweep([] {
+        set::Settings s;
+        s.SetRandomSource([] { return 4242u; });
+        return s.ReadSystem(true) && s.GetGlider().GetPolarIndex() == 7;
+    });
+}
+
+// The service copy of damaged files never writes a short copy over an earlier one.
+TEST_F(ReadFaultSweep, ServiceCopyOfDamagedFiles) {
+    volumetest::WriteHost(m_dir.Path() / "internal/CORRUPTED/1_system.set", volumetest::Pattern(1292));
+    volumetest::WriteHost(m_dir.Path() / "internal/CORRUPTED/2_nav.set", volumetest::Pattern(1944));
+    volumetest::WriteHost(m_dir.Path() / "external/CORRUPTED/2_nav.set", "an earlier copy");
+    Keep();
+    Sweep([] { return set::Settings().CopyCorrupted(); });
+}
+
+TEST_F(ReadFaultSweep, SimulatorLogbook) {
+    {
+        model::SimpleLogger logger;
+        ASSERT_TRUE(logger.AddNewFlightToLogbook(2460385, 36000, 3600));
+        ASSERT_TRUE(logger.AddNewFlightToLogbook(2460386, 37000, 1800));
+        ASSERT_TRUE(logger.AddNewFlightToLogbook(2460387, 38000, 900));
+    }
+    Keep();
+    Sweep([] {
+        model::SimpleLogger logger;
+        logger.ReadData();
+        const bool bRead = logger.alogbookItem[2].uiDuration == 3600;
+        return logger.AddNewFlightToLogbook(2460388, 40000, 1200) && bRead;
+    });
+}
+
+TEST_F(ReadFaultSweep, CharacterMap) {
+    {
+        parse::Utf8Map map("utf8.xml");
+        map.Update(0xC3A9, "e");
+        ASSERT_TRUE(map.Sync());
+    }
+    Keep();
+    Sweep([] {
+        // Its own save at the end runs too.
+        parse::Utf8Map map("utf8.xml");
+        const bool bRead = std::strcmp(map.Find(0xC3A9, "").m_achMap, "e") == 0;
+        map.Update(0xC2A0, " ");
+        return map.Sync() && bRead;
+    });
+}
+
+TEST_F(ReadFaultSweep, Logbook) {
+    {
+        igclogger::Logbook book;
+        AddTwoFlights(book);
+        volumetest::WriteHost(m_dir.Path() / "internal/FLIGHTS/51HXABC1.IGC", "first flight");
+    }
+    Keep();
+    Sweep([] {
+        igclogger::FlightInfo third = Flight("51HXABC3", 43000);
+        return igclogger::Logbook().AddFlight(third);
+    });
+    Sweep([] {
+        igclogger::FlightInfo landed = Flight("51HXABC2", 40000);
+        landed.uiLanding = 45000;
+        return igclogger::Logbook().EndFlight(landed);
+    });
+    Sweep([] { return igclogger::Logbook().RemoveFlight(0) == igclogger::Logbook::rRemoved; });
+}
+
+TEST_F(ReadFaultSweep, FileManagerCopyAndKmlExport) {
+    std::string sFlight;
+    for (int i = 0; i < 5; ++i) {
+        sFlight += "B10150" + std::to_string(i) + "46123" + std::to_string(10 + i) + "N01412345EA0051200567\r\n";
+    }
+    volumetest::WriteHost(m_dir.Path() / "internal/FLIGHTS/F1.IGC", sFlight);
+    volumetest::WriteHost(m_dir.Path() / "external/F1.IGC", "an earlier copy");
+    volumetest::WriteHost(m_dir.Path() / "external/F1.KML", "an earlier export");
+    Keep();
+    Sweep([] {
+        core::FileManager fm;
+        if (!fm.CopyFlight("F1")) {
+            return false;
+        }
+        for (int i = 0; i < 100 && fm.IsTransfer(); ++i) {
+            fm.CopyNextBatch();
+        }
+        return !fm.IsTransfer() && !fm.HasTransferFailed();
+    });
+    Sweep([] {
+        core::KmlExport kml;
+        char acPilot[] = "Anna";
+        char acReg[] = "D-1234";
+        if (!kml.CopyKML("F1", 2460385, 36000, 40000, acPilot, acReg, 0, 0, 0, 0)) {
+            return false;
+        }
+        while (kml.IsRunning()) {
+            kml.CopyNextBatchKML();
+        }
+        return !kml.HasFailed();
+    });
+}
+
+TEST_F(ReadFaultSweep, UpdateUnpacking) {
+    volumetest::WriteHost(m_dir.Path() / "internal/SYSTEM/a.bin", "old a");
+    volumetest::WriteHost(m_dir.Path() / "external/update.bin",
+                          updatetest::BuildPackage({{"/SYSTEM/a.bin", volumetest::Pattern(1500)},
+                                                    {"/SYSTEM/NEW/c.bin", "new c"}}));
+    Keep();
+    Sweep([] {
+        update::UpdatePackage pkg;
+        if (!pkg.Start("1:/update.bin")) {
+            return false;
+        }
+        for (int i = 0; i < 100 && pkg.IsRunning(); ++i) {
+            pkg.Step();
+        }
+        return pkg.GetState() == update::UpdatePackage::sDone;
+    });
+}
+
+}  // namespace
