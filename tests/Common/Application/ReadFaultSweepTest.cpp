@@ -138,7 +138,8 @@ TEST_F(ReadFaultSweep, UserListAtStart) {
         if (!s.ReadSystem(true) || !s.ReadUser(0, false, nullptr, true) || s.GetUsersCount() != 4) {
             return false;
         }
-        return std::strcmp(s.GetMorlaUser(2)->GetName(), "Clara") == 0;
+        const set::MorlaUserName* pEntry = s.GetMorlaUser(2);  // null: the list cannot be read
+        return pEntry != nullptr && std::strcmp(pEntry->GetName(), "Clara") == 0;
     });
 }
 
