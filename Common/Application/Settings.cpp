@@ -1070,6 +1070,8 @@ bool Settings::DeleteUser(uint8_t uiUser) {
     }
     if (!bOk || BuildUserList() == ubFailed) {
         moves.Undo();
+        // A list stored before the failure is put back (a list it holds already is not written).
+        core::WriteWholeFile(c_pcUserList, sList.data(), uint32_t(sList.size()));
         return false;
     }
     fat::Delete(c_pcDeletedUser);  // what stays goes at the next start

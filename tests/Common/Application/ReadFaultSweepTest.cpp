@@ -279,4 +279,20 @@ TEST_F(ReadFaultSweep, UpdateUnpacking) {
     });
 }
 
+// A deletion of a pilot that fails leaves every pilot in the slot the list names.
+TEST_F(ReadFaultSweep, UserDeletion) {
+    StoreThreePilots();
+    Keep();
+    Sweep([] { return set::Settings().DeleteUser(1); },
+          [this](bool bOk) {
+              set::Settings s;
+              if (bOk) {
+                  EXPECT_EQ(s.GetUsersCount(), 3);
+                  EXPECT_STREQ(s.GetMorlaUser(1)->GetName(), "Clara");
+              } else {
+                  EXPECT_TRUE(Snapshot(m_dir.Path()) == m_good) << "a failed deletion changed the files";
+              }
+          });
+}
+
 }  // namespace
