@@ -124,6 +124,17 @@ struct Cockpit {
         }
         return 0;
     }
+
+    // A whole flight from the ground back to the ground; true when it ended.
+    bool Fly(igclogger::AbstractLoggerIGC& logger) {
+        Ground(logger, 2);
+        TakeOff(logger);
+        if (Land(logger) == 0) {
+            return false;
+        }
+        logger.EndProcedure();
+        return true;
+    }
 };
 
 std::vector<std::string> Lines(const std::string& s) {
@@ -469,8 +480,9 @@ TEST(AbstractLoggerIGC, AFailingCardNeverHarmsAnEarlierFlight) {
 // flight is recorded under the next number.
 TEST(AbstractLoggerIGC, ExistingFlightFileIsNeverOverwritten) {
     enum Case { cFile, cFileNotOpening, cFolder };
+    const char* const apcCase[] = {"an earlier flight", "an earlier flight not opening", "a folder"};
     for (Case e : {cFile, cFileNotOpening, cFolder}) {
-        SCOPED_TRACE(e == cFile ? "an earlier flight" : (e == cFolder ? "a folder" : "an earlier flight not opening"));
+        SCOPED_TRACE(apcCase[e]);
         testsupport::TempWorkDir dir;
         Cockpit c;
         const fs::path first = dir.Path() / "internal/FLIGHTS/5CPQQEW1.igc";
@@ -479,10 +491,7 @@ TEST(AbstractLoggerIGC, ExistingFlightFileIsNeverOverwritten) {
         } else {
             TestLogger before;
             c.SetUp(before);
-            c.Ground(before, 2);
-            c.TakeOff(before);
-            ASSERT_GT(c.Land(before), 0);
-            before.EndProcedure();
+            ASSERT_TRUE(c.Fly(before));
         }
         const std::string sFirst = e == cFolder ? "" : ReadHost(first);
         WriteHost(dir.Path() / c_pcState, "garbage, wrong CRC");
@@ -859,13 +868,7 @@ TEST(AbstractLoggerIGC, UnreadableStateAfterAnInterruptedFlightIsKept) {
         SCOPED_TRACE(bOpen ? "the open fails" : "the read fails");
         testsupport::TempWorkDir dir;
         Cockpit c;
-        {
-            igclogger::LoggerIGC before;
-            c.SetUp(before);
-            c.Ground(before, 2);
-            c.TakeOff(before);
-            ASSERT_TRUE(before.IsRunning());
-        }
+        FlyUntilPowerLoss(c, 0);
         const std::string sState = ReadHost(dir.Path() / c_pcState);
         c.t += 5;
         igclogger::LoggerIGC after;
@@ -920,7 +923,8 @@ TEST(AbstractLoggerIGC, ResumeNeverWritesIntoAFlightFileOf4GiBOrMore) {
         EXPECT_EQ(fs::file_size(flight), uiSize);
         EXPECT_EQ(ReadAt(flight, 0, sFlight.size() + 64), sFlight + std::string(64, '\0'));
         const uintmax_t uiFrom = 0xFFFFFFFFu - 64;  // around offset 4 GiB - 1
-        EXPECT_EQ(ReadAt(flight, uiFrom, 128), std::string(size_t(std::min<uintmax_t>(128, uiSize - uiFrom)), '\0'));
+        const size_t uiThere = size_t(std::min<uintmax_t>(128, uiSize - uiFrom));
+        EXPECT_EQ(ReadAt(flight, uiFrom, 128), std::string(uiThere, '\0'));
         igclogger::FlightInfo info;
         ASSERT_TRUE(igclogger::Logbook().GetFlightInfo(0, true, info));
         EXPECT_NE(info.uiLanding, 0u);
@@ -949,10 +953,7 @@ TEST(AbstractLoggerIGC, ReadFaultSweepOverTheTakeOff) {
         Cockpit c;
         TestLogger first;
         c.SetUp(first);
-        c.Ground(first, 2);
-        c.TakeOff(first);
-        ASSERT_GT(c.Land(first), 0);
-        first.EndProcedure();
+        ASSERT_TRUE(c.Fly(first));
         first.m_sLoggerInfo.Clear();
         first.m_sLoggerInfo.byDailyFlightNr = 1;
         igclogger::Logbook().WriteLoggerInfo(first.m_sLoggerInfo);

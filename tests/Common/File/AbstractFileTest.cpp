@@ -230,7 +230,8 @@ TEST(AbstractFile, ReadLineWithoutRoomNeverConsumes) {
 // a volume file's does past 4 GiB; the seeks asked of it are kept.
 class FarStream : public file::MemoryFile {
 public:
-    FarStream(const std::string& sData, std::vector<char>& vMem) : MemoryFile(vMem.data(), uint32_t(vMem.size())) {
+    FarStream(const std::string& sData, std::vector<char>& vMem)
+        : MemoryFile(vMem.data(), uint32_t(vMem.size())) {
         Write(sData.data(), uint32_t(sData.size()));
         MemoryFile::Seek(0);
     }
