@@ -112,6 +112,9 @@ FRESULT Copy(const char* pcSource, const char* pcDest) {
     if (!source.Open(pcSource, file::aRead)) {
         return source.GetLastResult();
     }
+    if (source.GetSize() == File::c_uiSaturated) {
+        return FR_DISK_ERR;  // 4 GiB or more: a read that stops early could not be told from the end
+    }
     // The copy replaces the destination only when complete.
     const std::string sTemp = core::TempFileOf(pcDest);
     std::string sTempHost;
@@ -149,6 +152,12 @@ FRESULT Copy(const char* pcSource, const char* pcDest) {
     }
     source.Close();
     return core::CommitFile(dest, sTemp.c_str(), pcDest, !bFailed) ? FR_OK : FR_DISK_ERR;
+}
+
+bool NothingAt(const char* pcPath) {
+    std::string sHost;
+    struct stat st;
+    return host::MapEntry(pcPath, sHost) == FR_OK && ::lstat(sHost.c_str(), &st) != 0 && errno == ENOENT;
 }
 
 FRESULT GetFileInfo(const char* /*pcFile*/, FileInfo& /*i*/) { return FR_OK; }
