@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -136,13 +135,6 @@ std::vector<std::string> ListFiles(const char* pcFolder) {
     return vNames;
 }
 
-// True when nothing at all stands at pcFile: no file, folder, link or other.
-bool NothingAt(const char* pcFile) {
-    std::string sHost;
-    struct stat st;
-    return fat::host::MapEntry(pcFile, sHost) == FR_OK && ::lstat(sHost.c_str(), &st) != 0 && errno == ENOENT;
-}
-
 // Keeps the start of pcSource, at most c_uiCorruptedKept bytes, in pcDest:
 // all the store puts in a damaged-file copy. false when the source does not
 // open, a read stops short (what was read is kept) or the write fails.
@@ -171,7 +163,7 @@ ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList) {
     sList.clear();
     fat::File list;
     if (!list.Open(pcFile, file::aRead)) {
-        return NothingAt(pcFile) ? lrNone : lrFailed;
+        return fat::NothingAt(pcFile) ? lrNone : lrFailed;
     }
     sList.resize(std::min(list.GetSize(), uiMax));
     return list.ReadUpTo(&sList[0], uint32_t(sList.size())) == sList.size() ? lrRead : lrFailed;
@@ -187,7 +179,7 @@ class SlotMoves {
 public:
     // Moves what stands at pcFrom; nothing there is nothing to move.
     bool Move(const char* pcFrom, const char* pcTo) {
-        if (NothingAt(pcFrom)) {
+        if (fat::NothingAt(pcFrom)) {
             return true;
         }
         if (fat::Rename(pcFrom, pcTo) != FR_OK) {
@@ -341,7 +333,7 @@ bool Settings::CheckAndMakeFolder(const char* pcPath) {
 Settings::RecordRead Settings::ReadRecordFile(const char* pcFile, uint8_t* pImage, uint16_t uiSize) {
     fat::File file;
     if (!file.Open(pcFile, file::aRead)) {
-        return NothingAt(pcFile) ? rrNone : rrFailed;
+        return fat::NothingAt(pcFile) ? rrNone : rrFailed;
     }
     if (file.GetSize() != uiSize) {
         return rrSize;
@@ -984,7 +976,7 @@ uint8_t Settings::GetUsersCount() {
 MorlaUserName* Settings::GetMorlaUser(uint8_t uiUser) {
     fat::File list;
     if (!list.Open(c_pcUserList, file::aRead)) {
-        if (!NothingAt(c_pcUserList)) {
+        if (!fat::NothingAt(c_pcUserList)) {
             return nullptr;
         }
         m_morlaUser.SetName("xxx");
