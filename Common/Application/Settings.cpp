@@ -783,22 +783,22 @@ bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, b
     if (!ReadAndCheckFile(acPath, abyImage, User::c_uiSize, itUser)) {
         return false;
     }
-    User read;
-    read.Decode(abyImage);
+    User profile;
+    profile.Decode(abyImage);
     if (bClub) {
         // The administrator's profile with the pilot of the slot.
         if (!ReadAndCheckFile(c_pcAdminUserFile, abyImage, User::c_uiSize, itUser)) {
             return false;
         }
-        const settings::Pilot pilot = read.GetPilot();
-        read.Decode(abyImage);
-        read.GetPilot() = pilot;
+        const settings::Pilot pilot = profile.GetPilot();
+        profile.Decode(abyImage);
+        profile.GetPilot() = pilot;
     }
     // A profile of the list that cannot be read fails the read too.
     if (BuildUserList() == ubFailed) {
         return false;
     }
-    m_user = read;
+    m_user = profile;
     RepairUser();
     m_bUserSettingsOK = true;
     return true;

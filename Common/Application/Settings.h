@@ -5,10 +5,12 @@
 // A record file is the record's bare image with a CRC-32 trailer in its last
 // four bytes, beside a backup twin (path with "b" appended). Damaged files
 // are copied to "0:/CORRUPTED" before the backup or the defaults replace
-// them; of a file far larger than any record only its start is kept. Every
-// write goes to a temporary file that replaces its target only when complete;
-// the backup is replaced only after the new primary is in place, so at any
-// moment one valid copy of the previous record remains.
+// them; of a file far larger than any record only its start is kept. A file
+// that is there but cannot be opened or read is never replaced: the read
+// fails, and the service tries it again. Every write goes to a temporary file
+// that replaces its target only when complete; the backup is replaced only
+// after the new primary is in place, so at any moment one valid copy of the
+// previous record remains.
 #pragma once
 
 #include <cstddef>
@@ -64,6 +66,8 @@ public:
     // Writes glider, system and navigation files with their backups; refused
     // until ReadSystem has succeeded (or a factory reset wrote the defaults).
     bool WriteSystem(bool bForce, bool bAdminSave) override;
+    // false, with the profile in memory unchanged, when the profile or one of
+    // the list cannot be read (or the list cannot be stored).
     bool ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, bool bIgnoreAdmin) override;
     // Writes the active profile to its slot (refused until a profile was
     // read) or exports it to the external volume.
