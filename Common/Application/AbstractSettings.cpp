@@ -487,7 +487,9 @@ void AbstractSettings::UpdateUser(settings::Pilot* /*pPilot*/, uint8_t /*uiUser*
 
 void AbstractSettings::UpdateUser(settings::Pilot* /*pPilot*/, uint8_t /*uiUser*/) {}
 
-void AbstractSettings::DeleteUser(uint8_t /*uiUser*/) {}
+bool AbstractSettings::DeleteUser(uint8_t /*uiUser*/) {
+    return false;
+}
 
 bool AbstractSettings::DeleteSelectableGlider(uint8_t /*uiGliderSerial*/) {
     return false;

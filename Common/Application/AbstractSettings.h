@@ -732,7 +732,8 @@ public:
     virtual bool RefreshUserList();
     virtual void UpdateUser(settings::Pilot* pPilot, uint8_t uiUser, bool bIsSecondary);
     virtual void UpdateUser(settings::Pilot* pPilot, uint8_t uiUser);
-    virtual void DeleteUser(uint8_t uiUser);
+    // true when the pilot was deleted.
+    virtual bool DeleteUser(uint8_t uiUser);
     virtual uint16_t GetSelectableGliderCount() = 0;
     // The glider list writers are true when the list was stored.
     virtual bool DeleteSelectableGlider(uint8_t uiGliderSerial);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +36,10 @@ const char* const c_pcGliderFolder = "0:/GLIDERS";
 const char* const c_pcGliderList = "0:/GLIDERS/glider.lis";
 const char* const c_pcCorrupted = "0:/CORRUPTED";
 const char* const c_pcTpCache = "0:/TP/alpha.qkb";
+// A deleted pilot's files until the later slots are moved down: temporaries
+// of the folder, which the start removes when a crash leaves them.
+const char* const c_pcDeletedUser = "0:/USERS/deleted.user.tmp";
+const char* const c_pcDeletedBackup = "0:/USERS/deleted.userb.tmp";
 const char* const c_pcCard = "1:/";
 const char* const c_pcExportExt = ".morla";
 // Longest name of an export, without its extension.
@@ -132,13 +135,6 @@ std::vector<std::string> ListFiles(const char* pcFolder) {
     return vNames;
 }
 
-// True when nothing at all stands at pcFile: no file, folder, link or other.
-bool NothingAt(const char* pcFile) {
-    std::string sHost;
-    struct stat st;
-    return fat::host::MapEntry(pcFile, sHost) == FR_OK && ::lstat(sHost.c_str(), &st) != 0 && errno == ENOENT;
-}
-
 // Keeps the start of pcSource, at most c_uiCorruptedKept bytes, in pcDest:
 // all the store puts in a damaged-file copy. false when the source does not
 // open, a read stops short (what was read is kept) or the write fails.
@@ -167,10 +163,58 @@ ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList) {
     sList.clear();
     fat::File list;
     if (!list.Open(pcFile, file::aRead)) {
-        return NothingAt(pcFile) ? lrNone : lrFailed;
+        return fat::NothingAt(pcFile) ? lrNone : lrFailed;
     }
     sList.resize(std::min(list.GetSize(), uiMax));
     return list.ReadUpTo(&sList[0], uint32_t(sList.size())) == sList.size() ? lrRead : lrFailed;
+}
+
+// The paths of user slot uiSlot and of its backup.
+bool SlotPaths(unsigned uiSlot, char (&acPath)[c_uiPath], char (&acBackup)[c_uiPath]) {
+    return FormatPath(acPath, "%s/%u.user", c_pcUserFolder, uiSlot) && BackupName(acBackup, acPath);
+}
+
+// Renames of one change of the user slots, undone when the change fails.
+class SlotMoves {
+public:
+    // Moves what stands at pcFrom; nothing there is nothing to move.
+    bool Move(const char* pcFrom, const char* pcTo) {
+        if (fat::NothingAt(pcFrom)) {
+            return true;
+        }
+        if (fat::Rename(pcFrom, pcTo) != FR_OK) {
+            return false;
+        }
+        m_vDone.emplace_back(pcFrom, pcTo);
+        return true;
+    }
+    // Moves everything back, the last move first (best effort).
+    void Undo() {
+        for (auto it = m_vDone.rbegin(); it != m_vDone.rend(); ++it) {
+            fat::Rename(it->second.c_str(), it->first.c_str());
+        }
+        m_vDone.clear();
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_vDone;
+};
+
+uint16_t RecordSize(Settings::InitType iT) {
+    switch (iT) {
+        case Settings::itUser:
+            return User::c_uiSize;
+        case Settings::itSystem:
+            return System::c_uiSize;
+        case Settings::itNavigation:
+            return Navigation::c_uiSize;
+        case Settings::itGlider:
+            return settings::Glider::c_uiSize;
+        case Settings::itUnknown:
+            break;
+    }
+    assert(1 == 0);
+    return 0;
 }
 
 bool IsRecordName(const char* pcName) {
@@ -286,12 +330,18 @@ bool Settings::CheckAndMakeFolder(const char* pcPath) {
     return true;
 }
 
-bool Settings::ReadImage(const char* pcFile, uint8_t* pImage, uint16_t uiSize) {
+Settings::RecordRead Settings::ReadRecordFile(const char* pcFile, uint8_t* pImage, uint16_t uiSize) {
     fat::File file;
     if (!file.Open(pcFile, file::aRead)) {
-        return false;
+        return fat::NothingAt(pcFile) ? rrNone : rrFailed;
     }
-    return file.GetSize() == uiSize && file.Read(pImage, uiSize) == int32_t(uiSize);
+    if (file.GetSize() != uiSize) {
+        return rrSize;
+    }
+    if (file.Read(pImage, uiSize) != int32_t(uiSize)) {
+        return rrFailed;
+    }
+    return IsImageValid(pImage, uiSize) ? rrSound : rrDamaged;
 }
 
 bool Settings::WriteImage(const char* pcTarget, const uint8_t* pData, uint16_t uiSize) {
@@ -314,9 +364,9 @@ bool Settings::WriteDataToFile(const char* acFileName, uint8_t* pSettingData, ui
     return true;
 }
 
-void Settings::CopyToCorrupted(const char* pcFile) {
+bool Settings::CopyToCorrupted(const char* pcFile, const uint8_t* pImage, uint16_t uiSize) {
     if (!CheckAndMakeFolder(c_pcCorrupted)) {
-        return;
+        return false;
     }
     const char* pcName = LastComponent(pcFile);
     char acDest[c_uiPath];
@@ -324,63 +374,72 @@ void Settings::CopyToCorrupted(const char* pcFile) {
     for (int i = 0; i < c_iCorruptedTries; ++i) {
         const unsigned uiNumber = unsigned(m_pfnRandom() & 0xFFFFu);
         if (!FormatPath(acDest, "%s/%u_%s", c_pcCorrupted, uiNumber, pcName)) {
-            return;
+            return false;
         }
         if (!Exists(acDest)) {
             break;
         }
     }
-    KeepStart(pcFile, acDest);  // best effort
+    return pImage != nullptr ? core::WriteWholeFile(acDest, pImage, uiSize) : KeepStart(pcFile, acDest);
+}
+
+bool Settings::KeepDamaged(const char* pcFile, RecordRead eRead, const uint8_t* pImage, uint16_t uiSize) {
+    switch (eRead) {
+        case rrDamaged:
+            return CopyToCorrupted(pcFile, pImage, uiSize);
+        case rrSize:
+            return CopyToCorrupted(pcFile);
+        case rrNone:
+        case rrSound:
+            return true;
+        case rrFailed:
+            break;
+    }
+    assert(1 == 0);  // what was not read is never replaced
+    return false;
+}
+
+Settings::RecordRead Settings::RestoreFromBackup(const char* pcFile, const char* pcBackup, RecordRead ePrimary,
+                                                 const uint8_t* pPrimary, uint8_t* pBackup, uint16_t uiSize) {
+    const RecordRead eBackup = ReadRecordFile(pcBackup, pBackup, uiSize);
+    if (eBackup != rrSound) {
+        return eBackup;
+    }
+    // A file of another size is replaced without a copy.
+    if (ePrimary == rrDamaged && !CopyToCorrupted(pcFile, pPrimary, uiSize)) {
+        return rrFailed;
+    }
+    return WriteImage(pcFile, pBackup, uiSize) ? rrSound : rrFailed;
 }
 
 bool Settings::ReadAndCheckFile(const char* acFileName, uint8_t* pSettingData, uint16_t uiSettingSize,
                                 InitType iT) {
-    assert(acFileName != nullptr && pSettingData != nullptr && uiSettingSize > 4);
+    assert(acFileName != nullptr && pSettingData != nullptr && uiSettingSize > 4 && uiSettingSize <= c_uiMaxImage);
     char acBackup[c_uiPath];
     if (!BackupName(acBackup, acFileName)) {
         return false;
     }
 
-    // 1. The file itself; a damaged one is kept in CORRUPTED.
-    bool bPrimaryExists = false;
-    bool bPrimaryKept = false;
-    {
-        fat::File file;
-        if (file.Open(acFileName, file::aRead)) {
-            bPrimaryExists = true;
-            if (file.GetSize() == uiSettingSize) {
-                if (file.Read(pSettingData, uiSettingSize) == int32_t(uiSettingSize) &&
-                    IsImageValid(pSettingData, uiSettingSize)) {
-                    return true;
-                }
-                file.Close();
-                CopyToCorrupted(acFileName);
-                bPrimaryKept = true;
-            }
-        }
+    // 1. The file itself. One that is there but cannot be read stays as it
+    // is, and so does its backup: the read is tried again later.
+    const RecordRead ePrimary = ReadRecordFile(acFileName, pSettingData, uiSettingSize);
+    if (ePrimary == rrSound || ePrimary == rrFailed) {
+        return ePrimary == rrSound;
     }
 
     // 2. The backup, which then restores the file.
-    bool bBackupExists = false;
-    {
-        fat::File file;
-        if (file.Open(acBackup, file::aRead)) {
-            bBackupExists = true;
-            if (file.GetSize() == uiSettingSize && file.Read(pSettingData, uiSettingSize) == int32_t(uiSettingSize) &&
-                IsImageValid(pSettingData, uiSettingSize)) {
-                file.Close();
-                WriteImage(acFileName, pSettingData, uiSettingSize);  // best effort
-                return true;
-            }
-        }
+    uint8_t abyBackup[c_uiMaxImage];
+    const RecordRead eBackup =
+        RestoreFromBackup(acFileName, acBackup, ePrimary, pSettingData, abyBackup, uiSettingSize);
+    if (eBackup == rrSound) {
+        std::memcpy(pSettingData, abyBackup, uiSettingSize);
+        return true;
     }
 
     // 3. The defaults, written to both; what they replace is kept first.
-    if (bPrimaryExists && !bPrimaryKept) {
-        CopyToCorrupted(acFileName);
-    }
-    if (bBackupExists) {
-        CopyToCorrupted(acBackup);
+    if (eBackup == rrFailed || !KeepDamaged(acFileName, ePrimary, pSettingData, uiSettingSize) ||
+        !KeepDamaged(acBackup, eBackup, abyBackup, uiSettingSize)) {
+        return false;
     }
     InitRecord(iT);
     EncodeRecord(iT, pSettingData);
@@ -465,23 +524,9 @@ void Settings::DecodeRecord(InitType iT, const uint8_t* pImage) {
 
 // Writes one record with its backup; the record takes the fresh trailer.
 bool Settings::WriteRecord(const char* pcFile, InitType iT) {
+    assert(iT != itUser);
     uint8_t abyImage[c_uiMaxImage];
-    uint16_t uiSize = 0;
-    switch (iT) {
-        case itSystem:
-            uiSize = System::c_uiSize;
-            break;
-        case itNavigation:
-            uiSize = Navigation::c_uiSize;
-            break;
-        case itGlider:
-            uiSize = settings::Glider::c_uiSize;
-            break;
-        case itUser:
-        case itUnknown:
-            assert(1 == 0);
-            break;
-    }
+    const uint16_t uiSize = RecordSize(iT);
     EncodeRecord(iT, abyImage);
     const bool bOk = WriteDataToFile(pcFile, abyImage, uiSize, true);
     const uint32_t uiCrc = ReadTrailer(abyImage, uiSize);
@@ -581,37 +626,49 @@ bool Settings::ReadSystem(bool bIgnoreAdmin) {
     core::RemoveTemporaries("1:/CORRUPTED", IsAnyName);
     core::RemoveTemporaries(c_pcCard, IsExportLeftover);
 
-    uint8_t abyImage[c_uiMaxImage];
-    bool bOk = ReadAndCheckFile(c_pcSystemFile, abyImage, System::c_uiSize, itSystem);
-    DecodeRecord(itSystem, abyImage);
-    RepairSystem();
-    if (!bOk) {
+    if (!ReadRecord(c_pcSystemFile, itSystem)) {
         return false;
     }
     const bool bClub = !bIgnoreAdmin && m_system.GetClubPassword() != 0;
-    if (bClub) {
-        bOk = ReadAndCheckFile(c_pcAdminSystemFile, abyImage, System::c_uiSize, itSystem);
-        DecodeRecord(itSystem, abyImage);
-        RepairSystem();
-        if (!bOk) {
-            return false;
-        }
+    if (bClub && !ReadRecord(c_pcAdminSystemFile, itSystem)) {
+        return false;
     }
-
-    bOk = ReadAndCheckFile(bClub ? c_pcAdminGliderFile : c_pcGliderFile, abyImage, settings::Glider::c_uiSize,
-                           itGlider);
-    DecodeRecord(itGlider, abyImage);
-    RepairGlider();
-    if (!bOk) {
+    if (!ReadRecord(bClub ? c_pcAdminGliderFile : c_pcGliderFile, itGlider)) {
         return false;
     }
     UpdatePolar(false);
+    m_bGliderSettingsOK = ReadRecord(bClub ? c_pcAdminNavFile : c_pcNavFile, itNavigation);
+    return m_bGliderSettingsOK;
+}
 
-    bOk = ReadAndCheckFile(bClub ? c_pcAdminNavFile : c_pcNavFile, abyImage, Navigation::c_uiSize, itNavigation);
-    DecodeRecord(itNavigation, abyImage);
-    RepairNavigation();
-    m_bGliderSettingsOK = bOk;
-    return bOk;
+bool Settings::ReadRecord(const char* pcFile, InitType iT) {
+    uint8_t abyImage[c_uiMaxImage];
+    if (!ReadAndCheckFile(pcFile, abyImage, RecordSize(iT), iT)) {
+        return false;
+    }
+    DecodeRecord(iT, abyImage);
+    RepairRecord(iT);
+    return true;
+}
+
+void Settings::RepairRecord(InitType iT) {
+    switch (iT) {
+        case itUser:
+            RepairUser();
+            break;
+        case itSystem:
+            RepairSystem();
+            break;
+        case itNavigation:
+            RepairNavigation();
+            break;
+        case itGlider:
+            RepairGlider();
+            break;
+        case itUnknown:
+            assert(1 == 0);
+            break;
+    }
 }
 
 bool Settings::WriteSystem(bool /*bForce*/, bool bAdminSave) {
@@ -709,7 +766,7 @@ bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, b
     if (bExternal) {
         // An import changes nothing unless the whole profile is sound.
         if (pFileName == nullptr || !FormatPath(acPath, "1:/%s.morla", pFileName) ||
-            !ReadImage(acPath, abyImage, User::c_uiSize) || !IsImageValid(abyImage, User::c_uiSize)) {
+            ReadRecordFile(acPath, abyImage, User::c_uiSize) != rrSound) {
             return false;
         }
         m_user.Decode(abyImage);
@@ -723,23 +780,25 @@ bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, b
         return false;
     }
     const bool bClub = !bIgnoreAdmin && m_system.GetClubPassword() != 0;
-    bool bOk = ReadAndCheckFile(acPath, abyImage, User::c_uiSize, itUser);
-    if (!bClub) {
-        m_user.Decode(abyImage);
-    } else if (bOk) {
-        // The administrator's profile with the pilot of the slot.
-        User own;
-        own.Decode(abyImage);
-        bOk = ReadAndCheckFile(c_pcAdminUserFile, abyImage, User::c_uiSize, itUser);
-        m_user.Decode(abyImage);
-        if (bOk) {
-            m_user.GetPilot() = own.GetPilot();
-        }
-    }
-    if (!bOk) {
+    if (!ReadAndCheckFile(acPath, abyImage, User::c_uiSize, itUser)) {
         return false;
     }
-    RefreshUserList();
+    User profile;
+    profile.Decode(abyImage);
+    if (bClub) {
+        // The administrator's profile with the pilot of the slot.
+        if (!ReadAndCheckFile(c_pcAdminUserFile, abyImage, User::c_uiSize, itUser)) {
+            return false;
+        }
+        const settings::Pilot pilot = profile.GetPilot();
+        profile.Decode(abyImage);
+        profile.GetPilot() = pilot;
+    }
+    // A profile of the list that cannot be read fails the read too.
+    if (BuildUserList() == ubFailed) {
+        return false;
+    }
+    m_user = profile;
     RepairUser();
     m_bUserSettingsOK = true;
     return true;
@@ -828,7 +887,7 @@ bool Settings::IsFreeForExport(const char* pcFile, const char* pcName, const cha
         return true;
     }
     uint8_t abyImage[User::c_uiSize];
-    if (!ReadImage(pcFile, abyImage, User::c_uiSize) || !IsImageValid(abyImage, User::c_uiSize)) {
+    if (ReadRecordFile(pcFile, abyImage, User::c_uiSize) != rrSound) {
         return false;
     }
     User stored;
@@ -843,51 +902,66 @@ void Settings::SetListEntry(MorlaUserName& entry, const settings::Pilot& pilot) 
 }
 
 bool Settings::RefreshUserList() {
+    return BuildUserList() == ubStored;
+}
+
+namespace {
+
+void AppendListEntry(std::vector<uint8_t>& vList, const MorlaUserName& entry) {
+    uint8_t abyEntry[MorlaUserName::c_uiSize];
+    entry.Encode(abyEntry);
+    vList.insert(vList.end(), abyEntry, abyEntry + sizeof abyEntry);
+}
+
+}  // namespace
+
+Settings::UserListBuild Settings::BuildUserList() {
     // Built in memory and stored whole: a failed write keeps the previous list.
     std::vector<uint8_t> vList;
-    uint8_t abyEntry[MorlaUserName::c_uiSize];
     uint8_t abyImage[User::c_uiSize];
     for (unsigned ui = 0; ui < c_uiMaxUsers; ++ui) {
         char acPath[c_uiPath];
         char acBackup[c_uiPath];
-        if (!FormatPath(acPath, "%s/%u.user", c_pcUserFolder, ui) || !BackupName(acBackup, acPath)) {
+        if (!SlotPaths(ui, acPath, acBackup)) {
             break;
         }
-        bool bHave = ReadImage(acPath, abyImage, User::c_uiSize);
-        if (!bHave && ReadImage(acBackup, abyImage, User::c_uiSize) && IsImageValid(abyImage, User::c_uiSize)) {
-            WriteImage(acPath, abyImage, User::c_uiSize);  // best effort
-            bHave = true;
+        // A damaged profile still names its pilot.
+        const RecordRead eRead = ReadRecordFile(acPath, abyImage, User::c_uiSize);
+        if (eRead == rrFailed) {
+            return ubFailed;
         }
         MorlaUserName entry;
-        if (!bHave) {
-            // A free slot: keep what is there, then give the slot the defaults.
-            entry.SetName("");
-            entry.SetSurname(c_pcEmpty);
-            entry.Encode(abyEntry);
-            vList.insert(vList.end(), abyEntry, abyEntry + sizeof abyEntry);
-            core::WriteWholeFile(c_pcUserList, vList.data(), uint32_t(vList.size()));
-            if (Exists(acPath)) {
-                CopyToCorrupted(acPath);
+        if (eRead == rrNone || eRead == rrSize) {
+            uint8_t abyBackup[User::c_uiSize];
+            const RecordRead eBackup = RestoreFromBackup(acPath, acBackup, eRead, abyImage, abyBackup, User::c_uiSize);
+            if (eBackup == rrFailed) {
+                return ubFailed;
             }
-            if (Exists(acBackup)) {
-                CopyToCorrupted(acBackup);
+            if (eBackup != rrSound) {
+                // A free slot ends the list: what stands there is kept, then the slot gets the defaults.
+                entry.SetName("");
+                entry.SetSurname(c_pcEmpty);
+                AppendListEntry(vList, entry);
+                User def;
+                def.Initialize();
+                def.Encode(abyImage);
+                const bool bMade = KeepDamaged(acPath, eRead, nullptr, User::c_uiSize) &&
+                                   KeepDamaged(acBackup, eBackup, abyBackup, User::c_uiSize) &&
+                                   WriteDataToFile(acPath, abyImage, User::c_uiSize, true) &&
+                                   core::WriteWholeFile(c_pcUserList, vList.data(), uint32_t(vList.size()));
+                return bMade ? ubSlotMade : ubFailed;
             }
-            User def;
-            def.Initialize();
-            def.Encode(abyImage);
-            WriteDataToFile(acPath, abyImage, User::c_uiSize, true);
-            return false;
+            std::memcpy(abyImage, abyBackup, sizeof abyImage);
         }
         User user;
         user.Decode(abyImage);
         SetListEntry(entry, user.GetPilot());
-        entry.Encode(abyEntry);
-        vList.insert(vList.end(), abyEntry, abyEntry + sizeof abyEntry);
+        AppendListEntry(vList, entry);
         if (user.IsCurrentUserEmpty()) {
             break;
         }
     }
-    return core::WriteWholeFile(c_pcUserList, vList.data(), uint32_t(vList.size()));
+    return core::WriteWholeFile(c_pcUserList, vList.data(), uint32_t(vList.size())) ? ubStored : ubFailed;
 }
 
 uint8_t Settings::GetUsersCount() {
@@ -902,16 +976,22 @@ uint8_t Settings::GetUsersCount() {
 MorlaUserName* Settings::GetMorlaUser(uint8_t uiUser) {
     fat::File list;
     if (!list.Open(c_pcUserList, file::aRead)) {
+        if (!fat::NothingAt(c_pcUserList)) {
+            return nullptr;
+        }
         m_morlaUser.SetName("xxx");
         m_morlaUser.SetSurname("yyy");
         return &m_morlaUser;
     }
-    uint8_t abyEntry[MorlaUserName::c_uiSize];
-    if (!list.Seek(uint32_t(uiUser) * MorlaUserName::c_uiSize) ||
-        list.Read(abyEntry, sizeof abyEntry) != int32_t(sizeof abyEntry)) {
-        m_morlaUser.SetName("");
+    const uint32_t uiPos = uint32_t(uiUser) * MorlaUserName::c_uiSize;
+    if (list.GetSize() < uiPos + MorlaUserName::c_uiSize) {
+        m_morlaUser.SetName("");  // beyond the list
         m_morlaUser.SetSurname(c_pcEmpty);
         return &m_morlaUser;
+    }
+    uint8_t abyEntry[MorlaUserName::c_uiSize];
+    if (!list.Seek(uiPos) || list.Read(abyEntry, sizeof abyEntry) != int32_t(sizeof abyEntry)) {
+        return nullptr;
     }
     m_morlaUser.Decode(abyEntry);
     if (std::strcmp(m_morlaUser.GetName(), c_pcEmpty) == 0 && std::strcmp(m_morlaUser.GetSurname(), c_pcEmpty) == 0) {
@@ -956,47 +1036,47 @@ void Settings::UpdateUser(settings::Pilot* pPilot, uint8_t uiUser) {
     UpdateUser(pPilot, uiUser, false);
 }
 
-void Settings::DeleteUser(uint8_t uiUser) {
-    uint32_t uiSlots = 0;
-    {
-        fat::File list;
-        if (!list.Open(c_pcUserList, file::aRead)) {
-            return;
-        }
-        uiSlots = std::min<uint32_t>(list.GetSize() / MorlaUserName::c_uiSize, c_uiMaxUsers);
+bool Settings::DeleteUser(uint8_t uiUser) {
+    std::string sList;
+    if (ReadListStart(c_pcUserList, uint32_t(c_uiMaxUsers) * MorlaUserName::c_uiSize, sList) != lrRead) {
+        return false;
     }
-    for (uint32_t ui = uiUser; ui < uiSlots; ++ui) {
-        char acPath[c_uiPath];
-        char acBackup[c_uiPath];
-        if (!FormatPath(acPath, "%s/%u.user", c_pcUserFolder, unsigned(ui)) || !BackupName(acBackup, acPath)) {
-            break;
-        }
-        if (ui == uiUser) {
-            fat::Delete(acPath);
-            fat::Delete(acBackup);
-        } else {
-            // Slot ui - 1 was freed just before: the renames never replace.
-            char acLower[c_uiPath];
-            char acLowerBackup[c_uiPath];
-            if (!FormatPath(acLower, "%s/%u.user", c_pcUserFolder, unsigned(ui - 1)) ||
-                !BackupName(acLowerBackup, acLower)) {
-                break;
-            }
-            fat::Rename(acPath, acLower);
-            fat::Rename(acBackup, acLowerBackup);
-        }
+    const uint32_t uiSlots = uint32_t(sList.size() / MorlaUserName::c_uiSize);
+    if (uiUser >= uiSlots) {
+        return false;
     }
-    RefreshUserList();
+    // The pilot's files are put aside and removed only once the later slots
+    // are down and listed: a failure on the way moves everything back.
+    fat::Delete(c_pcDeletedUser);  // left by a crash
+    fat::Delete(c_pcDeletedBackup);
+    SlotMoves moves;
+    char acPath[c_uiPath];
+    char acBackup[c_uiPath];
+    bool bOk = SlotPaths(uiUser, acPath, acBackup) && moves.Move(acPath, c_pcDeletedUser) &&
+               moves.Move(acBackup, c_pcDeletedBackup);
+    for (uint32_t ui = uiUser + 1; bOk && ui < uiSlots; ++ui) {
+        char acLower[c_uiPath];
+        char acLowerBackup[c_uiPath];
+        bOk = SlotPaths(unsigned(ui), acPath, acBackup) && SlotPaths(unsigned(ui - 1), acLower, acLowerBackup) &&
+              moves.Move(acPath, acLower) && moves.Move(acBackup, acLowerBackup);
+    }
+    if (!bOk || BuildUserList() == ubFailed) {
+        moves.Undo();
+        // A list stored before the failure is put back (a list it holds already is not written).
+        core::WriteWholeFile(c_pcUserList, sList.data(), uint32_t(sList.size()));
+        return false;
+    }
+    fat::Delete(c_pcDeletedUser);  // what stays goes at the next start
+    fat::Delete(c_pcDeletedBackup);
 
-    if (uiUser < uiSlots) {
-        // The profile in memory belongs to the pilot it was read from.
-        const uint8_t byActive = m_system.GetActiveUserIndex();
-        if (uiUser < byActive) {
-            m_system.SetActiveUserIndex(uint8_t(byActive - 1));
-        } else if (uiUser == byActive) {
-            LoadUser(0);
-        }
+    // The profile in memory belongs to the pilot it was read from.
+    const uint8_t byActive = m_system.GetActiveUserIndex();
+    if (uiUser < byActive) {
+        m_system.SetActiveUserIndex(uint8_t(byActive - 1));
+    } else if (uiUser == byActive) {
+        return LoadUser(0);
     }
+    return true;
 }
 
 // --- Glider list -----------------------------------------------------------------
@@ -1017,16 +1097,21 @@ bool Settings::GetSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGlid
         return false;
     }
     GliderExtended* pTarget = pGliderData != nullptr ? pGliderData : &m_gliderExtended;
-    fat::File list;
-    if (!list.Open(c_pcGliderList, file::aRead)) {
-        pTarget->Initialize();
-        AddNewSelectableGlider(pTarget);
-        return true;
+    std::string sList;
+    switch (ReadListStart(c_pcGliderList, uint32_t(c_uiMaxGliders) * GliderExtended::c_uiSize, sList)) {
+        case lrNone:
+            // The list is made with the default glider as its entry 0.
+            pTarget->Initialize();
+            return StoreGliderEntry(sList, 0, pTarget);
+        case lrFailed:
+            return false;
+        case lrRead:
+            break;
     }
-    uint8_t abyImage[GliderExtended::c_uiSize];
-    if (list.Seek(uint32_t(uiGliderSerial) * GliderExtended::c_uiSize) &&
-        list.Read(abyImage, sizeof abyImage) == int32_t(sizeof abyImage)) {
-        pTarget->Decode(abyImage);
+    // An index beyond the last entry leaves the target as it is.
+    const size_t uiPos = size_t(uiGliderSerial) * GliderExtended::c_uiSize;
+    if (sList.size() >= uiPos + GliderExtended::c_uiSize) {
+        pTarget->Decode(reinterpret_cast<const uint8_t*>(sList.data() + uiPos));
     }
     return true;
 }
@@ -1036,6 +1121,10 @@ bool Settings::SaveSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGli
     if (uiGliderSerial >= c_uiMaxGliders || !CheckAndMakeFolder(c_pcGliderFolder) || !ReadGliderList(sList)) {
         return false;
     }
+    return StoreGliderEntry(sList, uiGliderSerial, pGliderData);
+}
+
+bool Settings::StoreGliderEntry(std::string& sList, uint8_t uiGliderSerial, const GliderExtended* pGliderData) {
     if (pGliderData != nullptr) {
         const size_t uiPos = size_t(uiGliderSerial) * GliderExtended::c_uiSize;
         if (sList.size() < uiPos + GliderExtended::c_uiSize) {
@@ -1047,8 +1136,13 @@ bool Settings::SaveSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGli
 }
 
 uint8_t Settings::AddNewSelectableGlider(GliderExtended* pGliderData) {
-    const uint16_t uiCount = GetSelectableGliderCount();
-    if (uiCount >= c_uiMaxGliders || !SaveSelectableGlider(uint8_t(uiCount), pGliderData, true)) {
+    // Counted on the list that is then written: never on a list that failed to open.
+    std::string sList;
+    if (!CheckAndMakeFolder(c_pcGliderFolder) || !ReadGliderList(sList)) {
+        return c_uiMaxGliders;
+    }
+    const size_t uiCount = sList.size() / GliderExtended::c_uiSize;
+    if (uiCount >= c_uiMaxGliders || !StoreGliderEntry(sList, uint8_t(uiCount), pGliderData)) {
         return c_uiMaxGliders;
     }
     return uint8_t(uiCount);
@@ -1072,13 +1166,15 @@ bool Settings::DeleteSelectableGlider(uint8_t uiGliderSerial) {
     if (uiGliderSerial < byActive) {
         m_system.SetActiveGliderIndex(uint8_t(byActive - 1));
     } else if (uiGliderSerial == byActive) {
+        // Entry 0 of the list just stored.
         m_system.SetActiveGliderIndex(0);
         GliderExtended entry;
         entry.Initialize();
-        if (GetSelectableGlider(0, &entry)) {
-            CopySelectedGliderData(&entry);
-            m_gliderExtended = entry;
+        if (!sList.empty()) {
+            entry.Decode(reinterpret_cast<const uint8_t*>(sList.data()));
         }
+        CopySelectedGliderData(&entry);
+        m_gliderExtended = entry;
     }
     return true;
 }

@@ -5,10 +5,12 @@
 // A record file is the record's bare image with a CRC-32 trailer in its last
 // four bytes, beside a backup twin (path with "b" appended). Damaged files
 // are copied to "0:/CORRUPTED" before the backup or the defaults replace
-// them; of a file far larger than any record only its start is kept. Every
-// write goes to a temporary file that replaces its target only when complete;
-// the backup is replaced only after the new primary is in place, so at any
-// moment one valid copy of the previous record remains.
+// them; of a file far larger than any record only its start is kept. A file
+// that is there but cannot be opened or read is never replaced: the read
+// fails, and the service tries it again. Every write goes to a temporary file
+// that replaces its target only when complete; the backup is replaced only
+// after the new primary is in place, so at any moment one valid copy of the
+// previous record remains.
 #pragma once
 
 #include <cstddef>
@@ -39,16 +41,24 @@ public:
     bool InitToFactory() override;
     bool CopyCorrupted() override;
     uint8_t GetUsersCount() override;
+    // Null when the list is there but cannot be read.
     MorlaUserName* GetMorlaUser(uint8_t uiUser) override;
+    // false also when a missing slot was given the defaults (see BuildUserList).
     bool RefreshUserList() override;
     void UpdateUser(settings::Pilot* pPilot, uint8_t uiUser, bool bIsSecondary) override;
     void UpdateUser(settings::Pilot* pPilot, uint8_t uiUser) override;
-    void DeleteUser(uint8_t uiUser) override;
+    // Moves the later slots down and rebuilds the list; a failure on the way
+    // moves them back. true when the pilot was deleted and the active profile
+    // is read.
+    bool DeleteUser(uint8_t uiUser) override;
     uint16_t GetSelectableGliderCount() override;
     bool DeleteSelectableGlider(uint8_t uiGliderSerial) override;
     bool SaveSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGliderData, bool bAddNew) override;
-    // c_uiMaxGliders when nothing was added (a full list or a failed save).
+    // c_uiMaxGliders when nothing was added (a full list, a list that cannot
+    // be read or a failed save).
     uint8_t AddNewSelectableGlider(GliderExtended* pGliderData) override;
+    // false when the list is there but cannot be read, or a missing list
+    // could not be made.
     bool GetSelectableGlider(uint8_t uiGliderSerial, GliderExtended* pGliderData) override;
     void CopySelectedGliderData(GliderExtended* pGliderData) override;
     // Makes the folders and reads system, glider and navigation files.
@@ -56,14 +66,18 @@ public:
     // Writes glider, system and navigation files with their backups; refused
     // until ReadSystem has succeeded (or a factory reset wrote the defaults).
     bool WriteSystem(bool bForce, bool bAdminSave) override;
+    // false, with the profile in memory unchanged, when the profile or one of
+    // the list cannot be read (or the list cannot be stored).
     bool ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, bool bIgnoreAdmin) override;
     // Writes the active profile to its slot (refused until a profile was
     // read) or exports it to the external volume.
     bool WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) override;
 
     // Fills pSettingData with a sound image of the file: the file itself, its
-    // backup, or the record's defaults (written to both). false only when
-    // the defaults could not be written.
+    // backup, or the record's defaults (written to both). A damaged file is
+    // kept in CORRUPTED before anything replaces it. false, with nothing
+    // written, when a file that is there cannot be opened or read; false too
+    // when a copy, the restore or the defaults could not be written.
     bool ReadAndCheckFile(const char* acFileName, uint8_t* pSettingData, uint16_t uiSettingSize, InitType iT);
     // Stores a fresh trailer in the image and writes it (and the backup).
     bool WriteDataToFile(const char* acFileName, uint8_t* pSettingData, uint16_t uiSettingSize, bool bBackup);
@@ -90,10 +104,40 @@ protected:
     virtual bool WriteImage(const char* pcTarget, const uint8_t* pData, uint16_t uiSize);
 
 private:
-    bool ReadImage(const char* pcFile, uint8_t* pImage, uint16_t uiSize);
+    // What the read of one record file found.
+    enum RecordRead {
+        rrNone,     // nothing at its name
+        rrSound,    // the record, its trailer right
+        rrDamaged,  // read whole, its trailer wrong
+        rrSize,     // of another size than the record
+        rrFailed    // there, but it did not open or could not be read
+    };
+    // What a rebuild of the user list came to.
+    enum UserListBuild {
+        ubStored,    // every slot up to the first free one listed
+        ubSlotMade,  // stored, a missing slot given the defaults on the way
+        ubFailed     // a profile that is there could not be read, or a write failed
+    };
+
+    RecordRead ReadRecordFile(const char* pcFile, uint8_t* pImage, uint16_t uiSize);
+    // After pcFile was found unusable (ePrimary, its image pPrimary): reads the
+    // backup into pBackup and, when it is sound, restores the file from it, a
+    // damaged file kept first. rrSound: restored; rrFailed: the backup could
+    // not be read or a write failed; else what the backup is.
+    RecordRead RestoreFromBackup(const char* pcFile, const char* pcBackup, RecordRead ePrimary,
+                                 const uint8_t* pPrimary, uint8_t* pBackup, uint16_t uiSize);
+    // Keeps what eRead found in pcFile in CORRUPTED: the image read (damaged)
+    // or the start of the file (another size); true when nothing is to be kept.
+    bool KeepDamaged(const char* pcFile, RecordRead eRead, const uint8_t* pImage, uint16_t uiSize);
+    // Reads the record of iT into its member; false leaves the member as it was
+    // (unless the defaults were set and could not be written).
+    bool ReadRecord(const char* pcFile, InitType iT);
+    void RepairRecord(InitType iT);
+    UserListBuild BuildUserList();
     // Nothing at pcFile, or the export of the pilot of these names.
     bool IsFreeForExport(const char* pcFile, const char* pcName, const char* pcSurname);
-    void CopyToCorrupted(const char* pcFile);
+    // A copy of pcFile in CORRUPTED: pImage when given, else the file's start.
+    bool CopyToCorrupted(const char* pcFile, const uint8_t* pImage = nullptr, uint16_t uiSize = 0);
     void InitRecord(InitType iT);
     void EncodeRecord(InitType iT, uint8_t* pImage) const;
     void DecodeRecord(InitType iT, const uint8_t* pImage);
@@ -114,6 +158,8 @@ private:
     // when nothing stands at its name; false when something does that cannot
     // be read that far.
     bool ReadGliderList(std::string& sList);
+    // Puts the entry at uiGliderSerial into sList and stores the list.
+    bool StoreGliderEntry(std::string& sList, uint8_t uiGliderSerial, const GliderExtended* pGliderData);
 
     RandomFn m_pfnRandom;
     // A factory reset may write before anything was read.

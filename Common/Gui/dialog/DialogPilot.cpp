@@ -204,11 +204,11 @@ void DialogPilot::UpdatePilotData() {
     m_itemEditName[1].SetValue(rPilot.Get2ndName());
     m_itemEditLastName[1].SetValue(rPilot.Get2ndSurname());
 
+    // The names are written back on exit: a list that cannot be read gives
+    // the profile's own.
     const set::MorlaUserName* pUser = rSettings.GetMorlaUser(uiActive);
-    if (pUser != nullptr) {
-        m_itemEditName[0].SetValue(pUser->GetName());
-        m_itemEditLastName[0].SetValue(pUser->GetSurname());
-    }
+    m_itemEditName[0].SetValue(pUser != nullptr ? pUser->GetName() : rPilot.GetName());
+    m_itemEditLastName[0].SetValue(pUser != nullptr ? pUser->GetSurname() : rPilot.GetSurname());
 
     m_valueMass[0].Load(m_itemWeight[0], rPilot.GetMass().GetPilot(), model::ucMass);
     m_valueMass[1].Load(m_itemWeight[1], rPilot.GetMass().GetSecondPilot(), model::ucMass);

@@ -138,7 +138,8 @@ TEST_F(ReadFaultSweep, UserListAtStart) {
         if (!s.ReadSystem(true) || !s.ReadUser(0, false, nullptr, true) || s.GetUsersCount() != 4) {
             return false;
         }
-        return std::strcmp(s.GetMorlaUser(2)->GetName(), "Clara") == 0;
+        const set::MorlaUserName* pEntry = s.GetMorlaUser(2);  // null: the list cannot be read
+        return pEntry != nullptr && std::strcmp(pEntry->GetName(), "Clara") == 0;
     });
 }
 
@@ -276,6 +277,22 @@ TEST_F(ReadFaultSweep, UpdateUnpacking) {
         }
         return pkg.GetState() == update::UpdatePackage::sDone;
     });
+}
+
+// A deletion of a pilot that fails leaves every pilot in the slot the list names.
+TEST_F(ReadFaultSweep, UserDeletion) {
+    StoreThreePilots();
+    Keep();
+    Sweep([] { return set::Settings().DeleteUser(1); },
+          [this](bool bOk) {
+              set::Settings s;
+              if (bOk) {
+                  EXPECT_EQ(s.GetUsersCount(), 3);
+                  EXPECT_STREQ(s.GetMorlaUser(1)->GetName(), "Clara");
+              } else {
+                  EXPECT_TRUE(Snapshot(m_dir.Path()) == m_good) << "a failed deletion changed the files";
+              }
+          });
 }
 
 }  // namespace

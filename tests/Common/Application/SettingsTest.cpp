@@ -728,6 +728,90 @@ TEST_F(SettingsFiles, ARecordFollowedBy4GiBIsReadAsAFileOfTheWrongSize) {
     }
 }
 
+// A record file that is there but whose open or read fails - alone, beside its backup,
+// beside an older backup - and a damaged or missing record whose backup's open or read
+// fails: the read fails, every file stays as it was, nothing goes to CORRUPTED and the
+// record in memory is not changed; the next read takes the stored record.
+TEST_F(SettingsFiles, ARecordThatCannotBeOpenedOrReadFailsTheReadAndStays) {
+    const std::string sUser = "internal/USERS/0.user";
+    WriteStateA();
+    const Tree older = ReadTree("internal");
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+        ChangeToStateB(s);
+        s.GetUser().SetReserve(222.0f);
+        ASSERT_TRUE(s.SaveSettings(false, false));
+    }
+    const Tree stored = ReadTree("internal");
+
+    enum Backup { bSame, bNone, bOlder };
+    enum Primary { pSound, pDamaged, pMissing };
+    const struct {
+        const char* pcCase;
+        std::string sFile;
+        Primary ePrimary;
+        Backup eBackup;
+        bool bOpen;     // the open fails, else the read
+        uint32_t uiAt;  // which open or read of ReadSystem (ReadUser for the profile)
+    } aCases[] = {
+        {"system alone, open", c_sSystem, pSound, bNone, true, 1},
+        {"system beside its backup, open", c_sSystem, pSound, bSame, true, 1},
+        {"glider alone, read", c_sGlider, pSound, bNone, false, 2},
+        {"glider beside an older backup, open", c_sGlider, pSound, bOlder, true, 2},
+        {"navigation beside an older backup, read", c_sNav, pSound, bOlder, false, 3},
+        {"profile beside an older backup, open", sUser, pSound, bOlder, true, 1},
+        {"profile alone, read", sUser, pSound, bNone, false, 1},
+        {"damaged system, its backup's open", c_sSystem, pDamaged, bSame, true, 2},
+        {"missing navigation, its backup's read", c_sNav, pMissing, bSame, false, 3},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        WriteTree("internal", stored);
+        const Bytes record = ReadBytes(c.sFile);
+        if (c.eBackup == bNone) {
+            std::filesystem::remove(c.sFile + "b");
+        } else if (c.eBackup == bOlder) {
+            WriteBytes(c.sFile + "b", older.at(c.sFile + "b"));
+        }
+        if (c.ePrimary == pDamaged) {
+            Bytes damaged = record;
+            damaged[30] ^= 0x55;
+            WriteBytes(c.sFile, damaged);
+        } else if (c.ePrimary == pMissing) {
+            std::filesystem::remove(c.sFile);
+        }
+        const bool bUser = c.sFile == sUser;
+        auto image = [&](const set::Settings& r) {
+            return bUser ? UserImage(r.GetUser())
+                         : c.sFile == c_sSystem ? SystemImage(r.GetSystem())
+                                                : c.sFile == c_sGlider ? GliderImage(r.GetGlider()) : NavImage(r.GetNavigation());
+        };
+        auto read = [&](set::Settings& r) { return bUser ? r.ReadUser(0, false, nullptr, true) : r.ReadSystem(true); };
+
+        set::Settings s;
+        if (bUser) {
+            ASSERT_TRUE(s.ReadSystem(true));
+        }
+        const Tree before = ReadTree("internal");
+        const Bytes memory = image(s);
+        fat::fault::ArmOpen(c.bOpen ? c.uiAt : 0);
+        fat::fault::ArmRead(c.bOpen ? 0 : c.uiAt);
+        EXPECT_FALSE(read(s));
+        EXPECT_GE(c.bOpen ? fat::fault::GetOpenCount() : fat::fault::GetReadCount(), c.uiAt);
+        fat::fault::Disarm();
+        EXPECT_TRUE(ReadTree("internal") == before);
+        EXPECT_TRUE(ListDir(c_sCorrupted).empty());
+        EXPECT_EQ(image(s), memory);
+        EXPECT_FALSE(s.IsRead());
+
+        // Read again, with nothing failing: the stored record.
+        ASSERT_TRUE(read(s));
+        EXPECT_EQ(image(s), record);
+    }
+}
+
 TEST_F(SettingsFiles, AFileInPlaceOfAFolderFailsTheReadWithoutHarm) {
     WriteText("internal/SYSTEM", "not a folder");
     {

@@ -19,6 +19,8 @@ using namespace storetest;
 
 namespace {
 
+const std::string c_sUserList = "internal/USERS/users.list";
+
 std::string UserFile(unsigned uiSlot) {
     return "internal/USERS/" + std::to_string(uiSlot) + ".user";
 }
@@ -133,7 +135,7 @@ TEST_F(UserProfiles, DeleteUserMovesTheLaterSlotsDown) {
     ASSERT_EQ(s.GetUsersCount(), 5);
     s.GetSystem().SetActiveUserIndex(3);
 
-    s.DeleteUser(1);
+    EXPECT_TRUE(s.DeleteUser(1));
     EXPECT_EQ(s.GetUsersCount(), 4);
     EXPECT_EQ(ListEntry(s, 1), "Eva|Fink");
     EXPECT_EQ(ListEntry(s, 2), "Gus|Hahn");
@@ -146,10 +148,120 @@ TEST_F(UserProfiles, DeleteUserMovesTheLaterSlotsDown) {
 
     // Deleting the active pilot makes slot 0 active and loads it.
     s.GetUser().GetPilot().SetName("Stale");
-    s.DeleteUser(2);
+    EXPECT_TRUE(s.DeleteUser(2));
     EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), 0);
     EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Anna");
     EXPECT_EQ(s.GetUsersCount(), 3);
+    EXPECT_TRUE(FindSuffix("internal", ".tmp").empty());
+
+    // No such pilot: nothing to delete.
+    EXPECT_FALSE(s.DeleteUser(3));
+    std::filesystem::remove(c_sUserList);
+    EXPECT_FALSE(s.DeleteUser(0));
+    EXPECT_EQ(ReadBytes(UserFile(0)), ProfileImage("Anna", "Berg"));
+}
+
+// The profiles of four pilots and the free slot 4, listed.
+void StoreFourPilots() {
+    MakeProfile(0, "Anna", "Berg");
+    MakeProfile(1, "Carl", "Dorn");
+    MakeProfile(2, "Eva", "Fink");
+    MakeProfile(3, "Gus", "Hahn");
+    set::Settings s;
+    ASSERT_FALSE(s.RefreshUserList());  // gives slot 4 the defaults
+    ASSERT_EQ(s.GetUsersCount(), 5);
+}
+
+// A profile of the list that is there but whose open or read fails (alone, or
+// missing beside a backup that fails): the list is neither cut nor rebuilt, the
+// slot keeps its profile, and the read of the active profile fails; the next
+// read lists every pilot.
+TEST_F(UserProfiles, AProfileThatCannotBeReadFailsTheReadAndTheListStays) {
+    StoreFourPilots();
+    const Tree stored = ReadTree("internal");
+    const struct {
+        const char* pcCase;
+        bool bBackup;   // slot 2 has its backup
+        bool bPrimary;  // slot 2 has its file
+        bool bOpen;     // the open fails, else the read
+        uint32_t uiAt;  // which of ReadUser(0): the profile itself, then slots 0, 1, 2 for the list
+    } aCases[] = {
+        {"alone, open", false, true, true, 4},
+        {"alone, read", false, true, false, 4},
+        {"beside its backup, open", true, true, true, 4},
+        {"missing, its backup's open", true, false, true, 5},
+        {"missing, its backup's read", true, false, false, 4},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        WriteTree("internal", stored);
+        if (!c.bBackup) {
+            std::filesystem::remove(UserFile(2) + "b");
+        }
+        if (!c.bPrimary) {
+            std::filesystem::remove(UserFile(2));
+        }
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        const Tree before = ReadTree("internal");
+        fat::fault::ArmOpen(c.bOpen ? c.uiAt : 0);
+        fat::fault::ArmRead(c.bOpen ? 0 : c.uiAt);
+        EXPECT_FALSE(s.ReadUser(0, false, nullptr, true));
+        EXPECT_GE(c.bOpen ? fat::fault::GetOpenCount() : fat::fault::GetReadCount(), c.uiAt);
+        fat::fault::Disarm();
+        EXPECT_TRUE(ReadTree("internal") == before);
+        EXPECT_FALSE(s.IsRead());
+
+        ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+        EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Anna");
+        EXPECT_EQ(s.GetUsersCount(), 5);
+        EXPECT_EQ(ListEntry(s, 2), "Eva|Fink");
+        EXPECT_EQ(ListEntry(s, 3), "Gus|Hahn");
+        EXPECT_EQ(ReadBytes(UserFile(2)), ProfileImage("Eva", "Fink"));
+    }
+}
+
+// A deletion whose write or rename fails at any step is told and leaves every
+// file as it was; one told as done left them as an undisturbed one. (Its
+// failing opens and reads are swept with the other stores.)
+TEST_F(UserProfiles, ADeletionThatFailsAtAnyStepMovesEveryPilotBack) {
+    StoreFourPilots();
+    const Tree old = ReadTree("internal");
+    auto act = [] {
+        set::Settings s;
+        return s.DeleteUser(1);
+    };
+    fat::fault::Arm(0);
+    ASSERT_TRUE(act());
+    const uint32_t uiOperations = fat::fault::GetCount();
+    const Tree now = ReadTree("internal");
+    ASSERT_TRUE(now != old);
+    for (uint32_t k = 1; k <= uiOperations; ++k) {
+        SCOPED_TRACE("operation " + std::to_string(k) + " fails");
+        WriteTree("internal", old);
+        fat::fault::Arm(k);
+        const bool bDeleted = act();
+        fat::fault::Disarm();
+        EXPECT_TRUE(ReadTree("internal") == (bDeleted ? now : old));
+    }
+}
+
+// The list entry for a menu: the placeholder names where no list stands, a
+// free entry beyond the list, and null for a list that cannot be read.
+TEST_F(UserProfiles, AListEntryTellsAListThatCannotBeReadFromNoList) {
+    set::Settings s;
+    EXPECT_EQ(ListEntry(s, 0), "xxx|yyy");
+    ReadWithThreePilots(s, 0);
+    EXPECT_EQ(ListEntry(s, 1), "Carl|Dorn");
+    EXPECT_EQ(ListEntry(s, 4), "|EMPTY");
+    for (const bool bOpen : {true, false}) {
+        SCOPED_TRACE(bOpen ? "open" : "read");
+        fat::fault::ArmOpen(bOpen ? 1 : 0);
+        fat::fault::ArmRead(bOpen ? 0 : 1);
+        EXPECT_EQ(s.GetMorlaUser(1), nullptr);
+        fat::fault::Disarm();
+    }
+    EXPECT_EQ(ListEntry(s, 1), "Carl|Dorn");
 }
 
 TEST_F(UserProfiles, DeleteUserWorksAboveSlot127) {
@@ -355,7 +467,6 @@ TEST_F(UserProfiles, AHugeUserListIsStoredWithItsEntriesOnly) {
     EXPECT_EQ(ListEntry(s, 0), "Jo|EMPTY");
 }
 
-const std::string c_sUserList = "internal/USERS/users.list";
 
 // A user list far longer than any (sparse, so cheap): no entry beyond the
 // last slot is counted, and a deletion moves no slot beyond it.
@@ -516,6 +627,38 @@ TEST_F(GliderList, DeletingShortensTheListAndKeepsTheActiveEntry) {
     // An index beyond the list deletes nothing.
     EXPECT_FALSE(s.DeleteSelectableGlider(5));
     EXPECT_EQ(s.GetSelectableGliderCount(), 2);
+}
+
+// A list of two gliders whose open or read fails: adding fails, with nothing
+// written, and reading an entry fails, leaving the target; neither is an
+// empty list.
+TEST_F(GliderList, AListThatCannotBeReadIsNeitherAddedToNorReadAsEmpty) {
+    set::Settings s;
+    for (int i = 0; i < 2; ++i) {
+        set::GliderExtended g = Entry(i, ("R" + std::to_string(i)).c_str());
+        ASSERT_EQ(s.AddNewSelectableGlider(&g), i);
+    }
+    const Bytes list = ReadBytes(c_sGliderList);
+    for (const bool bOpen : {true, false}) {
+        SCOPED_TRACE(bOpen ? "open" : "read");
+        set::GliderExtended added = Entry(7, "New");
+        fat::fault::ArmOpen(bOpen ? 1 : 0);
+        fat::fault::ArmRead(bOpen ? 0 : 1);
+        EXPECT_EQ(s.AddNewSelectableGlider(&added), set::Settings::c_uiMaxGliders);
+        fat::fault::Disarm();
+        EXPECT_EQ(ReadBytes(c_sGliderList), list);
+
+        set::GliderExtended target = Entry(9, "Target");
+        fat::fault::ArmOpen(bOpen ? 1 : 0);
+        fat::fault::ArmRead(bOpen ? 0 : 1);
+        EXPECT_FALSE(s.GetSelectableGlider(1, &target));
+        fat::fault::Disarm();
+        EXPECT_STREQ(target.GetRegNo(), "Target");
+        EXPECT_EQ(ReadBytes(c_sGliderList), list);
+    }
+    set::GliderExtended g;
+    ASSERT_TRUE(s.GetSelectableGlider(1, &g));
+    EXPECT_STREQ(g.GetRegNo(), "R1");
 }
 
 // The saves that update a list: of the profile in slot 1, of glider entry 1.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,28 @@ inline std::vector<std::string> FindSuffix(const std::string& sPath, const std::
         }
     }
     return v;
+}
+
+typedef std::map<std::string, Bytes> Tree;
+
+// Every plain file below sPath with its bytes.
+inline Tree ReadTree(const std::string& sPath) {
+    Tree tree;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sPath, ec)) {
+        if (entry.is_regular_file()) {
+            tree[entry.path().string()] = ReadBytes(entry.path().string());
+        }
+    }
+    return tree;
+}
+
+// Replaces the folder sPath by the files of tree.
+inline void WriteTree(const std::string& sPath, const Tree& tree) {
+    std::filesystem::remove_all(sPath);
+    for (const auto& file : tree) {
+        WriteBytes(file.first, file.second);
+    }
 }
 
 // Lowers the largest file size a write may reach (a full disk for this

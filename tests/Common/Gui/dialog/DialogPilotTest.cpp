@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include <texts/TextKeysAndLanguages.hpp>
 
+#include "Common/Fat/FaultHook.h"
 #include "gui/src/dialog/DialogSetup.h"
 #include "gui/src/dialog/support/SetupTestSupport.h"
 
@@ -180,6 +182,30 @@ TEST_F(DialogPilotTest, AVarioChangeMadeBeforeOpeningPilotSurvives) {
     LeaveAll(dialog::DialogPilot::itExit);
     setuptest::StoredSettings stored;
     EXPECT_EQ(23, stored->GetUser().GetVarioSc().GetIntTime());
+}
+
+// A main unit writes the names of the user list back on exit: a failed open or
+// read of any file while the menu opens never leaves the pilot renamed.
+TEST_F(DialogPilotTest, AFileThatCannotBeReadWhileTheMenuOpensNeverRenamesThePilot) {
+    fat::fault::ArmOpen(0);
+    fat::fault::ArmRead(0);
+    OpenPilot();
+    const uint32_t auiCounts[] = {fat::fault::GetOpenCount(), fat::fault::GetReadCount()};
+    LeaveAll(dialog::DialogPilot::itExit);
+    for (int iKind = 0; iKind < 2; ++iKind) {
+        for (uint32_t k = 1; k <= auiCounts[iKind]; ++k) {
+            SCOPED_TRACE(std::string(iKind == 0 ? "open " : "read ") + std::to_string(k) + " fails");
+            m_iExits = 0;
+            fat::fault::ArmOpen(iKind == 0 ? k : 0);
+            fat::fault::ArmRead(iKind == 1 ? k : 0);
+            OpenPilot();
+            fat::fault::Disarm();
+            LeaveAll(dialog::DialogPilot::itExit);
+            setuptest::StoredSettings stored;
+            EXPECT_STREQ("JOHN", stored->GetUser().GetPilot().GetName());
+            EXPECT_STREQ("DOE", stored->GetUser().GetPilot().GetSurname());
+        }
+    }
 }
 
 }  // namespace
