@@ -1,8 +1,7 @@
 // The user's FLARM identity list: a file of 64-byte records, updated or appended
 // by rewriting it through a temporary file. A lookup reads the list; the last
 // record read and the id of the last lookup are kept while the file stays the
-// same.
-// A list holds at most c_uiMaxRecords: of a longer one only those are
+// same. A list holds at most c_uiMaxRecords: of a longer one only those are
 // searched, and it is never rewritten.
 #pragma once
 

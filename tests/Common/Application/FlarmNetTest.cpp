@@ -164,10 +164,10 @@ TEST_F(FlarmNetTest, SameAnswersAsTheFileReader) {
 }
 
 // A database of gigabytes (sparse, so cheap: its holes are lines of id 0)
-// costs a lookup only the lines the bisection probes; the ids
-// where the bisection reaches them are found: the middle line it probes first
-// and, past the holes, the last line it can reach (of a file of 4 GiB or more,
-// the last below 4 GiB).
+// costs a lookup only the lines the bisection probes; the ids where the
+// bisection reaches them are found: the middle line it probes first and, past
+// the holes, the last line it can reach (of a file of 4 GiB or more, the last
+// below 4 GiB).
 TEST_F(FlarmNetTest, AHugeDatabaseIsBisectedOnTheFile) {
     const char* const pcHost = "internal/FLARM/FLARM.FLN";
     for (const uint64_t uiSize : {uint64_t(7 + 173 * (3000000000ull / 173)), uint64_t((uint64_t(4) << 30) + 1000)}) {
