@@ -87,16 +87,6 @@ int AbstractFlarmNet::DecodeLine() {
     return DecodeHex(m_acBuf);
 }
 
-uint32_t AbstractFlarmNet::GetLineId(const char* pcLine, uint32_t uiLen) {
-    // The id lies in the first six decoded characters: twelve digits.
-    char acHead[2 * c_uiIdLen + 1];
-    const uint32_t uiHead = uiLen < 2 * c_uiIdLen ? uiLen : 2 * c_uiIdLen;
-    memcpy(acHead, pcLine, uiHead);
-    acHead[uiHead] = '\0';
-    DecodeHex(acHead);
-    return GetId(acHead);
-}
-
 char* AbstractFlarmNet::ItemGetString(const char* p, uint32_t n) {
     static char s_acBuf[64];
     uint32_t i = 0;
@@ -133,11 +123,6 @@ void AbstractFlarmNet::DecodeID(char* buf, uint32_t index) {
     m_sFlarmNet.m_uiId = GetId(m_acBuf);
 }
 
-uint32_t AbstractFlarmNet::GetItemId(uint32_t index) {
-    DecodeID(m_acBuf, index);
-    return m_sFlarmNet.m_uiId;
-}
-
 int8_t AbstractFlarmNet::CompareID(uint32_t id) const {
     if (m_sFlarmNet.m_uiId == id) {
         return 0;
@@ -149,7 +134,7 @@ bool AbstractFlarmNet::Search(uint32_t id, sFlarmNet& out) {
     if (id == 0) {
         return false;  // 0 is no record
     }
-    if (id == m_uiOldID) {
+    if (IsUnchanged() && id == m_uiOldID) {
         if (m_sFlarmNet.m_uiId == id) {
             out = m_sFlarmNet;
             return true;
@@ -158,24 +143,11 @@ bool AbstractFlarmNet::Search(uint32_t id, sFlarmNet& out) {
     }
     m_uiOldID = id;
 
-    for (int iPass = 0; iPass < 2; ++iPass) {
-        const int32_t iFound = Bisect(id);
-        if (iFound < 0) {
-            break;
-        }
-        ReadItem(m_acBuf, static_cast<uint32_t>(iFound));
-        DecodeLine();
+    if (Bisect(id) >= 0) {
         ParseItem(m_acBuf);
-        if (m_sFlarmNet.m_uiId == id) {
-            out = m_sFlarmNet;
-            return true;
-        }
-        // The file changed under the search.
-        if (!Reload()) {
-            break;
-        }
+        out = m_sFlarmNet;
+        return true;
     }
-
     m_sFlarmNet.Clear();
     common::CopyString(m_sFlarmNet.m_acPilot, "N/A", sizeof m_sFlarmNet.m_acPilot);
     common::CopyString(m_sFlarmNet.m_acCallsign, "N/A", sizeof m_sFlarmNet.m_acCallsign);
@@ -190,7 +162,7 @@ int32_t AbstractFlarmNet::Bisect(uint32_t id) {
     int32_t iHigh = m_ItemCnt;  // negative: nothing to search
     while (iLow <= iHigh) {
         const int32_t iMid = iLow + (iHigh - iLow) / 2;
-        m_sFlarmNet.m_uiId = GetItemId(static_cast<uint32_t>(iMid));
+        DecodeID(m_acBuf, static_cast<uint32_t>(iMid));
         const int8_t iCmp = CompareID(id);
         if (iCmp == 0) {
             return iMid;

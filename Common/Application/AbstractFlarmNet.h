@@ -56,8 +56,6 @@ public:
     void DecodeID(char* buf, uint32_t index);
     // Hex pairs of the line buffer to characters in place; the decoded length.
     int DecodeLine();
-    // The id DecodeID gives for a line of which uiLen bytes were read.
-    static uint32_t GetLineId(const char* pcLine, uint32_t uiLen);
     void ParseItem(char* line);
     // At most n (and 63) characters of p without trailing blanks, in a static
     // buffer valid until the next call.
@@ -69,13 +67,11 @@ public:
 protected:
     // Forgets the last lookup and the record count.
     void ClearCache();
-    // Id of line index, as DecodeID reads it.
-    virtual uint32_t GetItemId(uint32_t index);
-    // Called when a found line no longer carries the id it was found by: true
-    // when what the reader knows of the file was renewed, so that the search
-    // is worth doing once more.
-    virtual bool Reload() { return false; }
-    // Bisection over the line ids: the line of id, -1 when there is none.
+    // Takes a new look at the file: true while it is the one the last lookup
+    // read, unchanged, so that the last answer still holds.
+    virtual bool IsUnchanged() { return true; }
+    // Bisection over the line ids: the line of id, -1 when there is none; the
+    // line found stays decoded in m_acBuf.
     int32_t Bisect(uint32_t id);
 
     sFlarmNet m_sFlarmNet;

@@ -1,13 +1,30 @@
 #include "Common/Application/FlarmCustom.h"
 
-#include <vector>
+#include <cassert>
+#include <string>
 
 #include "Common/Fat/CommitFile.h"
 #include "Common/Fat/File.h"
 #include "Common/Format.h"
 
+namespace {
+
+// Offset of the first whole record of id in sList; npos when there is none.
+size_t FindRecord(const std::string& sList, uint32_t id) {
+    for (size_t i = 0; i + sFlarmNet::c_uiSize <= sList.size(); i += sFlarmNet::c_uiSize) {
+        const uint8_t* p = reinterpret_cast<const uint8_t*>(&sList[i]);
+        if ((uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24) == id) {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
 FlarmCustom::FlarmCustom(uint32_t uiMaxRecords)
-    : m_acFileName(), m_uiMaxRecords(uiMaxRecords), m_sFlarmNet(), m_index() {
+    : m_acFileName(), m_uiMaxRecords(uiMaxRecords), m_sFlarmNet(), m_uiOldID(0), m_stamp() {
+    assert(uiMaxRecords < UINT32_MAX / sFlarmNet::c_uiSize);
     common::CopyString(m_acFileName, "0:/FLARM/USER.net", sizeof m_acFileName);
     m_sFlarmNet.Clear();
     core::RemoveTemporaryOf(m_acFileName);
@@ -17,75 +34,58 @@ bool FlarmCustom::Search(uint32_t id, sFlarmNet& out) {
     if (id == 0) {
         return false;  // 0 is no record
     }
-    if (m_sFlarmNet.m_uiId == id) {
-        out = m_sFlarmNet;
-        return true;
+    if (!m_stamp.Renew(m_acFileName)) {
+        m_sFlarmNet.Clear();  // another list: read afresh
+        m_uiOldID = 0;
     }
-    if (!m_index.IsBuilt()) {
-        m_index.Build(m_acFileName, m_uiMaxRecords);
-    }
-    const int32_t iFound = m_index.Find(id);
-    if (iFound >= 0) {
-        m_sFlarmNet = m_index.Get(static_cast<uint32_t>(iFound));
-        out = m_sFlarmNet;
-        return true;
-    }
-    if (m_index.GetCount() > 0) {
-        m_sFlarmNet = m_index.Get(m_index.GetCount() - 1);  // as a scan of the whole list leaves it
-    }
-    return false;
-}
-
-bool FlarmCustom::Update(uint32_t id, sFlarmNet& rec) {
-    // The list is rewritten through a temporary file: a failed save keeps it whole.
-    std::vector<uint8_t> vList;
-    {
-        fat::File f;
-        if (f.Open(m_acFileName, file::aRead)) {
-            const uint32_t uiCount = f.GetSize() / sFlarmNet::c_uiSize;
-            if (uiCount > m_uiMaxRecords) {
-                return false;  // not a list kept here: left as it is
-            }
-            vList.resize(uiCount * sFlarmNet::c_uiSize);
-            if (!vList.empty() && f.Read(vList.data(), uint32_t(vList.size())) != int32_t(vList.size())) {
-                return false;  // a list that cannot be read is not replaced
-            }
+    if (m_sFlarmNet.m_uiId != id && m_uiOldID != id) {
+        m_uiOldID = id;
+        std::string sList;
+        if (fat::ReadListStart(m_acFileName, m_uiMaxRecords * sFlarmNet::c_uiSize, sList) == fat::lrFailed) {
+            m_stamp.Forget();  // not read is not missing
+            return false;
+        }
+        size_t uiPos = FindRecord(sList, id);
+        if (uiPos == std::string::npos && sList.size() >= sFlarmNet::c_uiSize) {
+            // The last whole record, as a scan of the whole list leaves it.
+            uiPos = (sList.size() / sFlarmNet::c_uiSize - 1) * sFlarmNet::c_uiSize;
+        }
+        if (uiPos != std::string::npos) {
+            m_sFlarmNet.Decode(reinterpret_cast<const uint8_t*>(&sList[uiPos]));
         }
     }
-    size_t uiPos = vList.size();  // append behind the whole records
-    for (size_t i = 0; i < vList.size(); i += sFlarmNet::c_uiSize) {
-        sFlarmNet r;
-        r.Decode(&vList[i]);
-        if (r.m_uiId == id) {
-            uiPos = i;
-            break;
-        }
+    if (m_sFlarmNet.m_uiId != id) {
+        return false;
     }
-    if (uiPos == vList.size()) {
-        if (uiPos / sFlarmNet::c_uiSize >= m_uiMaxRecords) {
-            return false;  // the list is full
-        }
-        vList.resize(vList.size() + sFlarmNet::c_uiSize);
-    }
-    rec.Encode(&vList[uiPos]);
-    if (!core::WriteWholeFile(m_acFileName, vList.data(), uint32_t(vList.size()))) {
-        return false;  // the file and the records in memory stay as they were
-    }
-    m_sFlarmNet.Decode(&vList[uiPos]);
-    KeepIndexInStep(static_cast<int>(uiPos));
+    out = m_sFlarmNet;
     return true;
 }
 
-void FlarmCustom::KeepIndexInStep(int pos) {
-    if (!m_index.IsBuilt()) {
-        return;
+bool FlarmCustom::Update(uint32_t id, sFlarmNet& rec) {
+    // The list is rewritten through a temporary file: a failed save keeps it
+    // whole. One record more than a list holds tells a longer one.
+    std::string sList;
+    if (fat::ReadListStart(m_acFileName, (m_uiMaxRecords + 1) * sFlarmNet::c_uiSize, sList) == fat::lrFailed) {
+        return false;  // a list that cannot be read is not replaced
     }
-    const uint32_t uiPos = static_cast<uint32_t>(pos);
-    if (uiPos % sFlarmNet::c_uiSize == 0 && uiPos / sFlarmNet::c_uiSize <= m_index.GetCount()) {
-        m_index.Put(uiPos / sFlarmNet::c_uiSize, m_sFlarmNet);
-    } else {
-        m_index.Drop();
+    sList.resize(sList.size() - sList.size() % sFlarmNet::c_uiSize);  // a partial record is written over
+    if (sList.size() / sFlarmNet::c_uiSize > m_uiMaxRecords) {
+        return false;  // not a list kept here: left as it is
     }
+    size_t uiPos = FindRecord(sList, id);
+    if (uiPos == std::string::npos) {
+        if (sList.size() / sFlarmNet::c_uiSize >= m_uiMaxRecords) {
+            return false;  // the list is full
+        }
+        uiPos = sList.size();
+        sList.resize(uiPos + sFlarmNet::c_uiSize);
+    }
+    rec.Encode(reinterpret_cast<uint8_t*>(&sList[uiPos]));
+    if (!core::WriteWholeFile(m_acFileName, sList.data(), uint32_t(sList.size()))) {
+        return false;  // the file stays as it was
+    }
+    m_stamp.Forget();  // the next lookup reads the list as written
+    return true;
 }
 
 int FlarmCustom::GetNumberOfItemsInFile() {

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "Common/Fat/CommitFile.h"
 #include "Common/Fat/FaultHook.h"
@@ -161,6 +163,38 @@ bool NothingAt(const char* pcPath) {
 }
 
 FRESULT GetFileInfo(const char* /*pcFile*/, FileInfo& /*i*/) { return FR_OK; }
+
+bool NothingAt(const char* pcFile) {
+    std::string sHost;
+    struct stat st;
+    return host::MapEntry(pcFile, sHost) == FR_OK && ::lstat(sHost.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList) {
+    sList.clear();
+    File list;
+    if (!list.Open(pcFile, file::aRead)) {
+        return NothingAt(pcFile) ? lrNone : lrFailed;
+    }
+    sList.resize(std::min(list.GetSize(), uiMax));
+    return list.ReadUpTo(&sList[0], uint32_t(sList.size())) == sList.size() ? lrRead : lrFailed;
+}
+
+bool FileStamp::Renew(const char* pcFile) {
+    std::string sHost;
+    struct stat st;
+    int64_t aiNow[7] = {};
+    if (host::Map(pcFile, sHost) == FR_OK && ::stat(sHost.c_str(), &st) == 0) {
+        const int64_t aiFile[] = {int64_t(st.st_dev),       int64_t(st.st_ino),        int64_t(st.st_size),
+                                  int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec), int64_t(st.st_ctim.tv_sec),
+                                  int64_t(st.st_ctim.tv_nsec)};
+        std::copy(std::begin(aiFile), std::end(aiFile), aiNow);
+    }
+    const bool bSame = m_bTaken && std::equal(std::begin(aiNow), std::end(aiNow), m_aiStamp);
+    std::copy(std::begin(aiNow), std::end(aiNow), m_aiStamp);
+    m_bTaken = true;
+    return bSame;
+}
 
 void GetFilesInDir(const char* /*pcDir*/, const char* /*pcExt*/, bool /*bEraseExt*/, std::vector<std::string>& /*vList*/) {}
 

@@ -30,6 +30,37 @@ FRESULT Copy(const char* pcSource, const char* pcDest);
 bool NothingAt(const char* pcPath);
 
 FRESULT GetFileInfo(const char* pcFile, FileInfo& i);
+
+// True when nothing at all stands at pcFile: no file, folder, link or other.
+bool NothingAt(const char* pcFile);
+
+// What the read of a list file found.
+enum ListRead {
+    lrNone,   // nothing at its name: no list
+    lrRead,   // the list
+    lrFailed  // something at its name that cannot be read as a list
+};
+
+// The first bytes of a list file, at most uiMax, through one open; bytes
+// beyond uiMax are no part of the list.
+ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList);
+
+// Which file stands at a name, its size and the times of its last change: a
+// file renamed over the name, or written, gets another stamp (to the host's
+// resolution of file times). Nothing at the name has a stamp too.
+class FileStamp {
+public:
+    FileStamp() = default;
+
+    // Takes the stamp of pcFile; true when it is the one taken before.
+    bool Renew(const char* pcFile);
+    // The next Renew finds a change.
+    void Forget() { m_bTaken = false; }
+
+private:
+    bool m_bTaken = false;
+    int64_t m_aiStamp[7] = {};
+};
 void GetFilesInDir(const char* pcDir, const char* pcExt, bool bEraseExt, std::vector<std::string>& vList);
 int GetIndexForFileName(const char* pcDir, const char* pcRoot, const char* pcExt);
 uint32_t GetFreeMemory(const char* pcVol);

@@ -11,7 +11,6 @@ fs_sources(navdata
   Common/Application/AbstractFlarmNet.cpp
   Common/Application/FlarmNet.cpp
   Common/Application/FlarmCustom.cpp
-  Common/Application/FlarmCustomIndex.cpp
 )
 
 fs_test(navdata_tests

@@ -1,7 +1,7 @@
 // FlarmNet databases: the bytes are the database file; the identity of the
-// first record, of the last one and a few fixed ones are searched, by the
-// reader that holds the ids and by one that bisects on the file, which must
-// give the same answers.
+// first record, of the last one and a few fixed ones are searched, each twice,
+// by one reader and by a fresh reader for each, which must give the same
+// answers; a record found carries the id searched.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -31,17 +31,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t uiSize) {
     fuzzsupport::PutFile("internal/FLARM/FLARM.FLN", pData, uiSize);
 
     FlarmNet net;
-    FlarmNet onFile(0);
     const uint32_t uiCount = net.GetNumberOfItems();
     const uint32_t auiIds[] = {RecordId(pData, uiSize, 0), RecordId(pData, uiSize, uiCount > 0 ? uiCount - 1 : 0),
                                1u, 0x3D0B12u, 0xFFFFFFu};
     for (uint32_t uiId : auiIds) {
-        sFlarmNet rec = {};
-        sFlarmNet recOnFile = {};
-        const bool bFound = net.Search(uiId, rec);
-        if (onFile.Search(uiId, recOnFile) != bFound || std::memcmp(&rec, &recOnFile, sizeof rec) != 0) {
-            std::fprintf(stderr, "id %06x: the bisection on the file answers otherwise\n", unsigned(uiId));
-            std::abort();
+        for (int iTime = 0; iTime < 2; ++iTime) {
+            FlarmNet fresh;
+            sFlarmNet rec = {};
+            sFlarmNet recFresh = {};
+            const bool bFound = net.Search(uiId, rec);
+            if (fresh.Search(uiId, recFresh) != bFound || std::memcmp(&rec, &recFresh, sizeof rec) != 0 ||
+                (bFound && rec.m_uiId != uiId)) {
+                std::fprintf(stderr, "id %06x: the lookup answers otherwise than a fresh one\n", unsigned(uiId));
+                std::abort();
+            }
         }
     }
     fuzzsupport::CheckNothingOutsideVolumes();

@@ -240,7 +240,7 @@ std::vector<uint8_t> Image(const sFlarmNet& r) {
     return v;
 }
 
-// A list of as many records as a reader holds is searched whole; an edit may
+// A list of as many records as a list may hold is searched whole; an edit may
 // change its records but not add one. Of a longer one only those are searched,
 // and no edit is saved: the list stays as it is.
 TEST_F(FlarmCustomTest, AListHoldsUpToItsLimit) {
@@ -261,7 +261,6 @@ TEST_F(FlarmCustomTest, AListHoldsUpToItsLimit) {
         for (uint32_t i = 1; i <= c.uiRecords; ++i) {
             EXPECT_EQ(user.Search(i, out), i <= c_uiMax) << c.uiRecords << " records, id " << i;
         }
-        EXPECT_EQ(user.GetHeldCount(), std::min(c.uiRecords, c_uiMax)) << c.uiRecords;
 
         sFlarmNet changed = Rec(2, "Changed", "D-C", 2.0f);
         EXPECT_EQ(user.Update(2, changed), c.bChanged) << c.uiRecords;
@@ -277,8 +276,8 @@ TEST_F(FlarmCustomTest, AListHoldsUpToItsLimit) {
     }
 }
 
-// A list of gigabytes (sparse, so cheap): a lookup reads and holds only the
-// records a list can have, and finds a record at its start and at the last
+// A list of gigabytes (sparse, so cheap): a lookup reads only the records a
+// list can have, and finds a record at its start and at the last
 // place held; an edit reads next to nothing, writes nothing and leaves the
 // list as it is.
 TEST_F(FlarmCustomTest, AHugeListCostsALookupAndAnEditItsLimitOnly) {
@@ -304,7 +303,6 @@ TEST_F(FlarmCustomTest, AHugeListCostsALookupAndAnEditItsLimitOnly) {
         ASSERT_TRUE(user.Search(0xDD0002, out)) << uiSize;
         EXPECT_STREQ(out.m_acPilot, "Last held");
         EXPECT_FALSE(user.Search(0xDD0003, out)) << uiSize;
-        EXPECT_EQ(user.GetHeldCount(), c_uiMax) << uiSize;
         EXPECT_LT(cost.HeapGrown(), size_t(4) << 20) << uiSize;
         EXPECT_TRUE(cost.BytesReadBelow(uint64_t(4) << 20)) << uiSize;
 
@@ -358,6 +356,114 @@ TEST_F(FlarmCustomTest, AFailedSaveKeepsTheListAndReportsIt) {
     EXPECT_STREQ(out.m_acPilot, "A");
     EXPECT_FALSE(fresh.Search(0xB, out));
     EXPECT_FALSE(std::filesystem::exists("internal/FLARM/USER.net.tmp"));
+}
+
+// A list of three records.
+std::vector<uint8_t> ThreeRecords() {
+    std::vector<uint8_t> v;
+    for (uint32_t i = 1; i <= 3; ++i) {
+        const std::vector<uint8_t> vRec = Image(Rec(0xA0 + i, ("P" + std::to_string(i)).c_str(), "D-R", 1.0f));
+        v.insert(v.end(), vRec.begin(), vRec.end());
+    }
+    return v;
+}
+
+// An edit whose open or read of the list fails is not saved and says so: the
+// list stays byte for byte, never replaced by the one record edited. Once the
+// list reads again, the same edit is saved beside the records.
+TEST_F(FlarmCustomTest, AnEditThatCannotReadTheListKeepsIt) {
+    const struct {
+        uint32_t uiOpen, uiRead;  // the one that fails (1 = the first)
+    } aCase[] = {{1, 0}, {0, 1}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE("open " + std::to_string(c.uiOpen) + ", read " + std::to_string(c.uiRead));
+        const std::vector<uint8_t> vList = ThreeRecords();
+        WriteHost(vList);
+        FlarmCustom user;
+        sFlarmNet b = Rec(0xB, "B", "D-B", 2.0f);
+        fat::fault::ArmOpen(c.uiOpen);
+        fat::fault::ArmRead(c.uiRead);
+        EXPECT_FALSE(user.Update(0xB, b));
+        fat::fault::Disarm();
+        EXPECT_EQ(HostBytes(), vList);
+        EXPECT_FALSE(std::filesystem::exists("internal/FLARM/USER.net.tmp"));
+
+        ASSERT_TRUE(user.Update(0xB, b));
+        EXPECT_EQ(std::filesystem::file_size(c_pcHostFile), 4u * 64u);
+        sFlarmNet out = {};
+        EXPECT_TRUE(user.Search(0xA1, out));
+        EXPECT_TRUE(user.Search(0xB, out));
+    }
+}
+
+// Each open and each read of an edit failing in turn, on a list of records
+// (a record written over, one appended) and where there is none yet: nothing
+// stored is lost, and a failure is told.
+TEST_F(FlarmCustomTest, ReadFaultsNeverLoseTheList) {
+    const std::vector<uint8_t> vList = ThreeRecords();
+    const struct {
+        bool bList;
+        uint32_t uiId;
+    } aCase[] = {{true, 0xA2}, {true, 0xB}, {false, 0xB}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE((c.bList ? "a list, id " : "no list, id ") + std::to_string(c.uiId));
+        const auto prepare = [&] {
+            std::filesystem::remove_all("internal");
+            std::filesystem::create_directories("internal/FLARM");
+            if (c.bList) {
+                WriteHost(vList);
+            }
+        };
+        sFlarmNet r = Rec(c.uiId, "Edited", "D-E", 3.0f);
+        storagetest::SweepReadFaults(m_dir.Path(), prepare, [&] { return FlarmCustom().Update(c.uiId, r); });
+    }
+}
+
+// A lookup that cannot open or read the list finds nothing, and that is no
+// miss to remember: the next lookup of the id reads the list again.
+TEST_F(FlarmCustomTest, ALookupThatCannotReadTheListIsNoMiss) {
+    WriteHost(ThreeRecords());
+    const struct {
+        uint32_t uiOpen, uiRead;
+    } aCase[] = {{1, 0}, {0, 1}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE("open " + std::to_string(c.uiOpen) + ", read " + std::to_string(c.uiRead));
+        FlarmCustom user;
+        sFlarmNet out = {};
+        fat::fault::ArmOpen(c.uiOpen);
+        fat::fault::ArmRead(c.uiRead);
+        EXPECT_FALSE(user.Search(0xA2, out));
+        fat::fault::Disarm();
+        ASSERT_TRUE(user.Search(0xA2, out));
+        EXPECT_STREQ(out.m_acPilot, "P2");
+    }
+}
+
+// A list replaced by another of the same size (renamed over it): the next
+// lookup answers from the new one, of the id asked last as of any other.
+TEST_F(FlarmCustomTest, AListRenamedOverIsReadAfresh) {
+    WriteHost(ThreeRecords());
+    FlarmCustom user;
+    sFlarmNet out = {};
+    EXPECT_FALSE(user.Search(0xC, out));
+    ASSERT_TRUE(user.Search(0xA2, out));
+    EXPECT_STREQ(out.m_acPilot, "P2");
+
+    std::vector<uint8_t> vNew;
+    for (const sFlarmNet& r : {Rec(0xA1, "P1", "D-R", 1.0f), Rec(0xA2, "P2 new", "D-R", 1.0f), Rec(0xC, "C", "D-C", 1.0f)}) {
+        const std::vector<uint8_t> vRec = Image(r);
+        vNew.insert(vNew.end(), vRec.begin(), vRec.end());
+    }
+    {
+        std::ofstream f("internal/FLARM/USER.new", std::ios::binary);
+        f.write(reinterpret_cast<const char*>(vNew.data()), std::streamsize(vNew.size()));
+    }
+    std::filesystem::rename("internal/FLARM/USER.new", c_pcHostFile);
+    ASSERT_TRUE(user.Search(0xA2, out));
+    EXPECT_STREQ(out.m_acPilot, "P2 new");
+    ASSERT_TRUE(user.Search(0xC, out));
+    EXPECT_STREQ(out.m_acPilot, "C");
+    EXPECT_FALSE(user.Search(0xA3, out));
 }
 
 }  // namespace

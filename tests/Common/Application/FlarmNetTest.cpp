@@ -12,10 +12,16 @@
 #include "Common/Application/FlarmFileReaders.h"
 #include "Common/Application/FlarmNet.h"
 #include "Common/Fat/File.h"
+#include "Common/Fat/FaultHook.h"
+#include "support/FlarmNetLines.h"
 #include "support/ProcessCost.h"
 #include "support/TempWorkDir.h"
 
 namespace {
+
+using testsupport::PadField;
+// One encoded line with its line feed.
+constexpr auto Line = testsupport::FlarmNetLine;
 
 const char* const c_pcFile = "0:/FLARM/FLARM.FLN";
 
@@ -25,8 +31,7 @@ std::string ReadTestData(const char* pcRel) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Rewritten in place, as a tool on the host would: a reader that holds the
-// file open sees the change.
+// Rewritten in place, as a tool on the host would.
 void WriteVolumeFile(const char* pcName, const std::string& s) {
     fat::File f;
     ASSERT_TRUE(f.Open(pcName, file::aWrite) && f.Close() && f.Open(pcName, file::aReadWrite) && f.Truncate()) << pcName;
@@ -34,30 +39,6 @@ void WriteVolumeFile(const char* pcName, const std::string& s) {
         ASSERT_EQ(f.Write(s.data(), static_cast<uint32_t>(s.size())), static_cast<int32_t>(s.size()));
     }
     f.Close();
-}
-
-std::string Hex(const std::string& s) {
-    static const char c_acDigit[] = "0123456789ABCDEF";
-    std::string r;
-    for (unsigned char ch : s) {
-        r += c_acDigit[ch >> 4];
-        r += c_acDigit[ch & 15];
-    }
-    return r;
-}
-
-std::string Pad(const std::string& s, size_t n) {
-    std::string r = s.substr(0, n);
-    r.resize(n, ' ');
-    return r;
-}
-
-// One encoded line with its line feed.
-std::string Line(const std::string& sId, const std::string& sPilot, const std::string& sType,
-                 const std::string& sReg, const std::string& sCall, const std::string& sFreq) {
-    const std::string s = Pad(sId, 6) + Pad(sPilot, 21) + Pad("HOME", 21) + Pad(sType, 21) + Pad(sReg, 7) +
-                          Pad(sCall, 3) + Pad(sFreq, 7);
-    return Hex(s) + "\n";
 }
 
 std::string Trim(std::string s) {
@@ -114,25 +95,19 @@ public:
     int m_iReads = 0;
 };
 
-// Looks every id up in the reader that holds the ids, in one that holds none
-// and bisects on the file, and in the reference reader, each lookup between two
-// others: the answers and the records must be the same.
+// Looks every id up in the reader and in the reference reader, each lookup
+// between two others: the answers and the records must be the same.
 void ExpectSameAnswers(const std::vector<uint32_t>& vId, const std::string& sWhat) {
     FlarmNet db;
-    FlarmNet onFile(0);
     testsupport::FileFlarmNet ref;
     for (uint32_t uiId : vId) {
-        sFlarmNet out, outOnFile, outRef;
+        sFlarmNet out, outRef;
         memset(&out, 0x5A, sizeof out);
-        memset(&outOnFile, 0x5A, sizeof outOnFile);
         memset(&outRef, 0x5A, sizeof outRef);
         const bool bFound = db.Search(uiId, out);
         ASSERT_EQ(bFound, ref.Search(uiId, outRef)) << std::hex << uiId << " in " << sWhat;
         ASSERT_EQ(memcmp(&out, &outRef, sizeof out), 0) << std::hex << uiId << " in " << sWhat;
-        ASSERT_EQ(onFile.Search(uiId, outOnFile), bFound) << std::hex << uiId << " on the file in " << sWhat;
-        ASSERT_EQ(memcmp(&outOnFile, &outRef, sizeof out), 0) << std::hex << uiId << " on the file in " << sWhat;
     }
-    EXPECT_EQ(onFile.GetIndexedCount(), 0u);
 }
 
 // Every id of the file, its neighbours and the ends of the range.
@@ -188,31 +163,11 @@ TEST_F(FlarmNetTest, SameAnswersAsTheFileReader) {
     }
 }
 
-// The ids are held of a file of up to as many lines as the reader holds; of a
-// longer one none.
-TEST_F(FlarmNetTest, IdsAreHeldUpToTheLimit) {
-    std::string sFile = "000001\n";
-    for (uint32_t i = 1; i <= 4; ++i) {
-        sFile += Line("10000" + std::to_string(i), "P", "T", "R", "C", "1");
-    }
-    const struct {
-        size_t uiLines;
-        uint32_t uiHeld;
-    } aCase[] = {{3, 3}, {4, 0}};
-    for (const auto& c : aCase) {
-        WriteVolumeFile(c_pcFile, sFile.substr(0, 7 + 173 * c.uiLines));
-        FlarmNet db(3);
-        sFlarmNet out = {};
-        EXPECT_TRUE(db.Search(0x100002, out)) << c.uiLines;
-        EXPECT_EQ(db.GetIndexedCount(), c.uiHeld) << c.uiLines;
-    }
-}
-
 // A database of gigabytes (sparse, so cheap: its holes are lines of id 0)
-// holds no ids and costs a lookup only the lines the bisection probes; the ids
-// where the bisection reaches them are found: the middle line it probes first
-// and, past the holes, the last line it can reach (of a file of 4 GiB or more,
-// the last below 4 GiB).
+// costs a lookup only the lines the bisection probes; the ids where the
+// bisection reaches them are found: the middle line it probes first and, past
+// the holes, the last line it can reach (of a file of 4 GiB or more, the last
+// below 4 GiB).
 TEST_F(FlarmNetTest, AHugeDatabaseIsBisectedOnTheFile) {
     const char* const pcHost = "internal/FLARM/FLARM.FLN";
     for (const uint64_t uiSize : {uint64_t(7 + 173 * (3000000000ull / 173)), uint64_t((uint64_t(4) << 30) + 1000)}) {
@@ -240,29 +195,93 @@ TEST_F(FlarmNetTest, AHugeDatabaseIsBisectedOnTheFile) {
         EXPECT_STREQ(out.m_acPilot, "Last");
         EXPECT_FALSE(db.Search(0xA00001, out)) << uiSize;
         EXPECT_FALSE(db.Search(0x000005, out)) << uiSize;
-        EXPECT_EQ(db.GetIndexedCount(), 0u) << uiSize;
         EXPECT_LE(db.m_iReads, 4 * 33) << uiSize;  // a bisection of at most 2^32 lines each
         EXPECT_LT(cost.HeapGrown(), size_t(1) << 20) << uiSize;
         EXPECT_TRUE(cost.BytesReadBelow(uint64_t(4) << 20)) << uiSize;
     }
 }
 
-// After the first lookup has read the ids, a found record costs one line and a
-// miss none.
-TEST_F(FlarmNetTest, LookupsReadOnlyTheLineFound) {
-    WriteVolumeFile(c_pcFile, ReadTestData("flarmnet/data.fln"));
+// A database of 131,072 lines, several times a real one: every lookup, the
+// first too, reads the lines its bisection probes (at most 18), not the file.
+TEST_F(FlarmNetTest, ALookupReadsTheLinesItProbesNotTheFile) {
+    const uint32_t c_uiLines = 131072;
+    std::string sLine = Line("000000", "Pilot", "Type", "D-1234", "AB", "123.500");
+    std::string sFile = "000001\n";
+    sFile.reserve(7 + 173 * c_uiLines);
+    for (uint32_t i = 0; i < c_uiLines; ++i) {
+        sLine.replace(0, 12, testsupport::HexDigits(testsupport::FlarmNetId(0x100000 + 2 * i)));
+        sFile += sLine;
+    }
+    WriteVolumeFile(c_pcFile, sFile);
+
     CountingFlarmNet db;
-    sFlarmNet out = {};
-    ASSERT_TRUE(db.Search(0xDDA857, out));
-    EXPECT_EQ(db.m_iReads, 1);
-    ASSERT_TRUE(db.Search(0xDDA896, out));
-    EXPECT_EQ(db.m_iReads, 2);
-    EXPECT_FALSE(db.Search(0xDDA858, out));
-    EXPECT_EQ(db.m_iReads, 2);
+    for (const uint32_t uiLine : {c_uiLines / 3, 0u, c_uiLines - 1, c_uiLines / 2}) {
+        for (const uint32_t uiMiss : {0u, 1u}) {
+            const uint32_t uiId = 0x100000 + 2 * uiLine + uiMiss;
+            SCOPED_TRACE(std::to_string(uiId));
+            const int iReads = db.m_iReads;
+            const testsupport::ProcessCost cost;
+            sFlarmNet out = {};
+            EXPECT_EQ(db.Search(uiId, out), uiMiss == 0);
+            EXPECT_EQ(out.m_uiId, uiMiss == 0 ? uiId : 0u);
+            EXPECT_LE(db.m_iReads - iReads, 18);
+            EXPECT_TRUE(cost.BytesReadBelow(256 << 10));
+        }
+    }
 }
 
-// A file rewritten with the same size: a found line that no longer carries its
-// id makes the reader read the ids again.
+// A database replaced by another of the same size, renamed over it as an
+// update installs files: the next lookup answers from the new one, of the id
+// asked last (the radar page asks for its selected target once a second) as
+// of any other.
+TEST_F(FlarmNetTest, ADatabaseRenamedOverIsReadAfresh) {
+    const std::string sHead = "000001\n";
+    const std::string sOld = sHead + Line("100000", "Anna", "Discus 2c", "D-1000", "A1", "123.500") +
+                             Line("200000", "Bert", "LS 8", "D-2000", "B2", "123.500") +
+                             Line("300000", "Carl", "ASW 20", "D-3000", "C3", "123.500");
+    const std::string sNew = sHead + Line("100000", "Anna", "Discus 2c", "D-1000", "A1", "123.500") +
+                             Line("200000", "Bert", "Ventus 3", "D-2000", "B2", "122.100") +
+                             Line("250000", "Dora", "Arcus", "D-2500", "D4", "123.500");
+    ASSERT_EQ(sOld.size(), sNew.size());
+    WriteVolumeFile(c_pcFile, sOld);
+    FlarmNet db;
+    sFlarmNet out = {};
+    EXPECT_FALSE(db.Search(0x250000, out));
+    ASSERT_TRUE(db.Search(0x200000, out));
+    EXPECT_STREQ(out.m_acType, "LS 8");
+
+    WriteVolumeFile("0:/FLARM/FLARM.new", sNew);
+    std::filesystem::rename("internal/FLARM/FLARM.new", "internal/FLARM/FLARM.FLN");
+    ASSERT_TRUE(db.Search(0x200000, out));
+    EXPECT_STREQ(out.m_acType, "Ventus 3");
+    EXPECT_FLOAT_EQ(out.m_fFrequency, 122.1f);
+    ASSERT_TRUE(db.Search(0x250000, out));
+    EXPECT_STREQ(out.m_acType, "Arcus");
+    EXPECT_FALSE(db.Search(0x300000, out));
+}
+
+// A lookup that cannot open or read the file finds nothing, and that is no
+// miss to remember: the next lookup of the id reads the file again.
+TEST_F(FlarmNetTest, ALookupThatCannotReadTheFileIsNoMiss) {
+    WriteVolumeFile(c_pcFile, ReadTestData("flarmnet/data.fln"));
+    const struct {
+        uint32_t uiOpen, uiRead;  // the one that fails (1 = the first)
+    } aCase[] = {{1, 0}, {2, 0}, {0, 1}, {0, 2}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE("open " + std::to_string(c.uiOpen) + ", read " + std::to_string(c.uiRead));
+        FlarmNet db;
+        sFlarmNet out = {};
+        fat::fault::ArmOpen(c.uiOpen);
+        fat::fault::ArmRead(c.uiRead);
+        EXPECT_FALSE(db.Search(0xDDA857, out));
+        fat::fault::Disarm();
+        ASSERT_TRUE(db.Search(0xDDA857, out));
+        EXPECT_STREQ(out.m_acRegistration, "D-6676");
+    }
+}
+
+// A file rewritten in place with the same size: each lookup of another id
+// reads it as it is now.
 TEST_F(FlarmNetTest, LineThatChangedUnderTheReaderIsSearchedAgain) {
     const std::string sHead = "000001\n";
     WriteVolumeFile(c_pcFile, sHead + Line("100000", "A", "T", "R", "C", "1") + Line("200000", "B", "T", "R", "C", "1") +
@@ -424,12 +443,12 @@ TEST_F(FlarmNetTest, ReadItemPastTheEnd) {
 
 TEST_F(FlarmNetTest, FoldingAndFieldWidths) {
     // Pilot: A umlaut, n, n, a; type: a field of blanks; registration full width.
-    std::string s = Pad("ABCDEF", 6) + "\xC4nna" + std::string(17, ' ') + Pad("", 21) + std::string(21, ' ') +
-                    "D-KLMNO" + "X\x01Z" + Pad("123.45", 7);
+    std::string s = PadField("ABCDEF", 6) + "\xC4nna" + std::string(17, ' ') + PadField("", 21) +
+                    std::string(21, ' ') + "D-KLMNO" + "X\x01Z" + PadField("123.45", 7);
     s[6 + 4] = '\xDF';   // sharp s
     s[6 + 5] = '\xE9';   // e acute
     s[6 + 6] = '\xA0';   // another high byte
-    const std::string sFile = "000001\n" + Hex(s) + "\n";
+    const std::string sFile = "000001\n" + testsupport::HexDigits(s) + "\n";
     WriteVolumeFile(c_pcFile, sFile);
     FlarmNet db;
     sFlarmNet out = {};

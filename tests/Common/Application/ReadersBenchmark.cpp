@@ -1,8 +1,7 @@
 // The file readers of the navigation database on files generated here, in a
 // temporary working folder: a CUP file loaded whole, and lookups in the FlarmNet
-// database and the FLARM user list, each beside the reader that goes to the file
-// for every lookup (and the database reader beside its own search on the file,
-// as it searches a file too long to hold the ids of).
+// database and the FLARM user list, each beside the reference reader that goes
+// to the file for every lookup.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -19,6 +18,7 @@
 #include "Common/Application/FlarmNet.h"
 #include "Common/Application/TurnpointContainer.h"
 #include "support/BenchWorkFolder.h"
+#include "support/FlarmNetLines.h"
 
 namespace {
 
@@ -75,29 +75,14 @@ void WriteCup(const char* pcPath, int64_t n) {
     }
 }
 
-std::string Field(const std::string& s, size_t n) {
-    std::string r = s.substr(0, n);
-    r.resize(n, ' ');
-    return r;
-}
-
 // "0:/FLARM/FLARM.FLN" with n records.
 void WriteFlarmNet(int64_t n) {
     std::ofstream out("internal/FLARM/FLARM.FLN", std::ios::binary | std::ios::trunc);
     out << "000001\n";
     for (int64_t i = 0; i < n; ++i) {
-        char acId[8];
-        std::snprintf(acId, sizeof acId, "%06X", static_cast<unsigned>(IdOf(i)));
         const std::string sNo = std::to_string(i);
-        const std::string s = std::string(acId) + Field("Pilot " + sNo, 21) + Field("Home", 21) +
-                              Field("Type " + sNo, 21) + Field("D-" + sNo, 7) + Field(sNo, 3) + Field("123.500", 7);
-        std::string sHex;
-        for (unsigned char ch : s) {
-            static const char c_acDigit[] = "0123456789ABCDEF";
-            sHex += c_acDigit[ch >> 4];
-            sHex += c_acDigit[ch & 15];
-        }
-        out << sHex << '\n';
+        out << testsupport::FlarmNetLine(testsupport::FlarmNetId(IdOf(i)), "Pilot " + sNo, "Type " + sNo, "D-" + sNo,
+                                         sNo, "123.500");
     }
 }
 
@@ -200,24 +185,16 @@ void OpenAndLookUp(benchmark::State& state, FileWriter pWrite) {
     }
 }
 
-// The database reader as it searches a file longer than it holds the ids of:
-// by bisection on the open file.
-class OnFileFlarmNet : public FlarmNet {
-public:
-    OnFileFlarmNet() : FlarmNet(0) {}
-};
-
 const bool s_bFlarmBenchmarks = [] {
-    // Databases of some tens of thousands of lines are the real ones; user
-    // lists are kept up to their limit.
+    // Databases of some tens of thousands of lines are the real ones, 131072
+    // several times that; user lists are kept up to their limit.
     const auto NetSizes = [](benchmark::internal::Benchmark* p) {
-        p->Arg(1000)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+        p->Arg(1000)->Arg(10000)->Arg(40000)->Arg(100000)->Arg(131072)->Unit(benchmark::kMicrosecond);
     };
     const auto UserSizes = [](benchmark::internal::Benchmark* p) {
         p->Arg(1000)->Arg(FlarmCustom::c_uiMaxRecords)->Unit(benchmark::kMicrosecond);
     };
     NetSizes(benchmark::RegisterBenchmark("BM_FlarmNetLookup", LookUpIn<FlarmNet>, WriteFlarmNet));
-    NetSizes(benchmark::RegisterBenchmark("BM_FlarmNetLookupOnFile", LookUpIn<OnFileFlarmNet>, WriteFlarmNet));
     NetSizes(benchmark::RegisterBenchmark("BM_FlarmNetLookupFile", LookUpIn<testsupport::FileFlarmNet>, WriteFlarmNet));
     NetSizes(benchmark::RegisterBenchmark("BM_FlarmNetOpen", OpenAndLookUp<FlarmNet>, WriteFlarmNet));
     UserSizes(benchmark::RegisterBenchmark("BM_FlarmUserLookup", LookUpIn<FlarmCustom>, WriteUserList));

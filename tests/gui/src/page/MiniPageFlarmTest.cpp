@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "Common/MathEx.h"
 #include "gui/src/page/support/PageTestSupport.h"
 #include "gui/support/TextInk.h"
+#include "support/FlarmNetLines.h"
 #include "support/Pixels.h"
 
 namespace {
@@ -619,6 +621,36 @@ TEST_F(MiniPageFlarmTest, HeaderFromIdentityRecord) {
     EXPECT_EQ(host.Page().Header(), "Plane");
     host.Key('S');
     EXPECT_EQ(host.Page().Header(), "%s%n Discus 2c ");
+    std::filesystem::remove_all("internal/FLARM", ec);
+}
+
+// The header names the selected target's type from the FlarmNet database at every refresh
+// (once a second): after the database was replaced by another of the same size, renamed over
+// it as an update installs files, the next refresh names it from the new one, and so does the
+// next target selected.
+TEST_F(MiniPageFlarmTest, HeaderFollowsAReplacedDatabase) {
+    using testsupport::FlarmNetLine;
+    std::error_code ec;
+    std::filesystem::create_directories("internal/FLARM", ec);
+    const auto Write = [](const char* pcPath, const std::string& sText) {
+        std::ofstream(pcPath, std::ios::binary | std::ios::trunc) << sText;
+    };
+    Write("internal/FLARM/FLARM.FLN", "000001\n" + FlarmNetLine("4D2101", "Anna", "Discus 2c", "D-1000", "A1", "") +
+                                          FlarmNetLine("4D2103", "Carl", "ASW 20", "D-3000", "C3", ""));
+    pagetest::SetTraffic({pagetest::MakeTarget(0x4D2101, 500, 0, 0, 0, 1), pagetest::MakeTarget(0x4D2102, -500, 0, 0, 0, 8)});
+    Host host;
+    host.Run();
+    EXPECT_EQ(host.Page().Header(), "Discus 2c");
+
+    Write("internal/FLARM/FLARM.new", "000001\n" + FlarmNetLine("4D2101", "Anna", "Ventus 3", "D-1000", "A1", "") +
+                                          FlarmNetLine("4D2102", "Bert", "Arcus", "D-2000", "B2", ""));
+    ASSERT_EQ(std::filesystem::file_size("internal/FLARM/FLARM.new"), std::filesystem::file_size("internal/FLARM/FLARM.FLN"));
+    std::filesystem::rename("internal/FLARM/FLARM.new", "internal/FLARM/FLARM.FLN");
+    host.Run();
+    EXPECT_EQ(host.Page().Header(), "Ventus 3");
+    host.Key('C');
+    host.Key('S');
+    EXPECT_EQ(host.Page().Header(), "Arcus");
     std::filesystem::remove_all("internal/FLARM", ec);
 }
 
