@@ -157,21 +157,23 @@ bool AbstractFlarmNet::Search(uint32_t id, sFlarmNet& out) {
 }
 
 int32_t AbstractFlarmNet::Bisect(uint32_t id) {
+    BeginLookup();
     m_ItemCnt = static_cast<int32_t>(GetNumberOfItems());
     int32_t iLow = 0;
     int32_t iHigh = m_ItemCnt;  // negative: nothing to search
-    while (iLow <= iHigh) {
+    int32_t iFound = -1;
+    while (iFound < 0 && iLow <= iHigh) {
         const int32_t iMid = iLow + (iHigh - iLow) / 2;
         DecodeID(m_acBuf, static_cast<uint32_t>(iMid));
         const int8_t iCmp = CompareID(id);
         if (iCmp == 0) {
-            return iMid;
-        }
-        if (iCmp > 0) {
+            iFound = iMid;
+        } else if (iCmp > 0) {
             iLow = iMid + 1;
         } else {
             iHigh = iMid - 1;
         }
     }
-    return -1;
+    EndLookup();
+    return iFound;
 }

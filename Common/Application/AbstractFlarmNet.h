@@ -70,6 +70,9 @@ protected:
     // Takes a new look at the file: true while it is the one the last lookup
     // read, unchanged, so that the last answer still holds.
     virtual bool IsUnchanged() { return true; }
+    // Around the reads of one lookup: a reader may hold the file open between them.
+    virtual void BeginLookup() {}
+    virtual void EndLookup() {}
     // Bisection over the line ids: the line of id, -1 when there is none; the
     // line found stays decoded in m_acBuf.
     int32_t Bisect(uint32_t id);

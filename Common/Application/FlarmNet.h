@@ -1,8 +1,8 @@
 // The FlarmNet database file: a 7-byte first line, then one line of 172 hex
 // digits and a line feed per aircraft, sorted by id. A lookup bisects the
-// file, opening it for each line it reads; the answer of the last lookup is
-// kept while the file stays the same, so a file replaced by another is read
-// afresh at the next lookup.
+// file through one open of it, held for that lookup only; the answer of the
+// last lookup is kept while the file stays the same, so a file replaced by
+// another is read afresh at the next lookup.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +24,11 @@ public:
 
 protected:
     bool IsUnchanged() override;
+    void BeginLookup() override;
+    void EndLookup() override;
 
 private:
     char m_acFileName[20];
     fat::FileStamp m_stamp;  // of the file the last lookup read; forgotten when a read failed
+    fat::File m_file;        // open during a lookup
 };

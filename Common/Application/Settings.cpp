@@ -150,24 +150,11 @@ bool KeepStart(const char* pcSource, const char* pcDest) {
     return core::WriteWholeFile(pcDest, vKept.data(), uint32_t(vKept.size())) && vKept.size() == uiWanted;
 }
 
-// What the read of a list file found.
-enum ListRead {
-    lrNone,   // nothing at its name: no list
-    lrRead,   // the list
-    lrFailed  // something at its name that cannot be read as a list
-};
-
-// The first entries of a list file, at most uiMax bytes, through one open;
-// entries beyond uiMax are no part of the list.
-ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList) {
-    sList.clear();
-    fat::File list;
-    if (!list.Open(pcFile, file::aRead)) {
-        return fat::NothingAt(pcFile) ? lrNone : lrFailed;
-    }
-    sList.resize(std::min(list.GetSize(), uiMax));
-    return list.ReadUpTo(&sList[0], uint32_t(sList.size())) == sList.size() ? lrRead : lrFailed;
-}
+using fat::ListRead;
+using fat::ReadListStart;
+using fat::lrFailed;
+using fat::lrNone;
+using fat::lrRead;
 
 // The paths of user slot uiSlot and of its backup.
 bool SlotPaths(unsigned uiSlot, char (&acPath)[c_uiPath], char (&acBackup)[c_uiPath]) {

@@ -164,12 +164,6 @@ bool NothingAt(const char* pcPath) {
 
 FRESULT GetFileInfo(const char* /*pcFile*/, FileInfo& /*i*/) { return FR_OK; }
 
-bool NothingAt(const char* pcFile) {
-    std::string sHost;
-    struct stat st;
-    return host::MapEntry(pcFile, sHost) == FR_OK && ::lstat(sHost.c_str(), &st) != 0 && errno == ENOENT;
-}
-
 ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList) {
     sList.clear();
     File list;

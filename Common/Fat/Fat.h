@@ -31,9 +31,6 @@ bool NothingAt(const char* pcPath);
 
 FRESULT GetFileInfo(const char* pcFile, FileInfo& i);
 
-// True when nothing at all stands at pcFile: no file, folder, link or other.
-bool NothingAt(const char* pcFile);
-
 // What the read of a list file found.
 enum ListRead {
     lrNone,   // nothing at its name: no list
