@@ -140,18 +140,18 @@ bool NothingAt(const char* pcFile) {
 }
 
 // Keeps the start of pcSource, at most c_uiCorruptedKept bytes, in pcDest:
-// all the store puts in a damaged-file copy. false when the source does not
-// open, a read stops short (what was read is kept) or the write fails.
+// all the store puts in a damaged-file copy. false, with pcDest as it was,
+// when the source does not open or a read stops short; false when the write
+// fails.
 bool KeepStart(const char* pcSource, const char* pcDest) {
     fat::File source;
     if (!source.Open(pcSource, file::aRead)) {
         return false;
     }
     std::vector<uint8_t> vKept(std::min(source.GetSize(), c_uiCorruptedKept));
-    const size_t uiWanted = vKept.size();
-    vKept.resize(source.ReadUpTo(vKept.data(), uint32_t(uiWanted)));
+    const bool bRead = source.ReadUpTo(vKept.data(), uint32_t(vKept.size())) == vKept.size();
     source.Close();
-    return core::WriteWholeFile(pcDest, vKept.data(), uint32_t(vKept.size())) && vKept.size() == uiWanted;
+    return bRead && core::WriteWholeFile(pcDest, vKept.data(), uint32_t(vKept.size()));
 }
 
 // What the read of a list file found.

@@ -151,6 +151,12 @@ FRESULT Copy(const char* pcSource, const char* pcDest) {
     return core::CommitFile(dest, sTemp.c_str(), pcDest, !bFailed) ? FR_OK : FR_DISK_ERR;
 }
 
+bool NothingAt(const char* pcPath) {
+    std::string sHost;
+    struct stat st;
+    return host::MapEntry(pcPath, sHost) == FR_OK && ::lstat(sHost.c_str(), &st) != 0 && errno == ENOENT;
+}
+
 FRESULT GetFileInfo(const char* /*pcFile*/, FileInfo& /*i*/) { return FR_OK; }
 
 void GetFilesInDir(const char* /*pcDir*/, const char* /*pcExt*/, bool /*bEraseExt*/, std::vector<std::string>& /*vList*/) {}

@@ -24,6 +24,10 @@ FRESULT RemoveEmptyFolder(const char* pcPath);
 FRESULT Rename(const char* pcOldName, const char* pcNewName);
 // Replaces pcDest by a copy of pcSource, through the one commit path.
 FRESULT Copy(const char* pcSource, const char* pcDest);
+// True when nothing at all stands at pcPath: no file, folder, link or other.
+// False as well when that cannot be told (a path that does not map, a folder
+// on the way that cannot be searched).
+bool NothingAt(const char* pcPath);
 
 FRESULT GetFileInfo(const char* pcFile, FileInfo& i);
 void GetFilesInDir(const char* pcDir, const char* pcExt, bool bEraseExt, std::vector<std::string>& vList);
