@@ -154,6 +154,21 @@ bool KeepStart(const char* pcSource, const char* pcDest) {
     return bRead && core::WriteWholeFile(pcDest, vKept.data(), uint32_t(vKept.size()));
 }
 
+// True when the listing of pcFolder had to cut the name of an entry.
+bool HoldsCutName(const char* pcFolder) {
+    fat::Dir dir;
+    if (!dir.Open(pcFolder)) {
+        return false;
+    }
+    fat::FileInfo info;
+    while (dir.GetNextInfo(info)) {
+        if (info.IsNameCut()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // What the read of a list file found.
 enum ListRead {
     lrNone,   // nothing at its name: no list
@@ -662,7 +677,8 @@ bool Settings::CopyCorrupted() {
         return false;
     }
     // One pass, bounded: of each file only what the store itself puts there.
-    bool bOk = true;
+    // A name the listing had to cut names no file: that one cannot be copied.
+    bool bOk = !HoldsCutName(c_pcCorrupted);
     for (const std::string& sName : ListFiles(c_pcCorrupted)) {
         char acSource[c_uiPath];
         char acDest[c_uiPath];

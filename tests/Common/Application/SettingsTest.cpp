@@ -950,6 +950,18 @@ TEST_F(SettingsFiles, AServiceCopyThatCannotReadKeepsTheEarlierCopy) {
     }
 }
 
+// A file whose name is longer than a listing holds cannot be named, so not
+// copied: that is told; the others are copied.
+TEST_F(SettingsFiles, AServiceCopyTellsOfAFileItCannotName) {
+    WriteBytes(c_sCorrupted + "/" + std::string(33, 'n'), Bytes(6, 1));
+    WriteBytes(c_sCorrupted + "/" + std::string(32, 'm'), Bytes(6, 2));
+    set::Settings s;
+    EXPECT_FALSE(s.CopyCorrupted());
+    EXPECT_EQ(ListDir("external/CORRUPTED"), std::vector<std::string>{std::string(32, 'm')});
+    EXPECT_EQ(ReadBytes("external/CORRUPTED/" + std::string(32, 'm')), Bytes(6, 2));
+    EXPECT_EQ(ReadBytes(c_sCorrupted + "/" + std::string(33, 'n')), Bytes(6, 1));
+}
+
 // The service copy of a huge file (sparse, so cheap) puts only the start the
 // store keeps of a file on the card, in a few operations: no frame waits on it.
 TEST_F(SettingsFiles, TheServiceCopyOfAHugeFileTakesOnlyItsStart) {
