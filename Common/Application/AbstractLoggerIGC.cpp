@@ -90,11 +90,6 @@ void CopyField(char (&acField)[N], const char* pcText) {
     }
 }
 
-bool FileExists(const char* pcPath) {
-    fat::File file;
-    return file.Open(pcPath, file::aRead);
-}
-
 // Climb filter of the take-off test, one for the whole program.
 struct StartVario {
     bool bHasPrevious = false;
@@ -162,7 +157,8 @@ AbstractLoggerIGC::AbstractLoggerIGC()
       m_bUseLongFileName(false),
       m_uiLastRecordedTime(0),
       m_bInsideOzOld(false),
-      m_bIgnoreIasForStart(false) {
+      m_bIgnoreIasForStart(false),
+      m_bStoreFailed(false) {
     InitBacklog();
 }
 
@@ -401,8 +397,17 @@ bool AbstractLoggerIGC::Initialize() {
     if (fat::MakePath(Logbook::c_pcLoggerFolder) != FR_OK) {
         return false;
     }
-    if (!ReadLoggerInfoFile() && !CreateLoggerInfoFile()) {
-        return false;
+    switch (ReadLoggerInfoFile()) {
+        case Logbook::srRead:
+            break;
+        case Logbook::srFailed:
+            return false;  // kept as it is, never written over: tried again the next second
+        case Logbook::srNone:
+        case Logbook::srDamaged:
+            if (!CreateLoggerInfoFile()) {
+                return false;
+            }
+            break;
     }
     if (m_bIsStarted) {
         // A flight was being recorded when the device stopped.
@@ -421,10 +426,13 @@ bool AbstractLoggerIGC::CanContinue() {
     if (uiNow - uiLast >= c_uiResumeWindow) {
         return false;
     }
-    // Only an existing file is continued; it is never created afresh here.
+    // Only an existing file is continued; it is never created afresh here. A
+    // size that reads saturated gives no end to write at: such a file is
+    // damaged, and the flight is ended instead.
     char acPath[64];
     GetIgcPath(acPath, sizeof acPath);
-    if (!m_file.Open(acPath, file::aReadWrite) || !m_file.Seek(m_file.GetSize())) {
+    if (!m_file.Open(acPath, file::aReadWrite) || m_file.GetSize() == fat::File::c_uiSaturated ||
+        !m_file.Seek(m_file.GetSize())) {
         m_file.Close();
         return false;
     }
@@ -446,8 +454,10 @@ bool AbstractLoggerIGC::StartProcedure() {
         return false;
     }
 
-    // The daily flight number, moved on past any flight file of that name
-    // that exists already, so that no earlier flight is ever overwritten.
+    // The daily flight number, moved on past every name at which something
+    // stands (an earlier flight, or anything that cannot be looked at or
+    // opened), so that no earlier flight is ever overwritten and the take-off
+    // is still recorded.
     const LoggerInfo previous = m_sLoggerInfo;
     const uint32_t uiDate = GetGpsDate();
     uint32_t uiNr = previous.jdLastLogFileDate == uiDate ? uint32_t(previous.byDailyFlightNr) + 1u : 1u;
@@ -458,7 +468,7 @@ bool AbstractLoggerIGC::StartProcedure() {
     for (; !bFree && uiNr <= uiMaxNr; ++uiNr) {
         m_sLoggerInfo.byDailyFlightNr = uint8_t(uiNr);
         GetIgcPath(acPath, sizeof acPath);
-        bFree = !FileExists(acPath);
+        bFree = fat::NothingAt(acPath);
     }
     if (!bFree || !m_file.Open(acPath, file::aWriteNew)) {
         m_file.Close();
@@ -472,9 +482,9 @@ bool AbstractLoggerIGC::StartProcedure() {
     m_iMinGForce = 0;
     m_uiMaxALT = 0;
     m_uiMaxIAS = 0;
-    WriteLoggerInfoFile();
-
-    AddFlightToLogbook();
+    // The flight is recorded even where its state or logbook entry cannot be stored.
+    const bool bState = WriteLoggerInfoFile();
+    m_bStoreFailed = !AddFlightToLogbook() || !bState;
     m_bIsStarted = true;
     m_iLogIntervalCnt = 0;
     m_iFrecordCnt = 0;
@@ -504,8 +514,8 @@ void AbstractLoggerIGC::EndProcedure() {
     InitBacklog();
     SignFlight();
     m_file.Close();
-    EndFlightInLogbook();
-    WriteLoggerInfoFile();
+    const bool bEntry = EndFlightInLogbook();
+    m_bStoreFailed = !WriteLoggerInfoFile() || !bEntry;
 }
 
 // ---------------------------------------------------------------------------
@@ -807,13 +817,15 @@ bool AbstractLoggerIGC::EndFlightInLogbook() {
     return m_logbook.EndFlight(m_sFlightInfo);
 }
 
-bool AbstractLoggerIGC::ReadLoggerInfoFile() {
-    if (!m_logbook.ReadLoggerInfo(m_sLoggerInfo)) {
-        return false;
+Logbook::StateRead AbstractLoggerIGC::ReadLoggerInfoFile() {
+    LoggerInfo info;
+    const Logbook::StateRead eRead = m_logbook.ReadLoggerInfo(info);
+    if (eRead == Logbook::srRead) {
+        m_sLoggerInfo = info;
+        m_bIsStarted = m_sLoggerInfo.byIsFlying != 0;
+        m_iTakeoffTime = m_sLoggerInfo.uiTakeoffTime;
     }
-    m_bIsStarted = m_sLoggerInfo.byIsFlying != 0;
-    m_iTakeoffTime = m_sLoggerInfo.uiTakeoffTime;
-    return true;
+    return eRead;
 }
 
 bool AbstractLoggerIGC::CreateLoggerInfoFile() {

@@ -121,6 +121,9 @@ public:
     // The landing countdown has ended (or an interrupted flight cannot be
     // resumed): the owner is to call EndProcedure.
     bool IsReadyToEndFlight() const { return m_bReadyToEndFlight; }
+    // The last take-off or landing could not store the recorder state or the
+    // flight's logbook entry (the flight file is recorded all the same).
+    bool HasStoreFailed() const { return m_bStoreFailed; }
 
     // Seconds since midnight as a date-stamped 32-bit count.
     static uint32_t GetCompressedDateTime(uint32_t uiJulianDay, uint32_t uiSeconds);
@@ -147,7 +150,8 @@ protected:
 
     bool AddFlightToLogbook();
     bool EndFlightInLogbook();
-    bool ReadLoggerInfoFile();
+    // Takes the state from the state file only when it was read sound.
+    Logbook::StateRead ReadLoggerInfoFile();
     bool CreateLoggerInfoFile();
     bool WriteLoggerInfoFile();
     // The date of files, header and logbook: the GPS date, or 2015-01-01 in
@@ -209,6 +213,7 @@ protected:
     uint32_t m_uiLastRecordedTime;
     bool m_bInsideOzOld;
     bool m_bIgnoreIasForStart;
+    bool m_bStoreFailed;
 
     Logbook m_logbook;
 

@@ -298,8 +298,9 @@ bool FileManager::StartCopyFile(const char* pInputFile, const char* pOutputFile)
     // The copy is written to a temporary file and moved over the destination
     // when complete; creating it would empty a source that is the same file.
     const std::string sTemp = TempFileOf(m_acOutputFile);
+    // A source whose size reads saturated (4 GiB or more) has no length to copy.
     if (!m_FileInput.Open(m_acInputFile, file::aRead) || SameFile(m_acInputFile, m_acOutputFile) ||
-        SameFile(m_acInputFile, sTemp.c_str())) {
+        SameFile(m_acInputFile, sTemp.c_str()) || m_FileInput.GetSize() == fat::File::c_uiSaturated) {
         m_FileInput.Close();
         InitializeTranfer();
         return false;

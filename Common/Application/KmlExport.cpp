@@ -196,7 +196,10 @@ bool KmlExport::StartCopyKML(const char* pInputFile, const char* pOutputFile) {
     }
     std::strcpy(m_acInputFile, pInputFile);
     std::strcpy(m_acOutputFile, pOutputFile);
-    if (!m_FileInput.Open(m_acInputFile, file::aRead)) {
+    // A flight whose size reads saturated (4 GiB or more) has no end to tell
+    // a failed read from.
+    if (!m_FileInput.Open(m_acInputFile, file::aRead) || m_FileInput.GetSize() == fat::File::c_uiSaturated) {
+        m_FileInput.Close();
         Reset();
         return false;
     }

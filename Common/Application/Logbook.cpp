@@ -1,15 +1,11 @@
 #include "Common/Application/Logbook.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "Common/Fat/CommitFile.h"
 #include "Common/Fat/Fat.h"
-#include "Common/Fat/HostPath.h"
 #include "Common/Format.h"
 
 namespace igclogger {
@@ -35,13 +31,6 @@ bool WriteEntry(fat::File& rFile, const FlightInfo& rInfo) {
 bool IsIgcName(const char* pcName) {
     const char* pcDot = std::strrchr(pcName, '.');
     return pcDot != nullptr && pcDot != pcName && common::StrCaseCmp(pcDot + 1, "IGC") == 0 && std::strlen(pcDot + 1) == 3;
-}
-
-// A file that a delete left (a path the volume cannot name included).
-bool IsStillThere(const char* pcPath) {
-    std::string sHost;
-    struct stat st;
-    return fat::host::Map(pcPath, sHost) != FR_OK || ::lstat(sHost.c_str(), &st) == 0;
 }
 
 }  // namespace
@@ -176,7 +165,7 @@ Logbook::Removal Logbook::RemoveFlight(uint16_t uiFlightId) {
     // same flight again (and its file missing already).
     char acIgc[64];
     std::snprintf(acIgc, sizeof acIgc, "%s/%s.IGC", c_pcFlightsFolder, removed.acIGCFileName);
-    if (fat::Delete(acIgc) != FR_OK && IsStillThere(acIgc)) {
+    if (fat::Delete(acIgc) != FR_OK && !fat::NothingAt(acIgc)) {
         return rKept;
     }
     fat::File temp;
@@ -222,24 +211,25 @@ bool Logbook::EmptyLogbook() {
     return true;
 }
 
-bool Logbook::ReadLoggerInfo(LoggerInfo& rInfo) {
+Logbook::StateRead Logbook::ReadLoggerInfo(LoggerInfo& rInfo) {
     rInfo.Clear();
     fat::File file;
     if (!file.Open(c_pcStateFile, file::aRead)) {
-        return false;
+        return fat::NothingAt(c_pcStateFile) ? srNone : srFailed;
+    }
+    if (file.GetSize() < LoggerInfo::c_uiSize) {
+        return srDamaged;
     }
     uint8_t abyImage[LoggerInfo::c_uiSize];
-    const bool bRead = file.Read(abyImage, sizeof abyImage) == int32_t(sizeof abyImage);
-    file.Close();
-    if (!bRead) {
-        return false;
+    if (file.Read(abyImage, sizeof abyImage) != int32_t(sizeof abyImage)) {
+        return srFailed;
     }
     rInfo.Decode(abyImage);
     if (!rInfo.IsCrcValid()) {
         rInfo.Clear();
-        return false;
+        return srDamaged;
     }
-    return true;
+    return srRead;
 }
 
 bool Logbook::WriteLoggerInfo(LoggerInfo& rInfo) {

@@ -59,9 +59,15 @@ public:
     // Deletes the logbook, the state file and every IGC file (any case).
     bool EmptyLogbook();
 
-    // Reads the state file; false (and rInfo cleared) when it cannot be read
-    // or its CRC-16 does not match.
-    bool ReadLoggerInfo(LoggerInfo& rInfo);
+    // What a read of the state file found.
+    enum StateRead {
+        srRead,     // a sound state
+        srNone,     // nothing at its name
+        srDamaged,  // read, but short or with a CRC-16 that does not match
+        srFailed    // something at its name that cannot be opened or read
+    };
+    // Reads the state file; rInfo is cleared unless the state is sound.
+    StateRead ReadLoggerInfo(LoggerInfo& rInfo);
     // Sets the CRC-16 and writes the record as the whole file. The record goes
     // to a temporary file first that then replaces the state file; on failure
     // the state file stays as it was. Makes the folder.

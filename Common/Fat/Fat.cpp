@@ -112,6 +112,9 @@ FRESULT Copy(const char* pcSource, const char* pcDest) {
     if (!source.Open(pcSource, file::aRead)) {
         return source.GetLastResult();
     }
+    if (source.GetSize() == File::c_uiSaturated) {
+        return FR_DISK_ERR;  // 4 GiB or more: a read that stops early could not be told from the end
+    }
     // The copy replaces the destination only when complete.
     const std::string sTemp = core::TempFileOf(pcDest);
     std::string sTempHost;

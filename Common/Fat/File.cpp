@@ -16,7 +16,6 @@ namespace {
 
 const uint32_t c_uiMaxTransfer = 0x7FFFFFFFu;
 const uint32_t c_uiReadAllBlock = 512;
-const uint32_t c_uiMaxSize = 0xFFFFFFFFu;
 
 const char* ModeOf(file::Access eAccess) {
     switch (eAccess) {
@@ -93,7 +92,7 @@ uint32_t Saturated(long lValue) {
     if (lValue <= 0) {
         return 0;
     }
-    return uint64_t(lValue) >= uint64_t(c_uiMaxSize) ? c_uiMaxSize : uint32_t(lValue);
+    return uint64_t(lValue) >= uint64_t(File::c_uiSaturated) ? File::c_uiSaturated : uint32_t(lValue);
 }
 
 }  // namespace
@@ -289,6 +288,10 @@ bool File::WriteForced(uint32_t uiPos, const void* pData, uint32_t uiBytes, uint
 
 bool File::Seek(uint32_t uiPos) {
     if (!CheckOpen()) {
+        return false;
+    }
+    if (uiPos == c_uiSaturated) {
+        m_fResult = FR_DISK_ERR;  // a saturated size or position names no place in the file
         return false;
     }
     m_fResult = std::fseek(m_file, long(uiPos), SEEK_SET) == 0 ? FR_OK : FR_DISK_ERR;

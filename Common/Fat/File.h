@@ -26,6 +26,7 @@ public:
     bool Sync() override;
     int32_t Read(void* pData, uint32_t uiBytes) override;
     int32_t Write(const void* pData, uint32_t uiBytes) override;
+    // Refuses c_uiSaturated: a size or position that reads so may be any beyond it.
     bool Seek(uint32_t uiPos) override;
     uint32_t GetPos() override;
     // One line with its line end as read (at most iBufSize - 1 characters).
@@ -38,7 +39,7 @@ public:
     bool Open(const char* pcFileName, file::Access eAccess);
     // Cuts the file at the current position.
     bool Truncate();
-    // 0xFFFFFFFF for a file of 4 GiB or more (as GetPos beyond that).
+    // c_uiSaturated for a file of 4 GiB - 1 bytes or more (as GetPos beyond that).
     uint32_t GetSize();
     // Appends the rest of the file to ss (emptied first); true when ss is not empty.
     bool ReadAll(std::string& ss);

@@ -197,6 +197,13 @@ uint32_t AbstractFile::ReadUpTo(void* pData, uint32_t uiBytes) {
     return uiHave;
 }
 
+// A saturated position may stand for any beyond it: seeking back from it
+// would land elsewhere, so the byte stays read.
+bool AbstractFile::StepBack() {
+    const uint32_t uiPos = GetPos();
+    return uiPos > 0 && uiPos != c_uiSaturated && Seek(uiPos - 1);
+}
+
 char* AbstractFile::ReadLine(char* pLineBuf, int iBufSize) {
     if (pLineBuf == nullptr || iBufSize < 1) {
         return nullptr;
@@ -216,7 +223,7 @@ char* AbstractFile::ReadLine(char* pLineBuf, int iBufSize) {
             pLineBuf[iCount] = '\0';
             if (bRead) {
                 // Leave the NUL to be read again: it ends the data for every later call.
-                Seek(GetPos() - 1);
+                StepBack();
             }
             return iCount == 0 ? nullptr : pLineBuf;
         }
@@ -230,7 +237,7 @@ char* AbstractFile::ReadLine(char* pLineBuf, int iBufSize) {
         if (iCount == iBufSize - 1) {
             // Buffer full: the character comes again with the next call.
             pLineBuf[iCount] = '\0';
-            Seek(GetPos() - 1);
+            StepBack();
             return pLineBuf;
         }
         pLineBuf[iCount++] = ch;

@@ -18,6 +18,10 @@ enum Access {
 
 class AbstractFile {
 public:
+    // A size or position that 32 bits cannot hold (a volume file of 4 GiB or
+    // more) reads as this: it is no place to seek to or to write at.
+    static constexpr uint32_t c_uiSaturated = 0xFFFFFFFFu;
+
     AbstractFile() = default;
     virtual ~AbstractFile() = default;
 
@@ -66,6 +70,8 @@ protected:
     AbstractFile& operator=(const AbstractFile&) = default;
 
 private:
+    // Back over the byte just read; false where the position cannot be told.
+    bool StepBack();
     void WriteLE(uint32_t uiValue, int iBytes);
     void ReadLE(uint32_t& uiValue, int iBytes);
 };

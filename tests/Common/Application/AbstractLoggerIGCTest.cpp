@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -122,6 +123,17 @@ struct Cockpit {
             }
         }
         return 0;
+    }
+
+    // A whole flight from the ground back to the ground; true when it ended.
+    bool Fly(igclogger::AbstractLoggerIGC& logger) {
+        Ground(logger, 2);
+        TakeOff(logger);
+        if (Land(logger) == 0) {
+            return false;
+        }
+        logger.EndProcedure();
+        return true;
     }
 };
 
@@ -455,42 +467,61 @@ TEST(AbstractLoggerIGC, AFailingCardNeverHarmsAnEarlierFlight) {
         EXPECT_TRUE(sBook.size() == FlightInfo::c_uiSize || sBook.size() == 2 * FlightInfo::c_uiSize) << sBook.size();
         EXPECT_EQ(sBook.substr(0, FlightInfo::c_uiSize), sFirstEntry);
         igclogger::LoggerInfo info;
-        EXPECT_TRUE(igclogger::Logbook().ReadLoggerInfo(info));
+        EXPECT_EQ(igclogger::Logbook().ReadLoggerInfo(info), igclogger::Logbook::srRead);
         if (::testing::Test::HasFailure()) {
             break;
         }
     }
 }
 
-// The state file is lost after a flight: the next flight of the day does
-// not take the name of the file that exists, so nothing is overwritten.
+// The state file is lost after a flight: the next flight of the day does not
+// take a name at which something stands, whether it opens or not (its open
+// fails once, or a folder stands there), so nothing is overwritten and the
+// flight is recorded under the next number.
 TEST(AbstractLoggerIGC, ExistingFlightFileIsNeverOverwritten) {
-    testsupport::TempWorkDir dir;
-    Cockpit c;
-    {
-        TestLogger first;
-        c.SetUp(first);
-        c.Ground(first, 2);
-        c.TakeOff(first);
-        ASSERT_GT(c.Land(first), 0);
-        first.EndProcedure();
-    }
-    const std::string sFirst = IgcFile(dir.Path(), "5CPQQEW1");
-    ASSERT_FALSE(sFirst.empty());
-    WriteHost(dir.Path() / c_pcState, "garbage, wrong CRC");
+    enum Case { cFile, cFileNotOpening, cFolder };
+    const char* const apcCase[] = {"an earlier flight", "an earlier flight not opening", "a folder"};
+    for (Case e : {cFile, cFileNotOpening, cFolder}) {
+        SCOPED_TRACE(apcCase[e]);
+        testsupport::TempWorkDir dir;
+        Cockpit c;
+        const fs::path first = dir.Path() / "internal/FLIGHTS/5CPQQEW1.igc";
+        if (e == cFolder) {
+            fs::create_directories(first);
+        } else {
+            TestLogger before;
+            c.SetUp(before);
+            ASSERT_TRUE(c.Fly(before));
+        }
+        const std::string sFirst = e == cFolder ? "" : ReadHost(first);
+        WriteHost(dir.Path() / c_pcState, "garbage, wrong CRC");
 
-    TestLogger second;
-    c.SetUp(second);
-    c.Ground(second, 2);
-    // A damaged state file is replaced by a fresh one.
-    EXPECT_EQ(fs::file_size(dir.Path() / c_pcState), 12u);
-    EXPECT_EQ(second.m_sLoggerInfo.byDailyFlightNr, 1);
-    EXPECT_EQ(second.m_sLoggerInfo.jdLastLogFileDate, 0u);
-    c.TakeOff(second);
-    ASSERT_TRUE(second.IsRunning());
-    EXPECT_EQ(second.m_sLoggerInfo.byDailyFlightNr, 2);
-    EXPECT_EQ(IgcFile(dir.Path(), "5CPQQEW1"), sFirst);
-    EXPECT_TRUE(HostExists(dir.Path() / "internal/FLIGHTS/5CPQQEW2.igc"));
+        TestLogger second;
+        c.SetUp(second);
+        c.Ground(second, 2);
+        // A damaged state file is replaced by a fresh one.
+        EXPECT_EQ(fs::file_size(dir.Path() / c_pcState), 12u);
+        EXPECT_EQ(second.m_sLoggerInfo.byDailyFlightNr, 1);
+        EXPECT_EQ(second.m_sLoggerInfo.jdLastLogFileDate, 0u);
+        for (int i = 0; i < 4; ++i) {
+            c.Second(second, 20.0f, c_fGround, 0.0f);
+        }
+        fat::fault::ArmOpen(e == cFileNotOpening ? 1 : 0);  // the take-off's first open
+        c.Second(second, 20.0f, c_fGround, 0.0f);
+        fat::fault::Disarm();
+        c.Second(second, 20.0f, c_fGround, 0.0f);
+        ASSERT_TRUE(second.IsRunning());
+        EXPECT_EQ(second.m_sLoggerInfo.byDailyFlightNr, 2);
+        EXPECT_EQ(e == cFolder ? std::string() : ReadHost(first), sFirst);
+        EXPECT_EQ(fs::is_directory(first), e == cFolder);
+        EXPECT_EQ(CheckIgc(IgcFile(dir.Path(), "5CPQQEW2")), "");
+        ASSERT_GT(c.Land(second), 0);
+        second.EndProcedure();
+        EXPECT_FALSE(second.HasStoreFailed());
+        const uint16_t uiFlights = second.GetNumberOfFlights();
+        ASSERT_EQ(uiFlights, e == cFolder ? 1 : 2);
+        EXPECT_STREQ(second.GetFlightInfo(uint16_t(uiFlights - 1), true)->acIGCFileName, "5CPQQEW2");
+    }
 }
 
 // A FLIGHTS folder that cannot be made: no recording and no logbook entry,
@@ -827,6 +858,159 @@ TEST(AbstractLoggerIGC, InterruptedFlightIsEnded) {
     RestartAndEnd(c);
     EXPECT_FALSE(HostExists(dir.Path() / "internal/FLIGHTS/5CPQQEW2.igc"));
     EXPECT_EQ(igclogger::Logbook().GetNumberOfFlights(), 2);
+}
+
+// After an interrupted flight the state file's open or read fails once: the
+// recorder keeps the state as it is and stays uninitialised for that second,
+// then finds the flight and ends it; the next take-off takes the next number.
+TEST(AbstractLoggerIGC, UnreadableStateAfterAnInterruptedFlightIsKept) {
+    for (bool bOpen : {true, false}) {
+        SCOPED_TRACE(bOpen ? "the open fails" : "the read fails");
+        testsupport::TempWorkDir dir;
+        Cockpit c;
+        FlyUntilPowerLoss(c, 0);
+        const std::string sState = ReadHost(dir.Path() / c_pcState);
+        c.t += 5;
+        igclogger::LoggerIGC after;
+        c.SetUp(after);
+        fat::fault::ArmOpen(bOpen ? 1 : 0);  // the first open and read are the state file's
+        fat::fault::ArmRead(bOpen ? 0 : 1);
+        c.Second(after, 25.0f, 700.0f, 25.0f);
+        fat::fault::Disarm();
+        EXPECT_FALSE(after.IsInitialized());
+        EXPECT_FALSE(after.IsReadyToEndFlight());
+        EXPECT_EQ(ReadHost(dir.Path() / c_pcState), sState);
+
+        c.Second(after, 25.0f, 700.0f, 25.0f);
+        ASSERT_TRUE(after.IsReadyToEndFlight());
+        after.EndProcedure();
+        EXPECT_FALSE(after.HasStoreFailed());
+        ASSERT_EQ(after.GetNumberOfFlights(), 1);
+        EXPECT_EQ(after.GetFlightInfo(0, true)->uiLanding, c.t - 1);
+        const std::string sFirst = IgcFile(dir.Path(), "5CPQQEW1");
+        c.Ground(after, 2);
+        c.TakeOff(after);
+        ASSERT_TRUE(after.IsRunning());
+        EXPECT_TRUE(HostExists(dir.Path() / "internal/FLIGHTS/5CPQQEW2.igc"));
+        EXPECT_EQ(IgcFile(dir.Path(), "5CPQQEW1"), sFirst);
+    }
+}
+
+// The bytes of a host file from uiPos on, at most uiCount.
+std::string ReadAt(const fs::path& p, uintmax_t uiPos, size_t uiCount) {
+    std::ifstream in(p, std::ios::binary);
+    in.seekg(std::streamoff(uiPos));
+    std::string s(uiCount, '\0');
+    in.read(&s[0], std::streamsize(uiCount));
+    s.resize(size_t(in.gcount()));
+    return s;
+}
+
+// A flight file whose size reads saturated (4 GiB - 1 bytes or more; sparse,
+// so cheap) has no end the recorder can tell: after a restart it ends the
+// flight and writes nothing into the file, neither at its old end nor at
+// 4 GiB - 1.
+TEST(AbstractLoggerIGC, ResumeNeverWritesIntoAFlightFileOf4GiBOrMore) {
+    for (uintmax_t uiSize : {uintmax_t(0xFFFFFFFFu), uintmax_t(1) << 32, (uintmax_t(1) << 32) + 200}) {
+        SCOPED_TRACE(uiSize);
+        testsupport::TempWorkDir dir;
+        Cockpit c;
+        FlyUntilPowerLoss(c, 3);
+        const fs::path flight = dir.Path() / "internal/FLIGHTS/5CPQQEW1.igc";
+        const std::string sFlight = ReadHost(flight);
+        fs::resize_file(flight, uiSize);
+        RestartAndEnd(c);
+        EXPECT_EQ(fs::file_size(flight), uiSize);
+        EXPECT_EQ(ReadAt(flight, 0, sFlight.size() + 64), sFlight + std::string(64, '\0'));
+        const uintmax_t uiFrom = 0xFFFFFFFFu - 64;  // around offset 4 GiB - 1
+        const size_t uiThere = size_t(std::min<uintmax_t>(128, uiSize - uiFrom));
+        EXPECT_EQ(ReadAt(flight, uiFrom, 128), std::string(uiThere, '\0'));
+        igclogger::FlightInfo info;
+        ASSERT_TRUE(igclogger::Logbook().GetFlightInfo(0, true, info));
+        EXPECT_NE(info.uiLanding, 0u);
+    }
+}
+
+// The take-off's climb filter runs by the program's clock and is shared by
+// all recorders: with the clock standing still it moves at its first use and
+// never again, so every run of a sweep records the same files.
+class StillClock {
+public:
+    StillClock() { common::SetSecondsSource([]() -> int64_t { return 1000; }); }
+    ~StillClock() { common::SetSecondsSource(nullptr); }
+    StillClock(const StillClock&) = delete;
+    StillClock& operator=(const StillClock&) = delete;
+};
+
+// Each open and each read of the take-off beside the day's earlier flight
+// fails in turn, under a state that does not know that flight (as a replaced
+// state file leaves it): the earlier flight and everything else stored stay,
+// and a take-off that could not store its state or logbook entry says so.
+TEST(AbstractLoggerIGC, ReadFaultSweepOverTheTakeOff) {
+    StillClock clock;
+    testsupport::TempWorkDir dir;
+    {
+        Cockpit c;
+        TestLogger first;
+        c.SetUp(first);
+        ASSERT_TRUE(c.Fly(first));
+        first.m_sLoggerInfo.Clear();
+        first.m_sLoggerInfo.byDailyFlightNr = 1;
+        igclogger::Logbook().WriteLoggerInfo(first.m_sLoggerInfo);
+    }
+    const storagetest::Files good = storagetest::Snapshot(dir.Path());
+    storagetest::SweepReadFaults(
+        dir.Path(), [&] { storagetest::Restore(dir.Path(), good); },
+        [] {
+            Cockpit c;
+            c.t = 40000;
+            TestLogger logger;
+            c.SetUp(logger);
+            c.Ground(logger, 62);  // a full backlog: a second lost to a failed read changes no fix
+            c.TakeOff(logger);
+            return logger.IsRunning() && !logger.HasStoreFailed();
+        });
+}
+
+// Each open and each read of the start after an interrupted flight fails in
+// turn, for a recorder that resumes the flight and for one that ends it: a
+// state that cannot be read is never replaced, and nothing stored is lost.
+TEST(AbstractLoggerIGC, ReadFaultSweepOverTheStartAfterAnInterruptedFlight) {
+    StillClock clock;
+    testsupport::TempWorkDir dir;
+    Cockpit flown;
+    FlyUntilPowerLoss(flown, 3);
+    const uint32_t uiLastRec = ResumingLogger::s_uiLastRec;
+    const storagetest::Files good = storagetest::Snapshot(dir.Path());
+    const auto prepare = [&] {
+        storagetest::Restore(dir.Path(), good);
+        ResumingLogger::s_uiLastRec = uiLastRec;
+    };
+    const uint32_t t = flown.t + 10;
+    {
+        SCOPED_TRACE("resumed");
+        storagetest::SweepReadFaults(dir.Path(), prepare, [t] {
+            Cockpit c;
+            c.t = t;
+            ResumingLogger logger;
+            c.SetUp(logger);
+            c.Second(logger, 25.0f, 700.0f, 25.0f);
+            return logger.IsRunning() && !logger.IsReadyToEndFlight();
+        });
+    }
+    SCOPED_TRACE("ended");
+    storagetest::SweepReadFaults(dir.Path(), prepare, [t] {
+        Cockpit c;
+        c.t = t;
+        igclogger::LoggerIGC logger;
+        c.SetUp(logger);
+        c.Second(logger, 25.0f, 700.0f, 25.0f);
+        if (!logger.IsReadyToEndFlight()) {
+            return false;
+        }
+        logger.EndProcedure();
+        return !logger.HasStoreFailed();
+    });
 }
 
 }  // namespace

@@ -324,6 +324,17 @@ TEST_F(FileManagerTest, CopyFlightFindsTheRecordersFile) {
     EXPECT_FALSE(m_fm.CopyFlight("missing"));
 }
 
+// A flight whose size reads saturated (4 GiB or more; sparse, so cheap) has no
+// length to copy: refused, and the card keeps its earlier copy.
+TEST_F(FileManagerTest, AFlightOf4GiBOrMoreIsNotCopied) {
+    WriteBytes("internal/FLIGHTS/2401B.igc", Pattern(900));
+    std::filesystem::resize_file("internal/FLIGHTS/2401B.igc", uint64_t(1) << 32);
+    WriteBytes("external/2401B.IGC", Pattern(3));
+    EXPECT_FALSE(m_fm.CopyFlight("2401B"));
+    EXPECT_FALSE(m_fm.IsTransfer());
+    EXPECT_EQ(ReadBytes("external/2401B.IGC"), Pattern(3));
+}
+
 // --- FLARM identities ---------------------------------------------------------------
 
 TEST_F(FileManagerTest, FlarmLookupsAskTheUserListFirst) {

@@ -263,6 +263,23 @@ TEST(KmlExport, RefusedNamesAndMissingSourcesCreateNothing) {
     EXPECT_TRUE(kml.IsRunning());
 }
 
+// A flight whose size reads saturated (4 GiB or more; sparse, so cheap) has no
+// end a failed read could be told from: not exported, the earlier export kept.
+TEST(KmlExport, AFlightOf4GiBOrMoreIsNotExported) {
+    testsupport::TempWorkDir dir;
+    const std::filesystem::path flight = dir.Path() / "internal/FLIGHTS/big.igc";
+    WriteHost(flight, std::string(c_pcFix) + "\n");
+    std::filesystem::resize_file(flight, uintmax_t(1) << 32);
+    WriteHost(dir.Path() / "external/big.KML", "an earlier export");
+    core::KmlExport kml;
+    std::string sPilot = "P";
+    std::string sReg = "R";
+    EXPECT_FALSE(kml.CopyKML("big", Jd(2015, 1, 1), 0, 0, sPilot.data(), sReg.data(), 0, 0, 0, 0));
+    EXPECT_FALSE(kml.IsRunning());
+    EXPECT_EQ(ReadHost(dir.Path() / "external/big.KML"), "an earlier export");
+    EXPECT_EQ(volumetest::CountEntries(dir.Path() / "external"), 1u);
+}
+
 TEST(KmlExport, WriteFailureRemovesThePartialFile) {
     testsupport::TempWorkDir dir;
     std::ostringstream igc;

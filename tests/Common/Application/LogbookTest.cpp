@@ -343,7 +343,7 @@ TEST(Logbook, StateFileRoundTripAndDamage) {
     testsupport::TempWorkDir dir;
     igclogger::Logbook book;
     igclogger::LoggerInfo state;
-    EXPECT_FALSE(book.ReadLoggerInfo(state));
+    EXPECT_EQ(book.ReadLoggerInfo(state), igclogger::Logbook::srNone);
     fs::create_directories(dir.Path() / "internal/LOGGER");
 
     state.Clear();
@@ -354,7 +354,7 @@ TEST(Logbook, StateFileRoundTripAndDamage) {
     ASSERT_TRUE(book.WriteLoggerInfo(state));
     EXPECT_EQ(fs::file_size(dir.Path() / "internal/LOGGER/logger.qkb"), 12u);
     igclogger::LoggerInfo back;
-    ASSERT_TRUE(book.ReadLoggerInfo(back));
+    ASSERT_EQ(book.ReadLoggerInfo(back), igclogger::Logbook::srRead);
     EXPECT_EQ(back.jdLastLogFileDate, 2457024u);
     EXPECT_EQ(back.byIsFlying, 1);
     EXPECT_EQ(back.byDailyFlightNr, 2);
@@ -362,10 +362,33 @@ TEST(Logbook, StateFileRoundTripAndDamage) {
     std::string sFile = ReadHost(dir.Path() / "internal/LOGGER/logger.qkb");
     sFile[4] ^= 1;
     WriteHost(dir.Path() / "internal/LOGGER/logger.qkb", sFile);
-    EXPECT_FALSE(book.ReadLoggerInfo(back));
+    EXPECT_EQ(book.ReadLoggerInfo(back), igclogger::Logbook::srDamaged);
     EXPECT_EQ(back.byIsFlying, 0);
     WriteHost(dir.Path() / "internal/LOGGER/logger.qkb", sFile.substr(0, 11));
-    EXPECT_FALSE(book.ReadLoggerInfo(back));
+    EXPECT_EQ(book.ReadLoggerInfo(back), igclogger::Logbook::srDamaged);
+}
+
+// A state file that is there but cannot be opened or read is told from none.
+TEST(Logbook, UnreadableStateFileIsNotNone) {
+    testsupport::TempWorkDir dir;
+    igclogger::Logbook book;
+    igclogger::LoggerInfo state;
+    state.Clear();
+    state.byDailyFlightNr = 2;
+    ASSERT_TRUE(book.WriteLoggerInfo(state));
+    fat::fault::ArmOpen(1);
+    EXPECT_EQ(book.ReadLoggerInfo(state), igclogger::Logbook::srFailed);
+    fat::fault::ArmRead(1);
+    EXPECT_EQ(book.ReadLoggerInfo(state), igclogger::Logbook::srFailed);
+    fat::fault::Disarm();
+    ASSERT_EQ(book.ReadLoggerInfo(state), igclogger::Logbook::srRead);
+    EXPECT_EQ(state.byDailyFlightNr, 2);
+
+    const fs::path file = dir.Path() / "internal/LOGGER/logger.qkb";
+    fs::remove(file);
+    fs::create_directories(file);
+    EXPECT_EQ(book.ReadLoggerInfo(state), igclogger::Logbook::srFailed);
+    EXPECT_EQ(state.byDailyFlightNr, 0);
 }
 
 TEST(Logbook, FailedStateWriteKeepsThePreviousStateFile) {
@@ -392,7 +415,7 @@ TEST(Logbook, FailedStateWriteKeepsThePreviousStateFile) {
     EXPECT_EQ(ReadHost(state), sBefore);
     EXPECT_FALSE(HostExists(temp));
     igclogger::LoggerInfo back;
-    ASSERT_TRUE(book.ReadLoggerInfo(back));
+    ASSERT_EQ(book.ReadLoggerInfo(back), igclogger::Logbook::srRead);
     EXPECT_EQ(back.byIsFlying, 1);
     EXPECT_EQ(back.byDailyFlightNr, 2);
 
@@ -401,7 +424,7 @@ TEST(Logbook, FailedStateWriteKeepsThePreviousStateFile) {
     ASSERT_TRUE(book.WriteLoggerInfo(info));
     EXPECT_FALSE(HostExists(temp));
     EXPECT_EQ(fs::file_size(state), 12u);
-    ASSERT_TRUE(book.ReadLoggerInfo(back));
+    ASSERT_EQ(book.ReadLoggerInfo(back), igclogger::Logbook::srRead);
     EXPECT_EQ(back.byIsFlying, 0);
     EXPECT_EQ(back.byDailyFlightNr, 3);
     EXPECT_EQ(back.jdLastLogFileDate, 2457024u);

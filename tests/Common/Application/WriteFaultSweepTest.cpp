@@ -458,7 +458,7 @@ TEST_F(CutReads, LogbookAndRecorderState) {
     });
     ForEveryCut("internal/LOGGER/logger.qkb", [](size_t) {
         igclogger::LoggerInfo info;
-        EXPECT_FALSE(igclogger::Logbook().ReadLoggerInfo(info));
+        EXPECT_EQ(igclogger::Logbook().ReadLoggerInfo(info), igclogger::Logbook::srDamaged);
         EXPECT_EQ(info.byDailyFlightNr, 0);  // cleared, not half read
     });
 }

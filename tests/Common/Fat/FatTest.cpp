@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Fat/FaultHook.h"
 #include "Common/Fat/Volume.h"
 #include "support/TempWorkDir.h"
 #include "tests/Common/Fat/VolumeFiles.h"
@@ -132,6 +133,20 @@ TEST(FatPath, CopyFailures) {
     EXPECT_EQ(fat::Copy("0:/../src.bin", "1:/x.bin"), FR_INVALID_NAME);
     EXPECT_FALSE(HostExists(dir.Path() / "leak.bin"));
     EXPECT_FALSE(HostExists(dir.Path() / "external/x.bin"));
+}
+
+// A source whose size reads saturated (4 GiB or more; sparse, so cheap) has
+// no end a short read could be told from: refused before anything is written.
+TEST(FatPath, CopyRefusesASourceOf4GiBOrMore) {
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "internal/big.bin", "x");
+    fs::resize_file(dir.Path() / "internal/big.bin", uintmax_t(1) << 32);
+    WriteHost(dir.Path() / "external/dst.bin", "an earlier copy");
+    fat::fault::Arm(1);  // a copy that starts stops at its first write
+    EXPECT_EQ(fat::Copy("0:/big.bin", "1:/dst.bin"), FR_DISK_ERR);
+    EXPECT_EQ(fat::fault::GetCount(), 0u);
+    fat::fault::Disarm();
+    EXPECT_EQ(ReadHost(dir.Path() / "external/dst.bin"), "an earlier copy");
 }
 
 // A host limit on the file size makes the writes of the copy fail.

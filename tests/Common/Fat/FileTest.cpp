@@ -268,6 +268,22 @@ TEST(FatFile, ReadAllFromThePosition) {
     EXPECT_FALSE(f.ReadAll(s));
 }
 
+// A size or position that reads saturated may stand for any beyond it: no
+// seek goes there, while the places below stay reachable (sparse, so cheap).
+TEST(FatFile, ASaturatedSizeIsNoPlaceToSeekTo) {
+    testsupport::TempWorkDir dir;
+    const fs::path big = dir.Path() / "internal/big.bin";
+    WriteHost(big, "head");
+    fs::resize_file(big, (uintmax_t(1) << 32) + 200);
+    fat::File f;
+    ASSERT_TRUE(f.Open("0:/big.bin", file::aReadWrite));
+    ASSERT_EQ(f.GetSize(), fat::File::c_uiSaturated);
+    EXPECT_FALSE(f.Seek(f.GetSize()));
+    EXPECT_FALSE(f.IsLastValid());
+    ASSERT_TRUE(f.Seek(f.GetSize() - 1));
+    EXPECT_EQ(f.GetPos(), 0xFFFFFFFEu);
+}
+
 TEST(FatFile, MovingHandsOverTheHostFile) {
     testsupport::TempWorkDir dir;
     fat::File a;

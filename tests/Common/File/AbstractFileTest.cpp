@@ -226,4 +226,41 @@ TEST(AbstractFile, ReadLineWithoutRoomNeverConsumes) {
     EXPECT_STREQ(s.f.ReadLine(ach, 4), "AB");
 }
 
+// A memory stream over vMem holding sData whose position reads saturated, as
+// a volume file's does past 4 GiB; the seeks asked of it are kept.
+class FarStream : public file::MemoryFile {
+public:
+    FarStream(const std::string& sData, std::vector<char>& vMem)
+        : MemoryFile(vMem.data(), uint32_t(vMem.size())) {
+        Write(sData.data(), uint32_t(sData.size()));
+        MemoryFile::Seek(0);
+    }
+    uint32_t GetPos() override { return c_uiSaturated; }
+    bool Seek(uint32_t uiPos) override {
+        vSeeks.push_back(uiPos);
+        return MemoryFile::Seek(uiPos);
+    }
+    std::vector<uint32_t> vSeeks;
+};
+
+// A saturated position may stand for any beyond it: the line comes back, and
+// no step back seeks to a place that may lie elsewhere.
+TEST(AbstractFile, ReadLineNeverStepsBackFromASaturatedPosition) {
+    const struct {
+        std::string sData;
+        int iBufSize;
+        const char* pcLine;
+    } aCases[] = {
+        {std::string("AB\0Z", 4), 16, "AB"},  // the NUL that ends the data
+        {"ABCDEF\n", 4, "ABC"},              // a line longer than the buffer
+    };
+    for (const auto& c : aCases) {
+        std::vector<char> vMem(c.sData.size());
+        FarStream f(c.sData, vMem);
+        char ach[16];
+        EXPECT_STREQ(f.ReadLine(ach, c.iBufSize), c.pcLine);
+        EXPECT_TRUE(f.vSeeks.empty()) << f.vSeeks.front();
+    }
+}
+
 }  // namespace
