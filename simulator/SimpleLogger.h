@@ -100,8 +100,8 @@ private:
     // stands there that cannot be opened or read.
     bool Load();
 
-    bool m_bUnread;       // a file stands at the name that could not be read
-    bool m_bNewTakeoff;   // the take-off fields are this run's
+    bool m_bUnread;         // a file stands at the name that could not be read
+    bool m_bNewTakeoff;     // the take-off fields are this run's
     size_t m_uiNewFlights;  // the first flights are this run's
 };
 
