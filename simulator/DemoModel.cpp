@@ -156,7 +156,10 @@ DeviceModel::DeviceModel()
     // The receiver holds the start state until the first simulated second.
     SetReceiver();
 
-    m_simpleLogger.ReadData();
+    // A logbook that is there but cannot be read is kept: it cannot be saved.
+    if (!m_simpleLogger.ReadData()) {
+        Tell(nLogbookNotSaved);
+    }
 }
 
 DeviceModel::~DeviceModel() {
@@ -234,6 +237,7 @@ void DeviceModel::Update() {
 void DeviceModel::UpdateSecond(float fV, float fW) {
     m_aPFLAU.m_iBearingRel = static_cast<int16_t>((m_aPFLAU.m_iBearingRel + 1) % 360);
 
+    m_simpleLogger.ReadAgain();  // a logbook the start could not read
     DetectFlyingState();
     AdvanceTime();
 
@@ -317,13 +321,8 @@ void DeviceModel::DetectFlyingState() {
             return;
         }
         SetFlying(true);
-        m_simpleLogger.iTakeoffJD = m_pGps->GetJulianDay();
-        m_simpleLogger.uiTakeoffTime = static_cast<uint32_t>(m_pGps->GetDaySeconds());
-        m_simpleLogger.fTakeoffAltitude = GetAltitude(true);
-        m_simpleLogger.fTakeoffLongitude = m_pGps->GetLongitude();
-        m_simpleLogger.fTakeoffLatitude = m_pGps->GetLatitude();
-        m_simpleLogger.bIsFlying = 1;
-        if (!m_simpleLogger.Burn()) {
+        if (!m_simpleLogger.Takeoff(m_pGps->GetJulianDay(), static_cast<uint32_t>(m_pGps->GetDaySeconds()),
+                                    GetAltitude(true), m_pGps->GetLongitude(), m_pGps->GetLatitude())) {
             Tell(nLogbookNotSaved);
         }
 

@@ -1,5 +1,6 @@
 #include "simulator/SimpleLogger.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Common/CRC/CRC32.h"
@@ -11,7 +12,7 @@ namespace model {
 const char* const SimpleLogger::c_pcFile = "0:/logData.dat";
 const char* const SimpleLogger::c_pcTempFile = "0:/logData.tmp";
 
-SimpleLogger::SimpleLogger() { Clear(); }
+SimpleLogger::SimpleLogger() : m_bUnread(false), m_bNewTakeoff(false), m_uiNewFlights(0) { Clear(); }
 
 void SimpleLogger::Clear() {
     fTakeoffLatitude = 0.0f;
@@ -32,28 +33,65 @@ uint32_t SimpleLogger::ComputeCrc() const {
     return common::CRC32::Calc(abyImage, int(c_uiCrcOffset));
 }
 
-void SimpleLogger::ReadData() {
+bool SimpleLogger::Load() {
     Clear();
-    fat::Delete(c_pcTempFile);  // what a save cut short by a crash left
-    uint8_t abyImage[c_uiSize];
     fat::File file;
     if (!file.Open(c_pcFile, file::aRead)) {
-        return;
+        return fat::NothingAt(c_pcFile);
     }
-    const bool bRead = file.Read(abyImage, sizeof abyImage) == int32_t(sizeof abyImage);
+    uint8_t abyImage[c_uiSize];
+    const uint32_t uiWanted = std::min(file.GetSize(), uint32_t(c_uiSize));
+    const bool bRead = file.ReadUpTo(abyImage, uiWanted) == uiWanted;
     file.Close();
-    if (!bRead) {
-        return;  // a short file is damaged
+    if (!bRead || uiWanted < c_uiSize) {
+        return bRead;  // a short file is damaged
     }
     Decode(abyImage);
     if (common::CRC32::Calc(abyImage, int(c_uiCrcOffset)) != uiCrc) {
         Clear();
-        return;
+        return true;
     }
     bIsValid = 1;
+    return true;
+}
+
+bool SimpleLogger::ReadData() {
+    fat::Delete(c_pcTempFile);  // what a save cut short by a crash left
+    m_bNewTakeoff = false;
+    m_uiNewFlights = 0;
+    m_bUnread = !Load();
+    return !m_bUnread;
+}
+
+bool SimpleLogger::ReadAgain() {
+    if (!m_bUnread) {
+        return true;
+    }
+    SimpleLogger stored;
+    if (!stored.Load()) {
+        return false;
+    }
+    // This run's flights stay in front of the stored ones.
+    std::copy_backward(stored.alogbookItem, stored.alogbookItem + (c_uiItems - m_uiNewFlights),
+                       alogbookItem + c_uiItems);
+    if (!m_bNewTakeoff) {
+        fTakeoffLatitude = stored.fTakeoffLatitude;
+        fTakeoffLongitude = stored.fTakeoffLongitude;
+        fTakeoffAltitude = stored.fTakeoffAltitude;
+        iTakeoffJD = stored.iTakeoffJD;
+        uiTakeoffTime = stored.uiTakeoffTime;
+        bIsFlying = stored.bIsFlying;
+        std::memcpy(byFree, stored.byFree, sizeof byFree);
+    }
+    bIsValid = stored.bIsValid;
+    m_bUnread = false;
+    return true;
 }
 
 bool SimpleLogger::Burn() {
+    if (!ReadAgain()) {
+        return false;  // never over a logbook that could not be read
+    }
     uiCrc = ComputeCrc();
     uint8_t abyImage[c_uiSize];
     Encode(abyImage);
@@ -65,6 +103,17 @@ bool SimpleLogger::Burn() {
     return core::CommitFile(file, c_pcTempFile, c_pcFile, bWritten);
 }
 
+bool SimpleLogger::Takeoff(uint32_t uiJd, uint32_t uiTime, float fAltitude, float fLongitude, float fLatitude) {
+    iTakeoffJD = uiJd;
+    uiTakeoffTime = uiTime;
+    fTakeoffAltitude = fAltitude;
+    fTakeoffLongitude = fLongitude;
+    fTakeoffLatitude = fLatitude;
+    bIsFlying = 1;
+    m_bNewTakeoff = true;
+    return Burn();
+}
+
 bool SimpleLogger::AddNewFlightToLogbook(int iJd, uint32_t uiTakeoff, uint32_t uiDuration) {
     for (size_t ui = c_uiItems - 1; ui > 0; --ui) {
         alogbookItem[ui] = alogbookItem[ui - 1];
@@ -73,11 +122,13 @@ bool SimpleLogger::AddNewFlightToLogbook(int iJd, uint32_t uiTakeoff, uint32_t u
     alogbookItem[0].iTakeoffDate = iJd;
     alogbookItem[0].uiTakeoffTime = uiTakeoff;
     alogbookItem[0].uiDuration = uiDuration;
+    m_uiNewFlights = std::min(m_uiNewFlights + 1, c_uiItems);
     return Burn();
 }
 
 bool SimpleLogger::DeleteLogbook() {
     std::memset(alogbookItem, 0, sizeof alogbookItem);
+    m_uiNewFlights = c_uiItems;  // none of the stored flights stays
     return Burn();
 }
 

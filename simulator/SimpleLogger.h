@@ -42,11 +42,21 @@ public:
     SimpleLogger();
 
     // Loads the record; a missing, short or damaged file gives an all-zero
-    // record. bIsValid is 1 after a good read.
-    void ReadData();
+    // record. bIsValid is 1 after a good read. false when a file stands at
+    // the name that cannot be opened or read: the record is all zero, and no
+    // save writes over that file until a later read of it succeeds.
+    bool ReadData();
+    // While the file could not be read: reads it again, keeping in front what
+    // this run recorded since (its take-off, its flights). true when the
+    // record now holds what is stored.
+    bool ReadAgain();
+    bool IsUnread() const { return m_bUnread; }
     // Sets the checksum and stores the whole record; on failure the previous
-    // file stays.
+    // file stays. A file not read yet is read first (ReadAgain); while that
+    // fails nothing is written.
     bool Burn();
+    // Records a take-off (flying) and stores; true when stored.
+    bool Takeoff(uint32_t uiJd, uint32_t uiTime, float fAltitude, float fLongitude, float fLatitude);
     // Inserts a flight at the front (the oldest of 50 is dropped) and stores;
     // true when stored.
     bool AddNewFlightToLogbook(int iJd, uint32_t uiTakeoffTime, uint32_t uiDuration);
@@ -84,6 +94,15 @@ public:
     uint8_t byFree[c_uiFree];
     SimpleLogbookItem alogbookItem[c_uiItems];  // newest first
     uint32_t uiCrc;
+
+private:
+    // Reads the file into the record (all zero first); false when a file
+    // stands there that cannot be opened or read.
+    bool Load();
+
+    bool m_bUnread;         // a file stands at the name that could not be read
+    bool m_bNewTakeoff;     // the take-off fields are this run's
+    size_t m_uiNewFlights;  // the first flights are this run's
 };
 
 }  // namespace model

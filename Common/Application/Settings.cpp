@@ -136,18 +136,33 @@ std::vector<std::string> ListFiles(const char* pcFolder) {
 }
 
 // Keeps the start of pcSource, at most c_uiCorruptedKept bytes, in pcDest:
-// all the store puts in a damaged-file copy. false when the source does not
-// open, a read stops short (what was read is kept) or the write fails.
+// all the store puts in a damaged-file copy. false, with pcDest as it was,
+// when the source does not open or a read stops short; false when the write
+// fails.
 bool KeepStart(const char* pcSource, const char* pcDest) {
     fat::File source;
     if (!source.Open(pcSource, file::aRead)) {
         return false;
     }
     std::vector<uint8_t> vKept(std::min(source.GetSize(), c_uiCorruptedKept));
-    const size_t uiWanted = vKept.size();
-    vKept.resize(source.ReadUpTo(vKept.data(), uint32_t(uiWanted)));
+    const bool bRead = source.ReadUpTo(vKept.data(), uint32_t(vKept.size())) == vKept.size();
     source.Close();
-    return core::WriteWholeFile(pcDest, vKept.data(), uint32_t(vKept.size())) && vKept.size() == uiWanted;
+    return bRead && core::WriteWholeFile(pcDest, vKept.data(), uint32_t(vKept.size()));
+}
+
+// True when the listing of pcFolder had to cut the name of an entry.
+bool HoldsCutName(const char* pcFolder) {
+    fat::Dir dir;
+    if (!dir.Open(pcFolder)) {
+        return false;
+    }
+    fat::FileInfo info;
+    while (dir.GetNextInfo(info)) {
+        if (info.IsNameCut()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 using fat::ListRead;
@@ -706,7 +721,8 @@ bool Settings::CopyCorrupted() {
         return false;
     }
     // One pass, bounded: of each file only what the store itself puts there.
-    bool bOk = true;
+    // A name the listing had to cut names no file: that one cannot be copied.
+    bool bOk = !HoldsCutName(c_pcCorrupted);
     for (const std::string& sName : ListFiles(c_pcCorrupted)) {
         char acSource[c_uiPath];
         char acDest[c_uiPath];

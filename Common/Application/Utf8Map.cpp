@@ -86,28 +86,26 @@ Utf8Map::Utf8Map(const char* pchFile)
     }
     fat::File file;
     if (!file.Open(m_achFile, file::aRead)) {
+        // A file that is there but does not open stays as it is.
+        m_bKeepFile = !fat::NothingAt(m_achFile);
         return;
     }
     const uint32_t uiSize = file.GetSize();
-    bool bRead = uiSize <= c_uiMaxFileSize;
     std::vector<char> vText;
-    if (bRead) {
+    if (uiSize <= c_uiMaxFileSize) {
         vText.resize(static_cast<size_t>(uiSize) + 1, '\0');
-        uint32_t uiDone = 0;
-        while (uiDone < uiSize) {
-            const int32_t iRead = file.Read(vText.data() + uiDone, uiSize - uiDone);
-            if (iRead < 1) {
-                break;
-            }
-            uiDone += static_cast<uint32_t>(iRead);
+        const bool bRead = file.ReadUpTo(vText.data(), uiSize) == uiSize;
+        file.Close();
+        if (!bRead) {
+            m_bKeepFile = true;  // nothing is known of its content
+            return;
         }
-        bRead = uiDone == uiSize;
+        bool bHasMap = false;
+        if (ParseDocument(vText.data(), bHasMap) && bHasMap) {
+            return;
+        }
     }
     file.Close();
-    bool bHasMap = false;
-    if (bRead && ParseDocument(vText.data(), bHasMap) && bHasMap) {
-        return;
-    }
     // A file that is there but not a readable map is kept aside as it is; when
     // that fails it stays in place and is never written over.
     m_bKeepFile = !MoveAside();

@@ -31,11 +31,14 @@ public:
     // The instance, read from "utf8.xml" on the internal volume at the first call.
     static Utf8Map* GetInstance();
 
-    // Reads the map from the file; a file that cannot be read or holds no
-    // "map" element gives an empty map and is moved to
-    // "0:/CORRUPTED/<n>_<name>" (left in place when that fails).
+    // Reads the map from the file; a missing file gives an empty map. A file
+    // that is there but does not open or cannot be read gives an empty map
+    // and stays as it is, never written over. One that was read but is no
+    // map (malformed, too large, no "map" element) gives an empty map and is
+    // moved to "0:/CORRUPTED/<n>_<name>" (left in place when that fails).
     explicit Utf8Map(const char* pchFile);
-    // Writes the map back to its file, unless an unreadable file is still there.
+    // Writes the map back to its file, unless a file it could not read is
+    // still there.
     ~Utf8Map();
     Utf8Map(const Utf8Map&) = delete;
     Utf8Map& operator=(const Utf8Map&) = delete;
@@ -61,8 +64,8 @@ public:
     const char* GetFileName() const { return m_achFile; }
 
     // Replaces the file by the map (through a temporary file); true when all
-    // of it was written. false, with nothing written, while an unreadable
-    // file could not be moved aside.
+    // of it was written. false, with nothing written, while a file it could
+    // not read stands there.
     bool Sync();
 
 private:
@@ -75,7 +78,7 @@ private:
     char m_achFile[c_iFileNameSize];
     std::unique_ptr<rapidxml::xml_document<char>> m_apDoc;
     Map m_map;
-    // The file exists, holds no readable map and could not be moved aside.
+    // A file it could not read, or not move aside, stands at the name.
     bool m_bKeepFile;
 };
 

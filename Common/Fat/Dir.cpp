@@ -72,6 +72,7 @@ bool Dir::GetNextInfo(FileInfo& i) {
     FILINFO& info = i.GetRaw();
     std::strncpy(info.fname, pEntry->d_name, sizeof info.fname - 1);
     info.fname[sizeof info.fname - 1] = '\0';
+    i.SetNameCut(std::strlen(pEntry->d_name) >= sizeof info.fname);
     struct stat st;
     if (::fstatat(::dirfd(Handle(m_dir)), pEntry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode)) {
         info.fsize = st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : uint32_t(st.st_size);

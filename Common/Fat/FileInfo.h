@@ -9,9 +9,12 @@ namespace fat {
 
 class FileInfo {
 public:
-    FileInfo() : m_info() {}
+    FileInfo() : m_info(), m_bNameCut(false) {}
 
     const char* GetDosName() const { return m_info.fname; }
+    // The name was longer than the record holds: GetDosName is only its start.
+    bool IsNameCut() const { return m_bNameCut; }
+    void SetNameCut(bool bCut) { m_bNameCut = bCut; }
     uint32_t GetSize() const { return m_info.fsize; }
     bool IsNull() const { return m_info.fname[0] == '\0'; }
     FILINFO& GetRaw() { return m_info; }
@@ -19,6 +22,7 @@ public:
 
 private:
     FILINFO m_info;
+    bool m_bNameCut;
 };
 
 }  // namespace fat

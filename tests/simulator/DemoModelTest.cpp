@@ -21,6 +21,7 @@
 #include "Common/Application/FileManager.h"
 #include "Common/Application/VoiceAnnouncement.h"
 #include "Common/Application/VoicePlayer.h"
+#include "Common/Fat/FaultHook.h"
 #include "Common/Fat/File.h"
 #include "Common/JulianDay.h"
 #include "Common/Map/FlatEarth.h"
@@ -596,6 +597,48 @@ TEST_F(DeviceModelTest, AFailedLogbookEntryOrSaveIsTold) {
         EXPECT_EQ(again.Logger().alogbookItem[i].uiTakeoffTime, m.Logger().alogbookItem[i].uiTakeoffTime);
         EXPECT_EQ(again.Logger().alogbookItem[i].uiDuration, m.Logger().alogbookItem[i].uiDuration);
         EXPECT_GT(again.Logger().alogbookItem[i].uiTakeoffTime, 0u);
+    }
+}
+
+// A logbook the start cannot read is told and kept; it is read again a
+// simulated second later, and the next flight goes in front of its flights.
+TEST_F(DeviceModelTest, ALogbookTheStartCannotReadIsToldAndKept) {
+    {
+        model::SimpleLogger log;
+        for (uint32_t ui = 1; ui <= 3; ++ui) {
+            ASSERT_TRUE(log.AddNewFlightToLogbook(2457000 + int(ui), 36000, 600 * ui));
+        }
+    }
+    const std::string sStored = ReadFile("internal/logData.dat");
+    uint32_t uiReads = 0;
+    {
+        fat::fault::ArmRead(0);
+        TestModel probe;
+        uiReads = fat::fault::GetReadCount();
+    }
+    fat::fault::ArmRead(uiReads);  // the logbook's, the last read of the start
+    TestModel m;
+    fat::fault::Disarm();
+    EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nLogbookNotSaved);
+    EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNone);
+    EXPECT_EQ(m.GetSimpleLogbookItem()[0].uiDuration, 0u);
+    EXPECT_EQ(ReadFile("internal/logData.dat"), sStored);
+
+    ASSERT_TRUE(m.Settings().ReadSystem(true));
+    ASSERT_TRUE(m.Settings().ReadUser(0, false, nullptr, true));
+    FrontEnd fe(m);
+    fe.Seconds(1);
+    EXPECT_EQ(m.GetSimpleLogbookItem()[0].uiDuration, 1800u);
+    m.SetSim(0.0f, 0.0f, 20.0f);
+    fe.Seconds(10);
+    m.SetSim(0.0f, 0.0f, 0.0f);
+    fe.Seconds(2);
+    ASSERT_FALSE(m.IsFlying());
+    EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNone);
+    TestModel again;
+    const uint32_t auiDurations[] = {10, 1800, 1200, 600, 0};
+    for (size_t ui = 0; ui < 5; ++ui) {
+        EXPECT_EQ(again.GetSimpleLogbookItem()[ui].uiDuration, auiDurations[ui]) << "flight " << ui;
     }
 }
 

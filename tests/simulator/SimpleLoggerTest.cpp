@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Common/CRC/CRC32.h"
+#include "Common/Fat/FaultHook.h"
 #include "support/ImagePins.h"
 #include "support/TempWorkDir.h"
 #include "tests/Common/Application/StorageFaults.h"
@@ -110,7 +111,7 @@ TEST(SimpleLogger, DamagedMissingOrShortFileGivesAnEmptyRecord) {
     auto expectEmpty = [](const char* pcCase) {
         model::SimpleLogger read;
         read.fTakeoffAltitude = 99.0f;  // must be cleared
-        read.ReadData();
+        EXPECT_TRUE(read.ReadData()) << pcCase;  // nothing usable stored: the next save replaces it
         uint8_t aby[892];
         read.Encode(aby);
         uint8_t abyZero[892] = {};
@@ -128,6 +129,95 @@ TEST(SimpleLogger, DamagedMissingOrShortFileGivesAnEmptyRecord) {
     expectEmpty("empty");
     fs::remove(dir.Path() / c_pcHostFile);
     expectEmpty("missing");
+}
+
+// A logbook that is there but cannot be opened or read is kept: no save
+// writes over it, and once it reads, what this run recorded goes in front of
+// what it holds.
+TEST(SimpleLogger, ALogbookThatCannotBeReadIsNeverWrittenOver) {
+    struct Case {
+        const char* pcName;
+        void (*pfnArm)(uint32_t);
+    };
+    const Case aCase[] = {{"open fails", fat::fault::ArmOpen}, {"read fails", fat::fault::ArmRead}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.pcName);
+        testsupport::TempWorkDir dir;
+        {
+            model::SimpleLogger log;
+            FillTakeoff(log);
+            for (uint32_t ui = 1; ui <= 3; ++ui) {
+                ASSERT_TRUE(log.AddNewFlightToLogbook(2457000 + int(ui), 36000, 600 * ui));
+            }
+        }
+        const std::string sStored = ReadHost(dir.Path() / c_pcHostFile);
+
+        model::SimpleLogger log;
+        c.pfnArm(1);
+        EXPECT_FALSE(log.ReadData());
+        EXPECT_TRUE(log.IsUnread());
+        EXPECT_EQ(log.alogbookItem[0].uiDuration, 0u);
+        // A landing while it still cannot be read: refused, the file as it was.
+        c.pfnArm(1);
+        EXPECT_FALSE(log.AddNewFlightToLogbook(2457004, 40000, 2400));
+        fat::fault::Disarm();
+        EXPECT_EQ(ReadHost(dir.Path() / c_pcHostFile), sStored);
+        EXPECT_FALSE(HostExists(dir.Path() / "internal/logData.tmp"));
+
+        // The next landing reads it: the two flights of this run, then the three stored.
+        ASSERT_TRUE(log.AddNewFlightToLogbook(2457005, 41000, 3000));
+        EXPECT_FALSE(log.IsUnread());
+        model::SimpleLogger read;
+        ASSERT_TRUE(read.ReadData());
+        const uint32_t auiDurations[] = {3000, 2400, 1800, 1200, 600, 0};
+        for (size_t ui = 0; ui < 6; ++ui) {
+            EXPECT_EQ(read.alogbookItem[ui].uiDuration, auiDurations[ui]) << "flight " << ui;
+        }
+        EXPECT_EQ(read.iTakeoffJD, 2457024u);  // the stored take-off: this run had none
+        EXPECT_EQ(read.fTakeoffAltitude, 244.5f);
+        EXPECT_EQ(read.bIsValid, 1);
+    }
+}
+
+// A take-off of this run stays when the stored logbook is read at its save.
+TEST(SimpleLogger, ATakeoffSavedOnceTheLogbookReadsKeepsTheStoredFlights) {
+    testsupport::TempWorkDir dir;
+    {
+        model::SimpleLogger log;
+        ASSERT_TRUE(log.AddNewFlightToLogbook(2457001, 36000, 600));
+    }
+    model::SimpleLogger log;
+    fat::fault::ArmRead(1);
+    EXPECT_FALSE(log.ReadData());
+    fat::fault::Disarm();
+    ASSERT_TRUE(log.Takeoff(2457030, 50000, 300.0f, 0.26f, 0.8f));
+    EXPECT_EQ(log.alogbookItem[0].uiDuration, 600u);
+    model::SimpleLogger read;
+    ASSERT_TRUE(read.ReadData());
+    EXPECT_EQ(read.iTakeoffJD, 2457030u);
+    EXPECT_EQ(read.uiTakeoffTime, 50000u);
+    EXPECT_EQ(read.bIsFlying, 1);
+    EXPECT_EQ(read.alogbookItem[0].uiDuration, 600u);
+    EXPECT_EQ(read.alogbookItem[1].uiDuration, 0u);
+
+    // Clearing the logbook meanwhile clears the stored flights too; the take-off stays.
+    model::SimpleLogger clearing;
+    fat::fault::ArmOpen(1);
+    EXPECT_FALSE(clearing.ReadData());
+    fat::fault::Disarm();
+    ASSERT_TRUE(clearing.DeleteLogbook());
+    ASSERT_TRUE(read.ReadData());
+    EXPECT_EQ(read.alogbookItem[0].uiDuration, 0u);
+    EXPECT_EQ(read.iTakeoffJD, 2457030u);
+
+    // Something that is no file at the name is never read: nothing is saved.
+    fs::remove(dir.Path() / c_pcHostFile);
+    fs::create_directories(dir.Path() / c_pcHostFile);
+    model::SimpleLogger blocked;
+    EXPECT_FALSE(blocked.ReadData());
+    EXPECT_FALSE(blocked.Takeoff(2457031, 1, 0.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(blocked.DeleteLogbook());
+    EXPECT_TRUE(fs::is_directory(dir.Path() / c_pcHostFile));
 }
 
 TEST(SimpleLogger, FiftyFlightsNewestFirst) {

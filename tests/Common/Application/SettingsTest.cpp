@@ -1012,6 +1012,40 @@ TEST_F(SettingsFiles, CopyCorruptedCopiesEveryFileAndReportsFailures) {
     EXPECT_FALSE(s.CopyCorrupted());
 }
 
+// A source that does not open or cannot be read leaves the card's earlier
+// copy as it is, and the copy reports the failure.
+TEST_F(SettingsFiles, AServiceCopyThatCannotReadKeepsTheEarlierCopy) {
+    struct Case {
+        const char* pcName;
+        void (*pfnArm)(uint32_t);
+    };
+    const Case aCase[] = {{"open fails", fat::fault::ArmOpen}, {"read fails", fat::fault::ArmRead}};
+    WriteBytes(c_sCorrupted + "/2_nav.set", Bytes(20, 4));
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.pcName);
+        WriteText("external/CORRUPTED/2_nav.set", "any");  // an earlier copy
+        set::Settings s;
+        c.pfnArm(1);
+        EXPECT_FALSE(s.CopyCorrupted());
+        fat::fault::Disarm();
+        EXPECT_EQ(ReadBytes("external/CORRUPTED/2_nav.set"), (Bytes{'a', 'n', 'y'}));
+        EXPECT_TRUE(s.CopyCorrupted());
+        EXPECT_EQ(ReadBytes("external/CORRUPTED/2_nav.set"), Bytes(20, 4));
+    }
+}
+
+// A file whose name is longer than a listing holds cannot be named, so not
+// copied: that is told; the others are copied.
+TEST_F(SettingsFiles, AServiceCopyTellsOfAFileItCannotName) {
+    WriteBytes(c_sCorrupted + "/" + std::string(33, 'n'), Bytes(6, 1));
+    WriteBytes(c_sCorrupted + "/" + std::string(32, 'm'), Bytes(6, 2));
+    set::Settings s;
+    EXPECT_FALSE(s.CopyCorrupted());
+    EXPECT_EQ(ListDir("external/CORRUPTED"), std::vector<std::string>{std::string(32, 'm')});
+    EXPECT_EQ(ReadBytes("external/CORRUPTED/" + std::string(32, 'm')), Bytes(6, 2));
+    EXPECT_EQ(ReadBytes(c_sCorrupted + "/" + std::string(33, 'n')), Bytes(6, 1));
+}
+
 // The service copy of a huge file (sparse, so cheap) puts only the start the
 // store keeps of a file on the card, in a few operations: no frame waits on it.
 TEST_F(SettingsFiles, TheServiceCopyOfAHugeFileTakesOnlyItsStart) {

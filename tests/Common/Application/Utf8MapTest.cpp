@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Common/Application/Utf8Map.h"
+#include "Common/Fat/FaultHook.h"
 #include "support/TempWorkDir.h"
 #include "tests/Common/Application/StorageFaults.h"
 
@@ -163,7 +164,7 @@ TEST_F(Utf8MapFileTest, WrittenBackAndReadAgain) {
     EXPECT_EQ(again.GetCount(), 3u);
 }
 
-TEST_F(Utf8MapFileTest, UnreadableFileIsKeptAsideAndNeverOverwritten) {
+TEST_F(Utf8MapFileTest, MalformedFileIsKeptAsideAndNeverOverwritten) {
     const std::string sBroken = "<map><char utf=\"\xC5\xBE\">z</char>";  // no closing tag
     WriteInternal("broken.xml", sBroken);
     {
@@ -202,6 +203,38 @@ TEST_F(Utf8MapFileTest, UnreadableFileIsKeptAsideAndNeverOverwritten) {
     }
     Utf8Map created("new.xml");
     EXPECT_STREQ(created.Find(0xC3A9, "").m_achMap, "e");
+}
+
+// A map file that is there but does not open or cannot be read stays where
+// it is as it is: not moved aside, not written over by a sync or the end.
+TEST_F(Utf8MapFileTest, AMapFileThatCannotBeReadIsNeverWrittenOver) {
+    struct Case {
+        const char* pcName;
+        void (*pfnArm)(uint32_t);
+    };
+    const Case aCase[] = {{"open fails", fat::fault::ArmOpen}, {"read fails", fat::fault::ArmRead}};
+    {
+        Utf8Map map("map.xml");
+        map.Update(0xC5BE, "z");
+        map.Update(0xC3A9, "e");
+        ASSERT_TRUE(map.Sync());
+    }
+    const std::string sGood = ReadInternal("map.xml");
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.pcName);
+        {
+            c.pfnArm(1);
+            Utf8Map map("map.xml");
+            fat::fault::Disarm();
+            EXPECT_EQ(map.GetCount(), 0u);
+            map.Update(0xC2A0, " ");
+            EXPECT_FALSE(map.Sync());
+        }
+        EXPECT_EQ(ReadInternal("map.xml"), sGood);
+        EXPECT_FALSE(std::filesystem::exists("internal/CORRUPTED"));
+    }
+    Utf8Map again("map.xml");
+    EXPECT_EQ(again.GetCount(), 2u);
 }
 
 TEST_F(Utf8MapFileTest, ASaveCutByAFullCardLeavesTheLastMap) {

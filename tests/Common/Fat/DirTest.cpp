@@ -44,7 +44,7 @@ TEST(FatDir, ListsEveryEntryThenReportsTheEnd) {
     EXPECT_EQ(List(d), mExpected);
 }
 
-TEST(FatDir, LongNamesAreCutTo32Characters) {
+TEST(FatDir, LongNamesAreCutTo32CharactersAndSaySo) {
     testsupport::TempWorkDir dir;
     const std::string sName(40, 'n');
     volumetest::WriteHost(dir.Path() / "external" / sName, "");
@@ -52,6 +52,25 @@ TEST(FatDir, LongNamesAreCutTo32Characters) {
     ASSERT_TRUE(d.Open("1:"));
     std::map<std::string, uint32_t> m = List(d);
     EXPECT_EQ(m.count(sName.substr(0, 32)), 1u);
+
+    // Only a name longer than 32 characters is cut.
+    for (size_t uiLen : {size_t(32), size_t(33)}) {
+        SCOPED_TRACE(uiLen);
+        fs::remove_all(dir.Path() / "external");
+        volumetest::WriteHost(dir.Path() / "external" / std::string(uiLen, 'm'), "");
+        ASSERT_TRUE(d.Open("1:"));
+        fat::FileInfo i;
+        bool bSeen = false;
+        while (d.GetNextInfo(i)) {
+            if (i.GetDosName()[0] == 'm') {
+                bSeen = true;
+                EXPECT_EQ(i.IsNameCut(), uiLen > 32);
+            } else {
+                EXPECT_FALSE(i.IsNameCut());
+            }
+        }
+        EXPECT_TRUE(bSeen);
+    }
 }
 
 TEST(FatDir, OpenFailures) {

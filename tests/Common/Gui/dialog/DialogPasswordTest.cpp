@@ -104,6 +104,15 @@ TEST_F(DialogPasswordTest, TheCopyOfTheDamagedFilesTellsAFailure) {
     EXPECT_EQ(int(model::AbstractModel::nNotSaved), int(Hub().TakeNotice()));
     EXPECT_EQ(0, Entry());
     EXPECT_EQ(2u, m_aiEntered.size());
+
+    // A file whose name is too long to be listed whole is not left out in silence.
+    std::filesystem::remove_all("external/CORRUPTED");
+    {
+        std::ofstream("internal/CORRUPTED/" + std::string(40, 'n')) << "damage";
+    }
+    Enter("40513");
+    EXPECT_EQ(int(model::AbstractModel::nNotSaved), int(Hub().TakeNotice()));
+    EXPECT_TRUE(std::filesystem::exists("external/CORRUPTED/7_system.set"));
 }
 
 TEST_F(DialogPasswordTest, LeavingMidEntryClosesTheEditorAndClearsTheEntry) {
