@@ -514,6 +514,7 @@ void AbstractSettings::Process(bool bIgnoreAdmin) {
         return;
     }
     m_uiProcessTime = uiNow;
+    m_bReadTried = true;
     if (!m_bGliderSettingsOK) {
         m_bGliderSettingsOK = ReadSystem(bIgnoreAdmin);
     }
