@@ -1,8 +1,12 @@
 // The simulator program: the instrument's front end in a desktop window, fed by the demo
 // device model. Returns 0 when the window is closed (also by another program), Escape is
 // released or the program is asked to end (SIGTERM, SIGINT, SIGHUP), 2 when the settings could
-// not be saved then, 1 when the window system cannot be started; ends with 1 when it fails
-// under the running program (an X error of the run, a lost X connection).
+// not be saved then (or could not be read), 1 when the window system cannot be started; ends
+// with 1 when it fails under the running program (an X error of the run, a lost X connection),
+// and with the status the run came to when the connection is lost as the window closes. A
+// write to an output whose reader has gone fails without ending the program.
+#include <signal.h>
+
 #include <cstdint>
 
 #include <touchgfx/Texts.hpp>
@@ -19,11 +23,24 @@
 #endif
 
 namespace {
-// The exit status when the settings could not be saved at the end of the run.
-constexpr int c_iSettingsLost = 2;
+void onBrokenPipe(int) {}
+
+// A write to a pipe whose reader has gone (a log viewer quit) fails instead of ending the
+// program, so that its status still tells what became of the run. Caught, not ignored: the
+// programs it starts get the default; one ignored by the caller stays ignored.
+void surviveBrokenPipe() {
+    struct sigaction action = {};
+    if (sigaction(SIGPIPE, nullptr, &action) == 0 && action.sa_handler == SIG_DFL) {
+        action.sa_handler = onBrokenPipe;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        sigaction(SIGPIPE, &action, nullptr);
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    surviveBrokenPipe();
     touchgfx::NoDMA dma;
     touchgfx::LCD16bpp lcd;
     touchgfx::SDL2TouchController tc;
@@ -48,5 +65,5 @@ int main(int argc, char** argv) {
     // saved.
     touchgfx::HAL::getInstance()->taskEntry();
     // Whoever started the program must not take a lost setting for a clean end.
-    return FrontendHeap::getInstance().app.IsEndSaveFailed() ? c_iSettingsLost : 0;
+    return FrontendHeap::getInstance().app.endStatus();
 }

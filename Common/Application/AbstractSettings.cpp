@@ -516,6 +516,7 @@ void AbstractSettings::Process(bool bIgnoreAdmin) {
         return;
     }
     m_uiProcessTime = uiNow;
+    m_bReadTried = true;
     if (!m_bGliderSettingsOK) {
         m_bGliderSettingsOK = ReadSystem(bIgnoreAdmin);
     }

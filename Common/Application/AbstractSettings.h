@@ -754,6 +754,8 @@ public:
     bool SaveSettings(bool bForce, bool bAdminSave);
     // The user profile and the system files are read: SaveSettings writes them both.
     bool IsRead() const { return m_bUserSettingsOK && m_bGliderSettingsOK; }
+    // Process has tried to read: what is not read since could not be read.
+    bool IsReadTried() const { return m_bReadTried; }
     // Rebuilds the active polar from the glider record.
     void UpdatePolar(bool bNew);
     bool LoadUser(uint8_t byUser, bool bPreserve1st, bool bPreserve2nd, bool bExternal, const char* pFileName);
@@ -815,6 +817,7 @@ protected:
 
 private:
     ClockFn m_pfnClock;
+    bool m_bReadTried = false;
 };
 
 }  // namespace set

@@ -274,8 +274,9 @@ public:
     uint32_t GetCrc() const { return m_uiCrc; }
     void SetCrc(uint32_t ui) { m_uiCrc = ui; }
     // The user polar's masses in the order a polar needs: empty <= reference <= maximum,
-    // within c_rMass, a mass of 0 (none given) aside. The empty mass counts only while the user polar is chosen (a type
-    // from the table flies it beside its own masses) and is then replaced with the others.
+    // within c_rMass, a mass of 0 (none given) aside. The empty mass counts only while the
+    // user polar is chosen (a type from the table flies it beside its own masses) and is then
+    // replaced with the others.
     // Masses out of that order take those of rDefaults; true when they did.
     bool KeepMassesInOrder(const Glider& rDefaults);
 

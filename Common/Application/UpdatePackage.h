@@ -28,7 +28,8 @@ public:
     static constexpr size_t c_uiPathSize = 50;
     // Most files one package may hold; the check before unpacking walks them all in one step.
     static constexpr size_t c_uiMaxFiles = 1000;
-    // Largest package: a file of 4 GiB or more reads as one byte more.
+    // Largest package: one byte below 0xFFFFFFFF, the size a file of 4 GiB or more reads as
+    // (fat::File::GetSize), so that such a file is refused.
     static constexpr uint32_t c_uiMaxPackageSize = 0xFFFFFFFEu;
 
     UpdatePackage();

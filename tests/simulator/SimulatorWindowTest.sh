@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The simulator program end to end in a virtual X server (with-own-display.sh): it starts with
 # its skin, takes keys (knob, FLARM alarm, F3 screenshot) and ends with status 0 when Escape is
-# released or it is asked to close (also by a hang-up, SIGHUP), also when an X error comes while
-# its window closes, and with status 2 when it cannot save the settings then; without a
-# display, or with one named that does not answer, it ends with status 1 (with one that answers
-# but refuses it, saying SDL's reason); without a skin beside it, it says so and runs.
+# released or it is asked to close (also by a hang-up, SIGHUP, unless the caller ignores it),
+# also when an X error comes while its window closes, and with status 2 when it cannot save
+# the settings then (also when they could not be read, and when the connection is lost as the
+# window closes after that); without a display, or with one named that does not answer, it
+# ends with status 1 (with one that answers but refuses it, saying SDL's reason); without a
+# skin beside it, it says so and runs.
 # An X error of the run is reported (status 1), also one read only as the window closes. When
 # the window system goes away under it (its X server killed, its connection closed by the
 # server) it ends with status 1 and Xlib's report once; when another program destroys its
-# window, it ends as when the window is closed and says nothing.
+# window, it ends as when the window is closed and says nothing. An output whose reader has
+# gone changes no status.
 # Usage: SimulatorWindowTest.sh <simulator> <sendkeys helper> <output folder> <X error injector>
 #        <Xvfb>
 #   (inside: SimulatorWindowTest.sh --server-killed <simulator> <sendkeys helper> <log>)
@@ -134,12 +137,31 @@ rc=$?
 [ "$rc" -eq 0 ] || { fail "after a close request the exit status is $rc, not 0"; cat run2.log; }
 grep -q "Unable to load skin image from $WORK/l.dat" run2.log || fail "no message about the missing skin"
 
-# An X request of the program's own fails at a chosen moment (the injector preloaded; the
-# sanitizer runtime then is not the first library, which it is told to accept).
+# Starts the program in the background, its id in $pid, its output into the file $1 or, for
+# $1 "dead-pipe", into a pipe whose reader has gone (the shell holds it open until the program
+# has opened it). With a mode $2, an X request of the program's own fails at a chosen moment
+# (the injector preloaded; the sanitizer runtime then is not the first library, which it is
+# told to accept).
+# Usage: start <log or dead-pipe> [injector mode]
+start() {
+  local inject=()
+  [ -z "${2:-}" ] ||
+    inject=(LD_PRELOAD="$INJECT" XERROR_INJECT="$2" ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0")
+  if [ "$1" = dead-pipe ]; then
+    rm -f pipe
+    mkfifo pipe
+    exec 7<> pipe
+    env "${inject[@]}" "$SIM" > pipe 2>&1 7<&- &
+    pid=$!
+    exec 7<&-
+  else
+    env "${inject[@]}" "$SIM" > "$1" 2>&1 &
+    pid=$!
+  fi
+}
 # Usage: injected <mode> <log>; starts the program in the background, its id in $pid.
 injected() {
-  LD_PRELOAD="$INJECT" XERROR_INJECT="$1" ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" "$SIM" > "$2" 2>&1 &
-  pid=$!
+  start "$2" "$1"
 }
 # No foreign report of a crash or of a sanitizer in the log $1.
 no_crash() {
@@ -215,13 +237,13 @@ destroyed "with the window destroyed and its DestroyNotify hidden" run9.log
 
 # The end of the run saves the settings: a settings file taken away while the program runs is
 # written again then. The program keeps its files alone while it runs without keys.
-# Usage: fresh_start <what> <log>; starts the program on storage of its own making, its id in
-# $pid; true once the start has written the settings (the glider list comes last).
+# Usage: fresh_start <what> <log or dead-pipe> [injector mode]; starts the program on storage
+# of its own making, its id in $pid; true once the start has written the settings (the glider
+# list comes last).
 fresh_start() {
   local n
   rm -rf internal external
-  "$SIM" > "$2" 2>&1 &
-  pid=$!
+  start "$2" "${3:-}"
   for n in $(seq $((ENDS_WITHIN * 10))); do
     [ -e internal/GLIDERS/glider.lis ] && return 0
     sleep 0.1
@@ -252,6 +274,83 @@ wait_ended "$pid"
 [ "$rc" -eq 2 ] || { fail "with the save at the end failing the exit status is $rc, not 2"; cat run11.log; }
 [ "$(cat run11.log)" = "The settings could not be saved" ] ||
   { fail "with the save at the end failing the program does not say so alone:"; cat run11.log; }
+
+# Takes the system settings away for a folder while the program runs: its save at the end fails.
+fail_the_save() {
+  rm internal/SYSTEM/system.set
+  mkdir internal/SYSTEM/system.set
+}
+
+# Settings that cannot be read (a FIFO, which the store refuses, at the system settings and at
+# their backup): they cannot be saved either, which the end of the run says as for a failed
+# save, with status 2. The end waits until the start has tried to read them (the read makes
+# the folder APT first); an end before that saves nothing and says nothing (front-end test).
+rm -rf internal external
+mkdir -p internal/SYSTEM
+mkfifo internal/SYSTEM/system.set internal/SYSTEM/system.setb
+start run12.log
+for _ in $(seq $((ENDS_WITHIN * 10))); do
+  [ -d internal/APT ] && break
+  sleep 0.1
+done
+[ -d internal/APT ] || fail "with unreadable settings the start tried no read"
+kill -TERM "$pid"
+wait_ended "$pid"
+[ "$rc" -eq 2 ] || { fail "with unreadable settings the exit status is $rc, not 2"; cat run12.log; }
+[ "$(cat run12.log)" = "The settings could not be saved" ] ||
+  { fail "with unreadable settings the program does not say that they could not be saved alone:"; cat run12.log; }
+[ -p internal/SYSTEM/system.set ] && [ -p internal/SYSTEM/system.setb ] ||
+  fail "with unreadable settings the program replaced them"
+
+# The save at the end fails, then the connection is lost as the window closes: the status is
+# still the run's, 2, and the loss is one line of its own after the failure.
+if fresh_start "before a failing save and a lost connection" run13.log cut-at-close; then
+  fail_the_save
+  kill -TERM "$pid"
+fi
+wait_ended "$pid"
+[ "$rc" -eq 2 ] || { fail "with a lost connection after a failing save the exit status is $rc, not 2"; cat run13.log; }
+[ "$(cat run13.log)" = "The settings could not be saved
+X connection lost while closing the window (ignored)" ] ||
+  { fail "with a lost connection after a failing save the program does not say the two alone:"; cat run13.log; }
+
+# Its output goes into a pipe whose reader has gone (a log viewer quit): what it cannot say
+# changes no status. A failing save ends it with 2, a lost display with 1.
+if fresh_start "before a failing save into a dead pipe" dead-pipe; then
+  fail_the_save
+  kill -TERM "$pid"
+fi
+wait_ended "$pid"
+[ "$rc" -eq 2 ] || fail "with a failing save told into a dead pipe the exit status is $rc, not 2"
+start dead-pipe
+"$KEYS" MorlaS --wait 30 --kill-client || fail "no window to close the connection of (dead pipe)"
+wait_ended "$pid"
+[ "$rc" -eq 1 ] || fail "with a lost display told into a dead pipe the exit status is $rc, not 1 (124: it hung)"
+
+# A hang-up the caller chose to ignore (nohup) stays ignored: after one the program still
+# takes keys (two screenshots, the second asked for once the first is there) and ends as
+# usual.
+# Usage: screenshot <n>; true once the n-th screenshot of this run is there.
+screenshot() {
+  local n
+  for n in $(seq $((ENDS_WITHIN * 10))); do
+    [ -s "hangup/screenshots/img_000$1.png" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+mkdir hangup
+(cd hangup && trap '' HUP && exec "$SIM" > ../run14.log 2>&1) &
+pid=$!
+"$KEYS" MorlaS --wait 30 || fail "no window to send keys to (hang-up ignored)"
+kill -HUP "$pid"
+for n in 1 2; do
+  "$KEYS" MorlaS F3 && screenshot "$n" || { fail "with a hang-up ignored the program took no key after it"; break; }
+done
+"$KEYS" MorlaS Escape
+wait_ended "$pid"
+[ "$rc" -eq 0 ] || { fail "with a hang-up ignored the exit status is $rc, not 0"; cat run14.log; }
+[ ! -s run14.log ] || { fail "with a hang-up ignored the program says something:"; cat run14.log; }
 
 # The screenshot is kept for looking at only when something failed.
 if [ "$failed" -ne 0 ] && [ -s screenshots/img_0001.png ]; then

@@ -3,6 +3,8 @@
 // included) and the heap it holds.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -32,6 +34,11 @@ inline bool BytesReadSoFar(uint64_t& ruiBytes) {
     return false;
 }
 
+// Marks the running test skipped: a bound on bytes read tests nothing on this host.
+inline void SkipUncountedReads() {
+    GTEST_SKIP() << "this host does not count the bytes a process reads (/proc/self/io)";
+}
+
 // Heap bytes in use.
 inline size_t HeapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -55,10 +62,15 @@ public:
         ruiBytes = uiNow - m_uiRead;
         return true;
     }
-    // Fewer than uiLimit bytes read since the start (or the host does not count them).
+    // Fewer than uiLimit bytes read since the start. Where the host does not count them, the
+    // running test is marked skipped (its other checks still run) and this is true.
     bool BytesReadBelow(uint64_t uiLimit) const {
         uint64_t uiRead = 0;
-        return !BytesRead(uiRead) || uiRead < uiLimit;
+        if (!BytesRead(uiRead)) {
+            SkipUncountedReads();
+            return true;
+        }
+        return uiRead < uiLimit;
     }
     // Heap bytes held now beyond those at the start (0 when fewer).
     size_t HeapGrown() const {

@@ -1,4 +1,5 @@
 #include <touchgfx/hal/HALSDL2.hpp>
+#include <touchgfx/Application.hpp>
 #include <touchgfx/hal/HALHeadless.hpp>
 
 #include <SDL.h>
@@ -87,9 +88,9 @@ const char* const c_noDisplay = "SDL_Init failed: no display to show the window 
 //   running           -> windowGone, silent    held: -> errorHeld      Xlib's report, status 1
 //   errorHeld         -> windowGone, silent    silent                  Xlib's report, status 1
 //   windowGone        silent                   silent                  Xlib's report, status 1
-//   closing           first error: one line    first error: one line   one line, status 0
+//   closing           first error: one line    first error: one line   one line, end status
 //   closed            as closing (SDL has closed its connections)
-//   exitingInHandler  silent                   silent                  status 1, silent
+//   exitingInHandler  silent                   silent                  end status, silent
 //
 // The window destroyed by another program (its DestroyNotify, or an error naming it) ends the
 // loop as when it is closed; SDL's requests about it fail then, some naming other ids. So an
@@ -100,6 +101,9 @@ const char* const c_noDisplay = "SDL_Init failed: no display to show the window 
 // ending from inside a handler (Xlib's report exits; a lost connection may not be used again),
 // and nothing calls the window system after that, not even the exit's destructors, nor is
 // saved what the end of the loop saves.
+// The end status is what the run came to once the end of the loop has saved (the application's
+// endStatus); until then 1, the window system failed. From then on a lost connection ends the
+// program as while closing, also in the states of the run (the closing syncs first).
 enum class XState
 {
     running,
@@ -117,6 +121,8 @@ struct XConnection
     ::Window window = 0;
     XErrorEvent heldError = {};
     bool closingTold = false;
+    bool runEnded = false;
+    int endStatus = 1;
     XErrorHandler previousError = nullptr;
     XIOErrorHandler previousIOError = nullptr;
 };
@@ -169,7 +175,7 @@ int onXError(Display* display, XErrorEvent* error)
 }
 
 // Xlib may not use a lost connection again and ends the program when this returns: it ends
-// here, without closing the window, with 0 when it was closing anyway.
+// here, without closing the window, with the end status when the run has ended anyway.
 int onXIOError(Display* display)
 {
     const XState was = g_x.state;
@@ -179,20 +185,24 @@ int onXIOError(Display* display)
     case XState::running:
     case XState::errorHeld:
     case XState::windowGone:
-        g_x.previousIOError(display);
-        exit(1);
+        if (!g_x.runEnded)
+        {
+            g_x.previousIOError(display);
+            exit(1);
+        }
+        [[fallthrough]];
     case XState::closing:
     case XState::closed:
         if (!g_x.closingTold)
         {
             fprintf(stderr, "X connection lost while closing the window (ignored)\n");
         }
-        exit(0);
+        exit(g_x.endStatus);
     case XState::exitingInHandler:
         break;
     }
     // Lost again on the way out of an exit from one of these handlers.
-    _exit(1);
+    _exit(g_x.endStatus);
 }
 
 void installXErrorHandlers()
@@ -206,6 +216,15 @@ void installXErrorHandlers()
     }
     g_x.state = XState::running;
     g_x.closingTold = false;
+    g_x.runEnded = false;
+    g_x.endStatus = 1;
+}
+
+// The end of the loop has saved: what the run came to.
+void noteRunEnded(int status)
+{
+    g_x.runEnded = true;
+    g_x.endStatus = status;
 }
 
 // The X connection and window of an SDL window under X, for the handlers; an SDL window of
@@ -296,6 +315,7 @@ void endClosing()
 
 #else
 void installXErrorHandlers() {}
+void noteRunEnded(int) {}
 void fetchRunErrors() {}
 void noteXWindow(SDL_Window*) {}
 bool windowGoneEvent(const SDL_Event&)
@@ -569,6 +589,8 @@ void HALSDL2::taskEntry()
     // The run ends here: an error of its last requests still ends it as such.
     fetchRunErrors();
     endOfRun();
+    const Application* app = getListener();
+    noteRunEnded(app ? app->endStatus() : 0);
     shutdown();
 }
 

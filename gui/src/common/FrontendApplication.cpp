@@ -190,10 +190,12 @@ void FrontendApplication::ReleaseScreen() {
 
 void FrontendApplication::SwitchOff() {
     // What the pilot set is kept as when the setup menu is left; no screen is left to tell a
-    // failure on. Records not read yet hold no setting of the pilot's.
+    // failure on. Before a read was tried the records hold no setting of the pilot's: nothing
+    // to save. Records that could not be read cannot be saved: the save fails.
     model::DeviceModel& rDevice = Device();
     const set::AbstractSettings* pSettings = rDevice.GetSettings();
-    if (pSettings != nullptr && pSettings->IsRead() && !rDevice.SaveSettings(false)) {
+    if (pSettings != nullptr && (pSettings->IsRead() || pSettings->IsReadTried()) &&
+        !rDevice.SaveSettings(false)) {
         m_bEndSaveFailed = true;
         std::fputs("The settings could not be saved\n", stderr);
     }

@@ -42,12 +42,15 @@ public:
     // The screen gets the key first; what it does not consume is handled here.
     void handleKeyEvent(uint8_t uiKey) override;
     void handleTickEvent() override;
+    // The exit status when the settings could not be saved at the end of the run.
+    static constexpr int c_iSettingsLost = 2;
+
     // The loop has ended (the instrument is switched off): the live screen is released and
-    // the settings are saved as when the setup menu is left; a failed save is said in one
-    // line on stderr.
+    // the settings are saved as when the setup menu is left; a failed save, or settings that
+    // could not be read, are said in one line on stderr.
     void endOfRun() override;
-    // The save at the end of the run failed: what the pilot set since the last save is lost.
-    bool IsEndSaveFailed() const { return m_bEndSaveFailed; }
+    // c_iSettingsLost when what the pilot set since the last save is lost, else 0.
+    int endStatus() const override { return m_bEndSaveFailed ? c_iSettingsLost : 0; }
 
     // Unconsumed knob: the previous or next page.
     bool HandleKnob1(bool bCW) override;

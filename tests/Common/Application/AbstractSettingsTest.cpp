@@ -707,10 +707,13 @@ TEST_F(SettingsServiceTest, ProcessRunsOncePerSecondAndRetries) {
         s.Process(true);
     }
     EXPECT_EQ(s.iReadSystem, 0);
+    EXPECT_FALSE(s.IsReadTried());
     g_uiNow += 1;
     s.Process(true);
     EXPECT_EQ(s.iReadSystem, 1);
     EXPECT_FALSE(s.GliderOK());
+    EXPECT_TRUE(s.IsReadTried());  // and failed
+    EXPECT_FALSE(s.IsRead());
     EXPECT_EQ(s.iReadUser, 0);          // the user waits for the system file
     EXPECT_EQ(s.requestedGlider, -1);   // and so does the glider-list entry
     s.Process(true);

@@ -379,9 +379,10 @@ std::vector<RowSource> TableSources()
 }
 
 // Every row is a real polar, plausible at its reference mass, with the masses, wing area and
-// handicap of the published line it names (the maximum mass held at 999 kg). An exact fit stands only inside the band; a fit held
-// inside lies within its stated distance of its points; a relative's polar, scaled to the row's
-// reference mass, within 0.05 m/s of the relative's scaled points.
+// handicap of the published line it names (the maximum mass held at 999 kg). An exact fit
+// stands only inside the band; a fit held inside lies within its stated distance of its
+// points; a relative's polar, scaled to the row's reference mass, within 0.05 m/s of the
+// relative's scaled points.
 TEST(GliderSimpleDataConTest, EveryRowIsPlausible)
 {
     const std::map<std::string, PublishedLine> lines = PublishedLines();

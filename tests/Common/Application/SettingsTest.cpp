@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "Common/Application/StoreTestFiles.h"
+#include "Common/CRC/CRC32.h"
 #include "Common/Fat/FaultHook.h"
 #include "support/TempWorkDir.h"
 
@@ -271,109 +273,170 @@ R Factory() {
     return r;
 }
 
+// A float field a record keeps within a range, by its offset in the record's image: pinned
+// here apart from the field lists that give the ranges, so that a range dropped from a list
+// shows.
+struct RangedField {
+    size_t uiOffset;
+    const char* pcName;
+};
+const RangedField c_aSystemRanged[] = {
+    {80, "VS0"},
+    {84, "VS1"},
+    {88, "VFE"},
+    {92, "VNO"},
+    {96, "VNE"},
+    {100, "VSW"},
+    {104, "VREF"},
+    {140, "MacCready"},
+    {144, "bugs"},
+    {148, "QNH"},
+    {152, "elevation offset"},
+    {156, "TE level"},
+    {212, "ballast dump flow"},
+    {216, "last latitude"},
+    {220, "last longitude"},
+    {228, "last elevation"},
+};
+const RangedField c_aUserRanged[] = {
+    {0, "reserve"},
+    {52, "equipment mass"},
+    {56, "pilot mass"},
+    {60, "second pilot mass"},
+    {64, "ballast"},
+    {100, "vario filter"},
+    {108, "speed-command speed"},
+    {112, "speed-command silence"},
+    {120, "vario silence"},
+    {124, "largest speed-command speed"},
+    {164, "warning altitude"},
+    {168, "stall speed"},
+    {172, "VNE warning"},
+    {936, "airspace horizontal distance"},
+    {940, "airspace vertical distance"},
+    {952, "airspace information horizontal distance"},
+    {956, "airspace information vertical distance"},
+    {1588, "final-glide MacCready"},
+};
+const RangedField c_aGliderRanged[] = {
+    {4, "polar a"},
+    {8, "polar b"},
+    {12, "polar c"},
+    {16, "empty mass"},
+    {20, "reference mass"},
+    {24, "maximum mass"},
+    {28, "wing area"},
+};
+const RangedField c_aNavigationRanged[] = {
+    {1424, "task finish altitude offset"},
+};
+
+float FloatAt(const Bytes& b, size_t uiOffset) {
+    float f = 0.0f;
+    std::memcpy(&f, &b[uiOffset], sizeof f);
+    return f;
+}
+
+// The record file at sPath with f at every pinned offset, under a sound trailer.
+template <size_t N>
+void StoreAtPinned(const std::string& sPath, const RangedField (&aFields)[N], float f) {
+    Bytes b = ReadBytes(sPath);
+    ASSERT_GT(b.size(), 4u);
+    for (const RangedField& field : aFields) {
+        ASSERT_LE(field.uiOffset + 4, b.size() - 4) << field.pcName;
+        std::memcpy(&b[field.uiOffset], &f, sizeof f);
+    }
+    const uint32_t uiCrc = common::CRC32::Calc(b.data(), static_cast<int>(b.size() - 4));
+    for (size_t ui = 0; ui < 4; ++ui) {
+        b[b.size() - 4 + ui] = static_cast<uint8_t>(uiCrc >> (8 * ui));
+    }
+    ASSERT_TRUE(Valid(b, b.size()));
+    WriteBytes(sPath, b);
+}
+
+// Each pinned float of the image equals the factory default's.
+template <class R, size_t N>
+void ExpectPinnedDefaults(const Bytes& image, const RangedField (&aFields)[N], const char* pcWhat) {
+    Bytes defaults(R::c_uiSize);
+    Factory<R>().Encode(defaults.data());
+    ASSERT_EQ(defaults.size(), image.size()) << pcWhat;
+    for (const RangedField& field : aFields) {
+        EXPECT_EQ(FloatAt(defaults, field.uiOffset), FloatAt(image, field.uiOffset)) << pcWhat << ", " << field.pcName;
+    }
+}
+
 bool NamesARange(const settings::FloatRange& r) {
     return !(r.fLow == settings::c_rFinite.fLow && r.fHigh == settings::c_rFinite.fHigh);
 }
 
-// Gives every float field that names a range one value.
-class RangedFloatFill : public settings::FloatWalk<RangedFloatFill> {
-public:
-    explicit RangedFloatFill(float f) : m_f(f) {}
-    void Float(float& f, const settings::FloatRange& r) {
-        if (NamesARange(r)) {
-            f = m_f;
-        }
-    }
-    template <class O, class G, class S>
-    void FloatVia(O& o, G /*pfnGet*/, S pfnSet, const settings::FloatRange& r) {
-        if (NamesARange(r)) {
-            (o.*pfnSet)(m_f);
-        }
-    }
-
-private:
-    float m_f;
-};
-
-// The float fields that name a range, in image order.
+// Counts the float fields whose field list names a range.
 class RangedFloats : public settings::FloatWalk<RangedFloats> {
 public:
-    void Float(float f, const settings::FloatRange& r) {
-        if (NamesARange(r)) {
-            m_af.push_back(f);
-        }
-    }
+    void Float(float /*f*/, const settings::FloatRange& r) { m_uiCount += NamesARange(r) ? 1 : 0; }
     template <class O, class G, class S>
     void FloatVia(const O& o, G pfnGet, S /*pfnSet*/, const settings::FloatRange& r) {
         Float((o.*pfnGet)(), r);
     }
-    std::vector<float> m_af;
+    size_t m_uiCount = 0;
 };
 
 template <class R>
-std::vector<float> Ranged(const R& r) {
+size_t RangedCount() {
+    const R r = Factory<R>();
     RangedFloats v;
     R::Fields(v, r);
-    return v.m_af;
+    return v.m_uiCount;
 }
 
-// Each ranged float of r (read from sWhat) equals the factory default at its place.
+// Every float a field list holds to a range is pinned above.
+TEST(SettingsRanges, EveryRangedFloatIsPinned) {
+    EXPECT_EQ(std::size(c_aSystemRanged), RangedCount<set::System>());
+    EXPECT_EQ(std::size(c_aUserRanged), RangedCount<set::User>());
+    EXPECT_EQ(std::size(c_aGliderRanged), RangedCount<settings::Glider>());
+    EXPECT_EQ(std::size(c_aNavigationRanged), RangedCount<set::Navigation>());
+}
+
 template <class R>
-void ExpectRangedDefaults(const R& r, const char* pcWhat) {
-    const std::vector<float> afRead = Ranged(r);
-    const std::vector<float> afDefault = Ranged(Factory<R>());
-    ASSERT_EQ(afDefault.size(), afRead.size()) << pcWhat;
-    ASSERT_FALSE(afRead.empty()) << pcWhat;
-    for (size_t i = 0; i < afRead.size(); ++i) {
-        EXPECT_EQ(afDefault[i], afRead[i]) << pcWhat << ", ranged float " << i;
-    }
+Bytes Image(const R& r) {
+    Bytes b(R::c_uiSize);
+    r.Encode(b.data());
+    return b;
 }
 
-// Records whose floats lie far beyond every range, stored with sound trailers: every float
-// a menu sets or that has a meaning (speed, altitude, distance, coordinate) reads as its
+// Records whose ranged floats lie far beyond every range, stored with sound trailers: every
+// float a menu sets or that has a meaning (speed, altitude, distance, coordinate) reads as its
 // default, and the next save stores the defaults.
 TEST_F(SettingsFiles, FloatsFarBeyondTheirRangesAreReadAndSavedAsTheDefaults) {
+    const std::string c_sUser = "internal/USERS/0.user";
     for (const float fFar : {1e30f, -1e30f}) {
         SCOPED_TRACE(fFar);
         {
             set::Settings s;
             ASSERT_TRUE(s.ReadSystem(true));
             ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
-            RangedFloatFill fill(fFar);
-            set::System::Fields(fill, s.GetSystem());
-            set::User::Fields(fill, s.GetUser());
-            settings::Glider::Fields(fill, s.GetGlider());
-            set::Navigation::Fields(fill, s.GetNavigation());
             s.GetGlider().SetPolarIndex(-1);
             ASSERT_TRUE(s.SaveSettings(false, false));
         }
-        ASSERT_TRUE(Valid(ReadBytes(c_sSystem), set::System::c_uiSize));
-        set::System stored;
-        stored.Decode(ReadBytes(c_sSystem).data());
-        ASSERT_EQ(fFar, stored.GetQnh());
+        StoreAtPinned(c_sSystem, c_aSystemRanged, fFar);
+        StoreAtPinned(c_sUser, c_aUserRanged, fFar);
+        StoreAtPinned(c_sGlider, c_aGliderRanged, fFar);
+        StoreAtPinned(c_sNav, c_aNavigationRanged, fFar);
+        ASSERT_FALSE(HasFatalFailure());
 
         set::Settings s;
         ASSERT_TRUE(s.ReadSystem(true));
         ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
-        ExpectRangedDefaults(s.GetSystem(), "system");
-        ExpectRangedDefaults(s.GetUser(), "user");
-        ExpectRangedDefaults(s.GetGlider(), "glider");
-        ExpectRangedDefaults(s.GetNavigation(), "navigation");
+        ExpectPinnedDefaults<set::System>(Image(s.GetSystem()), c_aSystemRanged, "system");
+        ExpectPinnedDefaults<set::User>(Image(s.GetUser()), c_aUserRanged, "user");
+        ExpectPinnedDefaults<settings::Glider>(Image(s.GetGlider()), c_aGliderRanged, "glider");
+        ExpectPinnedDefaults<set::Navigation>(Image(s.GetNavigation()), c_aNavigationRanged, "navigation");
         EXPECT_EQ(-1, s.GetGlider().GetPolarIndex());
 
         ASSERT_TRUE(s.SaveSettings(false, false));
-        set::System system;
-        system.Decode(ReadBytes(c_sSystem).data());
-        ExpectRangedDefaults(system, "saved system");
-        set::User user;
-        user.Decode(ReadBytes("internal/USERS/0.user").data());
-        ExpectRangedDefaults(user, "saved user");
-        settings::Glider glider;
-        glider.Decode(ReadBytes(c_sGlider).data());
-        ExpectRangedDefaults(glider, "saved glider");
-        set::Navigation nav;
-        nav.Decode(ReadBytes(c_sNav).data());
-        ExpectRangedDefaults(nav, "saved navigation");
+        ExpectPinnedDefaults<set::System>(ReadBytes(c_sSystem), c_aSystemRanged, "saved system");
+        ExpectPinnedDefaults<set::User>(ReadBytes(c_sUser), c_aUserRanged, "saved user");
+        ExpectPinnedDefaults<settings::Glider>(ReadBytes(c_sGlider), c_aGliderRanged, "saved glider");
+        ExpectPinnedDefaults<set::Navigation>(ReadBytes(c_sNav), c_aNavigationRanged, "saved navigation");
     }
 }
 

@@ -235,6 +235,38 @@ TEST(FatFile, SizesOf4GiBAndMoreReadAsTheLargest) {
     }
 }
 
+// A position of 4 GiB or more (reached by reading on from the last seek below it) reads as
+// the largest, never wrapped to a small one; the size does not move it.
+TEST(FatFile, PositionsOf4GiBAndMoreReadAsTheLargest) {
+    testsupport::TempWorkDir dir;
+    const fs::path big = dir.Path() / "internal/big.bin";
+    WriteHost(big, "x");
+    fs::resize_file(big, (uintmax_t(1) << 32) + 300);
+    const struct {
+        uint32_t uiSeek;
+        uint32_t uiRead;
+        uint32_t uiPos;  // at uiSeek + uiRead
+    } aCases[] = {
+        {0xFFFFFFFEu, 0, 0xFFFFFFFEu},
+        {0xFFFFFFFEu, 1, 0xFFFFFFFFu},
+        {0xFFFFFFFEu, 2, 0xFFFFFFFFu},    // at 4 GiB
+        {0xFFFFFFFEu, 202, 0xFFFFFFFFu},  // 200 bytes beyond
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.uiSeek + uint64_t(c.uiRead));
+        fat::File f;
+        ASSERT_TRUE(f.Open("0:/big.bin", file::aRead));
+        ASSERT_TRUE(f.Seek(c.uiSeek));
+        char ach[256];
+        if (c.uiRead > 0) {
+            ASSERT_EQ(f.Read(ach, c.uiRead), int32_t(c.uiRead));
+        }
+        EXPECT_EQ(f.GetPos(), c.uiPos);
+        EXPECT_EQ(f.GetSize(), 0xFFFFFFFFu);
+        EXPECT_EQ(f.GetPos(), c.uiPos);
+    }
+}
+
 TEST(FatFile, ReadLineKeepsTheLineEnd) {
     testsupport::TempWorkDir dir;
     WriteHost(dir.Path() / "internal/l.txt", "ab\r\ncdefgh\nz");

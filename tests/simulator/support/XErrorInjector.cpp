@@ -10,9 +10,13 @@
 //   XERROR_INJECT=hidden-destroy  the DestroyNotify of the shown window never reaches the program:
 //                           a window destroyed by another program is seen only through the
 //                           errors of the program's requests about it.
+//   XERROR_INJECT=cut-at-close  as the shown window is destroyed, the connection is cut (its
+//                           socket shut down, as when the X server goes away): the program loses
+//                           it while it closes the window.
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <dlfcn.h>
+#include <sys/socket.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -80,8 +84,12 @@ extern "C" int XMapWindow(Display* pDisplay, Window w) {
 
 extern "C" int XDestroyWindow(Display* pDisplay, Window w) {
     static const auto next = Next<int (*)(Display*, Window)>("XDestroyWindow");
+    const bool bShown = w != 0 && w == g_shown;
+    if (Mode("cut-at-close") && bShown) {
+        shutdown(ConnectionNumber(pDisplay), SHUT_RDWR);
+    }
     const int iResult = next(pDisplay, w);
-    if (Mode("teardown") && !g_injected && w != 0 && w == g_shown) {
+    if (Mode("teardown") && !g_injected && bShown) {
         SendTo(pDisplay, w);
     }
     return iResult;

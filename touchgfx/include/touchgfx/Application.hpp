@@ -37,6 +37,9 @@ public:
     /** Called when the driver's loop has ended: releases the live screen. Default: nothing. */
     virtual void endOfRun() {}
 
+    /** The status the program ends with once endOfRun has run. Default: 0, a clean end. */
+    virtual int endStatus() const { return 0; }
+
     Screen* getCurrentScreen() const { return currentScreen; }
 
     /** True when d is the root container of the screen being shown. */

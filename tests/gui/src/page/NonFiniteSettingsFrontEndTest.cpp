@@ -116,8 +116,8 @@ TEST_F(NonFiniteSettingsFrontEndTest, InfiniteOrNoNumberFloatsShowTheDefaultsOnE
     ShowTheDefaultsOnEveryPage(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN());
 }
 
-// The card showed the int's limit ("Reserve: 2147483647", cut to "-214748364" below 0), the
-// pilot dialog its own limit: neither is the reserve in force.
+// A reserve of 1e30 m is no reserve in force: the card shows the default, not the largest int
+// ("Reserve: 2147483647"), and the pilot dialog the default, not its own limit.
 TEST_F(NonFiniteSettingsFrontEndTest, FloatsFarAboveTheirRangesShowTheDefaultsOnEveryPage) {
     ShowTheDefaultsOnEveryPage(1e30f, -1e30f);
 }
