@@ -2,7 +2,7 @@
 
 #include "Common/Format.h"
 
-FlarmNet::FlarmNet() : AbstractFlarmNet(), m_acFileName(), m_stamp(), m_file() {
+FlarmNet::FlarmNet() : AbstractFlarmNet(), m_acFileName(), m_stamp(), m_file(), m_bLookup(false) {
     common::CopyString(m_acFileName, "0:/FLARM/FLARM.FLN", sizeof m_acFileName);
 }
 
@@ -12,12 +12,19 @@ void FlarmNet::SetFileNameSearch(const char* pcFileName) {
     ClearCache();
 }
 
+fat::File* FlarmNet::Source(fat::File& own) {
+    if (m_bLookup) {
+        return m_file.IsOpen() ? &m_file : nullptr;  // a failed open fails the lookup's reads
+    }
+    return own.Open(m_acFileName, file::aRead) ? &own : nullptr;
+}
+
 void FlarmNet::ReadItem(char* buf, uint32_t index) {
     fat::File own;
-    fat::File& f = m_file.IsOpen() ? m_file : own;
+    fat::File* pFile = Source(own);
     int32_t iRead = -1;
-    if ((f.IsOpen() || f.Open(m_acFileName, file::aRead)) && f.Seek(c_uiHeadSize + c_uiLineSize * index)) {
-        iRead = f.Read(buf, c_uiLineSize);
+    if (pFile != nullptr && pFile->Seek(c_uiHeadSize + c_uiLineSize * index)) {
+        iRead = pFile->Read(buf, c_uiLineSize);
     }
     if (iRead < 1) {
         m_stamp.Forget();  // what was not read is not known to be missing
@@ -27,17 +34,23 @@ void FlarmNet::ReadItem(char* buf, uint32_t index) {
 
 uint32_t FlarmNet::GetNumberOfItems() {
     fat::File own;
-    fat::File& f = m_file.IsOpen() ? m_file : own;
-    if (!f.IsOpen() && !f.Open(m_acFileName, file::aRead)) {
+    fat::File* pFile = Source(own);
+    if (pFile == nullptr) {
         m_stamp.Forget();
         return static_cast<uint32_t>(-1);
     }
-    return f.GetSize() / c_uiLineSize - 1;
+    return pFile->GetSize() / c_uiLineSize - 1;
 }
 
-void FlarmNet::BeginLookup() { m_file.Open(m_acFileName, file::aRead); }
+void FlarmNet::BeginLookup() {
+    m_bLookup = true;
+    m_file.Open(m_acFileName, file::aRead);
+}
 
-void FlarmNet::EndLookup() { m_file.Close(); }
+void FlarmNet::EndLookup() {
+    m_file.Close();
+    m_bLookup = false;
+}
 
 bool FlarmNet::IsUnchanged() {
     return m_stamp.Renew(m_acFileName);

@@ -28,7 +28,11 @@ protected:
     void EndLookup() override;
 
 private:
+    // The file a read goes through: the lookup's, else own opened now; null when not open.
+    fat::File* Source(fat::File& own);
+
     char m_acFileName[20];
     fat::FileStamp m_stamp;  // of the file the last lookup read; forgotten when a read failed
     fat::File m_file;        // open during a lookup
+    bool m_bLookup;          // between BeginLookup and EndLookup
 };

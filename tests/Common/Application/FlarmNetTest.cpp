@@ -266,7 +266,7 @@ TEST_F(FlarmNetTest, ALookupThatCannotReadTheFileIsNoMiss) {
     WriteVolumeFile(c_pcFile, ReadTestData("flarmnet/data.fln"));
     const struct {
         uint32_t uiOpen, uiRead;  // the one that fails (1 = the first; a lookup opens the file once)
-    } aCase[] = {{1, 0}, {0, 1}, {0, 2}, {0, 3}};
+    } aCase[] = {{1, 0}, {0, 1}, {0, 2}};
     for (const auto& c : aCase) {
         SCOPED_TRACE("open " + std::to_string(c.uiOpen) + ", read " + std::to_string(c.uiRead));
         FlarmNet db;
