@@ -10,11 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Common/Application/FileManager.h"
-#include "Common/Application/KmlExport.h"
 #include "Common/Application/Logbook.h"
 #include "Common/Application/Settings.h"
-#include "Common/Application/UpdatePackage.h"
 #include "Common/Application/Utf8Map.h"
 #include "simulator/SimpleLogger.h"
 #include "support/TempWorkDir.h"
@@ -229,36 +226,12 @@ TEST_F(ReadFaultSweep, Logbook) {
 }
 
 TEST_F(ReadFaultSweep, FileManagerCopyAndKmlExport) {
-    std::string sFlight;
-    for (int i = 0; i < 5; ++i) {
-        sFlight += "B10150" + std::to_string(i) + "46123" + std::to_string(10 + i) + "N01412345EA0051200567\r\n";
-    }
-    volumetest::WriteHost(m_dir.Path() / "internal/FLIGHTS/F1.IGC", sFlight);
+    volumetest::WriteHost(m_dir.Path() / "internal/FLIGHTS/F1.IGC", sweepstores::FiveFixes());
     volumetest::WriteHost(m_dir.Path() / "external/F1.IGC", "an earlier copy");
     volumetest::WriteHost(m_dir.Path() / "external/F1.KML", "an earlier export");
     Keep();
-    Sweep([] {
-        core::FileManager fm;
-        if (!fm.CopyFlight("F1")) {
-            return false;
-        }
-        for (int i = 0; i < 100 && fm.IsTransfer(); ++i) {
-            fm.CopyNextBatch();
-        }
-        return !fm.IsTransfer() && !fm.HasTransferFailed();
-    });
-    Sweep([] {
-        core::KmlExport kml;
-        char acPilot[] = "Anna";
-        char acReg[] = "D-1234";
-        if (!kml.CopyKML("F1", 2460385, 36000, 40000, acPilot, acReg, 0, 0, 0, 0)) {
-            return false;
-        }
-        while (kml.IsRunning()) {
-            kml.CopyNextBatchKML();
-        }
-        return !kml.HasFailed();
-    });
+    Sweep(sweepstores::CopyFlightF1);
+    Sweep(sweepstores::ExportKmlF1);
 }
 
 TEST_F(ReadFaultSweep, UpdateUnpacking) {
@@ -267,16 +240,7 @@ TEST_F(ReadFaultSweep, UpdateUnpacking) {
                           updatetest::BuildPackage({{"/SYSTEM/a.bin", volumetest::Pattern(1500)},
                                                     {"/SYSTEM/NEW/c.bin", "new c"}}));
     Keep();
-    Sweep([] {
-        update::UpdatePackage pkg;
-        if (!pkg.Start("1:/update.bin")) {
-            return false;
-        }
-        for (int i = 0; i < 100 && pkg.IsRunning(); ++i) {
-            pkg.Step();
-        }
-        return pkg.GetState() == update::UpdatePackage::sDone;
-    });
+    Sweep(sweepstores::UnpackUpdate);
 }
 
 // A deletion of a pilot that fails leaves every pilot in the slot the list names.

@@ -298,40 +298,16 @@ TEST_F(WriteFaultSweep, UpdateUnpacking) {
                                                     {"/b.bin", "new b"},
                                                     {"/SYSTEM/NEW/c.bin", "new c"}}));
     Keep();
-    const auto unpack = [] {
-        update::UpdatePackage pkg;
-        if (!pkg.Start("1:/update.bin")) {
-            return false;
-        }
-        for (int i = 0; i < 100 && pkg.IsRunning(); ++i) {
-            pkg.Step();
-        }
-        return pkg.GetState() == update::UpdatePackage::sDone;
-    };
+    const auto unpack = sweepstores::UnpackUpdate;
     Sweep([] {}, unpack);
     Crashes([] {}, unpack, [] { core::FileManager fm; });
 }
 
 TEST_F(WriteFaultSweep, KmlExport) {
-    std::string sFlight;
-    for (int i = 0; i < 5; ++i) {
-        sFlight += "B10150" + std::to_string(i) + "46123" + std::to_string(10 + i) + "N01412345EA0051200567\r\n";
-    }
-    volumetest::WriteHost(m_dir.Path() / "internal/FLIGHTS/F1.IGC", sFlight);
+    volumetest::WriteHost(m_dir.Path() / "internal/FLIGHTS/F1.IGC", sweepstores::FiveFixes());
     volumetest::WriteHost(m_dir.Path() / "external/F1.KML", "an earlier export");
     Keep();
-    const auto export_ = [] {
-        core::KmlExport kml;
-        char acPilot[] = "Anna";
-        char acReg[] = "D-1234";
-        if (!kml.CopyKML("F1", 2460385, 36000, 40000, acPilot, acReg, 0, 0, 0, 0)) {
-            return false;
-        }
-        while (kml.IsRunning()) {
-            kml.CopyNextBatchKML();
-        }
-        return !kml.HasFailed();
-    };
+    const auto export_ = sweepstores::ExportKmlF1;
     Sweep([] {}, export_);
     Crashes([] {}, export_, [] { core::FileManager fm; });
 }
@@ -377,16 +353,7 @@ TEST_F(WriteFaultSweep, FileManagerCopy) {
     volumetest::WriteHost(m_dir.Path() / "internal/FLIGHTS/F1.IGC", volumetest::Pattern(1500));
     volumetest::WriteHost(m_dir.Path() / "external/F1.IGC", "an earlier copy");
     Keep();
-    const auto copy = [] {
-        core::FileManager fm;
-        if (!fm.CopyFlight("F1")) {
-            return false;
-        }
-        for (int i = 0; i < 100 && fm.IsTransfer(); ++i) {
-            fm.CopyNextBatch();
-        }
-        return !fm.IsTransfer() && !fm.HasTransferFailed();
-    };
+    const auto copy = sweepstores::CopyFlightF1;
     Sweep([] {}, copy);
     Crashes([] {}, copy, [] { core::FileManager fm; });
 }
