@@ -162,8 +162,6 @@ bool NothingAt(const char* pcPath) {
     return host::MapEntry(pcPath, sHost) == FR_OK && ::lstat(sHost.c_str(), &st) != 0 && errno == ENOENT;
 }
 
-FRESULT GetFileInfo(const char* /*pcFile*/, FileInfo& /*i*/) { return FR_OK; }
-
 ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList) {
     sList.clear();
     File list;
@@ -189,6 +187,8 @@ bool FileStamp::Renew(const char* pcFile) {
     m_bTaken = true;
     return bSame;
 }
+
+FRESULT GetFileInfo(const char* /*pcFile*/, FileInfo& /*i*/) { return FR_OK; }
 
 void GetFilesInDir(const char* /*pcDir*/, const char* /*pcExt*/, bool /*bEraseExt*/, std::vector<std::string>& /*vList*/) {}
 

@@ -29,8 +29,6 @@ FRESULT Copy(const char* pcSource, const char* pcDest);
 // on the way that cannot be searched).
 bool NothingAt(const char* pcPath);
 
-FRESULT GetFileInfo(const char* pcFile, FileInfo& i);
-
 // What the read of a list file found.
 enum ListRead {
     lrNone,   // nothing at its name: no list
@@ -58,6 +56,8 @@ private:
     bool m_bTaken = false;
     int64_t m_aiStamp[7] = {};
 };
+
+FRESULT GetFileInfo(const char* pcFile, FileInfo& i);
 void GetFilesInDir(const char* pcDir, const char* pcExt, bool bEraseExt, std::vector<std::string>& vList);
 int GetIndexForFileName(const char* pcDir, const char* pcRoot, const char* pcExt);
 uint32_t GetFreeMemory(const char* pcVol);

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "Common/Application/Logbook.h"
 #include "Common/Application/Settings.h"
@@ -16,6 +15,7 @@
 #include "simulator/SimpleLogger.h"
 #include "support/TempWorkDir.h"
 #include "tests/Common/Application/StorageFaults.h"
+#include "tests/Common/Application/StoreTestFiles.h"
 #include "tests/Common/Application/SweepStores.h"
 #include "tests/Common/Application/UpdatePackageFiles.h"
 #include "tests/Common/Fat/VolumeFiles.h"
@@ -37,24 +37,19 @@ protected:
         SweepReadFaults(
             m_dir.Path(), [&] { Restore(m_dir.Path(), m_good); }, act, check);
     }
-    void RemoveBackups() {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path())) {
-            const std::string sName = entry.path().filename().string();
-            if (EndsWith(sName, ".setb") || EndsWith(sName, ".userb")) {
-                m_vBackups.push_back(entry.path());
+    // Removes the backups of the records and profiles; how many there were.
+    size_t RemoveBackups() {
+        size_t uiRemoved = 0;
+        for (const char* pcSuffix : {".setb", ".userb"}) {
+            for (const std::string& sPath : storetest::FindSuffix(m_dir.Path().string(), pcSuffix)) {
+                uiRemoved += std::filesystem::remove(sPath) ? 1u : 0u;
             }
         }
-        for (const auto& path : m_vBackups) {
-            std::filesystem::remove(path);
-        }
-    }
-    static bool EndsWith(const std::string& s, const std::string& sEnd) {
-        return s.size() >= sEnd.size() && s.compare(s.size() - sEnd.size(), sEnd.size(), sEnd) == 0;
+        return uiRemoved;
     }
 
     testsupport::TempWorkDir m_dir;
     Files m_good;
-    std::vector<std::filesystem::path> m_vBackups;
 };
 
 // Profiles of Anna, Berta and Clara in slots 0 to 2 with slot 3 free, QNH
@@ -105,8 +100,7 @@ TEST_F(ReadFaultSweep, SettingsStartWithBackups) {
 
 TEST_F(ReadFaultSweep, SettingsStartWithoutBackups) {
     StoreThreePilots();
-    RemoveBackups();
-    ASSERT_FALSE(m_vBackups.empty());
+    ASSERT_GT(RemoveBackups(), 0u);
     Keep();
     Sweep(StartReadsAll);
 }
