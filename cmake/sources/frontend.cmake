@@ -58,14 +58,20 @@ if(FS_BUILD_TESTS AND FS_XVFB AND X11_FOUND)
   add_library(simulator_xerror_inject SHARED tests/simulator/support/XErrorInjector.cpp)
   target_include_directories(simulator_xerror_inject PRIVATE ${X11_INCLUDE_DIR})
   target_link_libraries(simulator_xerror_inject PRIVATE ${X11_LIBRARIES} ${CMAKE_DL_LIBS})
+  set(FS_WINDOW_TEST_HELPERS
+      $<TARGET_FILE:simulator_sendkeys> ${CMAKE_BINARY_DIR}/test-output/simulator
+      $<TARGET_FILE:simulator_xerror_inject> ${FS_XVFB})
   add_test(NAME simulator_window
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/with-own-display.sh ${FS_XVFB} 640x640x24
                    bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowTest.sh
-                   $<TARGET_FILE:simulator> $<TARGET_FILE:simulator_sendkeys> ${CMAKE_BINARY_DIR}/test-output/simulator
-                   $<TARGET_FILE:simulator_xerror_inject> ${FS_XVFB})
+                   $<TARGET_FILE:simulator> ${FS_WINDOW_TEST_HELPERS})
+  # The window test with a start that stalls: it ends by itself, saying why.
+  add_test(NAME simulator_window_late_start
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowLateStartTest.sh
+                   $<TARGET_FILE:simulator> ${FS_WINDOW_TEST_HELPERS})
   # The system's X and D-Bus libraries loaded by SDL keep blocks until exit: no leak check.
-  set_tests_properties(simulator_window PROPERTIES TIMEOUT 300 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
-                       RESOURCE_LOCK fs_virtual_display)
+  set_tests_properties(simulator_window simulator_window_late_start PROPERTIES TIMEOUT 300
+                       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" RESOURCE_LOCK fs_virtual_display)
 endif()
 
 fs_benchmark(frontend_benchmark

@@ -12,13 +12,18 @@
 # server) it ends with status 1 and Xlib's report once; when another program destroys its
 # window, it ends as when the window is closed and says nothing. An output whose reader has
 # gone changes no status.
+# Every wait for the program is bounded: one that shows no window or takes no key in time (a
+# slow start, a loaded host) is ended, and the test with it, saying why.
 # Usage: SimulatorWindowTest.sh <simulator> <sendkeys helper> <output folder> <X error injector>
 #        <Xvfb>
-#   (inside: SimulatorWindowTest.sh --server-killed <simulator> <sendkeys helper> <log>)
+#   (inside: SimulatorWindowTest.sh --server-killed <simulator> <sendkeys helper> <log>
+#            SimulatorWindowTest.sh --bounded command...)
 set -u
 
 # How long a program may take to end once its end is decided; only a safety net against a hang.
 ENDS_WITHIN=60
+# How long a program may take to show its window.
+WINDOW_WITHIN=30
 
 # Waits until the process $1 has ended (at most ENDS_WITHIN seconds; then it is killed);
 # its exit status is in $rc, 124 for a hang.
@@ -38,13 +43,28 @@ wait_ended() {
   rc=$?
 }
 
+# Runs a command in the background and waits for it as wait_ended does; its status in $rc.
+bounded() {
+  "$@" &
+  wait_ended $!
+}
+
+# Inside a display of its own: a command run bounded; the status is the command's, 124 for a
+# hang.
+if [ "${1:-}" = "--bounded" ]; then
+  shift
+  bounded "$@"
+  exit "$rc"
+fi
+
 # Inside a display of its own: the program runs until its X server is killed; the status is
 # the program's, 3 when it showed no window.
 if [ "${1:-}" = "--server-killed" ]; then
   "$2" > "$4" 2>&1 &
   pid=$!
-  if ! "$3" MorlaS --wait 30; then
+  if ! "$3" MorlaS --wait "$WINDOW_WITHIN"; then
     kill -KILL "$pid"
+    wait "$pid"
     exit 3
   fi
   kill -KILL "$OWN_DISPLAY_SERVER"
@@ -62,7 +82,8 @@ XVFB="$5"
 SELF="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 OWN_DISPLAY="$(cd "$(dirname "$0")/../support" && pwd)/with-own-display.sh"
 WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
+dead=""
+trap 'rm -rf "$WORK"; [ -z "$dead" ] || rm -f "/tmp/.X$dead-lock"' EXIT
 mkdir -p "$OUT"
 cd "$WORK"
 failed=0
@@ -71,29 +92,66 @@ fail() {
   failed=1
 }
 
+# Ends the test. The screenshot is kept for looking at only when something failed.
+finish() {
+  if [ "$failed" -ne 0 ] && [ -s screenshots/img_0001.png ]; then
+    cp screenshots/img_0001.png "$OUT/alarm.png"
+  fi
+  [ "$failed" -eq 0 ] && echo "simulator window: passed"
+  exit "$failed"
+}
+
+# The program running in the background ($pid) showed no window or took no key in time: it is
+# ended, and the test with it, with the reason $1 and the program's output (the file $2),
+# rather than running the next cases into the same wait.
+# Usage: give_up <reason> [log]
+give_up() {
+  fail "$1"
+  kill -KILL "$pid" 2> /dev/null
+  wait "$pid" 2> /dev/null
+  [ ! -f "${2:-}" ] || cat "$2"
+  finish
+}
+
+# Sends keys to the program's window once it is shown (no key: only waits for it); gives up
+# with the reason $1 when the window does not come in time or the keys cannot be sent.
+# Usage: keys <reason> <log> [key or option of the sendkeys helper...]
+keys() {
+  local reason="$1" log="$2"
+  shift 2
+  "$KEYS" MorlaS --wait "$WINDOW_WITHIN" "$@" || give_up "$reason" "$log"
+}
+
 # No display: the window system cannot start. The program says so in its own words alone and
 # leaves the working folder as it found it.
 # Usage: no_display <what> <display or "-" for none>
 no_display() {
   local what="$1" display=(-u DISPLAY)
   [ "$2" = "-" ] || display=(DISPLAY="$2")
-  (cd nodisplay && env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "${display[@]}" "$SIM" > ../nodisplay.log 2>&1)
+  (cd nodisplay && bounded env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "${display[@]}" "$SIM" > ../nodisplay.log 2>&1
+    exit "$rc")
   local rc=$?
-  [ "$rc" -eq 1 ] || fail "$what the exit status is $rc, not 1"
+  [ "$rc" -eq 1 ] || fail "$what the exit status is $rc, not 1 (124: it hung)"
   [ "$(cat nodisplay.log)" = "SDL_Init failed: no display to show the window on" ] ||
     { fail "$what the program says more or other than its own line:"; cat nodisplay.log; }
   [ -z "$(ls -A nodisplay)" ] || fail "$what the program created: $(ls -A nodisplay)"
 }
 mkdir nodisplay
 no_display "without a display" -
-# A display named where no X server runs (the first number from 55 up without a socket or lock).
-dead=55
-while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
+# A display named where no X server runs: the first number from 55 up without a socket or lock,
+# locked by the test (with its own process id, as a server does) so that no server starts there
+# meanwhile.
+n=55
+until [ ! -e "/tmp/.X11-unix/X$n" ] && (set -C && printf '%10d\n' "$$" > "/tmp/.X$n-lock") 2> /dev/null; do
+  n=$((n + 1))
+done
+dead="$n"
 no_display "with the display :$dead named but not running" ":$dead"
 # A display driver that cannot start ends it with 1 as well.
-(cd nodisplay && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$SIM" > /dev/null 2>&1)
+(cd nodisplay && bounded env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$SIM" > /dev/null 2>&1
+  exit "$rc")
 rc=$?
-[ "$rc" -eq 1 ] || fail "without an X display for the x11 driver the exit status is $rc, not 1"
+[ "$rc" -eq 1 ] || fail "without an X display for the x11 driver the exit status is $rc, not 1 (124: it hung)"
 [ -z "$(ls -A nodisplay)" ] || fail "without an X display the program created: $(ls -A nodisplay)"
 
 # A display that answers but refuses the program (it holds no cookie of the server's): SDL's
@@ -102,9 +160,9 @@ rc=$?
 printf '#!/bin/sh\nexec "%s" "$@" -auth "%s"\n' "$XVFB" "$WORK/cookies" > refusing-server
 chmod +x refusing-server
 (cd nodisplay && bash "$OWN_DISPLAY" "$WORK/refusing-server" 640x480x24 \
-  env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER XAUTHORITY=/dev/null "$SIM" > ../refused.log 2>&1)
+  bash "$SELF" --bounded env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER XAUTHORITY=/dev/null "$SIM" > ../refused.log 2>&1)
 rc=$?
-[ "$rc" -eq 1 ] || fail "with a display that refuses it the exit status is $rc, not 1"
+[ "$rc" -eq 1 ] || fail "with a display that refuses it the exit status is $rc, not 1 (124: it hung)"
 tail -n 1 refused.log | grep -q -E '^SDL_Init failed: ' && ! grep -q "no display to show" refused.log ||
   { fail "with a display that refuses it the program does not say SDL's reason:"; cat refused.log; }
 [ -z "$(ls -A nodisplay)" ] || fail "with a display that refuses it the program created: $(ls -A nodisplay)"
@@ -112,29 +170,27 @@ tail -n 1 refused.log | grep -q -E '^SDL_Init failed: ' && ! grep -q "no display
 # Keys: one knob step, the FLARM alarm, a screenshot, then Escape.
 "$SIM" > run1.log 2>&1 &
 pid=$!
-"$KEYS" MorlaS --wait 30 s 1 || fail "no window to send keys to"
+keys "no window to send keys to" run1.log s 1
 sleep 1
-"$KEYS" MorlaS F3
+keys "the screenshot key could not be sent" run1.log F3
 for _ in $(seq 50); do
   [ -s screenshots/img_0001.png ] && break
   sleep 0.1
 done
 [ -s screenshots/img_0001.png ] || fail "no F3 screenshot"
-"$KEYS" MorlaS Escape
-wait "$pid"
-rc=$?
-[ "$rc" -eq 0 ] || { fail "after Escape the exit status is $rc, not 0"; cat run1.log; }
+keys "Escape could not be sent" run1.log Escape
+wait_ended "$pid"
+[ "$rc" -eq 0 ] || { fail "after Escape the exit status is $rc, not 0 (124: it hung)"; cat run1.log; }
 grep -q "Unable to load skin" run1.log && fail "the skin beside the program was not loaded"
 
 # No skin beside a copy of the program; a close request ends it with 0.
 cp "$SIM" "$WORK/simcopy"
 "$WORK/simcopy" > run2.log 2>&1 &
 pid=$!
-"$KEYS" MorlaS --wait 30 || fail "the copy without a skin opened no window"
+keys "the copy without a skin opened no window" run2.log
 kill -TERM "$pid"
-wait "$pid"
-rc=$?
-[ "$rc" -eq 0 ] || { fail "after a close request the exit status is $rc, not 0"; cat run2.log; }
+wait_ended "$pid"
+[ "$rc" -eq 0 ] || { fail "after a close request the exit status is $rc, not 0 (124: it hung)"; cat run2.log; }
 grep -q "Unable to load skin image from $WORK/l.dat" run2.log || fail "no message about the missing skin"
 
 # Starts the program in the background, its id in $pid, its output into the file $1 or, for
@@ -171,10 +227,9 @@ no_crash() {
 # While the window closes, an event sent to it after it was destroyed fails (BadWindow): Escape
 # still ends the program with 0, and the error is at most one line of its own.
 injected teardown run3.log
-"$KEYS" MorlaS --wait 30 s Escape || fail "no window to send keys to (error while closing)"
-wait "$pid"
-rc=$?
-[ "$rc" -eq 0 ] || { fail "with an X error while the window closes the exit status is $rc, not 0"; cat run3.log; }
+keys "no window to send keys to (error while closing)" run3.log s Escape
+wait_ended "$pid"
+[ "$rc" -eq 0 ] || { fail "with an X error while the window closes the exit status is $rc, not 0 (124: it hung)"; cat run3.log; }
 no_crash run3.log || { fail "with an X error while the window closes the program crashed:"; cat run3.log; }
 own='^X error while closing the window \(ignored\): BadWindow.*, request 25$'
 [ "$(wc -l < run3.log)" -le 1 ] && { [ ! -s run3.log ] || grep -q -E "$own" run3.log; } ||
@@ -183,19 +238,17 @@ own='^X error while closing the window \(ignored\): BadWindow.*, request 25$'
 # An X error while the program runs is not hidden: Xlib's report and status 1, and no crash
 # from closing the window inside the error's exit.
 injected run run4.log
-wait "$pid"
-rc=$?
-[ "$rc" -eq 1 ] || { fail "with an X error while running the exit status is $rc, not 1"; cat run4.log; }
+wait_ended "$pid"
+[ "$rc" -eq 1 ] || { fail "with an X error while running the exit status is $rc, not 1 (124: it hung)"; cat run4.log; }
 grep -q "X Error of failed request" run4.log || { fail "the X error while running was not reported:"; cat run4.log; }
 no_crash run4.log || { fail "with an X error while running the program crashed:"; cat run4.log; }
 
 # An error of the last request before the window closes, read only as it closes, is still one
 # of the run: it is not hidden.
 injected last run8.log
-"$KEYS" MorlaS --wait 30 s Escape || fail "no window to send keys to (error of the last request)"
-wait "$pid"
-rc=$?
-[ "$rc" -eq 1 ] || { fail "with an X error of the last request the exit status is $rc, not 1"; cat run8.log; }
+keys "no window to send keys to (error of the last request)" run8.log s Escape
+wait_ended "$pid"
+[ "$rc" -eq 1 ] || { fail "with an X error of the last request the exit status is $rc, not 1 (124: it hung)"; cat run8.log; }
 grep -q "X Error of failed request" run8.log || { fail "the X error of the last request was not reported:"; cat run8.log; }
 no_crash run8.log || { fail "with an X error of the last request the program crashed:"; cat run8.log; }
 
@@ -210,12 +263,13 @@ connection_lost() {
 }
 bash "$OWN_DISPLAY" "$XVFB" 640x640x24 bash "$SELF" --server-killed "$SIM" "$KEYS" "$WORK/run5.log"
 rc=$?
+[ "$rc" -ne 3 ] || { fail "no window before its X server was killed"; cat run5.log; finish; }
 connection_lost "with its X server killed" run5.log
 
 # The server closes the program's connection (as a window manager's kill does).
 "$SIM" > run6.log 2>&1 &
 pid=$!
-"$KEYS" MorlaS --wait 30 --kill-client || fail "no window to close the connection of"
+keys "no window to close the connection of" run6.log --kill-client
 wait_ended "$pid"
 connection_lost "with its connection closed by the server" run6.log
 
@@ -224,7 +278,7 @@ connection_lost "with its connection closed by the server" run6.log
 # window (its DestroyNotify hidden from it); the driver's test holds the DestroyNotify alone.
 # Usage: destroyed <what> <log>; the program runs in the background, its id in $pid.
 destroyed() {
-  "$KEYS" MorlaS --wait 30 --destroy || fail "$1: no window to destroy"
+  keys "$1: no window to destroy" "$2" --destroy
   wait_ended "$pid"
   [ "$rc" -eq 0 ] || { fail "$1: the exit status is $rc, not 0 (124: it hung)"; cat "$2"; }
   [ ! -s "$2" ] || { fail "$1: the program says something:"; cat "$2"; }
@@ -238,38 +292,35 @@ destroyed "with the window destroyed and its DestroyNotify hidden" run9.log
 # The end of the run saves the settings: a settings file taken away while the program runs is
 # written again then. The program keeps its files alone while it runs without keys.
 # Usage: fresh_start <what> <log or dead-pipe> [injector mode]; starts the program on storage
-# of its own making, its id in $pid; true once the start has written the settings (the glider
-# list comes last).
+# of its own making, its id in $pid, and returns once the start has written the settings (the
+# glider list comes last); gives up when it does not in time.
 fresh_start() {
   local n
   rm -rf internal external
   start "$2" "${3:-}"
   for n in $(seq $((ENDS_WITHIN * 10))); do
-    [ -e internal/GLIDERS/glider.lis ] && return 0
+    [ -e internal/GLIDERS/glider.lis ] && return
     sleep 0.1
   done
-  fail "$1: the start wrote no settings"
-  return 1
+  give_up "$1: the start wrote no settings" "$2"
 }
 
 # A hang-up (the terminal that started the program closed) ends it as a close request does:
 # the settings saved, status 0, nothing said.
-if fresh_start "before a hang-up" run10.log; then
-  rm internal/SYSTEM/system.set
-  kill -HUP "$pid"
-fi
+fresh_start "before a hang-up" run10.log
+rm internal/SYSTEM/system.set
+kill -HUP "$pid"
 wait_ended "$pid"
-[ "$rc" -eq 0 ] || { fail "after a hang-up the exit status is $rc, not 0"; cat run10.log; }
+[ "$rc" -eq 0 ] || { fail "after a hang-up the exit status is $rc, not 0 (124: it hung)"; cat run10.log; }
 [ ! -s run10.log ] || { fail "after a hang-up the program says something:"; cat run10.log; }
 cmp -s internal/SYSTEM/system.set internal/SYSTEM/system.setb || fail "after a hang-up the settings were not saved"
 
 # The settings cannot be saved at the end (a folder stands at the name of the system settings):
 # the program says so and ends with status 2, not as a success.
-if fresh_start "before a failing save" run11.log; then
-  rm internal/SYSTEM/system.set
-  mkdir internal/SYSTEM/system.set
-  kill -TERM "$pid"
-fi
+fresh_start "before a failing save" run11.log
+rm internal/SYSTEM/system.set
+mkdir internal/SYSTEM/system.set
+kill -TERM "$pid"
 wait_ended "$pid"
 [ "$rc" -eq 2 ] || { fail "with the save at the end failing the exit status is $rc, not 2"; cat run11.log; }
 [ "$(cat run11.log)" = "The settings could not be saved" ] ||
@@ -293,7 +344,7 @@ for _ in $(seq $((ENDS_WITHIN * 10))); do
   [ -d internal/APT ] && break
   sleep 0.1
 done
-[ -d internal/APT ] || fail "with unreadable settings the start tried no read"
+[ -d internal/APT ] || give_up "with unreadable settings the start tried no read" run12.log
 kill -TERM "$pid"
 wait_ended "$pid"
 [ "$rc" -eq 2 ] || { fail "with unreadable settings the exit status is $rc, not 2"; cat run12.log; }
@@ -304,10 +355,9 @@ wait_ended "$pid"
 
 # The save at the end fails, then the connection is lost as the window closes: the status is
 # still the run's, 2, and the loss is one line of its own after the failure.
-if fresh_start "before a failing save and a lost connection" run13.log cut-at-close; then
-  fail_the_save
-  kill -TERM "$pid"
-fi
+fresh_start "before a failing save and a lost connection" run13.log cut-at-close
+fail_the_save
+kill -TERM "$pid"
 wait_ended "$pid"
 [ "$rc" -eq 2 ] || { fail "with a lost connection after a failing save the exit status is $rc, not 2"; cat run13.log; }
 [ "$(cat run13.log)" = "The settings could not be saved
@@ -316,14 +366,13 @@ X connection lost while closing the window (ignored)" ] ||
 
 # Its output goes into a pipe whose reader has gone (a log viewer quit): what it cannot say
 # changes no status. A failing save ends it with 2, a lost display with 1.
-if fresh_start "before a failing save into a dead pipe" dead-pipe; then
-  fail_the_save
-  kill -TERM "$pid"
-fi
+fresh_start "before a failing save into a dead pipe" dead-pipe
+fail_the_save
+kill -TERM "$pid"
 wait_ended "$pid"
 [ "$rc" -eq 2 ] || fail "with a failing save told into a dead pipe the exit status is $rc, not 2"
 start dead-pipe
-"$KEYS" MorlaS --wait 30 --kill-client || fail "no window to close the connection of (dead pipe)"
+keys "no window to close the connection of (dead pipe)" - --kill-client
 wait_ended "$pid"
 [ "$rc" -eq 1 ] || fail "with a lost display told into a dead pipe the exit status is $rc, not 1 (124: it hung)"
 
@@ -342,19 +391,15 @@ screenshot() {
 mkdir hangup
 (cd hangup && trap '' HUP && exec "$SIM" > ../run14.log 2>&1) &
 pid=$!
-"$KEYS" MorlaS --wait 30 || fail "no window to send keys to (hang-up ignored)"
+keys "no window to send keys to (hang-up ignored)" run14.log
 kill -HUP "$pid"
 for n in 1 2; do
-  "$KEYS" MorlaS F3 && screenshot "$n" || { fail "with a hang-up ignored the program took no key after it"; break; }
+  keys "with a hang-up ignored the program took no key after it" run14.log F3
+  screenshot "$n" || { fail "with a hang-up ignored the program made no screenshot after it"; break; }
 done
-"$KEYS" MorlaS Escape
+keys "with a hang-up ignored Escape could not be sent" run14.log Escape
 wait_ended "$pid"
-[ "$rc" -eq 0 ] || { fail "with a hang-up ignored the exit status is $rc, not 0"; cat run14.log; }
+[ "$rc" -eq 0 ] || { fail "with a hang-up ignored the exit status is $rc, not 0 (124: it hung)"; cat run14.log; }
 [ ! -s run14.log ] || { fail "with a hang-up ignored the program says something:"; cat run14.log; }
 
-# The screenshot is kept for looking at only when something failed.
-if [ "$failed" -ne 0 ] && [ -s screenshots/img_0001.png ]; then
-  cp screenshots/img_0001.png "$OUT/alarm.png"
-fi
-[ "$failed" -eq 0 ] && echo "simulator window: passed"
-exit "$failed"
+finish
