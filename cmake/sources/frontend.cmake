@@ -58,9 +58,14 @@ if(FS_BUILD_TESTS AND FS_XVFB AND X11_FOUND)
   add_library(simulator_xerror_inject SHARED tests/simulator/support/XErrorInjector.cpp)
   target_include_directories(simulator_xerror_inject PRIVATE ${X11_INCLUDE_DIR})
   target_link_libraries(simulator_xerror_inject PRIVATE ${X11_LIBRARIES} ${CMAKE_DL_LIBS})
+  # Starts the program with a hang-up and a broken pipe at their defaults, whatever the caller
+  # ignores; a stand-in voice player tells what a broken pipe does to it.
+  add_executable(simulator_default_signals tests/simulator/support/DefaultSignals.c)
+  add_executable(simulator_voice_signals tests/simulator/support/VoiceSignals.c)
   set(FS_WINDOW_TEST_HELPERS
       $<TARGET_FILE:simulator_sendkeys> ${CMAKE_BINARY_DIR}/test-output/simulator
-      $<TARGET_FILE:simulator_xerror_inject> ${FS_XVFB})
+      $<TARGET_FILE:simulator_xerror_inject> ${FS_XVFB}
+      $<TARGET_FILE:simulator_default_signals> $<TARGET_FILE:simulator_voice_signals>)
   add_test(NAME simulator_window
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/with-own-display.sh ${FS_XVFB} 640x640x24
                    bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowTest.sh

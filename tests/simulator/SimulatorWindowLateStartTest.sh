@@ -5,7 +5,7 @@
 # program is ended and started no more. The wait for the test is bounded only as a guard
 # against a hang, well below the test's own timeout; the guard passes nothing.
 # Usage: SimulatorWindowLateStartTest.sh <simulator> <sendkeys helper> <output folder>
-#        <X error injector> <Xvfb>
+#        <X error injector> <Xvfb> <default-signals helper> <voice stand-in>
 set -u
 HERE="$(cd "$(dirname "$0")" && pwd)"
 XVFB="$5"

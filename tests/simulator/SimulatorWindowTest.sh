@@ -11,11 +11,12 @@
 # the window system goes away under it (its X server killed, its connection closed by the
 # server) it ends with status 1 and Xlib's report once; when another program destroys its
 # window, it ends as when the window is closed and says nothing. An output whose reader has
-# gone changes no status.
+# gone changes no status. A voice announcement starts the voice player with a broken pipe at its
+# default disposition (the program catches SIGPIPE, it does not ignore it).
 # Every wait for the program is bounded: one that shows no window or takes no key in time (a
 # slow start, a loaded host) is ended, and the test with it, saying why.
 # Usage: SimulatorWindowTest.sh <simulator> <sendkeys helper> <output folder> <X error injector>
-#        <Xvfb>
+#        <Xvfb> <default-signals helper> <voice stand-in>
 #   (inside: SimulatorWindowTest.sh --server-killed <simulator> <sendkeys helper> <log>
 #            SimulatorWindowTest.sh --bounded command...)
 set -u
@@ -79,6 +80,8 @@ KEYS="$2"
 OUT="$3"
 INJECT="$4"
 XVFB="$5"
+DEFAULT_SIGNALS="$6"
+VOICE="$7"
 SELF="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 OWN_DISPLAY="$(cd "$(dirname "$0")/../support" && pwd)/with-own-display.sh"
 WORK="$(mktemp -d)"
@@ -193,11 +196,12 @@ wait_ended "$pid"
 [ "$rc" -eq 0 ] || { fail "after a close request the exit status is $rc, not 0 (124: it hung)"; cat run2.log; }
 grep -q "Unable to load skin image from $WORK/l.dat" run2.log || fail "no message about the missing skin"
 
-# Starts the program in the background, its id in $pid, its output into the file $1 or, for
-# $1 "dead-pipe", into a pipe whose reader has gone (the shell holds it open until the program
-# has opened it). With a mode $2, an X request of the program's own fails at a chosen moment
-# (the injector preloaded; the sanitizer runtime then is not the first library, which it is
-# told to accept).
+# Starts the program in the background as a terminal starts it (a hang-up and a broken pipe at
+# their default dispositions, whatever the caller of the test ignores), its id in $pid, its
+# output into the file $1 or, for $1 "dead-pipe", into a pipe whose reader has gone (the shell
+# holds it open until the program has opened it). With a mode $2, an X request of the
+# program's own fails at a chosen moment (the injector preloaded; the sanitizer runtime then is
+# not the first library, which it is told to accept).
 # Usage: start <log or dead-pipe> [injector mode]
 start() {
   local inject=()
@@ -207,11 +211,11 @@ start() {
     rm -f pipe
     mkfifo pipe
     exec 7<> pipe
-    env "${inject[@]}" "$SIM" > pipe 2>&1 7<&- &
+    "$DEFAULT_SIGNALS" env "${inject[@]}" "$SIM" > pipe 2>&1 7<&- &
     pid=$!
     exec 7<&-
   else
-    env "${inject[@]}" "$SIM" > "$1" 2>&1 &
+    "$DEFAULT_SIGNALS" env "${inject[@]}" "$SIM" > "$1" 2>&1 &
     pid=$!
   fi
 }
@@ -401,5 +405,24 @@ keys "with a hang-up ignored Escape could not be sent" run14.log Escape
 wait_ended "$pid"
 [ "$rc" -eq 0 ] || { fail "with a hang-up ignored the exit status is $rc, not 0 (124: it hung)"; cat run14.log; }
 [ ! -s run14.log ] || { fail "with a hang-up ignored the program says something:"; cat run14.log; }
+
+# A voice announcement (the FLARM alarm) starts the voice player with a broken pipe at its
+# default disposition: the program catches SIGPIPE, so the player gets the default. The
+# stand-in player tells what it got.
+mkdir -p voice/internal/AUDIO
+cp "$VOICE" voice/internal/AUDIO/voice
+(cd voice && exec "$DEFAULT_SIGNALS" "$SIM" > ../run15.log 2>&1) &
+pid=$!
+keys "no window to send keys to (voice)" run15.log 1
+for _ in $(seq $((ENDS_WITHIN * 10))); do
+  [ -e voice/voice-signals.txt ] && break
+  sleep 0.1
+done
+keys "Escape could not be sent (voice)" run15.log Escape
+wait_ended "$pid"
+[ "$rc" -eq 0 ] || { fail "after a voice announcement the exit status is $rc, not 0 (124: it hung)"; cat run15.log; }
+[ -e voice/voice-signals.txt ] || fail "the FLARM alarm started no voice player"
+[ ! -e voice/voice-signals.txt ] || [ "$(cat voice/voice-signals.txt)" = "SIGPIPE default" ] ||
+  fail "the voice player was started with $(cat voice/voice-signals.txt), not SIGPIPE default"
 
 finish
