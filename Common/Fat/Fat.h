@@ -24,9 +24,20 @@ FRESULT RemoveEmptyFolder(const char* pcPath);
 FRESULT Rename(const char* pcOldName, const char* pcNewName);
 // Replaces pcDest by a copy of pcSource, through the one commit path.
 FRESULT Copy(const char* pcSource, const char* pcDest);
+// What a look at a name found.
+enum Look {
+    lkNothing,  // no such entry: the only answer that is nothing there
+    lkFile,     // a plain file
+    lkFolder,
+    lkOther,    // a link (not followed), a FIFO, a device, ...
+    lkFailed    // cannot be looked at: a path that does not map, a folder on
+                // the way that cannot be searched, a failing volume
+};
+// Looks at pcPath; with bFollow a link counts as what it leads to (a
+// dangling one as nothing there), else as lkOther.
+Look LookAt(const char* pcPath, bool bFollow);
 // True when nothing at all stands at pcPath: no file, folder, link or other.
-// False as well when that cannot be told (a path that does not map, a folder
-// on the way that cannot be searched).
+// False as well when that cannot be told.
 bool NothingAt(const char* pcPath);
 
 // What the read of a list file found.
