@@ -685,22 +685,34 @@ bool Settings::WriteSystem(bool /*bForce*/, bool bAdminSave) {
 }
 
 bool Settings::InitToFactory() {
-    // Every profile goes: one that cannot be listed or removed fails the reset.
+    m_bFactoryReset = true;
+    // Pilot 0 gets the defaults before the other profiles go, and every file
+    // written is replaced, never removed first: a reset that fails on the way
+    // leaves a profile in slot 0, a user list and the system files.
+    InitUser();
+    uint8_t abyImage[User::c_uiSize];
+    m_user.Encode(abyImage);
+    char acKept[c_uiPath];
+    char acKeptBackup[c_uiPath];
+    bool bUser = CheckAndMakeFolder(c_pcUserFolder) && SlotPaths(0, acKept, acKeptBackup) &&
+                 WriteDataToFile(acKept, abyImage, User::c_uiSize, true);
+    // Every other profile goes: one that cannot be listed or removed fails the reset.
     std::vector<std::string> vNames;
-    bool bRemoved = ListFiles(c_pcUserFolder, false, vNames);
+    if (bUser && !ListFiles(c_pcUserFolder, false, vNames)) {
+        bUser = false;
+    }
     for (const std::string& sName : vNames) {
         char acPath[c_uiPath];
-        if (!FormatPath(acPath, "%s/%s", c_pcUserFolder, sName.c_str()) ||
-            (fat::Delete(acPath) != FR_OK && !fat::NothingAt(acPath))) {
-            bRemoved = false;
+        if (!FormatPath(acPath, "%s/%s", c_pcUserFolder, sName.c_str())) {
+            bUser = false;
+        } else if (std::strcmp(acPath, acKept) != 0 && std::strcmp(acPath, acKeptBackup) != 0 &&
+                   std::strcmp(acPath, c_pcUserList) != 0 &&
+                   fat::Delete(acPath) != FR_OK && !fat::NothingAt(acPath)) {
+            bUser = false;
         }
     }
-    m_bFactoryReset = true;
-    const bool bUser = ReadUser(0, false, nullptr, false) && bRemoved;
+    bUser = bUser && ReadUser(0, false, nullptr, false);
 
-    fat::Delete(c_pcGliderFile);
-    fat::Delete(c_pcNavFile);
-    fat::Delete(c_pcSystemFile);
     fat::Delete(c_pcTpCache);
 
     InitGlider();

@@ -221,28 +221,48 @@ TEST_F(UserProfiles, AProfileThatCannotBeReadFailsTheReadAndTheListStays) {
     }
 }
 
+// A full list: a profile in every slot, listed.
+void StoreFullList() {
+    for (unsigned ui = 0; ui < 200; ++ui) {
+        MakeProfile(ui, ("N" + std::to_string(ui)).c_str(), "S");
+    }
+    set::Settings s;
+    ASSERT_TRUE(s.RefreshUserList());
+    ASSERT_EQ(s.GetUsersCount(), 200);
+}
+
 // A deletion whose write or rename fails at any step is told and leaves every
-// file as it was; one told as done left them as an undisturbed one. (Its
-// failing opens and reads are swept with the other stores.)
+// file as it was; one told as done left them as an undisturbed one. On a full
+// list the rebuild gives the emptied last slot the defaults. (Its failing
+// opens, reads and looks are swept with the other stores.)
 TEST_F(UserProfiles, ADeletionThatFailsAtAnyStepMovesEveryPilotBack) {
-    StoreFourPilots();
-    const Tree old = ReadTree("internal");
-    auto act = [] {
-        set::Settings s;
-        return s.DeleteUser(1);
-    };
-    fat::fault::Arm(0);
-    ASSERT_TRUE(act());
-    const uint32_t uiOperations = fat::fault::GetCount();
-    const Tree now = ReadTree("internal");
-    ASSERT_TRUE(now != old);
-    for (uint32_t k = 1; k <= uiOperations; ++k) {
-        SCOPED_TRACE("operation " + std::to_string(k) + " fails");
-        WriteTree("internal", old);
-        fat::fault::Arm(k);
-        const bool bDeleted = act();
-        fat::fault::Disarm();
-        EXPECT_TRUE(ReadTree("internal") == (bDeleted ? now : old));
+    const struct {
+        const char* pcCase;
+        void (*pfnStore)();
+        uint8_t uiUser;
+    } aCases[] = {{"four pilots", StoreFourPilots, 1}, {"full list", StoreFullList, 190}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        std::filesystem::remove_all("internal");
+        c.pfnStore();
+        const Tree old = ReadTree("internal");
+        const auto act = [&c] {
+            set::Settings s;
+            return s.DeleteUser(c.uiUser);
+        };
+        fat::fault::Arm(0);
+        ASSERT_TRUE(act());
+        const uint32_t uiOperations = fat::fault::GetCount();
+        const Tree now = ReadTree("internal");
+        ASSERT_TRUE(now != old);
+        for (uint32_t k = 1; k <= uiOperations; ++k) {
+            SCOPED_TRACE("operation " + std::to_string(k) + " fails");
+            WriteTree("internal", old);
+            fat::fault::Arm(k);
+            const bool bDeleted = act();
+            fat::fault::Disarm();
+            ASSERT_TRUE(ReadTree("internal") == (bDeleted ? now : old));
+        }
     }
 }
 
