@@ -33,8 +33,8 @@ enum Look {
     lkFailed    // cannot be looked at: a path that does not map, a folder on
                 // the way that cannot be searched, a failing volume
 };
-// Looks at pcPath; with bFollow a link counts as what it leads to (a
-// dangling one as nothing there), else as lkOther.
+// Looks at pcPath; with bFollow a link counts as what it leads to (one that
+// leads nowhere, or out of the volume, cannot be looked at), else as lkOther.
 Look LookAt(const char* pcPath, bool bFollow);
 // True when nothing at all stands at pcPath: no file, folder, link or other.
 // False as well when that cannot be told.

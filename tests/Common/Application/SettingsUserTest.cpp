@@ -420,6 +420,29 @@ TEST_F(UserProfiles, PilotsWhoseNamesCleanAlikeKeepTheirOwnExports) {
     }
 }
 
+// An export whose look at its name fails is refused: the name may hold
+// another pilot's export, which stays.
+TEST_F(UserProfiles, AnExportThatCannotLookAtItsNameIsRefused) {
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+    s.GetUser().GetPilot().SetName("Jo");
+    s.GetUser().GetPilot().SetSurname("M\xC3\xBCller");
+    ASSERT_TRUE(s.ExportUser());
+    const Bytes first = ReadBytes("external/M__ller_Jo.morla");
+    s.GetUser().GetPilot().SetSurname("M\xC3\xB6ller");
+    for (const int iError : {EIO, EACCES}) {
+        fat::fault::ArmLook(1, iError);
+        EXPECT_FALSE(s.ExportUser());
+        fat::fault::Disarm();
+        EXPECT_EQ(ListDir("external"), std::vector<std::string>{"M__ller_Jo.morla"});
+        EXPECT_EQ(ReadBytes("external/M__ller_Jo.morla"), first);
+    }
+    EXPECT_TRUE(s.ExportUser());
+    EXPECT_EQ(ReadBytes("external/M__ller_Jo.morla"), first);
+    EXPECT_TRUE(Exists("external/M__ller_Jo-2.morla"));
+}
+
 // A file under an export name that is no profile is not replaced either;
 // with every name taken the export is refused.
 TEST_F(UserProfiles, AnExportWithEveryNameTakenIsRefused) {
