@@ -102,40 +102,6 @@ const char* LastComponent(const char* pcPath) {
     return pcSlash != nullptr ? pcSlash + 1 : pcPath;
 }
 
-// The names of the entries of pcFolder ("." and ".." left out) that are no
-// folders: with bFollow the plain files, links looked through; else every
-// such entry, links and other objects too. false when one may be missing: the
-// folder, its listing or an entry cannot be looked at, or the listing had to
-// cut a name (which then names no entry). A folder that is not there lists
-// nothing.
-bool ListFiles(const char* pcFolder, bool bFollow, std::vector<std::string>& vNames) {
-    vNames.clear();
-    fat::Dir dir;
-    if (!dir.Open(pcFolder)) {
-        return fat::LookAt(pcFolder, true) == fat::lkNothing;
-    }
-    bool bWhole = true;
-    fat::FileInfo info;
-    while (dir.GetNextInfo(info)) {
-        const char* pcName = info.GetDosName();
-        if (std::strcmp(pcName, ".") == 0 || std::strcmp(pcName, "..") == 0) {
-            continue;
-        }
-        char acPath[c_uiPath];
-        if (info.IsNameCut() || !FormatPath(acPath, "%s/%s", pcFolder, pcName)) {
-            bWhole = false;
-            continue;
-        }
-        const fat::Look eLook = fat::LookAt(acPath, bFollow);
-        if (eLook == fat::lkFailed) {
-            bWhole = false;
-        } else if (eLook == fat::lkFile || (eLook == fat::lkOther && !bFollow)) {
-            vNames.emplace_back(pcName);
-        }
-    }
-    return bWhole && dir.IsAtEnd();
-}
-
 // Keeps the start of pcSource, at most c_uiCorruptedKept bytes, in pcDest:
 // all the store puts in a damaged-file copy. false, with pcDest as it was,
 // when the source does not open or a read stops short; false when the write
@@ -698,7 +664,7 @@ bool Settings::InitToFactory() {
                  WriteDataToFile(acKept, abyImage, User::c_uiSize, true);
     // Every other profile goes: one that cannot be listed or removed fails the reset.
     std::vector<std::string> vNames;
-    if (bUser && !ListFiles(c_pcUserFolder, false, vNames)) {
+    if (bUser && !fat::ListFiles(c_pcUserFolder, false, vNames)) {
         bUser = false;
     }
     for (const std::string& sName : vNames) {
@@ -737,7 +703,7 @@ bool Settings::CopyCorrupted() {
     // One pass, bounded: of each file only what the store itself puts there.
     // A file that cannot be listed or looked at cannot be copied.
     std::vector<std::string> vNames;
-    bool bOk = ListFiles(c_pcCorrupted, true, vNames);
+    bool bOk = fat::ListFiles(c_pcCorrupted, true, vNames);
     for (const std::string& sName : vNames) {
         char acSource[c_uiPath];
         char acDest[c_uiPath];

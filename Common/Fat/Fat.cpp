@@ -194,6 +194,31 @@ Look LookAt(const char* pcPath, bool bFollow) {
 
 bool NothingAt(const char* pcPath) { return LookAt(pcPath, false) == lkNothing; }
 
+bool ListFiles(const char* pcFolder, bool bFollow, std::vector<std::string>& vNames) {
+    vNames.clear();
+    Dir dir;
+    if (!dir.Open(pcFolder)) {
+        return LookAt(pcFolder, true) == lkNothing;
+    }
+    const std::string sFolder(pcFolder);
+    const std::string sPrefix = sFolder.empty() || sFolder.back() == '/' ? sFolder : sFolder + "/";
+    bool bWhole = true;
+    FileInfo info;
+    while (dir.GetNextInfo(info)) {
+        const char* pcName = info.GetDosName();
+        if (std::strcmp(pcName, ".") == 0 || std::strcmp(pcName, "..") == 0) {
+            continue;
+        }
+        const Look eLook = info.IsNameCut() ? lkFailed : LookAt((sPrefix + pcName).c_str(), bFollow);
+        if (eLook == lkFailed) {
+            bWhole = false;
+        } else if (eLook == lkFile || (eLook == lkOther && !bFollow)) {
+            vNames.emplace_back(pcName);
+        }
+    }
+    return bWhole && dir.IsAtEnd();
+}
+
 ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList) {
     sList.clear();
     File list;

@@ -36,6 +36,13 @@ enum Look {
 // Looks at pcPath; with bFollow a link counts as what it leads to (one that
 // leads nowhere, or out of the volume, cannot be looked at), else as lkOther.
 Look LookAt(const char* pcPath, bool bFollow);
+// The names of the entries of pcFolder ("." and ".." left out) that are no
+// folders: with bFollow the plain files, links looked through; else every
+// such entry, links and other objects too. false when one may be missing: the
+// folder, its listing or an entry cannot be looked at, or the listing had to
+// cut a name (which then names no entry). A folder that is not there lists
+// nothing.
+bool ListFiles(const char* pcFolder, bool bFollow, std::vector<std::string>& vNames);
 // True when nothing at all stands at pcPath: no file, folder, link or other.
 // False as well when that cannot be told.
 bool NothingAt(const char* pcPath);
