@@ -163,9 +163,11 @@ inline void ArmReadFault(int iKind, uint32_t uiAt) {
 // left every file as the undisturbed run did, and otherwise every file is the
 // old or the new one and nothing stored is lost. prepare() sets up the state
 // below root before each run; check(bOk), when given, looks further after
-// each run.
+// each run. With bLooks false the looks are left out (for a store whose
+// answer to a name that cannot be looked at is to take another).
 inline void SweepReadFaults(const std::filesystem::path& root, const std::function<void()>& prepare,
-                            const std::function<bool()>& act, const std::function<void(bool)>& check = nullptr) {
+                            const std::function<bool()>& act, const std::function<void(bool)>& check = nullptr,
+                            bool bLooks = true) {
     prepare();
     const Files old = Snapshot(root);
     fat::fault::Arm(0);
@@ -175,7 +177,7 @@ inline void SweepReadFaults(const std::filesystem::path& root, const std::functi
     const char* const apcKind[] = {"open ", "read ", "look "};
     const Files now = Snapshot(root);
     ASSERT_GT(auiCount[0], 0u);
-    for (int iKind = 0; iKind < 3; ++iKind) {
+    for (int iKind = 0; iKind < (bLooks ? 3 : 2); ++iKind) {
         for (uint32_t uiAt = 1; uiAt <= auiCount[iKind]; ++uiAt) {
             SCOPED_TRACE(apcKind[iKind] + std::to_string(uiAt) + " of " + std::to_string(auiCount[iKind]) + " fails");
             prepare();
