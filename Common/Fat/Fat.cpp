@@ -194,6 +194,17 @@ Look LookAt(const char* pcPath, bool bFollow) {
 
 bool NothingAt(const char* pcPath) { return LookAt(pcPath, false) == lkNothing; }
 
+bool MayBeOneObject(const char* pcA, const char* pcB) {
+    std::string sA;
+    std::string sB;
+    if (host::Map(pcA, sA) != FR_OK || host::Map(pcB, sB) != FR_OK) {
+        return true;
+    }
+    struct stat stA;
+    const int iErr = StatusOf(sA, true, stA);
+    return iErr != 0 ? iErr != ENOENT : MayBe(sB, true, stA);
+}
+
 bool ListFiles(const char* pcFolder, bool bFollow, std::vector<std::string>& vNames) {
     vNames.clear();
     Dir dir;

@@ -43,6 +43,9 @@ Look LookAt(const char* pcPath, bool bFollow);
 // cut a name (which then names no entry). A folder that is not there lists
 // nothing.
 bool ListFiles(const char* pcFolder, bool bFollow, std::vector<std::string>& vNames);
+// The two paths may name one object, links followed: they do, or one of them
+// cannot be looked at (one with nothing at it names no other).
+bool MayBeOneObject(const char* pcA, const char* pcB);
 // True when nothing at all stands at pcPath: no file, folder, link or other.
 // False as well when that cannot be told.
 bool NothingAt(const char* pcPath);

@@ -139,6 +139,32 @@ TEST(FatPath, ALookTellsNothingThereFromCannotBeLookedAt) {
     }
 }
 
+// Two names may be one object where they are, or where a look fails.
+TEST(FatPath, TwoNamesMayBeOneObject) {
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "internal/a", "a");
+    WriteHost(dir.Path() / "internal/b", "b");
+    fs::create_symlink("a", dir.Path() / "internal/link");
+    const struct {
+        const char* pcA;
+        const char* pcB;
+        bool bMayBe;
+    } aCases[] = {
+        {"0:/a", "0:/a", true},    {"0:/a", "0:/A", true},     {"0:/a", "0:/link", true},
+        {"0:/a", "0:/b", false},   {"0:/a", "0:/none", false}, {"0:/none", "0:/a", false},
+        {"0:/a", "0:/a/x", true},  {"0:/a", "0:/../a", true},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(std::string(c.pcA) + " " + c.pcB);
+        EXPECT_EQ(fat::MayBeOneObject(c.pcA, c.pcB), c.bMayBe);
+    }
+    for (uint32_t k = 1; k <= 2; ++k) {
+        fat::fault::ArmLook(k);
+        EXPECT_TRUE(fat::MayBeOneObject("0:/a", "0:/b")) << k;
+        fat::fault::Disarm();
+    }
+}
+
 // A rename or copy whose look at a name fails refuses: it never replaces what
 // it could not see, nor copies a file onto itself.
 TEST(FatPath, RenameAndCopyRefuseWhereALookFails) {
