@@ -22,21 +22,11 @@ const uint32_t c_uiCopyBlock = 512;
 
 bool SameObject(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// The status of the host path sHost (with bFollow through a link), counted as
-// a look; 0, or the host error.
-int StatusOf(const std::string& sHost, bool bFollow, struct stat& st) {
-    const int iPlanted = fault::HitLook();
-    if (iPlanted != 0) {
-        return iPlanted;
-    }
-    return (bFollow ? ::stat(sHost.c_str(), &st) : ::lstat(sHost.c_str(), &st)) == 0 ? 0 : errno;
-}
-
 // The host path sPath may name the object stObject: it does, or it cannot be
 // looked at.
 bool MayBe(const std::string& sPath, bool bFollow, const struct stat& stObject) {
     struct stat st;
-    const int iErr = StatusOf(sPath, bFollow, st);
+    const int iErr = host::StatusOf(sPath, bFollow, st);
     return iErr != 0 ? iErr != ENOENT : SameObject(stObject, st);
 }
 
@@ -102,10 +92,10 @@ FRESULT Rename(const char* pcOldName, const char* pcNewName) {
     }
     struct stat stOld;
     struct stat stNew;
-    if (StatusOf(sOld, false, stOld) != 0) {
+    if (host::StatusOf(sOld, false, stOld) != 0) {
         return FR_DISK_ERR;
     }
-    const int iNew = StatusOf(sNew, false, stNew);
+    const int iNew = host::StatusOf(sNew, false, stNew);
     if (iNew != 0 && iNew != ENOENT) {
         return FR_DISK_ERR;  // what stands there cannot be told
     }
@@ -149,7 +139,8 @@ FRESULT Copy(const char* pcSource, const char* pcDest) {
     // Never onto itself, nor by removing the source where the temporary file
     // goes; a name that cannot be looked at may be the source.
     struct stat stSource;
-    if (StatusOf(sSource, true, stSource) != 0 || MayBe(sDest, true, stSource) || MayBe(sTempHost, false, stSource)) {
+    if (host::StatusOf(sSource, true, stSource) != 0 || MayBe(sDest, true, stSource) ||
+        MayBe(sTempHost, false, stSource)) {
         return FR_DISK_ERR;
     }
     File dest;
@@ -182,7 +173,7 @@ Look LookAt(const char* pcPath, bool bFollow) {
         return lkFailed;
     }
     struct stat st;
-    const int iErr = StatusOf(sHost, bFollow, st);
+    const int iErr = host::StatusOf(sHost, bFollow, st);
     if (iErr != 0) {
         return iErr == ENOENT ? lkNothing : lkFailed;
     }
@@ -201,7 +192,7 @@ bool MayBeOneObject(const char* pcA, const char* pcB) {
         return true;
     }
     struct stat stA;
-    const int iErr = StatusOf(sA, true, stA);
+    const int iErr = host::StatusOf(sA, true, stA);
     return iErr != 0 ? iErr != ENOENT : MayBe(sB, true, stA);
 }
 

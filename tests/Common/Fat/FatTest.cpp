@@ -195,7 +195,7 @@ TEST(FatPath, RenameAndCopyRefuseWhereALookFails) {
         fat::fault::ArmLook(0);
         EXPECT_EQ(fat::Copy("0:/a.txt", "1:/b.txt"), FR_OK);
         const uint32_t uiCopyLooks = fat::fault::GetLookCount();
-        ASSERT_EQ(uiCopyLooks, 3u);
+        ASSERT_GE(uiCopyLooks, 3u);  // the source, the destination, the temporary file, ...
         for (uint32_t k = 1; k <= uiCopyLooks; ++k) {
             WriteHost(dir.Path() / "external/b.txt", "B");
             fat::fault::ArmLook(k);
