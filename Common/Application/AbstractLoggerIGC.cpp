@@ -774,9 +774,9 @@ bool AbstractLoggerIGC::EmptyLogbook() {
     if (m_bIsStarted) {
         return false;
     }
-    m_logbook.EmptyLogbook();
+    const bool bEmptied = m_logbook.EmptyLogbook();
     m_bInitialized = false;
-    return true;
+    return bEmptied;
 }
 
 float AbstractLoggerIGC::GetLoggerStartGroundSpeed() { return 10.0f; }

@@ -44,15 +44,6 @@ bool StatPlainFile(const std::string& sHostFolder, const char* pcName, struct st
     return ::stat(sPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// Both paths name one existing host file.
-bool SameFile(const char* pcA, const char* pcB) {
-    std::string sA;
-    std::string sB;
-    struct stat stA;
-    struct stat stB;
-    return fat::host::Map(pcA, sA) == FR_OK && fat::host::Map(pcB, sB) == FR_OK && ::stat(sA.c_str(), &stA) == 0 &&
-           ::stat(sB.c_str(), &stB) == 0 && stA.st_dev == stB.st_dev && stA.st_ino == stB.st_ino;
-}
 
 // pcName is "<flight>.IGC" or "<flight>.KML" (any case) of a flight the
 // recorder holds: a flight copy or export of this program.
@@ -299,8 +290,8 @@ bool FileManager::StartCopyFile(const char* pInputFile, const char* pOutputFile)
     // when complete; creating it would empty a source that is the same file.
     const std::string sTemp = TempFileOf(m_acOutputFile);
     // A source whose size reads saturated (4 GiB or more) has no length to copy.
-    if (!m_FileInput.Open(m_acInputFile, file::aRead) || SameFile(m_acInputFile, m_acOutputFile) ||
-        SameFile(m_acInputFile, sTemp.c_str()) || m_FileInput.GetSize() == fat::File::c_uiSaturated) {
+    if (!m_FileInput.Open(m_acInputFile, file::aRead) || fat::MayBeOneObject(m_acInputFile, m_acOutputFile) ||
+        fat::MayBeOneObject(m_acInputFile, sTemp.c_str()) || m_FileInput.GetSize() == fat::File::c_uiSaturated) {
         m_FileInput.Close();
         InitializeTranfer();
         return false;

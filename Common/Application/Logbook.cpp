@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Common/Fat/CommitFile.h"
@@ -192,23 +193,29 @@ Logbook::Removal Logbook::RemoveFlight(uint16_t uiFlightId) {
 
 bool Logbook::EmptyLogbook() {
     CloseInfoFile();
-    fat::Delete(c_pcLogbookFile);
-    fat::Delete(c_pcStateFile);
-    fat::Dir dir;
-    if (dir.Open(c_pcFlightsFolder)) {
-        fat::FileInfo info;
-        char acPath[64];
-        while (dir.GetNextInfo(info)) {
-            const char* pcName = info.GetDosName();
-            // A name that fills the entry field may have been cut.
-            if (std::strlen(pcName) + 1 >= sizeof info.GetRaw().fname || !IsIgcName(pcName)) {
-                continue;
-            }
-            std::snprintf(acPath, sizeof acPath, "%s/%s", c_pcFlightsFolder, pcName);
-            fat::Delete(acPath);
+    bool bEmptied = true;
+    for (const char* pcFile : {c_pcLogbookFile, c_pcStateFile}) {
+        if (fat::Delete(pcFile) != FR_OK && !fat::NothingAt(pcFile)) {
+            bEmptied = false;
         }
     }
-    return true;
+    // A flight that cannot be listed, looked at or removed fails the emptying.
+    std::vector<std::string> vNames;
+    if (!fat::ListFiles(c_pcFlightsFolder, false, vNames)) {
+        bEmptied = false;
+    }
+    for (const std::string& sName : vNames) {
+        if (!IsIgcName(sName.c_str())) {
+            continue;
+        }
+        char acPath[64];
+        const int iLen = std::snprintf(acPath, sizeof acPath, "%s/%s", c_pcFlightsFolder, sName.c_str());
+        if (iLen <= 0 || size_t(iLen) >= sizeof acPath ||
+            (fat::Delete(acPath) != FR_OK && !fat::NothingAt(acPath))) {
+            bEmptied = false;
+        }
+    }
+    return bEmptied;
 }
 
 Logbook::StateRead Logbook::ReadLoggerInfo(LoggerInfo& rInfo) {

@@ -56,7 +56,8 @@ public:
     // only when every other entry was copied. Later entries keep their stored
     // uiFlightID.
     Removal RemoveFlight(uint16_t uiFlightId);
-    // Deletes the logbook, the state file and every IGC file (any case).
+    // Deletes the logbook, the state file and every IGC file (any case);
+    // false when one may be left.
     bool EmptyLogbook();
 
     // What a read of the state file found.

@@ -102,39 +102,6 @@ const char* LastComponent(const char* pcPath) {
     return pcSlash != nullptr ? pcSlash + 1 : pcPath;
 }
 
-bool Exists(const char* pcPath) {
-    std::string sHost;
-    struct stat st;
-    return fat::host::Map(pcPath, sHost) == FR_OK && ::lstat(sHost.c_str(), &st) == 0;
-}
-
-bool IsRegularFile(const char* pcPath) {
-    std::string sHost;
-    struct stat st;
-    return fat::host::Map(pcPath, sHost) == FR_OK && ::stat(sHost.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// The names of the plain files of a folder ("." and ".." and folders left out).
-std::vector<std::string> ListFiles(const char* pcFolder) {
-    std::vector<std::string> vNames;
-    fat::Dir dir;
-    if (!dir.Open(pcFolder)) {
-        return vNames;
-    }
-    fat::FileInfo info;
-    while (dir.GetNextInfo(info)) {
-        const char* pcName = info.GetDosName();
-        if (std::strcmp(pcName, ".") == 0 || std::strcmp(pcName, "..") == 0) {
-            continue;
-        }
-        char acPath[c_uiPath];
-        if (FormatPath(acPath, "%s/%s", pcFolder, pcName) && IsRegularFile(acPath)) {
-            vNames.emplace_back(pcName);
-        }
-    }
-    return vNames;
-}
-
 // Keeps the start of pcSource, at most c_uiCorruptedKept bytes, in pcDest:
 // all the store puts in a damaged-file copy. false, with pcDest as it was,
 // when the source does not open or a read stops short; false when the write
@@ -148,21 +115,6 @@ bool KeepStart(const char* pcSource, const char* pcDest) {
     const bool bRead = source.ReadUpTo(vKept.data(), uint32_t(vKept.size())) == vKept.size();
     source.Close();
     return bRead && core::WriteWholeFile(pcDest, vKept.data(), uint32_t(vKept.size()));
-}
-
-// True when the listing of pcFolder had to cut the name of an entry.
-bool HoldsCutName(const char* pcFolder) {
-    fat::Dir dir;
-    if (!dir.Open(pcFolder)) {
-        return false;
-    }
-    fat::FileInfo info;
-    while (dir.GetNextInfo(info)) {
-        if (info.IsNameCut()) {
-            return true;
-        }
-    }
-    return false;
 }
 
 using fat::ListRead;
@@ -190,8 +142,17 @@ public:
         m_vDone.emplace_back(pcFrom, pcTo);
         return true;
     }
-    // Moves everything back, the last move first (best effort).
+    // Moves everything back, the last move first (best effort). What was made
+    // since at a name the moves left empty is removed first: no move back
+    // meets it.
     void Undo() {
+        for (const auto& done : m_vDone) {
+            const bool bFilled = std::any_of(m_vDone.begin(), m_vDone.end(),
+                                             [&done](const auto& other) { return other.second == done.first; });
+            if (!bFilled) {
+                fat::Delete(done.first.c_str());
+            }
+        }
         for (auto it = m_vDone.rbegin(); it != m_vDone.rend(); ++it) {
             fat::Rename(it->second.c_str(), it->first.c_str());
         }
@@ -372,15 +333,18 @@ bool Settings::CopyToCorrupted(const char* pcFile, const uint8_t* pImage, uint16
     }
     const char* pcName = LastComponent(pcFile);
     char acDest[c_uiPath];
-    // Keep earlier copies: draw again while the name is taken.
-    for (int i = 0; i < c_iCorruptedTries; ++i) {
+    // Keep earlier copies: draw again while the name is taken, or cannot be
+    // looked at; no copy where no free name was drawn.
+    bool bFree = false;
+    for (int i = 0; i < c_iCorruptedTries && !bFree; ++i) {
         const unsigned uiNumber = unsigned(m_pfnRandom() & 0xFFFFu);
         if (!FormatPath(acDest, "%s/%u_%s", c_pcCorrupted, uiNumber, pcName)) {
             return false;
         }
-        if (!Exists(acDest)) {
-            break;
-        }
+        bFree = fat::NothingAt(acDest);
+    }
+    if (!bFree) {
+        return false;
     }
     return pImage != nullptr ? core::WriteWholeFile(acDest, pImage, uiSize) : KeepStart(pcFile, acDest);
 }
@@ -687,18 +651,34 @@ bool Settings::WriteSystem(bool /*bForce*/, bool bAdminSave) {
 }
 
 bool Settings::InitToFactory() {
-    for (const std::string& sName : ListFiles(c_pcUserFolder)) {
+    m_bFactoryReset = true;
+    // Pilot 0 gets the defaults before the other profiles go, and every file
+    // written is replaced, never removed first: a reset that fails on the way
+    // leaves a profile in slot 0, a user list and the system files.
+    InitUser();
+    uint8_t abyImage[User::c_uiSize];
+    m_user.Encode(abyImage);
+    char acKept[c_uiPath];
+    char acKeptBackup[c_uiPath];
+    bool bUser = CheckAndMakeFolder(c_pcUserFolder) && SlotPaths(0, acKept, acKeptBackup) &&
+                 WriteDataToFile(acKept, abyImage, User::c_uiSize, true);
+    // Every other profile goes: one that cannot be listed or removed fails the reset.
+    std::vector<std::string> vNames;
+    if (bUser && !fat::ListFiles(c_pcUserFolder, false, vNames)) {
+        bUser = false;
+    }
+    for (const std::string& sName : vNames) {
         char acPath[c_uiPath];
-        if (FormatPath(acPath, "%s/%s", c_pcUserFolder, sName.c_str())) {
-            fat::Delete(acPath);
+        if (!FormatPath(acPath, "%s/%s", c_pcUserFolder, sName.c_str())) {
+            bUser = false;
+        } else if (std::strcmp(acPath, acKept) != 0 && std::strcmp(acPath, acKeptBackup) != 0 &&
+                   std::strcmp(acPath, c_pcUserList) != 0 &&
+                   fat::Delete(acPath) != FR_OK && !fat::NothingAt(acPath)) {
+            bUser = false;
         }
     }
-    m_bFactoryReset = true;
-    const bool bUser = ReadUser(0, false, nullptr, false);
+    bUser = bUser && ReadUser(0, false, nullptr, false);
 
-    fat::Delete(c_pcGliderFile);
-    fat::Delete(c_pcNavFile);
-    fat::Delete(c_pcSystemFile);
     fat::Delete(c_pcTpCache);
 
     InitGlider();
@@ -721,9 +701,10 @@ bool Settings::CopyCorrupted() {
         return false;
     }
     // One pass, bounded: of each file only what the store itself puts there.
-    // A name the listing had to cut names no file: that one cannot be copied.
-    bool bOk = !HoldsCutName(c_pcCorrupted);
-    for (const std::string& sName : ListFiles(c_pcCorrupted)) {
+    // A file that cannot be listed or looked at cannot be copied.
+    std::vector<std::string> vNames;
+    bool bOk = fat::ListFiles(c_pcCorrupted, true, vNames);
+    for (const std::string& sName : vNames) {
         char acSource[c_uiPath];
         char acDest[c_uiPath];
         if (!FormatPath(acSource, "%s/%s", c_pcCorrupted, sName.c_str()) ||
@@ -877,26 +858,39 @@ bool Settings::GetExportUserFilename(char* acFilename) {
         char acCandidate[c_uiExportName + 1];
         ExportCandidate(acBase, ui, acCandidate);
         std::snprintf(acFilename, c_uiPathSize, "%s%s%s", c_pcCard, acCandidate, c_pcExportExt);
-        if (IsFreeForExport(acFilename, pcName, pcSurname)) {
+        const ExportName eName = LookForExport(acFilename, pcName, pcSurname);
+        if (eName == enFree) {
             return true;
+        }
+        if (eName == enFailed) {
+            break;  // that name may be the one to take: no other is
         }
     }
     std::snprintf(acFilename, c_uiPathSize, "%s%s%s", c_pcCard, acBase, c_pcExportExt);
     return false;
 }
 
-bool Settings::IsFreeForExport(const char* pcFile, const char* pcName, const char* pcSurname) {
-    if (!Exists(pcFile)) {
-        return true;
+Settings::ExportName Settings::LookForExport(const char* pcFile, const char* pcName, const char* pcSurname) {
+    switch (fat::LookAt(pcFile, false)) {
+        case fat::lkNothing:
+            return enFree;
+        case fat::lkFailed:
+            return enFailed;
+        case fat::lkFile:
+        case fat::lkFolder:
+        case fat::lkOther:
+            break;
     }
     uint8_t abyImage[User::c_uiSize];
     if (ReadRecordFile(pcFile, abyImage, User::c_uiSize) != rrSound) {
-        return false;
+        return enTaken;
     }
     User stored;
     stored.Decode(abyImage);
     return std::strcmp(stored.GetPilot().GetName(), pcName) == 0 &&
-           std::strcmp(stored.GetPilot().GetSurname(), pcSurname) == 0;
+                   std::strcmp(stored.GetPilot().GetSurname(), pcSurname) == 0
+               ? enFree
+               : enTaken;
 }
 
 void Settings::SetListEntry(MorlaUserName& entry, const settings::Pilot& pilot) const {
@@ -948,11 +942,19 @@ Settings::UserListBuild Settings::BuildUserList() {
                 User def;
                 def.Initialize();
                 def.Encode(abyImage);
-                const bool bMade = KeepDamaged(acPath, eRead, nullptr, User::c_uiSize) &&
-                                   KeepDamaged(acBackup, eBackup, abyBackup, User::c_uiSize) &&
-                                   WriteDataToFile(acPath, abyImage, User::c_uiSize, true) &&
-                                   core::WriteWholeFile(c_pcUserList, vList.data(), uint32_t(vList.size()));
-                return bMade ? ubSlotMade : ubFailed;
+                if (!KeepDamaged(acPath, eRead, nullptr, User::c_uiSize)) {
+                    return ubFailed;
+                }
+                if (!KeepDamaged(acBackup, eBackup, abyBackup, User::c_uiSize)) {
+                    return ubFailed;
+                }
+                if (!WriteDataToFile(acPath, abyImage, User::c_uiSize, true)) {
+                    return ubFailed;
+                }
+                if (!core::WriteWholeFile(c_pcUserList, vList.data(), uint32_t(vList.size()))) {
+                    return ubFailed;
+                }
+                return ubSlotMade;
             }
             std::memcpy(abyImage, abyBackup, sizeof abyImage);
         }

@@ -90,7 +90,7 @@ public:
     // holds at least c_uiPathSize characters. The name is the pilot's cleaned
     // surname and name; when a profile of another pilot holds that name, the
     // first of "<name>-2" ... "<name>-99" that is free or holds this pilot's.
-    // false when none is.
+    // false when none is, or when a name on the way cannot be looked at.
     bool GetExportUserFilename(char* acFilename);
 
     void SetRandomSource(RandomFn pfnRandom);
@@ -134,8 +134,13 @@ private:
     bool ReadRecord(const char* pcFile, InitType iT);
     void RepairRecord(InitType iT);
     UserListBuild BuildUserList();
-    // Nothing at pcFile, or the export of the pilot of these names.
-    bool IsFreeForExport(const char* pcFile, const char* pcName, const char* pcSurname);
+    // What an export may do at a name on the card.
+    enum ExportName {
+        enFree,   // nothing stands there, or the export of the same pilot
+        enTaken,  // anything else, a file that cannot be read too
+        enFailed  // the name cannot be looked at
+    };
+    ExportName LookForExport(const char* pcFile, const char* pcName, const char* pcSurname);
     // A copy of pcFile in CORRUPTED: pImage when given, else the file's start.
     bool CopyToCorrupted(const char* pcFile, const uint8_t* pImage = nullptr, uint16_t uiSize = 0);
     void InitRecord(InitType iT);

@@ -46,8 +46,9 @@ bool IsReplaceable(const char* pcTarget, std::string& sTarget) {
         return false;
     }
     struct stat st;
-    if (::lstat(sTarget.c_str(), &st) != 0) {
-        return errno == ENOENT;  // ENOTDIR: a file in the place of a folder on the way
+    const int iErr = fat::host::StatusOf(sTarget, false, st);
+    if (iErr != 0) {
+        return iErr == ENOENT;  // ENOTDIR: a file in the place of a folder on the way
     }
     return S_ISREG(st.st_mode);
 }
@@ -60,7 +61,7 @@ bool RenameOver(const char* pcSource, const char* pcTarget, std::string& sTarget
         return false;
     }
     struct stat st;
-    if (::lstat(sSource.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fat::host::StatusOf(sSource, false, st) != 0 || !S_ISREG(st.st_mode)) {
         return false;
     }
     if (fat::fault::Hit(fat::fault::opRename)) {

@@ -4,9 +4,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "Common/Fat/FaultHook.h"
 #include "Common/Fat/HostPath.h"
 
 namespace fat {
@@ -53,7 +55,7 @@ bool Dir::Open(const char* pcPath) {
     if (m_fResult != FR_OK) {
         return false;
     }
-    m_dir = ::opendir(sHost.c_str());
+    m_dir = fault::HitLook() == 0 ? ::opendir(sHost.c_str()) : nullptr;
     m_fResult = m_dir != nullptr ? FR_OK : FR_NO_PATH;
     return m_fResult == FR_OK;
 }
@@ -64,9 +66,15 @@ bool Dir::GetNextInfo(FileInfo& i) {
         m_fResult = FR_INVALID_OBJECT;
         return false;
     }
+    if (fault::HitLook() != 0) {
+        m_fResult = FR_DISK_ERR;
+        return false;
+    }
+    errno = 0;
     const struct dirent* pEntry = ::readdir(Handle(m_dir));
     if (pEntry == nullptr) {
-        m_fResult = FR_INVALID_NAME;  // no further entry
+        // No further entry, or the listing cannot be read on.
+        m_fResult = errno == 0 ? FR_INVALID_NAME : FR_DISK_ERR;
         return false;
     }
     FILINFO& info = i.GetRaw();

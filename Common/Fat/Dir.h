@@ -18,8 +18,11 @@ public:
     Dir& operator=(Dir&& other) noexcept;
 
     bool Open(const char* pcPath);
-    // Next entry ("." and ".." included); false after the last one (result 6).
+    // Next entry ("." and ".." included); false after the last one (result 6)
+    // and when the listing cannot be read on (result 1).
     bool GetNextInfo(FileInfo& i);
+    // The last GetNextInfo found the end of the listing.
+    bool IsAtEnd() const { return m_fResult == FR_INVALID_NAME; }
     bool Rewind();
 
     FRESULT GetLastResult() const { return m_fResult; }

@@ -22,6 +22,14 @@ const uint32_t c_uiCopyBlock = 512;
 
 bool SameObject(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// The host path sPath may name the object stObject: it does, or it cannot be
+// looked at.
+bool MayBe(const std::string& sPath, bool bFollow, const struct stat& stObject) {
+    struct stat st;
+    const int iErr = host::StatusOf(sPath, bFollow, st);
+    return iErr != 0 ? iErr != ENOENT : SameObject(stObject, st);
+}
+
 // Renames without ever replacing an existing destination.
 bool RenameNoReplace(const std::string& sOld, const std::string& sNew) {
 #ifdef RENAME_NOREPLACE
@@ -84,10 +92,14 @@ FRESULT Rename(const char* pcOldName, const char* pcNewName) {
     }
     struct stat stOld;
     struct stat stNew;
-    if (::lstat(sOld.c_str(), &stOld) != 0) {
+    if (host::StatusOf(sOld, false, stOld) != 0) {
         return FR_DISK_ERR;
     }
-    if (::lstat(sNew.c_str(), &stNew) == 0) {
+    const int iNew = host::StatusOf(sNew, false, stNew);
+    if (iNew != 0 && iNew != ENOENT) {
+        return FR_DISK_ERR;  // what stands there cannot be told
+    }
+    if (iNew == 0) {
         if (!SameObject(stOld, stNew)) {
             return FR_DISK_ERR;  // never replace an existing destination
         }
@@ -124,12 +136,11 @@ FRESULT Copy(const char* pcSource, const char* pcDest) {
     if (fr != FR_OK) {
         return fr;
     }
-    // Never onto itself, nor by removing the source where the temporary file goes.
+    // Never onto itself, nor by removing the source where the temporary file
+    // goes; a name that cannot be looked at may be the source.
     struct stat stSource;
-    struct stat stOther;
-    if (::stat(sSource.c_str(), &stSource) == 0 &&
-        ((::stat(sDest.c_str(), &stOther) == 0 && SameObject(stSource, stOther)) ||
-         (::lstat(sTempHost.c_str(), &stOther) == 0 && SameObject(stSource, stOther)))) {
+    if (host::StatusOf(sSource, true, stSource) != 0 || MayBe(sDest, true, stSource) ||
+        MayBe(sTempHost, false, stSource)) {
         return FR_DISK_ERR;
     }
     File dest;
@@ -156,10 +167,58 @@ FRESULT Copy(const char* pcSource, const char* pcDest) {
     return core::CommitFile(dest, sTemp.c_str(), pcDest, !bFailed) ? FR_OK : FR_DISK_ERR;
 }
 
-bool NothingAt(const char* pcPath) {
+Look LookAt(const char* pcPath, bool bFollow) {
     std::string sHost;
+    if ((bFollow ? host::Map(pcPath, sHost) : host::MapEntry(pcPath, sHost)) != FR_OK) {
+        return lkFailed;
+    }
     struct stat st;
-    return host::MapEntry(pcPath, sHost) == FR_OK && ::lstat(sHost.c_str(), &st) != 0 && errno == ENOENT;
+    const int iErr = host::StatusOf(sHost, bFollow, st);
+    if (iErr != 0) {
+        return iErr == ENOENT ? lkNothing : lkFailed;
+    }
+    if (S_ISREG(st.st_mode)) {
+        return lkFile;
+    }
+    return S_ISDIR(st.st_mode) ? lkFolder : lkOther;
+}
+
+bool NothingAt(const char* pcPath) { return LookAt(pcPath, false) == lkNothing; }
+
+bool MayBeOneObject(const char* pcA, const char* pcB) {
+    std::string sA;
+    std::string sB;
+    if (host::Map(pcA, sA) != FR_OK || host::Map(pcB, sB) != FR_OK) {
+        return true;
+    }
+    struct stat stA;
+    const int iErr = host::StatusOf(sA, true, stA);
+    return iErr != 0 ? iErr != ENOENT : MayBe(sB, true, stA);
+}
+
+bool ListFiles(const char* pcFolder, bool bFollow, std::vector<std::string>& vNames) {
+    vNames.clear();
+    Dir dir;
+    if (!dir.Open(pcFolder)) {
+        return LookAt(pcFolder, true) == lkNothing;
+    }
+    const std::string sFolder(pcFolder);
+    const std::string sPrefix = sFolder.empty() || sFolder.back() == '/' ? sFolder : sFolder + "/";
+    bool bWhole = true;
+    FileInfo info;
+    while (dir.GetNextInfo(info)) {
+        const char* pcName = info.GetDosName();
+        if (std::strcmp(pcName, ".") == 0 || std::strcmp(pcName, "..") == 0) {
+            continue;
+        }
+        const Look eLook = info.IsNameCut() ? lkFailed : LookAt((sPrefix + pcName).c_str(), bFollow);
+        if (eLook == lkFailed) {
+            bWhole = false;
+        } else if (eLook == lkFile || (eLook == lkOther && !bFollow)) {
+            vNames.emplace_back(pcName);
+        }
+    }
+    return bWhole && dir.IsAtEnd();
 }
 
 ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList) {

@@ -24,9 +24,30 @@ FRESULT RemoveEmptyFolder(const char* pcPath);
 FRESULT Rename(const char* pcOldName, const char* pcNewName);
 // Replaces pcDest by a copy of pcSource, through the one commit path.
 FRESULT Copy(const char* pcSource, const char* pcDest);
+// What a look at a name found.
+enum Look {
+    lkNothing,  // no such entry: the only answer that is nothing there
+    lkFile,     // a plain file
+    lkFolder,
+    lkOther,    // a link (not followed), a FIFO, a device, ...
+    lkFailed    // cannot be looked at: a path that does not map, a folder on
+                // the way that cannot be searched, a failing volume
+};
+// Looks at pcPath; with bFollow a link counts as what it leads to (one that
+// leads nowhere, or out of the volume, cannot be looked at), else as lkOther.
+Look LookAt(const char* pcPath, bool bFollow);
+// The names of the entries of pcFolder ("." and ".." left out) that are no
+// folders: with bFollow the plain files, links looked through; else every
+// such entry, links and other objects too. false when one may be missing: the
+// folder, its listing or an entry cannot be looked at, or the listing had to
+// cut a name (which then names no entry). A folder that is not there lists
+// nothing.
+bool ListFiles(const char* pcFolder, bool bFollow, std::vector<std::string>& vNames);
+// The two paths may name one object, links followed: they do, or one of them
+// cannot be looked at (one with nothing at it names no other).
+bool MayBeOneObject(const char* pcA, const char* pcB);
 // True when nothing at all stands at pcPath: no file, folder, link or other.
-// False as well when that cannot be told (a path that does not map, a folder
-// on the way that cannot be searched).
+// False as well when that cannot be told.
 bool NothingAt(const char* pcPath);
 
 // What the read of a list file found.

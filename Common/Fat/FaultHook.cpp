@@ -15,6 +15,10 @@ uint32_t s_uiOpenCount = 0;
 uint32_t s_uiOpenFailAt = 0;
 uint32_t s_uiReadCount = 0;
 uint32_t s_uiReadFailAt = 0;
+uint32_t s_uiLookCount = 0;
+uint32_t s_uiLookFailAt = 0;
+int s_iLookError = EIO;
+OpenSeam s_pfnOpenSeam = nullptr;
 
 }  // namespace
 
@@ -29,6 +33,7 @@ void Disarm() {
     s_uiFailAt = 0;
     s_uiOpenFailAt = 0;
     s_uiReadFailAt = 0;
+    s_uiLookFailAt = 0;
 }
 
 uint32_t GetCount() { return s_uiCount; }
@@ -67,6 +72,28 @@ uint32_t GetReadCount() { return s_uiReadCount; }
 bool HitRead() {
     ++s_uiReadCount;
     return s_uiReadFailAt != 0 && s_uiReadCount == s_uiReadFailAt;
+}
+
+void ArmLook(uint32_t uiFailAt, int iError) {
+    assert(iError != 0);
+    s_uiLookCount = 0;
+    s_uiLookFailAt = uiFailAt;
+    s_iLookError = iError;
+}
+
+uint32_t GetLookCount() { return s_uiLookCount; }
+
+int HitLook() {
+    ++s_uiLookCount;
+    return s_uiLookFailAt != 0 && s_uiLookCount == s_uiLookFailAt ? s_iLookError : 0;
+}
+
+void SetOpenSeam(OpenSeam pfnSeam) { s_pfnOpenSeam = pfnSeam; }
+
+void AtOpen(const char* pcHostPath) {
+    if (s_pfnOpenSeam != nullptr) {
+        s_pfnOpenSeam(pcHostPath);
+    }
 }
 
 }  // namespace fault

@@ -24,7 +24,7 @@ typedef void (*Observer)(Operation eOperation);
 // Starts counting anew; uiFailAt > 0 fails that operation (1 = the next one),
 // with the host error iError (not 0) where the caller tells errors apart.
 void Arm(uint32_t uiFailAt, int iError = EIO);
-// Stops failing, the opens and reads below too; the counts go on.
+// Stops failing, the opens, reads and looks below too; the counts go on.
 void Disarm();
 // Operations counted since the last Arm.
 uint32_t GetCount();
@@ -50,6 +50,23 @@ void ArmRead(uint32_t uiFailAt);
 uint32_t GetReadCount();
 // Counts one read; true when it is to fail.
 bool HitRead();
+
+// Looks at stored names (the status of a name, the opening of a folder
+// listing and each entry read from it), counted apart as opens are: uiFailAt
+// > 0 fails that look (1 = the next) with the host error iError, as a card
+// that cannot be searched would.
+void ArmLook(uint32_t uiFailAt, int iError = EIO);
+// Looks counted since the last ArmLook.
+uint32_t GetLookCount();
+// Counts one look; the host error it is to fail with, or 0.
+int HitLook();
+
+// Called with the host path of every open of a volume file, just before the
+// host opens it: a test can put another object at the name (null: none).
+typedef void (*OpenSeam)(const char* pcHostPath);
+void SetOpenSeam(OpenSeam pfnSeam);
+// Runs the seam, where there is one.
+void AtOpen(const char* pcHostPath);
 
 }  // namespace fault
 }  // namespace fat

@@ -51,13 +51,29 @@ std::FILE* CreateNew(const std::string& sHost) {
     return pFile;
 }
 
-// Opens the existing host file sHost for reading.
-std::FILE* OpenForReading(const std::string& sHost, const char* pcMode) {
+// Takes the host file iFile, opened without blocking, as a stdio file when
+// the object opened is a plain file (with bOneName: one with no other name,
+// no hard link); blocking again from then on. Closes iFile otherwise.
+std::FILE* AdoptPlainFile(int iFile, bool bOneName, const char* pcMode) {
     struct stat st;
-    if (::stat(sHost.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        return nullptr;  // folders and devices are not files
+    const int iStatus = ::fcntl(iFile, F_GETFL);
+    std::FILE* pFile = nullptr;
+    if (::fstat(iFile, &st) == 0 && S_ISREG(st.st_mode) && (!bOneName || st.st_nlink == 1) && iStatus >= 0 &&
+        ::fcntl(iFile, F_SETFL, iStatus & ~O_NONBLOCK) == 0) {
+        pFile = ::fdopen(iFile, pcMode);
     }
-    return std::fopen(sHost.c_str(), pcMode);
+    if (pFile == nullptr) {
+        ::close(iFile);
+    }
+    return pFile;
+}
+
+// Opens the existing host file sHost for reading; folders, devices and FIFOs
+// are not files. Not blocking: a FIFO in the file's place must not hold the
+// open, and the type is seen on the opened object itself.
+std::FILE* OpenForReading(const std::string& sHost, const char* pcMode) {
+    const int iFile = ::open(sHost.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    return iFile >= 0 ? AdoptPlainFile(iFile, false, pcMode) : nullptr;
 }
 
 // Opens the host file sHost to be changed in place (bAppend: for appending,
@@ -69,20 +85,7 @@ std::FILE* OpenInPlace(const std::string& sHost, bool bAppend, const char* pcMod
     // Not blocking: a FIFO in the file's place must not hold the open.
     const int iFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (bAppend ? O_CREAT | O_APPEND : 0);
     const int iFile = ::open(sHost.c_str(), iFlags, 0666);
-    if (iFile < 0) {
-        return nullptr;
-    }
-    struct stat st;
-    const int iStatus = ::fcntl(iFile, F_GETFL);
-    std::FILE* pFile = nullptr;
-    if (::fstat(iFile, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && iStatus >= 0 &&
-        ::fcntl(iFile, F_SETFL, iStatus & ~O_NONBLOCK) == 0) {
-        pFile = ::fdopen(iFile, pcMode);
-    }
-    if (pFile == nullptr) {
-        ::close(iFile);
-    }
-    return pFile;
+    return iFile >= 0 ? AdoptPlainFile(iFile, true, pcMode) : nullptr;
 }
 
 // A position or size that 32 bits cannot hold reads as the largest they can,
@@ -165,6 +168,7 @@ bool File::Open(const char* pcFileName, file::Access eAccess) {
     if (pcMode == nullptr || fault::HitOpen()) {
         return false;
     }
+    fault::AtOpen(sHost.c_str());
     std::FILE* pFile = nullptr;
     if (bNew) {
         pFile = CreateNew(sHost);

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "Common/Fat/FaultHook.h"
 
 namespace fat {
 namespace host {
@@ -189,6 +192,14 @@ FRESULT Map(const char* pcDevicePath, std::string& sHostPath, bool bKeepLastName
 
 FRESULT MapEntry(const char* pcDevicePath, std::string& sHostPath) {
     return MapPath(pcDevicePath, sHostPath, false, false);
+}
+
+int StatusOf(const std::string& sHost, bool bFollow, struct stat& st) {
+    const int iPlanted = fault::HitLook();
+    if (iPlanted != 0) {
+        return iPlanted;
+    }
+    return (bFollow ? ::stat(sHost.c_str(), &st) : ::lstat(sHost.c_str(), &st)) == 0 ? 0 : errno;
 }
 
 }  // namespace host

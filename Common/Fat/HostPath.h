@@ -1,6 +1,8 @@
 // Mapping of device paths onto the host folders of the simulated volumes.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "Common/Fat/FatTypes.h"
@@ -22,6 +24,9 @@ FRESULT Map(const char* pcDevicePath, std::string& sHostPath, bool bKeepLastName
 // As Map, for an entry that is to be replaced, never followed: when the last
 // name is a link, only the folders on the way must stay inside.
 FRESULT MapEntry(const char* pcDevicePath, std::string& sHostPath);
+// The status of the host path sHost (with bFollow through a link), counted
+// as a look by the fault hook: 0, or the host error.
+int StatusOf(const std::string& sHost, bool bFollow, struct stat& st);
 // A name's character as names are compared on the volume: ASCII letters
 // without regard to case.
 inline char FoldCase(char ch) { return (ch >= 'a' && ch <= 'z') ? char(ch - 'a' + 'A') : ch; }

@@ -14,9 +14,12 @@
 #include <png.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <dirent.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -216,6 +219,10 @@ TEST(HALSDL2WindowTest, WindowWithSkinFramesKeysScreenshotAndEscape)
     std::vector<uint16_t> skin(370 * 368, 0x4208);
     ASSERT_TRUE(writePngRGB565((dir + "/l.dat").c_str(), skin.data(), 370, 368));
 
+    // The first screenshot name holds a link that leads nowhere: it is passed over, never written through.
+    ASSERT_EQ(0, mkdir((dir + "/screenshots").c_str(), 0755));
+    ASSERT_EQ(0, symlink("../outside.png", (dir + "/screenshots/img_0001.png").c_str()));
+
     ScriptedApp app;
     RunWindow(dir, app);
 
@@ -234,12 +241,15 @@ TEST(HALSDL2WindowTest, WindowWithSkinFramesKeysScreenshotAndEscape)
     const std::vector<uint32_t> expectedWindow = {0x424142, 0xFF0000, 0x183039, 0x183039};
     EXPECT_EQ(expectedWindow, app.windowPixels);
 
-    // One screenshot, showing the display.
-    const std::vector<std::string> shots = Files(dir + "/screenshots");
-    ASSERT_EQ(1u, shots.size());
+    // One screenshot, showing the display, beside the link.
+    std::vector<std::string> shots = Files(dir + "/screenshots");
+    std::sort(shots.begin(), shots.end());
+    ASSERT_EQ((std::vector<std::string>{"img_0001.png", "img_0002.png"}), shots);
+    struct stat st;
+    EXPECT_NE(0, lstat((dir + "/outside.png").c_str(), &st));
     png_image image = {};
     image.version = PNG_IMAGE_VERSION;
-    ASSERT_TRUE(png_image_begin_read_from_file(&image, (dir + "/screenshots/" + shots[0]).c_str()));
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, (dir + "/screenshots/img_0002.png").c_str()));
     image.format = PNG_FORMAT_RGB;
     std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <assert.h>
+#include <errno.h>
 #include <math.h>
 #include <png.h>
 #include <signal.h>
@@ -653,10 +654,15 @@ std::string HALSDL2::saveScreenshot()
     {
         char name[64];
         snprintf(name, sizeof(name), "screenshots/img_%04d.png", n);
+        // Only a name where nothing stands is free: a link there is never
+        // written through, and a name that cannot be looked at ends the search.
         struct stat st;
-        if (stat(name, &st) != 0)
+        if (lstat(name, &st) != 0)
         {
-            path = name;
+            if (errno == ENOENT)
+            {
+                path = name;
+            }
             break;
         }
     }

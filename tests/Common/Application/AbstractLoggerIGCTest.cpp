@@ -959,17 +959,39 @@ TEST(AbstractLoggerIGC, ReadFaultSweepOverTheTakeOff) {
         igclogger::Logbook().WriteLoggerInfo(first.m_sLoggerInfo);
     }
     const storagetest::Files good = storagetest::Snapshot(dir.Path());
+    const auto takeOff = [] {
+        Cockpit c;
+        c.t = 40000;
+        TestLogger logger;
+        c.SetUp(logger);
+        c.Ground(logger, 62);  // a full backlog: a second lost to a failed read changes no fix
+        c.TakeOff(logger);
+        return logger.IsRunning() && !logger.HasStoreFailed();
+    };
     storagetest::SweepReadFaults(
-        dir.Path(), [&] { storagetest::Restore(dir.Path(), good); },
-        [] {
-            Cockpit c;
-            c.t = 40000;
-            TestLogger logger;
-            c.SetUp(logger);
-            c.Ground(logger, 62);  // a full backlog: a second lost to a failed read changes no fix
-            c.TakeOff(logger);
-            return logger.IsRunning() && !logger.HasStoreFailed();
-        });
+        dir.Path(), [&] { storagetest::Restore(dir.Path(), good); }, takeOff, nullptr, false);
+
+    // A name that cannot be looked at is passed over like a taken one: the
+    // flight is recorded under a later number, and the earlier one stays.
+    fat::fault::ArmLook(0);
+    ASSERT_TRUE(takeOff());
+    const uint32_t uiLooks = fat::fault::GetLookCount();
+    const size_t uiFlights = storagetest::CountWithSuffix(dir.Path(), ".igc");
+    ASSERT_EQ(uiFlights, 2u);  // the earlier flight and this one
+    for (uint32_t k = 1; k <= uiLooks; ++k) {
+        SCOPED_TRACE("look " + std::to_string(k) + " fails");
+        storagetest::Restore(dir.Path(), good);
+        fat::fault::ArmLook(k);
+        EXPECT_TRUE(takeOff());
+        fat::fault::Disarm();
+        const storagetest::Files after = storagetest::Snapshot(dir.Path());
+        for (const auto& file : good) {
+            if (file.first.find(".igc") != std::string::npos) {
+                EXPECT_TRUE(after.count(file.first) == 1 && after.at(file.first) == file.second) << file.first;
+            }
+        }
+        EXPECT_EQ(storagetest::CountWithSuffix(dir.Path(), ".igc"), uiFlights);
+    }
 }
 
 // Each open and each read of the start after an interrupted flight fails in

@@ -339,6 +339,40 @@ TEST(Logbook, EmptyLogbookDeletesEveryFlightFile) {
     EXPECT_EQ(ReadHost(dir.Path() / "internal/FLIGHTS/notes.txt"), "keep");
 }
 
+// An emptying told as done removed every flight: a look at a name or the
+// folder's listing that fails, or a name the listing had to cut, is told.
+TEST(Logbook, AnEmptyingThatCannotSeeEveryFlightIsTold) {
+    testsupport::TempWorkDir dir;
+    const auto prepare = [&dir] {
+        fs::remove_all(dir.Path() / "internal");
+        igclogger::Logbook book;
+        AddThree(dir.Path(), book);
+        igclogger::LoggerInfo state;
+        state.Clear();
+        ASSERT_TRUE(book.WriteLoggerInfo(state));
+    };
+    const auto flights = [&dir] { return storagetest::CountWithSuffix(dir.Path() / "internal/FLIGHTS", ".igc"); };
+    prepare();
+    fat::fault::ArmLook(0);
+    ASSERT_TRUE(igclogger::Logbook().EmptyLogbook());
+    const uint32_t uiLooks = fat::fault::GetLookCount();
+    for (uint32_t k = 1; k <= uiLooks; ++k) {
+        SCOPED_TRACE("look " + std::to_string(k) + " fails");
+        prepare();
+        fat::fault::ArmLook(k);
+        const bool bEmptied = igclogger::Logbook().EmptyLogbook();
+        fat::fault::Disarm();
+        if (bEmptied) {
+            EXPECT_EQ(flights(), 0u);
+            EXPECT_FALSE(HostExists(dir.Path() / c_pcLogbook));
+            EXPECT_FALSE(HostExists(dir.Path() / "internal/LOGGER/logger.qkb"));
+        }
+        EXPECT_TRUE(igclogger::Logbook().EmptyLogbook());
+    }
+    WriteHost(dir.Path() / "internal/FLIGHTS" / (std::string(40, 'x') + ".IGC"), "a flight");
+    EXPECT_FALSE(igclogger::Logbook().EmptyLogbook());
+}
+
 TEST(Logbook, StateFileRoundTripAndDamage) {
     testsupport::TempWorkDir dir;
     igclogger::Logbook book;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "Common/Application/Logbook.h"
 #include "Common/Application/Settings.h"
@@ -156,6 +157,60 @@ TEST_F(ReadFaultSweep, DamagedRecordAndItsCopies) {
         set::Settings s;
         s.SetRandomSource([] { return 4242u; });
         return s.ReadSystem(true) && s.GetGlider().GetPolarIndex() == 7;
+    });
+}
+
+// A copy of a damaged record never takes the name of an earlier copy that a
+// look could not see, nor writes over one when no name drawn is free.
+TEST_F(ReadFaultSweep, DamagedRecordBesideAnEarlierCopy) {
+    StoreThreePilots();
+    std::string sGlider = volumetest::ReadHost(m_dir.Path() / "internal/SYSTEM/glider.set");
+    sGlider[10] = char(sGlider[10] ^ 0x55);
+    volumetest::WriteHost(m_dir.Path() / "internal/SYSTEM/glider.set", sGlider);
+    volumetest::WriteHost(m_dir.Path() / "internal/CORRUPTED/4242_glider.set", "an earlier copy");
+    Keep();
+    // Draws 4242 first, then 4343 again and again.
+    static bool s_bDrawn = false;
+    Sweep([] {
+        set::Settings s;
+        s_bDrawn = false;
+        s.SetRandomSource([] { return std::exchange(s_bDrawn, true) ? 4343u : 4242u; });
+        return s.ReadSystem(true) && s.GetGlider().GetPolarIndex() == 7;
+    });
+}
+
+// Two pilots whose names clean to one export name: the second export never
+// replaces the first.
+TEST_F(ReadFaultSweep, ExportBesideAnotherPilotsExport) {
+    StoreThreePilots();
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        ASSERT_TRUE(s.ReadUser(1, false, nullptr, true));
+        s.GetUser().GetPilot().SetSurname("M\xC3\xBCller");
+        ASSERT_TRUE(s.ExportUser());
+        ASSERT_TRUE(volumetest::HostExists(m_dir.Path() / "external/M__ller_Berta.morla"));
+        ASSERT_TRUE(s.RefreshUserList());  // the list names the stored profiles again
+    }
+    Keep();
+    Sweep([] {
+        set::Settings s;
+        if (!s.ReadSystem(true) || !s.ReadUser(2, false, nullptr, true)) {
+            return false;
+        }
+        s.GetUser().GetPilot().SetName("Berta");
+        s.GetUser().GetPilot().SetSurname("M\xC3\xB6ller");
+        return s.ExportUser();
+    });
+}
+
+// A factory reset told as done removed every profile.
+TEST_F(ReadFaultSweep, FactoryReset) {
+    StoreThreePilots();
+    Keep();
+    Sweep([] {
+        set::Settings s;
+        return s.ReadSystem(true) && s.InitToFactory();
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -680,6 +681,28 @@ TEST_F(SettingsFiles, RepeatedDamageKeepsEveryCopy) {
     EXPECT_EQ(kept, (std::vector<std::string>{"11_system.set", "7_system.set", "9_system.set"}));
 }
 
+// When every name drawn is taken the damaged file has no copy: the read fails
+// and changes nothing, the earlier copy is kept; a later read with a free
+// name goes on.
+TEST_F(SettingsFiles, ACopyOfADamagedRecordThatFindsNoFreeNameFailsTheRead) {
+    WriteStateA();
+    Bytes damaged = m_system;
+    damaged[20] = uint8_t(damaged[20] ^ 1);
+    WriteBytes(c_sSystem, damaged);
+    WriteText(c_sCorrupted + "/7_system.set", "an earlier copy");
+    set::Settings s;
+    s.SetRandomSource([] { return 7u; });
+    EXPECT_FALSE(s.ReadSystem(true));
+    EXPECT_EQ(ListDir(c_sCorrupted), std::vector<std::string>{"7_system.set"});
+    EXPECT_EQ(ReadBytes(c_sCorrupted + "/7_system.set"), Bytes({'a', 'n', ' ', 'e', 'a', 'r', 'l', 'i', 'e', 'r', ' ',
+                                                                'c', 'o', 'p', 'y'}));
+    EXPECT_EQ(ReadBytes(c_sSystem), damaged);
+    s.SetRandomSource([] { return 9u; });
+    EXPECT_TRUE(s.ReadSystem(true));
+    EXPECT_EQ(ReadBytes(c_sCorrupted + "/9_system.set"), damaged);
+    EXPECT_EQ(ReadBytes(c_sSystem), m_system);
+}
+
 // Bytes held by the files below sPath.
 uintmax_t TreeSize(const std::string& sPath) {
     uintmax_t uiSize = 0;
@@ -1107,6 +1130,35 @@ TEST_F(SettingsFiles, AServiceCopyTellsOfAFileItCannotName) {
     EXPECT_EQ(ListDir("external/CORRUPTED"), std::vector<std::string>{std::string(32, 'm')});
     EXPECT_EQ(ReadBytes("external/CORRUPTED/" + std::string(32, 'm')), Bytes(6, 2));
     EXPECT_EQ(ReadBytes(c_sCorrupted + "/" + std::string(33, 'n')), Bytes(6, 1));
+}
+
+// An entry of CORRUPTED, or the folder itself, that cannot be looked at
+// (a link that leads nowhere) is told; every file that can be is copied.
+TEST_F(SettingsFiles, AServiceCopyTellsOfWhatItCannotLookAt) {
+    const struct {
+        const char* pcCase;
+        const char* pcLink;
+        const char* pcTarget;
+        bool bCopied;  // the plain file is copied
+    } aCases[] = {
+        {"an entry that loops", "internal/CORRUPTED/3_loop.set", "3_loop.set", true},
+        {"a dangling entry", "internal/CORRUPTED/4_gone.set", "nowhere", true},
+        {"the folder loops", "internal/CORRUPTED", "CORRUPTED", false},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        std::filesystem::remove_all("internal");
+        std::filesystem::remove_all("external");
+        std::filesystem::create_directories("internal");
+        if (c.bCopied) {
+            WriteBytes(c_sCorrupted + "/2_nav.set", Bytes(20, 4));
+        }
+        std::filesystem::create_symlink(c.pcTarget, c.pcLink);
+        set::Settings s;
+        EXPECT_FALSE(s.CopyCorrupted());
+        EXPECT_EQ(ListDir("external/CORRUPTED"), c.bCopied ? std::vector<std::string>{"2_nav.set"}
+                                                          : std::vector<std::string>{});
+    }
 }
 
 // The service copy of a huge file (sparse, so cheap) puts only the start the

@@ -221,28 +221,48 @@ TEST_F(UserProfiles, AProfileThatCannotBeReadFailsTheReadAndTheListStays) {
     }
 }
 
+// A full list: a profile in every slot, listed.
+void StoreFullList() {
+    for (unsigned ui = 0; ui < 200; ++ui) {
+        MakeProfile(ui, ("N" + std::to_string(ui)).c_str(), "S");
+    }
+    set::Settings s;
+    ASSERT_TRUE(s.RefreshUserList());
+    ASSERT_EQ(s.GetUsersCount(), 200);
+}
+
 // A deletion whose write or rename fails at any step is told and leaves every
-// file as it was; one told as done left them as an undisturbed one. (Its
-// failing opens and reads are swept with the other stores.)
+// file as it was; one told as done left them as an undisturbed one. On a full
+// list the rebuild gives the emptied last slot the defaults. (Its failing
+// opens, reads and looks are swept with the other stores.)
 TEST_F(UserProfiles, ADeletionThatFailsAtAnyStepMovesEveryPilotBack) {
-    StoreFourPilots();
-    const Tree old = ReadTree("internal");
-    auto act = [] {
-        set::Settings s;
-        return s.DeleteUser(1);
-    };
-    fat::fault::Arm(0);
-    ASSERT_TRUE(act());
-    const uint32_t uiOperations = fat::fault::GetCount();
-    const Tree now = ReadTree("internal");
-    ASSERT_TRUE(now != old);
-    for (uint32_t k = 1; k <= uiOperations; ++k) {
-        SCOPED_TRACE("operation " + std::to_string(k) + " fails");
-        WriteTree("internal", old);
-        fat::fault::Arm(k);
-        const bool bDeleted = act();
-        fat::fault::Disarm();
-        EXPECT_TRUE(ReadTree("internal") == (bDeleted ? now : old));
+    const struct {
+        const char* pcCase;
+        void (*pfnStore)();
+        uint8_t uiUser;
+    } aCases[] = {{"four pilots", StoreFourPilots, 1}, {"full list", StoreFullList, 190}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        std::filesystem::remove_all("internal");
+        c.pfnStore();
+        const Tree old = ReadTree("internal");
+        const auto act = [&c] {
+            set::Settings s;
+            return s.DeleteUser(c.uiUser);
+        };
+        fat::fault::Arm(0);
+        ASSERT_TRUE(act());
+        const uint32_t uiOperations = fat::fault::GetCount();
+        const Tree now = ReadTree("internal");
+        ASSERT_TRUE(now != old);
+        for (uint32_t k = 1; k <= uiOperations; ++k) {
+            SCOPED_TRACE("operation " + std::to_string(k) + " fails");
+            WriteTree("internal", old);
+            fat::fault::Arm(k);
+            const bool bDeleted = act();
+            fat::fault::Disarm();
+            ASSERT_TRUE(ReadTree("internal") == (bDeleted ? now : old));
+        }
     }
 }
 
@@ -398,6 +418,29 @@ TEST_F(UserProfiles, PilotsWhoseNamesCleanAlikeKeepTheirOwnExports) {
         EXPECT_STREQ(s.GetUser().GetPilot().GetName(), p.pcName);
         EXPECT_FLOAT_EQ(s.GetUser().GetReserve(), 200.0f);
     }
+}
+
+// An export whose look at its name fails is refused: the name may hold
+// another pilot's export, which stays.
+TEST_F(UserProfiles, AnExportThatCannotLookAtItsNameIsRefused) {
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+    s.GetUser().GetPilot().SetName("Jo");
+    s.GetUser().GetPilot().SetSurname("M\xC3\xBCller");
+    ASSERT_TRUE(s.ExportUser());
+    const Bytes first = ReadBytes("external/M__ller_Jo.morla");
+    s.GetUser().GetPilot().SetSurname("M\xC3\xB6ller");
+    for (const int iError : {EIO, EACCES}) {
+        fat::fault::ArmLook(1, iError);
+        EXPECT_FALSE(s.ExportUser());
+        fat::fault::Disarm();
+        EXPECT_EQ(ListDir("external"), std::vector<std::string>{"M__ller_Jo.morla"});
+        EXPECT_EQ(ReadBytes("external/M__ller_Jo.morla"), first);
+    }
+    EXPECT_TRUE(s.ExportUser());
+    EXPECT_EQ(ReadBytes("external/M__ller_Jo.morla"), first);
+    EXPECT_TRUE(Exists("external/M__ller_Jo-2.morla"));
 }
 
 // A file under an export name that is no profile is not replaced either;

@@ -147,41 +147,50 @@ inline void SweepWriteFaults(const std::filesystem::path& root, const std::funct
     }
 }
 
+// Arms the k-th open, read or look of volume files (k = 0: none): kind 0
+// the opens, 1 the reads, 2 the looks at names (status, folder listings).
+inline void ArmReadFault(int iKind, uint32_t uiAt) {
+    fat::fault::ArmOpen(iKind == 0 ? uiAt : 0);
+    fat::fault::ArmRead(iKind == 1 ? uiAt : 0);
+    fat::fault::ArmLook(iKind == 2 ? uiAt : 0);
+}
+
 // The read-fault sweep: act() runs once undisturbed, counting the opens and
-// the reads of volume files it makes, then once for each of them with that
-// open or read failing. A file that cannot be opened or read is never taken
-// for no file: act() reports success only where it left every file as the
-// undisturbed run did, and otherwise every file is the old or the new one and
-// nothing stored is lost. prepare() sets up the state below root before each
-// run; check(bOk), when given, looks further after each run.
+// reads of volume files and the looks at stored names it makes, then once
+// for each of them with that open, read or look failing. A file that is
+// there but cannot be opened or read, and a name that cannot be looked at,
+// are never taken for nothing there: act() reports success only where it
+// left every file as the undisturbed run did, and otherwise every file is the
+// old or the new one and nothing stored is lost. prepare() sets up the state
+// below root before each run; check(bOk), when given, looks further after
+// each run. With bLooks false the looks are left out (for a store whose
+// answer to a name that cannot be looked at is to take another).
 inline void SweepReadFaults(const std::filesystem::path& root, const std::function<void()>& prepare,
-                            const std::function<bool()>& act, const std::function<void(bool)>& check = nullptr) {
+                            const std::function<bool()>& act, const std::function<void(bool)>& check = nullptr,
+                            bool bLooks = true) {
     prepare();
     const Files old = Snapshot(root);
     fat::fault::Arm(0);
-    fat::fault::ArmOpen(0);
-    fat::fault::ArmRead(0);
+    ArmReadFault(0, 0);
     ASSERT_TRUE(act()) << "the undisturbed run fails";
-    const uint32_t uiOpens = fat::fault::GetOpenCount();
-    const uint32_t uiReads = fat::fault::GetReadCount();
+    const uint32_t auiCount[] = {fat::fault::GetOpenCount(), fat::fault::GetReadCount(), fat::fault::GetLookCount()};
+    const char* const apcKind[] = {"open ", "read ", "look "};
     const Files now = Snapshot(root);
-    ASSERT_GT(uiOpens, 0u);
-    for (uint32_t k = 1; k <= uiOpens + uiReads; ++k) {
-        const bool bOpen = k <= uiOpens;
-        const uint32_t uiAt = bOpen ? k : k - uiOpens;
-        SCOPED_TRACE((bOpen ? "open " : "read ") + std::to_string(uiAt) + " of " +
-                     std::to_string(bOpen ? uiOpens : uiReads) + " fails");
-        prepare();
-        fat::fault::ArmOpen(bOpen ? uiAt : 0);
-        fat::fault::ArmRead(bOpen ? 0 : uiAt);
-        const bool bOk = act();
-        fat::fault::Disarm();
-        ExpectOldOrNew(old, now, Snapshot(root), bOk);
-        if (check) {
-            check(bOk);
-        }
-        if (::testing::Test::HasFailure()) {
-            return;  // one broken step tells enough
+    ASSERT_GT(auiCount[0], 0u);
+    for (int iKind = 0; iKind < (bLooks ? 3 : 2); ++iKind) {
+        for (uint32_t uiAt = 1; uiAt <= auiCount[iKind]; ++uiAt) {
+            SCOPED_TRACE(apcKind[iKind] + std::to_string(uiAt) + " of " + std::to_string(auiCount[iKind]) + " fails");
+            prepare();
+            ArmReadFault(iKind, uiAt);
+            const bool bOk = act();
+            fat::fault::Disarm();
+            ExpectOldOrNew(old, now, Snapshot(root), bOk);
+            if (check) {
+                check(bOk);
+            }
+            if (::testing::Test::HasFailure()) {
+                return;  // one broken step tells enough
+            }
         }
     }
 }

@@ -107,12 +107,23 @@ TEST_F(WriteFaultSweep, CopiesOfDamagedFiles) {
     sGlider[10] = char(sGlider[10] ^ 0x55);
     volumetest::WriteHost(m_dir.Path() / "internal/SYSTEM/glider.set", sGlider);
     Keep();
+    // Each read draws 4242, 4243, ...
+    static uint32_t s_uiDrawn = 0;
     const auto read = [] {
         set::Settings s;
-        s.SetRandomSource([] { return 4242u; });
+        s_uiDrawn = 0;
+        s.SetRandomSource([] { return 4242u + s_uiDrawn++; });
         return s.ReadSystem(true) && s.GetGlider().GetPolarIndex() == 7;
     };
-    Crashes([] {}, read, [&] { EXPECT_TRUE(read()); });
+    Crashes([] {}, read, [&] {
+        EXPECT_TRUE(read());
+        // A crash after the copy was kept: the restart keeps another of the same file.
+        const std::filesystem::path second = m_dir.Path() / "internal/CORRUPTED/4243_glider.set";
+        if (volumetest::HostExists(second)) {
+            EXPECT_EQ(volumetest::ReadHost(second), sGlider);
+            std::filesystem::remove(second);
+        }
+    });
     Sweep([] {}, read,
           [&](bool) {
               set::Settings again;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Common/Fat/Fat.h"
+#include "Common/Fat/FaultHook.h"
 #include "support/TempWorkDir.h"
 #include "tests/Common/Fat/VolumeFiles.h"
 
@@ -42,6 +43,29 @@ TEST(FatDir, ListsEveryEntryThenReportsTheEnd) {
 
     EXPECT_TRUE(d.Rewind());
     EXPECT_EQ(List(d), mExpected);
+}
+
+// A listing whose open or one of whose reads fails never reads as ended.
+TEST(FatDir, AListingThatCannotBeReadOnIsNotAtItsEnd) {
+    testsupport::TempWorkDir dir;
+    volumetest::WriteHost(dir.Path() / "internal/USERS/0.user", "u");
+    for (uint32_t k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        fat::fault::ArmLook(k);
+        fat::Dir d;
+        if (!d.Open("0:/USERS")) {
+            EXPECT_EQ(k, 1u);
+            EXPECT_NE(d.GetLastResult(), FR_OK);
+        } else {
+            List(d);
+            EXPECT_FALSE(d.IsAtEnd());
+            EXPECT_EQ(d.GetLastResult(), FR_DISK_ERR);
+        }
+        fat::fault::Disarm();
+    }
+    fat::Dir d("0:/USERS");
+    EXPECT_EQ(List(d).size(), 3u);
+    EXPECT_TRUE(d.IsAtEnd());
 }
 
 TEST(FatDir, LongNamesAreCutTo32CharactersAndSaySo) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -94,6 +95,115 @@ TEST(FatPath, Rename) {
     EXPECT_EQ(fat::Rename("0:/../x", "0:/y"), FR_INVALID_NAME);
     EXPECT_FALSE(HostExists(dir.Path() / "stolen.txt"));
     EXPECT_TRUE(HostExists(dir.Path() / "internal/B.txt"));
+}
+
+// What a look finds: only "no such entry" is nothing there; a name that
+// cannot be looked at (a file in the place of a folder on the way, a link
+// that leads nowhere when followed, a failing volume, a path that does not
+// map) is never taken for it.
+TEST(FatPath, ALookTellsNothingThereFromCannotBeLookedAt) {
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "internal/file", "f");
+    fs::create_directories(dir.Path() / "internal/FOLDER");
+    fs::create_symlink("file", dir.Path() / "internal/link");
+    fs::create_symlink("none", dir.Path() / "internal/dangling");
+    fs::create_symlink("loop", dir.Path() / "internal/loop");
+    ASSERT_EQ(::mkfifo((dir.Path() / "internal/fifo").c_str(), 0666), 0);
+    const struct {
+        const char* pcPath;
+        fat::Look eLinkSeen;   // a link not followed
+        fat::Look eFollowed;   // links followed
+    } aCases[] = {
+        {"0:/none", fat::lkNothing, fat::lkNothing},
+        {"0:/FOLDER/none", fat::lkNothing, fat::lkNothing},
+        {"0:/file", fat::lkFile, fat::lkFile},
+        {"0:/FOLDER", fat::lkFolder, fat::lkFolder},
+        {"0:/fifo", fat::lkOther, fat::lkOther},
+        {"0:/link", fat::lkOther, fat::lkFile},
+        {"0:/dangling", fat::lkOther, fat::lkFailed},
+        {"0:/loop", fat::lkOther, fat::lkFailed},
+        {"0:/file/none", fat::lkFailed, fat::lkFailed},
+        {"0:/../none", fat::lkFailed, fat::lkFailed},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcPath);
+        EXPECT_EQ(fat::LookAt(c.pcPath, false), c.eLinkSeen);
+        EXPECT_EQ(fat::LookAt(c.pcPath, true), c.eFollowed);
+        EXPECT_EQ(fat::NothingAt(c.pcPath), c.eLinkSeen == fat::lkNothing);
+        for (const int iError : {EIO, EACCES}) {
+            fat::fault::ArmLook(1, iError);
+            EXPECT_EQ(fat::LookAt(c.pcPath, false), fat::lkFailed);
+            EXPECT_EQ(fat::fault::GetLookCount(), c.eLinkSeen == fat::lkFailed && c.pcPath[3] == '.' ? 0u : 1u);
+            fat::fault::Disarm();
+        }
+    }
+}
+
+// Two names may be one object where they are, or where a look fails.
+TEST(FatPath, TwoNamesMayBeOneObject) {
+    testsupport::TempWorkDir dir;
+    WriteHost(dir.Path() / "internal/a", "a");
+    WriteHost(dir.Path() / "internal/b", "b");
+    fs::create_symlink("a", dir.Path() / "internal/link");
+    const struct {
+        const char* pcA;
+        const char* pcB;
+        bool bMayBe;
+    } aCases[] = {
+        {"0:/a", "0:/a", true},    {"0:/a", "0:/A", true},     {"0:/a", "0:/link", true},
+        {"0:/a", "0:/b", false},   {"0:/a", "0:/none", false}, {"0:/none", "0:/a", false},
+        {"0:/a", "0:/a/x", true},  {"0:/a", "0:/../a", true},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(std::string(c.pcA) + " " + c.pcB);
+        EXPECT_EQ(fat::MayBeOneObject(c.pcA, c.pcB), c.bMayBe);
+    }
+    for (uint32_t k = 1; k <= 2; ++k) {
+        fat::fault::ArmLook(k);
+        EXPECT_TRUE(fat::MayBeOneObject("0:/a", "0:/b")) << k;
+        fat::fault::Disarm();
+    }
+}
+
+// A rename or copy whose look at a name fails refuses: it never replaces what
+// it could not see, nor copies a file onto itself.
+TEST(FatPath, RenameAndCopyRefuseWhereALookFails) {
+    testsupport::TempWorkDir dir;
+    for (const bool bDestination : {false, true}) {
+        SCOPED_TRACE(bDestination ? "destination there" : "no destination");
+        fs::remove_all(dir.Path() / "internal");
+        fs::remove_all(dir.Path() / "external");
+        WriteHost(dir.Path() / "internal/a.txt", "A");
+        if (bDestination) {
+            WriteHost(dir.Path() / "internal/b.txt", "B");
+            WriteHost(dir.Path() / "external/b.txt", "B");
+        }
+        fat::fault::ArmLook(0);
+        EXPECT_EQ(fat::Rename("0:/a.txt", "0:/b.txt") == FR_OK, !bDestination);
+        const uint32_t uiRenameLooks = fat::fault::GetLookCount();
+        ASSERT_EQ(uiRenameLooks, 2u);
+        if (!bDestination) {
+            fs::rename(dir.Path() / "internal/b.txt", dir.Path() / "internal/a.txt");
+        }
+        for (uint32_t k = 1; k <= uiRenameLooks; ++k) {
+            fat::fault::ArmLook(k);
+            EXPECT_EQ(fat::Rename("0:/a.txt", "0:/b.txt"), FR_DISK_ERR) << k;
+            fat::fault::Disarm();
+            EXPECT_EQ(ReadHost(dir.Path() / "internal/a.txt"), "A");
+            EXPECT_EQ(HostExists(dir.Path() / "internal/b.txt"), bDestination);
+        }
+        fat::fault::ArmLook(0);
+        EXPECT_EQ(fat::Copy("0:/a.txt", "1:/b.txt"), FR_OK);
+        const uint32_t uiCopyLooks = fat::fault::GetLookCount();
+        ASSERT_GE(uiCopyLooks, 3u);  // the source, the destination, the temporary file, ...
+        for (uint32_t k = 1; k <= uiCopyLooks; ++k) {
+            WriteHost(dir.Path() / "external/b.txt", "B");
+            fat::fault::ArmLook(k);
+            EXPECT_EQ(fat::Copy("0:/a.txt", "1:/b.txt"), FR_DISK_ERR) << k;
+            fat::fault::Disarm();
+            EXPECT_EQ(ReadHost(dir.Path() / "external/b.txt"), "B");
+        }
+    }
 }
 
 TEST(FatPath, CopyReplacesTheDestination) {

@@ -1,12 +1,19 @@
 #include "Common/Fat/File.h"
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <type_traits>
 #include <utility>
 
+#include "Common/Fat/FaultHook.h"
 #include "support/TempWorkDir.h"
 #include "tests/Common/Fat/VolumeFiles.h"
 
@@ -106,6 +113,45 @@ TEST(FatFile, FoldersAreNotFiles) {
     }
     EXPECT_FALSE(f.Open("0:", file::aRead));
     EXPECT_TRUE(fs::is_directory(dir.Path() / "internal/SUB"));
+}
+
+// Puts a FIFO in the place of the file at the moment it is opened.
+void FifoAtOpen(const char* pcHostPath) {
+    ::unlink(pcHostPath);
+    ::mkfifo(pcHostPath, 0666);
+}
+
+// A FIFO that takes the file's place between any look at the name and the
+// open is refused at once in every mode; no writer ever comes.
+TEST(FatFile, AFifoPutAtTheNameAtTheOpenDoesNotHoldIt) {
+    testsupport::TempWorkDir dir;
+    for (file::Access e : {file::aRead, file::aReadWrite, file::aWrite, file::aWriteNew}) {
+        SCOPED_TRACE(int(e));
+        fs::remove(dir.Path() / "internal/a.bin");
+        WriteHost(dir.Path() / "internal/a.bin", "abc");
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            fat::fault::SetOpenSeam(FifoAtOpen);
+            fat::File f;
+            _exit(f.Open("0:/a.bin", e) ? 1 : 0);
+        }
+        // A bound only to fail fast: the open refuses at once or hangs for good.
+        int iStatus = 0;
+        pid_t done = 0;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while ((done = waitpid(pid, &iStatus, WNOHANG)) == 0 && std::chrono::steady_clock::now() < until) {
+            usleep(10000);
+        }
+        if (done == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &iStatus, 0);
+        }
+        ASSERT_EQ(done, pid) << "the open waits for a writer of the FIFO";
+        EXPECT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0) << "a FIFO was opened as a file";
+        EXPECT_TRUE(fs::is_fifo(dir.Path() / "internal/a.bin"));
+    }
 }
 
 TEST(FatFile, ReadAtTheEndReportsFailure) {
