@@ -72,6 +72,7 @@ public:
     void HandleSimulatorSpeed(bool bInc) override;
     void UpdateGPSPosition() override;
     void UpdateGPSStatus() override;
+    bool IsLogbookUnreadable() const override { return m_simpleLogger.IsUnread(); }
 
     void ToggleFlarmObstacle();
     void ToggleFlarmZone();

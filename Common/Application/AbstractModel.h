@@ -324,6 +324,9 @@ public:
     void SetWind(SimpleWind* pWind) { m_pWind = pWind; }
     SimpleLogbookItem* GetSimpleLogbookItem() const { return m_pSimpleLogbookItem; }
     void SetSimpleLogbookItem(SimpleLogbookItem* pItem) { m_pSimpleLogbookItem = pItem; }
+    // The logbook stands on the volume but could not be read (yet): of its flights only
+    // those of this run are known.
+    virtual bool IsLogbookUnreadable() const { return false; }
 
     // ---- FLARM traffic table --------------------------------------------
     // Slot of the id; else, unless bSearchSpecific, a newly taken free slot;

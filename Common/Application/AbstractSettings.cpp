@@ -479,6 +479,10 @@ MorlaUserName* AbstractSettings::GetMorlaUser(uint8_t /*uiUser*/) {
     return &m_morlaUser;
 }
 
+bool AbstractSettings::IsUserListUnreadable() {
+    return false;
+}
+
 bool AbstractSettings::RefreshUserList() {
     return false;
 }

@@ -729,6 +729,9 @@ public:
     virtual bool CopyCorrupted();
     virtual uint8_t GetUsersCount() = 0;
     virtual MorlaUserName* GetMorlaUser(uint8_t uiUser);
+    // Something stands at the user list's name that cannot be read: GetUsersCount
+    // then gives 0 and GetMorlaUser null, neither of which means that no pilot is there.
+    virtual bool IsUserListUnreadable();
     virtual bool RefreshUserList();
     virtual void UpdateUser(settings::Pilot* pPilot, uint8_t uiUser, bool bIsSecondary);
     virtual void UpdateUser(settings::Pilot* pPilot, uint8_t uiUser);

@@ -1008,6 +1008,11 @@ MorlaUserName* Settings::GetMorlaUser(uint8_t uiUser) {
     return &m_morlaUser;
 }
 
+bool Settings::IsUserListUnreadable() {
+    std::string sList;
+    return ReadListStart(c_pcUserList, uint32_t(c_uiMaxUsers) * MorlaUserName::c_uiSize, sList) == lrFailed;
+}
+
 void Settings::UpdateUser(settings::Pilot* pPilot, uint8_t uiUser, bool /*bIsSecondary*/) {
     if (pPilot != nullptr) {
         WriteUserListEntry(*pPilot, uiUser);

@@ -43,6 +43,7 @@ public:
     uint8_t GetUsersCount() override;
     // Null when the list is there but cannot be read.
     MorlaUserName* GetMorlaUser(uint8_t uiUser) override;
+    bool IsUserListUnreadable() override;
     // false also when a missing slot was given the defaults (see BuildUserList).
     bool RefreshUserList() override;
     void UpdateUser(settings::Pilot* pPilot, uint8_t uiUser, bool bIsSecondary) override;

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -471,6 +472,37 @@ TEST_P(ScreenReferenceTest, PageMenus) {
     ASSERT_TRUE(tour.H().Shows<MiniPageLogbookView>());
     tour.Press(KEY_OK);
     tour.Shot("logbook-menu");
+}
+
+// The pilot step of the start-up dialog while the pilot list cannot be read, and the logbook
+// list while the logbook cannot be read (a folder stands at each name).
+TEST_P(ScreenReferenceTest, ListsThatCannotBeRead) {
+    ScreenTour tour(GetParam());
+    const std::filesystem::path list = "internal/USERS/users.list";
+    const std::filesystem::path aside = "users.list.aside";
+    std::filesystem::rename(list, aside);
+    std::filesystem::create_directory(list);
+    for (int i = 0; i < 600; ++i) {
+        if (tour.H().Shows<MiniPageInitView>() &&
+            static_cast<MiniPageInitView&>(tour.H().View()).GetHostedPage().GetDialogInit().isVisible()) {
+            break;
+        }
+        tour.H().Step(1);
+    }
+    tour.H().Step(4);
+    tour.Shot("startup-pilot-list-unreadable");
+    std::filesystem::remove(list);
+    std::filesystem::rename(aside, list);
+
+    tour.ToMain();
+    const std::filesystem::path logbook = "internal/logData.dat";
+    std::filesystem::remove(logbook);
+    std::filesystem::create_directory(logbook);
+    ASSERT_FALSE(Device().Logbook().ReadData());
+    tour.Turn(-2);
+    ASSERT_TRUE(tour.H().Shows<MiniPageLogbookView>());
+    tour.Press(KEY_OK);
+    tour.Shot("logbook-menu-unreadable");
 }
 
 // The messages of a failed save and of a failed logbook entry over the main page, each

@@ -1,5 +1,7 @@
 // The list of logged flights of the logbook page, from the simulator's own logbook. The
-// number of flights is counted once, when the menu is built.
+// number of flights is counted when the menu is built, and again when the logbook becomes
+// readable or unreadable. A logbook that cannot be read says so in a row after the flights
+// of this run.
 #pragma once
 
 #include <cstdint>
@@ -24,10 +26,19 @@ public:
     bool IsItemSelectable(int16_t iItemIndex) override;
 
     uint16_t GetNrOfFlights() const { return m_uiNrOfFlights; }
+    bool IsUnreadable() const { return m_bUnreadable; }
+    // Counts again when the logbook has become readable or unreadable since; true then.
+    bool Follow();
 
 private:
+    // Row of the note that the logbook cannot be read, or -1.
+    int16_t UnreadableRow() const;
+    void Count();
+
     menu::FlightItem m_itemFlight;  // shared by the flight rows
+    menu::TextItem m_itemUnreadable;
     uint16_t m_uiNrOfFlights;
+    bool m_bUnreadable;
 };
 
 }  // namespace dialog

@@ -223,7 +223,9 @@ void FrontendApplication::ShowWarning(touchgfx::TypedTextId id) {
 }
 
 bool FrontendApplication::UpdatePopUps() {
-    TakeNotices();
+    if (m_iView >= 0) {
+        TakeNotices();
+    }
     if (m_uiNotices > 0 && m_iNoticeLeft <= 0) {
         m_uiNotices = 0;
     }

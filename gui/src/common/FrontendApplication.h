@@ -86,7 +86,9 @@ public:
     // told while others show joins their box, and the box's time starts again.
     void ShowWarning(touchgfx::TypedTextId id);
     // Takes the device model's notices (a failed save) into the box and keeps it on the
-    // screen, counting the time it is in view; true while one shows.
+    // screen, counting the time it is in view; true while one shows. Notices told during the
+    // start-up wait for the first page: the start-up screen and its dialog are not covered,
+    // and by then the pilot's language is set.
     bool UpdatePopUps();
     // A notice is up (in view, or beneath a FLARM warning).
     bool IsWarningVisible() const { return m_uiNotices > 0; }

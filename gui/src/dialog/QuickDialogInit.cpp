@@ -38,6 +38,9 @@ QuickDialogInit::QuickDialogInit()
       m_txtInfo(),
       m_achInfo(),
       m_iScrollTick(0),
+      m_bListUnreadable(false),
+      m_uiListCount(0),
+      m_bPilotChosen(false),
       m_eMode(omInit),
       m_uiUnit(0),
       m_fMin(0.0f),
@@ -83,11 +86,35 @@ uint8_t QuickDialogInit::GetUsersCount() const {
 
 void QuickDialogInit::ShowPilot() {
     set::AbstractSettings* pSet = m_pModel != nullptr ? m_pModel->GetSettings() : nullptr;
+    m_uiListCount = GetUsersCount();
     const set::MorlaUserName* pUser =
-        pSet != nullptr && m_iPilotId < GetUsersCount() ? pSet->GetMorlaUser(static_cast<uint8_t>(m_iPilotId)) : nullptr;
+        pSet != nullptr && m_iPilotId < m_uiListCount ? pSet->GetMorlaUser(static_cast<uint8_t>(m_iPilotId)) : nullptr;
+    // A list that cannot be read is no empty list: the step says so and offers nobody.
+    m_bListUnreadable = pSet != nullptr && ((m_iPilotId < m_uiListCount && pUser == nullptr) || pSet->IsUserListUnreadable());
+    m_progressBar.setVisible(!m_bListUnreadable);
+    m_progressBar.invalidate();
+    if (m_bListUnreadable) {
+        m_txtValue.setTypedText(touchgfx::TypedText(T_D_INIT_LIST_UNREADABLE));
+        m_txtValue.setPosition(c_iNameX, c_iSurnameY, c_iNameWidth, 80);
+        m_txtValue.invalidate();
+        m_txtName.setVisible(false);
+        m_txtName.invalidate();
+        return;
+    }
+    m_progressBar.SetMinMaxRange(0.0f, static_cast<float>(m_uiListCount) - 1.0f);
     SetName(pUser != nullptr ? pUser->GetName() : "");
     SetValue(pUser != nullptr ? pUser->GetSurname() : "");
     m_progressBar.Update(static_cast<float>(m_iPilotId));
+}
+
+void QuickDialogInit::FollowUserList() {
+    if (m_eMode != omPilot || m_pModel == nullptr || m_pModel->GetSettings() == nullptr) {
+        return;
+    }
+    set::AbstractSettings& rSet = *m_pModel->GetSettings();
+    if (rSet.IsUserListUnreadable() != m_bListUnreadable || GetUsersCount() != m_uiListCount) {
+        ShowPilot();
+    }
 }
 
 void QuickDialogInit::ShowValueLines(bool bValue) {
@@ -155,7 +182,6 @@ void QuickDialogInit::Show() {
     SetTexts(T_D_INIT_SELECT_PILOT, 0);
     SetMode(omPilot);
     AbstractQuickDialog::Show();
-    m_progressBar.SetMinMaxRange(0.0f, static_cast<float>(GetUsersCount()) - 1.0f);
     ShowPilot();
     if (m_pModel != nullptr && m_pModel->GetVoice() != nullptr) {
         m_pModel->GetVoice()->SaySelectPilot();
@@ -167,6 +193,9 @@ void QuickDialogInit::Show() {
 bool QuickDialogInit::HandleOk() {
     if (m_eMode == omInit || m_eMode >= omDone) {
         return true;
+    }
+    if (m_eMode == omPilot) {
+        m_bPilotChosen = !m_bListUnreadable;
     }
     if (m_eMode == omPilot && m_pModel != nullptr && m_pModel->IsSecondary()) {
         SetMode(omDone);
@@ -200,7 +229,9 @@ bool QuickDialogInit::HandleKnob1(bool bCW) {
     switch (m_eMode) {
         case omPilot: {
             const int16_t iCount = GetUsersCount();
-            if (iCount > 0) {
+            if (m_bListUnreadable) {
+                // Nobody to step to: the turn only looks at the list again.
+            } else if (iCount > 0) {
                 if (bCW) {
                     m_iPilotId = static_cast<int16_t>(m_iPilotId <= 0 ? iCount - 1 : m_iPilotId - 1);
                 } else {
@@ -260,6 +291,7 @@ void QuickDialogInit::UpdateUI() {
     if (m_pModel != nullptr && m_pModel->IsInitialSetupFinished() && m_eMode != omDone) {
         SetMode(omDone);
     }
+    FollowUserList();
 }
 
 void QuickDialogInit::Hide() {
@@ -281,7 +313,7 @@ void QuickDialogInit::Save() {
         return;
     }
     set::AbstractSettings* pSet = m_pModel->GetSettings();
-    if (pSet != nullptr) {
+    if (pSet != nullptr && m_bPilotChosen) {
         pSet->GetSystem().SetActiveUserIndex(static_cast<uint8_t>(m_iPilotId));
         pSet->LoadUser(static_cast<uint8_t>(m_iPilotId));
     }
@@ -306,7 +338,6 @@ void QuickDialogInit::SetMode(OperationMode eMode) {
                 SetIcon(BITMAP_D_ICON_PILOT_32_ID);
                 ShowValueLines(true);
                 m_achUnit[0] = 0;
-                m_progressBar.SetMinMaxRange(0.0f, static_cast<float>(GetUsersCount()) - 1.0f);
                 ShowPilot();
                 break;
             case omElevation:

@@ -37,8 +37,8 @@ public:
     QuickDialogInit();
     ~QuickDialogInit() override;
 
-    // Pilot: the previous (clockwise) or next entry of the user list, wrapping around.
-    // Elevation: one unit of altitude; QNH: the equivalent of 1 hPa. Always true.
+    // Pilot: the previous (clockwise) or next entry of the user list, wrapping around; none
+    // while the list cannot be read. Elevation: one unit of altitude; QNH: the equivalent of 1 hPa. Always true.
     bool HandleKnob1(bool bCW) override;
     // Ten steps of the elevation or QNH, one pilot step. Always true.
     bool HandleKnob2(bool bCW) override;
@@ -46,7 +46,8 @@ public:
     bool HandleOk() override;
     // Does what OK does: there is no way back.
     bool HandleCancel() override;
-    // Keeps the pop-up open and follows a setup finished elsewhere.
+    // Keeps the pop-up open and follows a setup finished elsewhere; the pilot step follows a
+    // user list that becomes readable or unreadable.
     void UpdateUI() override;
     // Opens the sequence at the pilot step.
     void Show() override;
@@ -56,7 +57,8 @@ public:
 
     OperationMode GetMode() const { return m_eMode; }
     void Hide(bool bSave);
-    // Makes the chosen pilot active and saves; the initial setup is finished.
+    // Makes the chosen pilot active and saves; the initial setup is finished. A pilot step
+    // left while the user list could not be read chose nobody: the active pilot stays.
     void Save();
     void SetMode(OperationMode eMode);
     // The elevation becomes the measured altitude; unless a flight is being recorded,
@@ -68,6 +70,8 @@ public:
     void SetName(const char* pcName);
 
     int16_t GetPilotId() const { return m_iPilotId; }
+    // The pilot step shows that the user list cannot be read.
+    bool IsListUnreadable() const { return m_bListUnreadable; }
 
     // One frame of the summary lines' scrolling (called every tick by the start-up page).
     void Scroll();
@@ -80,8 +84,10 @@ public:
 
 private:
     uint8_t GetUsersCount() const;
-    // Shows the user-list entry of m_iPilotId.
+    // Shows the user-list entry of m_iPilotId, or that the list cannot be read.
     void ShowPilot();
+    // The pilot step again when the list has become readable or unreadable, or changed size.
+    void FollowUserList();
     // Value, unit and bar for a step with a value; the summary lines otherwise.
     void ShowValueLines(bool bValue);
     // Sizes each summary line to its text and puts it back at the start of its window.
@@ -96,6 +102,9 @@ protected:
     touchgfx::TextAreaWithOneWildcard m_txtInfo[2];
     touchgfx::Unicode::UnicodeChar m_achInfo[2][c_uiInfoLen];
     int m_iScrollTick;  // ticks since the summary was shown
+    bool m_bListUnreadable;  // the pilot step shows that the user list cannot be read
+    uint8_t m_uiListCount;   // entries of the user list the pilot step shows
+    bool m_bPilotChosen;     // the pilot step was left on a pilot shown from the list
     OperationMode m_eMode;
     uint8_t m_uiUnit;
     float m_fMin;

@@ -47,6 +47,12 @@ void MiniPageLogbook::UpdateUI() {
     if (m_pModel->IsFlying()) {
         // Taken off: the statistics page takes the position.
         ShowPageAgain();
+        return;
+    }
+    // The list follows a logbook that has become readable or unreadable.
+    if (m_flights.Follow() && IsMenuMode() && m_pDialog != nullptr) {
+        m_pDialog->SetDialog(&m_flights);
+        m_pDialog->invalidate();
     }
 }
 

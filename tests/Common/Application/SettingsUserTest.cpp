@@ -284,6 +284,46 @@ TEST_F(UserProfiles, AListEntryTellsAListThatCannotBeReadFromNoList) {
     EXPECT_EQ(ListEntry(s, 1), "Carl|Dorn");
 }
 
+// A list that cannot be looked at, opened or read is told apart from no list
+// and from an empty one; once it reads again it is the list.
+TEST_F(UserProfiles, AListThatCannotBeReadIsToldApartFromNoPilots) {
+    set::Settings s;
+    EXPECT_FALSE(s.IsUserListUnreadable());  // nothing at the name
+    WriteBytes(c_sUserList, Bytes());
+    EXPECT_FALSE(s.IsUserListUnreadable());  // an empty list
+    std::filesystem::remove(c_sUserList);
+    ReadWithThreePilots(s, 0);
+    const Bytes list = ReadBytes(c_sUserList);
+    const struct {
+        const char* pcCase;
+        void (*pfnMake)();
+    } aCases[] = {
+        {"folder", [] { std::filesystem::create_directory(c_sUserList); }},
+        {"FIFO", [] { ASSERT_EQ(::mkfifo(c_sUserList.c_str(), 0666), 0); }},
+        {"open fails", [] { fat::fault::ArmOpen(1); }},
+        {"read fails", [] { fat::fault::ArmRead(1); }},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        const bool bObject = std::string(c.pcCase) == "folder" || std::string(c.pcCase) == "FIFO";
+        if (bObject) {
+            std::filesystem::remove(c_sUserList);
+        }
+        c.pfnMake();
+        EXPECT_TRUE(s.IsUserListUnreadable());
+        fat::fault::Disarm();
+        if (bObject) {
+            EXPECT_EQ(s.GetUsersCount(), 0);
+            EXPECT_EQ(s.GetMorlaUser(1), nullptr);
+            std::filesystem::remove(c_sUserList);
+            WriteBytes(c_sUserList, list);
+        }
+        EXPECT_FALSE(s.IsUserListUnreadable());
+        EXPECT_EQ(s.GetUsersCount(), 4);
+        EXPECT_EQ(ListEntry(s, 1), "Carl|Dorn");
+    }
+}
+
 TEST_F(UserProfiles, DeleteUserWorksAboveSlot127) {
     for (unsigned ui = 0; ui < 131; ++ui) {
         MakeProfile(ui, ("N" + std::to_string(ui)).c_str(), "S");

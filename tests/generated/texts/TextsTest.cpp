@@ -249,6 +249,8 @@ const ExpectedText kTexts[] = {
     {T_W_NOT_SAVED, 212, 7, touchgfx::CENTER, "Not saved", "Nicht gespeichert"},
     {T_W_LOGBOOK_NOT_SAVED, 213, 7, touchgfx::CENTER, "Logbook not saved", "Logbuch nicht gespeichert"},
     {T_W_POLAR_CANNOT_FLY, 214, 7, touchgfx::CENTER, "Polar cannot fly", "Polare nicht fliegbar"},
+    {T_D_LIST_UNREADABLE, 215, 8, touchgfx::LEFT, "Cannot be read", "Nicht lesbar"},
+    {T_D_INIT_LIST_UNREADABLE, 216, 23, touchgfx::CENTER, "List cannot be read", "Liste nicht lesbar"},
 };
 
 // UTF-8 (at most three bytes per character) to UTF-16.
@@ -288,9 +290,9 @@ protected:
 };
 
 TEST_F(TextsTest, CatalogueHasItsKeysAndLanguages) {
-    EXPECT_EQ(215, NUMBER_OF_TEXT_KEYS);
-    EXPECT_EQ(215u, sizeof(kTexts) / sizeof(kTexts[0]));
-    EXPECT_EQ(215, TypedTextDatabase::getInstanceSize());
+    EXPECT_EQ(217, NUMBER_OF_TEXT_KEYS);
+    EXPECT_EQ(217u, sizeof(kTexts) / sizeof(kTexts[0]));
+    EXPECT_EQ(217, TypedTextDatabase::getInstanceSize());
     EXPECT_EQ(0, ENG);
     EXPECT_EQ(1, DE);
     EXPECT_EQ(2, NUMBER_OF_LANGUAGES);

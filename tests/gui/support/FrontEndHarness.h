@@ -41,6 +41,7 @@ public:
     void ClearUpdates() { m_aiUpdateTimes.clear(); }
 
     settings::Pages& Pages() { return m_settings.GetUser().GetPages(); }
+    SimpleLogger& Logbook() { return m_simpleLogger; }
     // Thermal assistant, FLARM, turnpoint and GPS information pages on or off.
     void SetPages(bool bTA, bool bFlarm, bool bTP, bool bGPS);
     PFLAU& Alarm() { return m_aPFLAU; }

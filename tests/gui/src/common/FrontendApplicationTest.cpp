@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <texts/TextKeysAndLanguages.hpp>
+#include <touchgfx/Texts.hpp>
 
 #include "Common/Application/AbstractVoiceAnnouncement.h"
 #include "Common/Application/Settings.h"
@@ -388,6 +389,30 @@ TEST_F(FrontendApplicationTest, ANoticeCountsOnlyTheTimeInView) {
 
     EXPECT_EQ(c_iNoticeFrames - iBefore, FramesInView(h, 2 * c_iNoticeFrames));
     EXPECT_FALSE(h.View().IsWarningVisible());
+}
+
+// A notice told while the start-up runs (the logbook cannot be read when the model is built)
+// waits for the first page: the start-up screen and its dialog stay in view, and the notice
+// comes in the pilot's language.
+TEST_F(FrontendApplicationTest, ANoticeOfTheStartUpWaitsForTheFirstPage) {
+    Device().GetSettings()->GetSystem().GetLocale().SetLanguage(settings::Locale::German);
+    Device().Tell(model::AbstractModel::nLogbookNotSaved);
+    FrontEndHarness h;
+    h.Step(1);
+    for (uint32_t i = 0; i < 1200 && h.App().GetViewIndex() < 0; ++i) {
+        if (i % FrontEndHarness::c_uiStartUpKeyFrames == 0 && !h.Hal().hasPendingKeys()) {
+            h.Queue(FrontEndHarness::c_uiStartUpKey);
+        }
+        h.Step(1);
+        ASSERT_FALSE(h.App().IsWarningVisible()) << "frame " << i << " on " << Shown(h);
+    }
+    ASSERT_EQ(0, h.App().GetViewIndex());
+    h.Step(2);
+    EXPECT_EQ("Main", Shown(h));
+    ASSERT_TRUE(h.View().IsWarningVisible());
+    EXPECT_EQ(T_W_LOGBOOK_NOT_SAVED, h.View().GetNotice(0));
+    EXPECT_EQ(DE, touchgfx::Texts::getLanguage());
+    touchgfx::Texts::setLanguage(ENG);
 }
 
 // At take-off on a volume that refuses writes the logbook entry and the take-off turnpoint

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "Common/Application/AbstractSettings.h"
+#include "Common/MathEx.h"
 #include "gui/src/dialog/QuickDialogInit.h"
 #include "gui/support/FrontEndTest.h"
 #include "support/Keys.h"
@@ -14,6 +19,7 @@ using frontendtest::Device;
 using frontendtest::FrontEndHarness;
 using frontendtest::FrontEndTest;
 
+using testsupport::KEY_CCW;
 using testsupport::KEY_CW;
 using testsupport::KEY_OK;
 
@@ -123,6 +129,83 @@ TEST_F(MiniPageInitFrontEndTest, FlyingRestartHandsOverOneFrameAfterTheFourthUpd
     EXPECT_EQ(0, h.App().GetViewIndex());
     h.Step(1);
     EXPECT_TRUE(h.Shows<MiniPageMainView>());
+}
+
+// The user list of the device's volume: four pilots.
+const char* const c_pcUserList = "internal/USERS/users.list";
+
+std::string FourPilots() {
+    std::string sList;
+    const char* const apcNames[][2] = {{"Anna", "Berg"}, {"Carl", "Dorn"}, {"Eva", "Fink"}, {"Max", "Kern"}};
+    for (const auto& rName : apcNames) {
+        set::MorlaUserName entry;
+        entry.SetName(rName[0]);
+        entry.SetSurname(rName[1]);
+        uint8_t aby[set::MorlaUserName::c_uiSize];
+        entry.Encode(aby);
+        sList.append(reinterpret_cast<const char*>(aby), sizeof aby);
+    }
+    return sList;
+}
+
+void PutList(const std::string& sList) {
+    std::filesystem::remove_all(c_pcUserList);
+    std::ofstream(c_pcUserList, std::ios::binary) << sList;
+}
+
+// A folder where the list stands: it cannot be opened.
+void BlockList() {
+    std::filesystem::remove_all(c_pcUserList);
+    std::filesystem::create_directories(c_pcUserList);
+}
+
+// The pilot step says that a list it cannot read cannot be read, offers nobody on a turn of
+// the knob, and shows the names again once the list reads; the sequence left while it cannot
+// be read keeps the active pilot.
+TEST_F(MiniPageInitFrontEndTest, APilotListThatCannotBeReadIsToldAndChoosesNobody) {
+    // The dialog refreshes by the application's clock: here the display's.
+    struct HeadlessClock {
+        HeadlessClock() {
+            common::SetSecondsSource([]() -> int64_t { return touchgfx::HALHeadless::currentTimeSeconds(); });
+        }
+        ~HeadlessClock() { common::SetSecondsSource(nullptr); }
+    } clock;
+    Device().GetSettings()->GetSystem().SetActiveUserIndex(2);
+    const std::string sList = FourPilots();
+    BlockList();
+    FrontEndHarness h;
+    ASSERT_TRUE(RunUntilUpdate(h, 4));
+    h.Step(1);
+    QuickDialogInit& rDlg = StartPage(h).GetDialogInit();
+    ASSERT_EQ(QuickDialogInit::omPilot, rDlg.GetMode());
+    EXPECT_TRUE(rDlg.IsListUnreadable());
+    const auto textInk = [&h] { return h.CountIf(48, 125, 224, 30, IsLight); };  // the surname line
+    h.Save("startup-pilot-list-unreadable");
+    EXPECT_GT(textInk(), 150);
+    for (uint8_t uiKey : {KEY_CW, KEY_CCW, KEY_CCW}) {
+        h.Press(uiKey);
+        EXPECT_EQ(0, rDlg.GetPilotId());
+        EXPECT_TRUE(rDlg.IsListUnreadable());
+    }
+
+    // Readable again: the names come back at the next refresh, and the knob chooses.
+    PutList(sList);
+    for (int i = 0; i < 200 && rDlg.IsListUnreadable(); ++i) {
+        h.Step(1);
+    }
+    EXPECT_FALSE(rDlg.IsListUnreadable());
+    h.Step(1);
+    h.Save("startup-pilot-list-read-again");
+    EXPECT_GT(textInk(), 20);  // "Berg"
+    h.Press(KEY_CW);
+    EXPECT_EQ(3, rDlg.GetPilotId());
+
+    // Unreadable once more when the step is left: nobody was chosen.
+    BlockList();
+    h.Press(KEY_CCW);
+    EXPECT_TRUE(rDlg.IsListUnreadable());
+    ASSERT_TRUE(h.RunUntilMain());
+    EXPECT_EQ(2, Device().GetSettings()->GetSystem().GetActiveUserIndex());
 }
 
 }  // namespace

@@ -156,6 +156,52 @@ TEST_F(MiniPageLogbookTest, EmptyLogbookOpensAListWithTitleAndExitOnly) {
     EXPECT_TRUE(p.m_txtTitle.isVisible());
 }
 
+// A logbook that stands on the volume but cannot be read says so in the list, in both
+// languages; once it reads again the list shows its flights.
+TEST_F(MiniPageLogbookTest, ALogbookThatCannotBeReadIsToldUntilItReads) {
+    model::SimpleLogger stored;
+    ASSERT_TRUE(stored.AddNewFlightToLogbook(2460000, 36000u, 600u));
+    ASSERT_TRUE(stored.AddNewFlightToLogbook(2460001, 40000u, 900u));
+    const fs::path file = "internal/logData.dat";
+    fs::rename(file, "aside.dat");
+    fs::create_directory(file);
+    ASSERT_FALSE(Device().Logbook().ReadData());
+    FlySeconds(1);  // the model tries again: still a folder
+
+    LogbookScreen s;
+    s.Run();
+    LogbookPage& p = s.Page();
+    EXPECT_TRUE(p.GetFlights().IsUnreadable());
+    EXPECT_EQ(0, p.GetFlights().GetNrOfFlights());
+    ASSERT_EQ(6, p.GetFlights().GetCount());
+    EXPECT_TRUE(s.Key('C'));
+    menu::AbstractMenu& rList = *Frame().GetDialog();
+    ASSERT_EQ(&p.GetFlights(), &rList);
+    ASSERT_EQ(menu::mitText, rList.GetItem(2)->GetType());
+    EXPECT_EQ(T_D_LIST_UNREADABLE, rList.GetItem(2)->GetTextID());
+    EXPECT_TRUE(rList.GetItem(3)->IsExit());
+    for (touchgfx::LanguageId lang : {DE, ENG}) {
+        touchgfx::Texts::setLanguage(lang);
+        Frame().invalidate();
+        s.Redraw();
+        EXPECT_EQ(std::vector<std::string>(), testsupport::CutTexts(Frame())) << lang;
+        EXPECT_GT(s.Count(80, 125, 200, 70, pagetest::IsGreen), 100) << lang;  // the row in the centre
+    }
+    s.Save("logbook-list-unreadable");
+
+    // Readable again: the model reads it within a second, the open list follows.
+    fs::remove(file);
+    fs::rename("aside.dat", file);
+    FlySeconds(1);
+    s.Run();
+    EXPECT_FALSE(p.GetFlights().IsUnreadable());
+    EXPECT_EQ(2, p.GetFlights().GetNrOfFlights());
+    EXPECT_TRUE(p.IsMenuMode());
+    s.Redraw();
+    EXPECT_EQ(common::FormatDate(common::JulianDay(2460001u), common::dfDDMMYYYY), Narrow(Frame().GetRow(2).GetTitleAch()));
+    s.Save("logbook-list-read-again");
+}
+
 TEST_F(MiniPageLogbookTest, EveryTextOfTitleCardAndListIsWholeInEnglishAndGerman) {
     // Flights with the widest dates and times, so every row of the list holds one.
     SimpleLogbookItem* pItems = Device().GetSimpleLogbookItem();
