@@ -797,10 +797,9 @@ bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, b
         profile.Decode(abyImage);
         profile.GetPilot() = pilot;
     }
-    // A profile of the list that cannot be read fails the read too.
-    if (BuildUserList() == ubFailed) {
-        return false;
-    }
+    // The pilot flies with his profile whatever the list comes to: a list that
+    // cannot be built stays as it was, and fails only the list's operations.
+    BuildUserList();
     m_user = profile;
     RepairUser();
     m_bUserSettingsOK = true;
@@ -846,7 +845,9 @@ bool Settings::WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) {
     if (!(bExport && m_bIsSecondary)) {
         m_user.SetCrc(ReadTrailer(abyImage, User::c_uiSize));
     }
-    return WriteUserListEntry(m_user.GetPilot(), byUser);
+    // The profile is stored: a list that cannot be kept up to date is the list's failure.
+    WriteUserListEntry(m_user.GetPilot(), byUser);
+    return true;
 }
 
 bool Settings::GetExportUserFilename(char* acFilename) {

@@ -66,11 +66,13 @@ public:
     // Writes glider, system and navigation files with their backups; refused
     // until ReadSystem has succeeded (or a factory reset wrote the defaults).
     bool WriteSystem(bool bForce, bool bAdminSave) override;
-    // false, with the profile in memory unchanged, when the profile or one of
-    // the list cannot be read (or the list cannot be stored).
+    // false, with the profile in memory unchanged, when the profile cannot be
+    // read; a list that cannot be built (another profile or the list itself
+    // unreadable) stays as it was and fails only the list's operations.
     bool ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, bool bIgnoreAdmin) override;
     // Writes the active profile to its slot (refused until a profile was
-    // read) or exports it to the external volume.
+    // read) or exports it to the external volume; true when the profile is
+    // stored, whether or not its list entry could be updated.
     bool WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) override;
 
     // Fills pSettingData with a sound image of the file: the file itself, its
