@@ -453,9 +453,6 @@ bool AbstractSettings::ImportUser(const char* pFileName, bool bSecondary, bool b
     }
 
     const bool bResult = ReadUser(m_system.GetActiveUserIndex(), true, pFileName, false);
-    if (bResult) {
-        m_vUserBase.clear();  // an imported profile is taken whole
-    }
 
     if (bSecondary) {
         // The imported pilot becomes the second pilot only when the profile
@@ -530,7 +527,8 @@ bool AbstractSettings::Process(bool bIgnoreAdmin) {
         bRead = m_bGliderSettingsOK;
     }
     if (m_bGliderSettingsOK && !m_bUserSettingsOK) {
-        m_bUserSettingsOK = ReadUserKeeping(m_system.GetActiveUserIndex(), bIgnoreAdmin);
+        // A store may take the profile in although the read failed (for the list of pilots).
+        m_bUserSettingsOK = ReadUserKeeping(m_system.GetActiveUserIndex(), bIgnoreAdmin) || m_bUserSettingsOK;
         bRead = bRead || m_bUserSettingsOK;
     }
     // The glider-list entry is chosen by the system record: wait until it is read.
@@ -598,14 +596,14 @@ bool AbstractSettings::ReadUserKeeping(uint8_t byUser, bool bIgnoreAdmin) {
     std::array<uint8_t, User::c_uiSize> aMine;
     m_user.Encode(aMine.data());
     const int iWaiting = m_iUserBaseSlot != c_iAnySlot ? m_iUserBaseSlot : m_system.GetActiveUserIndex();
-    if (m_vUserBase.empty() || iWaiting != byUser) {
-        // Another pilot's profile: what is set from now on is set for him.
+    if (m_bUserSettingsOK || m_vUserBase.empty() || iWaiting != byUser) {
+        // A profile read, or another pilot's: what is set from now on is set for the one read.
         m_vUserBase.assign(aMine.begin(), aMine.end());
     }
     m_iUserBaseSlot = byUser;
     const bool bRead = ReadUser(byUser, false, nullptr, bIgnoreAdmin);
     KeepChanged(m_user, m_vUserBase.data(), aMine.data());
-    if (bRead) {
+    if (bRead || m_bUserSettingsOK) {
         m_vUserBase.clear();
     }
     return bRead;

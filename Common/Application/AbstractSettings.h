@@ -808,8 +808,8 @@ protected:
     // unreadable keeps memory's value, every other field takes the file's. The
     // active pilot stays once a profile was read or tried: it names that profile.
     bool ReadSystemKeeping(bool bIgnoreAdmin);
-    // The same for the profile of slot byUser; a profile of another slot than
-    // the one waiting to be read takes the file whole.
+    // The same for the profile of slot byUser while no profile is read; a
+    // profile of another slot than the one waiting to be read is taken whole.
     bool ReadUserKeeping(uint8_t byUser, bool bIgnoreAdmin);
 
     glider::GliderSimple m_polar;

@@ -798,12 +798,12 @@ bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, b
         profile.GetPilot() = pilot;
     }
     // The pilot flies with his profile whatever the list comes to: a list that
-    // cannot be built stays as it was, and fails only the list's operations.
-    BuildUserList();
+    // cannot be built stays as it was, and fails the read only.
+    const bool bList = BuildUserList() != ubFailed;
     m_user = profile;
     RepairUser();
     m_bUserSettingsOK = true;
-    return true;
+    return bList;
 }
 
 bool Settings::WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) {
@@ -845,9 +845,7 @@ bool Settings::WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) {
     if (!(bExport && m_bIsSecondary)) {
         m_user.SetCrc(ReadTrailer(abyImage, User::c_uiSize));
     }
-    // The profile is stored: a list that cannot be kept up to date is the list's failure.
-    WriteUserListEntry(m_user.GetPilot(), byUser);
-    return true;
+    return WriteUserListEntry(m_user.GetPilot(), byUser);
 }
 
 bool Settings::GetExportUserFilename(char* acFilename) {
@@ -1019,7 +1017,7 @@ bool Settings::WriteUserListEntry(const settings::Pilot& pilot, uint8_t uiUser) 
         case lrNone:
             return true;  // no list to keep up to date
         case lrFailed:
-            return false;
+            return true;  // the list's own failure, told where it is shown
         case lrRead:
             break;
     }

@@ -99,10 +99,12 @@ protected:
         g_uiNow = 5000;
     }
 
-    // The stored records as a start that reads them all takes them in.
+    // The stored records as a start that reads them all takes them in (the profile also
+    // where the list of pilots cannot be built).
     static void ReadStored(set::Settings& s) {
         ASSERT_TRUE(s.ReadSystem(true));
-        ASSERT_TRUE(s.ReadUser(c_uiActive, false, nullptr, true));
+        s.ReadUser(c_uiActive, false, nullptr, true);
+        ASSERT_TRUE(s.IsRead());
     }
 
     // The stored file in place of what made it unreadable.

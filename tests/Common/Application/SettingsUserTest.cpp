@@ -174,8 +174,8 @@ void StoreFourPilots() {
 
 // A profile of the list that is there but whose open or read fails (alone, or
 // missing beside a backup that fails): the list is neither cut nor rebuilt, the
-// slot keeps its profile, and the active pilot's own profile is read all the
-// same; the next read lists every pilot.
+// slot keeps its profile, and the read fails; the active pilot's own profile is
+// taken all the same. The next read lists every pilot.
 TEST_F(UserProfiles, AnotherProfileThatCannotBeReadLeavesTheListAndTheActiveProfileIsRead) {
     StoreFourPilots();
     const Tree stored = ReadTree("internal");
@@ -206,7 +206,7 @@ TEST_F(UserProfiles, AnotherProfileThatCannotBeReadLeavesTheListAndTheActiveProf
         const Tree before = ReadTree("internal");
         fat::fault::ArmOpen(c.bOpen ? c.uiAt : 0);
         fat::fault::ArmRead(c.bOpen ? 0 : c.uiAt);
-        EXPECT_TRUE(s.ReadUser(0, false, nullptr, true));
+        EXPECT_FALSE(s.ReadUser(0, false, nullptr, true));
         EXPECT_GE(c.bOpen ? fat::fault::GetOpenCount() : fat::fault::GetReadCount(), c.uiAt);
         fat::fault::Disarm();
         EXPECT_TRUE(ReadTree("internal") == before);
