@@ -210,7 +210,13 @@ void DeviceModel::Update() {
     if (m_pVoice != nullptr) {
         m_pVoice->Process();
     }
-    m_settings.Process(true);
+    if (m_settings.Process(true)) {
+        // What a late read brings is flown at once: the dial takes the profile's range.
+        if (IsInitialSetupFinished()) {
+            SetVarioScale(m_settings.GetUser().GetVarioSc().GetRange());
+        }
+        m_bSettingsRead = true;
+    }
 
     // Fixed simulated values.
     const float fCounter = static_cast<float>(m_iCounter);
@@ -232,6 +238,12 @@ void DeviceModel::Update() {
     m_fWindSpeed = 0.0f;
 
     m_fileManager.Process();
+}
+
+bool DeviceModel::TakeSettingsRead() {
+    const bool b = m_bSettingsRead;
+    m_bSettingsRead = false;
+    return b;
 }
 
 void DeviceModel::UpdateSecond(float fV, float fW) {

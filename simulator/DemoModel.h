@@ -76,6 +76,9 @@ public:
 
     void ToggleFlarmObstacle();
     void ToggleFlarmZone();
+    // An update read settings records since the last call (the first read at
+    // start, or a late one).
+    bool TakeSettingsRead();
     // Take-off and landing, once per simulated second.
     void DetectFlyingState();
 
@@ -117,6 +120,7 @@ protected:
     float m_fSimSpeed;  // m/s, 0..100
     // Updates since the last simulated second.
     uint32_t m_ui1Hz;
+    bool m_bSettingsRead = false;
 };
 
 }  // namespace model

@@ -372,6 +372,7 @@ public:
     void SetInitialSetupFinished(bool b) { m_bInitialSetup = b; }
     bool IsInitialSetupFinished() const { return m_bInitialSetup; }
     void SetIntroFinished(bool b) { m_bIsIntroFinished = b; }
+    bool IsIntroFinished() const { return m_bIsIntroFinished; }
     void SetAutoSwitchToTAPage(bool b) { m_bSwitchToTAPage = b; }
     bool ShouldAutoSwitchToTAPage() const { return m_bSwitchToTAPage; }
     void SetAudioTestMode(AudioTestMode e) { m_eAudioTest = e; }

@@ -423,6 +423,10 @@ AbstractSettings::AbstractSettings() : m_pfnClock(&common::GetTime) {
     m_uiProcessTime = m_pfnClock();
     m_polar.Copy(GliderTable().GetData(0)->GetAsGliderSimple());
     m_polar.SetVariableMass(&m_user.GetPilot().GetMass());
+    m_vSystemBase.resize(c_uiSystemImages);
+    EncodeSystemRecords(m_vSystemBase.data());
+    m_vUserBase.resize(User::c_uiSize);
+    m_user.Encode(m_vUserBase.data());
 }
 
 AbstractSettings::~AbstractSettings() = default;
@@ -514,23 +518,99 @@ bool AbstractSettings::GetSelectableGlider(uint8_t /*uiGliderSerial*/, GliderExt
 
 void AbstractSettings::CopySelectedGliderData(GliderExtended* /*pGliderData*/) {}
 
-void AbstractSettings::Process(bool bIgnoreAdmin) {
+bool AbstractSettings::Process(bool bIgnoreAdmin) {
     const uint32_t uiNow = m_pfnClock();
     if (uiNow - m_uiProcessTime <= 1000u) {
-        return;
+        return false;
     }
     m_uiProcessTime = uiNow;
     m_bReadTried = true;
+    bool bRead = false;
     if (!m_bGliderSettingsOK) {
-        m_bGliderSettingsOK = ReadSystem(bIgnoreAdmin);
+        m_bGliderSettingsOK = ReadSystemKeeping(bIgnoreAdmin);
+        bRead = m_bGliderSettingsOK;
     }
     if (m_bGliderSettingsOK && !m_bUserSettingsOK) {
-        m_bUserSettingsOK = ReadUser(m_system.GetActiveUserIndex(), false, nullptr, bIgnoreAdmin);
+        // A store may take the profile in although the read failed (for the list of pilots).
+        m_bUserSettingsOK = ReadUserKeeping(m_system.GetActiveUserIndex(), bIgnoreAdmin) || m_bUserSettingsOK;
+        bRead = bRead || m_bUserSettingsOK;
     }
     // The glider-list entry is chosen by the system record: wait until it is read.
     if (m_bGliderSettingsOK && !m_bSelectableGliderSettingsOK) {
         m_bSelectableGliderSettingsOK = GetSelectableGlider(m_system.GetActiveGliderIndex(), nullptr);
     }
+    return bRead;
+}
+
+namespace {
+
+// Merges the image memory holds now (the file's where the read took it in)
+// with pMine, memory before the read, over pBase; true when memory changed.
+template <class R>
+bool KeepChanged(R& r, const uint8_t* pBase, const uint8_t* pMine) {
+    uint8_t abyTheirs[R::c_uiSize];
+    r.Encode(abyTheirs);
+    if (memcmp(pBase, pMine, R::c_uiSize) == 0 || memcmp(abyTheirs, pMine, R::c_uiSize) == 0 ||
+        !settings::MergeChanged(r, pBase, pMine, abyTheirs)) {
+        return false;
+    }
+    r.Decode(abyTheirs);
+    return true;
+}
+
+}  // namespace
+
+void AbstractSettings::EncodeSystemRecords(uint8_t* pImages) const {
+    m_system.Encode(pImages);
+    m_glider.Encode(pImages + System::c_uiSize);
+    m_navigation.Encode(pImages + System::c_uiSize + settings::Glider::c_uiSize);
+}
+
+bool AbstractSettings::ReadSystemKeeping(bool bIgnoreAdmin) {
+    if (m_vSystemBase.empty()) {
+        return ReadSystem(bIgnoreAdmin);
+    }
+    std::array<uint8_t, c_uiSystemImages> aMine;
+    EncodeSystemRecords(aMine.data());
+    const uint8_t byUser = m_system.GetActiveUserIndex();
+    const bool bRead = ReadSystem(bIgnoreAdmin);
+
+    const uint8_t* pBase = m_vSystemBase.data();
+    const uint8_t* pMine = aMine.data();
+    KeepChanged(m_system, pBase, pMine);
+    pBase += System::c_uiSize;
+    pMine += System::c_uiSize;
+    if (KeepChanged(m_glider, pBase, pMine)) {
+        UpdatePolar(false);
+    }
+    pBase += settings::Glider::c_uiSize;
+    pMine += settings::Glider::c_uiSize;
+    KeepChanged(m_navigation, pBase, pMine);
+    // The pilot of the profile in memory, or of the one tried, stays active.
+    if (m_bUserSettingsOK || m_iUserBaseSlot != c_iAnySlot) {
+        m_system.SetActiveUserIndex(byUser);
+    }
+    if (bRead) {
+        m_vSystemBase.clear();
+    }
+    return bRead;
+}
+
+bool AbstractSettings::ReadUserKeeping(uint8_t byUser, bool bIgnoreAdmin) {
+    std::array<uint8_t, User::c_uiSize> aMine;
+    m_user.Encode(aMine.data());
+    const int iWaiting = m_iUserBaseSlot != c_iAnySlot ? m_iUserBaseSlot : m_system.GetActiveUserIndex();
+    if (m_bUserSettingsOK || m_vUserBase.empty() || iWaiting != byUser) {
+        // A profile read, or another pilot's: what is set from now on is set for the one read.
+        m_vUserBase.assign(aMine.begin(), aMine.end());
+    }
+    m_iUserBaseSlot = byUser;
+    const bool bRead = ReadUser(byUser, false, nullptr, bIgnoreAdmin);
+    KeepChanged(m_user, m_vUserBase.data(), aMine.data());
+    if (bRead || m_bUserSettingsOK) {
+        m_vUserBase.clear();
+    }
+    return bRead;
 }
 
 bool AbstractSettings::SaveSettings(bool bForce, bool bAdminSave) {
@@ -637,7 +717,7 @@ bool AbstractSettings::LoadUser(uint8_t byUser, bool bPreserve1st, bool bPreserv
         kept.Take(pilot, !bPreserve1st);
     }
 
-    const bool bResult = ReadUser(byUser, bExternal, pFileName, true);
+    const bool bResult = bExternal ? ReadUser(byUser, true, pFileName, true) : ReadUserKeeping(byUser, true);
 
     if (bPreserve1st || bPreserve2nd) {
         kept.Put(pilot, !bPreserve1st);

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "Common/Application/SettingsImage.h"
 #include "Common/Application/Airfield.h"
@@ -750,8 +751,10 @@ public:
     virtual bool WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) = 0;
 
     // The service pass, at most once per second of the clock: reads what has
-    // not been read yet.
-    void Process(bool bIgnoreAdmin);
+    // not been read yet. A record read late keeps what was set in memory while
+    // it could not be read (see ReadSystemKeeping). true when the pass read the
+    // system records or the profile.
+    bool Process(bool bIgnoreAdmin);
     // Writes the user profile and then the system files; a record that was
     // never read is not written (and the result is false).
     bool SaveSettings(bool bForce, bool bAdminSave);
@@ -803,6 +806,14 @@ protected:
     // The millisecond clock of Process (common::GetTime unless replaced); the
     // last pass counts from the new clock's present time.
     void SetClock(ClockFn pfnClock);
+    // ReadSystem, then a three-way merge of each record image: a field that
+    // memory changed since the records were last read or first found
+    // unreadable keeps memory's value, every other field takes the file's. The
+    // active pilot stays once a profile was read or tried: it names that profile.
+    bool ReadSystemKeeping(bool bIgnoreAdmin);
+    // The same for the profile of slot byUser while no profile is read; a
+    // profile of another slot than the one waiting to be read is taken whole.
+    bool ReadUserKeeping(uint8_t byUser, bool bIgnoreAdmin);
 
     glider::GliderSimple m_polar;
     settings::Glider m_glider;
@@ -819,8 +830,18 @@ protected:
     MorlaUserName m_morlaUser;
 
 private:
+    static constexpr size_t c_uiSystemImages = System::c_uiSize + settings::Glider::c_uiSize + Navigation::c_uiSize;
+    void EncodeSystemRecords(uint8_t* pImages) const;
+
     ClockFn m_pfnClock;
     bool m_bReadTried = false;
+    // The images memory held before the records were read (the defaults), empty
+    // once they are: what differs from them in memory was set meanwhile.
+    std::vector<uint8_t> m_vSystemBase;
+    std::vector<uint8_t> m_vUserBase;
+    // The slot m_vUserBase waits for; c_iAnySlot before the first read: then the active one.
+    static constexpr int c_iAnySlot = -1;
+    int m_iUserBaseSlot = c_iAnySlot;
 };
 
 }  // namespace set

@@ -778,14 +778,13 @@ bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, b
         profile.Decode(abyImage);
         profile.GetPilot() = pilot;
     }
-    // A profile of the list that cannot be read fails the read too.
-    if (BuildUserList() == ubFailed) {
-        return false;
-    }
+    // The pilot flies with his profile whatever the list comes to: a list that
+    // cannot be built stays as it was, and fails the read only.
+    const bool bList = BuildUserList() != ubFailed;
     m_user = profile;
     RepairUser();
     m_bUserSettingsOK = true;
-    return true;
+    return bList;
 }
 
 bool Settings::WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) {
@@ -1025,7 +1024,7 @@ bool Settings::WriteUserListEntry(const settings::Pilot& pilot, uint8_t uiUser) 
         case lrNone:
             return true;  // no list to keep up to date
         case lrFailed:
-            return false;
+            return true;  // the list's own failure, told where it is shown
         case lrRead:
             break;
     }

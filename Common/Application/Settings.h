@@ -67,11 +67,14 @@ public:
     // Writes glider, system and navigation files with their backups; refused
     // until ReadSystem has succeeded (or a factory reset wrote the defaults).
     bool WriteSystem(bool bForce, bool bAdminSave) override;
-    // false, with the profile in memory unchanged, when the profile or one of
-    // the list cannot be read (or the list cannot be stored).
+    // false, with the profile in memory unchanged, when the profile cannot be
+    // read. A list that cannot be built (another profile or the list itself
+    // unreadable) stays as it was and fails the read too; the profile, read
+    // soundly, is then taken all the same and counts as read.
     bool ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, bool bIgnoreAdmin) override;
     // Writes the active profile to its slot (refused until a profile was
-    // read) or exports it to the external volume.
+    // read) or exports it to the external volume, then its list entry; a list
+    // that cannot be read fails its own operations, not this save.
     bool WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) override;
 
     // Fills pSettingData with a sound image of the file: the file itself, its
@@ -149,8 +152,8 @@ private:
     void DecodeRecord(InitType iT, const uint8_t* pImage);
     bool WriteRecord(const char* pcFile, InitType iT);
     void SetListEntry(MorlaUserName& entry, const settings::Pilot& pilot) const;
-    // Stores the user list with the entry of uiUser from pilot; true when
-    // nothing stands at the list's name or the list was stored.
+    // Stores the user list with the entry of uiUser from pilot; false only
+    // when the list was read and could not be stored.
     bool WriteUserListEntry(const settings::Pilot& pilot, uint8_t uiUser);
     // Each repair gives a field read from a file that no value of it can be (a unit
     // index beyond its choices, a float outside its field's range) its default; a user

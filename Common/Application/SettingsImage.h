@@ -516,4 +516,142 @@ bool IsInRange(const R& r) {
     return check.IsHeld();
 }
 
+// Walks a record's Fields for the place of each field in its image, embedded records
+// field by field; D::Field(uiOffset, uiSize) sees each. An element of an array, a text,
+// a navigation object (Image) and a nested object are one field each.
+template <class D>
+class FieldWalk {
+public:
+    template <class... T>
+    void U8(const T&... a) {
+        (Take(sizeof(a)), ...);
+    }
+    template <class... T>
+    void I8(const T&... a) {
+        (Take(sizeof(a)), ...);
+    }
+    template <class... T>
+    void U16(const T&... a) {
+        (Take(sizeof(a)), ...);
+    }
+    template <class... T>
+    void I16(const T&... a) {
+        (Take(sizeof(a)), ...);
+    }
+    template <class... T>
+    void U32(const T&... a) {
+        (Take(sizeof(a)), ...);
+    }
+    template <class... T>
+    void I32(const T&... a) {
+        (Take(sizeof(a)), ...);
+    }
+    template <class... T>
+    void F32(const T&... a) {
+        (Take(sizeof(a)), ...);
+    }
+    template <class... T>
+    void F32In(const FloatRange& /*r*/, const T&... a) {
+        (Take(sizeof(a)), ...);
+    }
+    template <class O, class G, class S>
+    void U32Via(const O&, G, S) {
+        Take(4);
+    }
+    template <class O, class G, class S>
+    void F32Via(const O&, G, S) {
+        Take(4);
+    }
+    template <class O, class G, class S>
+    void F32Via(const O&, G, S, const FloatRange&) {
+        Take(4);
+    }
+    template <class T, size_t N>
+    void Bytes(const T (&)[N]) {
+        for (size_t ui = 0; ui < N; ++ui) {
+            Take(sizeof(T));
+        }
+    }
+    void Pad(size_t uiN) { Take(uiN); }
+    void Flag(const bool&) { Take(1); }
+    template <size_t N, class... T>
+    void Text(const char (&)[N], const T&... rest) {
+        Take(N - 1);
+        if constexpr (sizeof...(rest) > 0) {
+            Text(rest...);
+        }
+    }
+    template <size_t N>
+    void CString(const char (&)[N]) {
+        Take(N);
+    }
+    // Its offsets count from its own start.
+    template <class R>
+    void Record(const R& r) {
+        const size_t uiBase = m_uiBase;
+        const size_t uiPos = m_uiPos;
+        m_uiBase += m_uiPos;
+        m_uiPos = 0;
+        R::Fields(Self(), r);
+        assert(m_uiPos == R::c_uiSize);
+        m_uiBase = uiBase;
+        m_uiPos = uiPos + R::c_uiSize;
+    }
+    template <class R>
+    void Image(const R&) {
+        Take(R::c_uiImageSize);
+    }
+    template <class R>
+    void Nested(const R&) {
+        Take(R::c_uiImageSize);
+    }
+    void At(size_t uiOffset) const {
+        assert(m_uiPos == uiOffset);
+        (void)uiOffset;
+    }
+    size_t Pos() const { return m_uiPos; }
+
+private:
+    D& Self() { return static_cast<D&>(*this); }
+    void Take(size_t uiN) {
+        Self().Field(m_uiBase + m_uiPos, uiN);
+        m_uiPos += uiN;
+    }
+
+    size_t m_uiBase = 0;  // of the record walked
+    size_t m_uiPos = 0;   // in it
+};
+
+// The three-way merge of images of R: each field that differs between pBase and
+// pMine (changed since pBase) takes pMine's bytes in pTheirs; every other field keeps
+// pTheirs's. true when a field was taken from pMine.
+class FieldMerge : public FieldWalk<FieldMerge> {
+public:
+    FieldMerge(const uint8_t* pBase, const uint8_t* pMine, uint8_t* pTheirs)
+        : m_pBase(pBase), m_pMine(pMine), m_pTheirs(pTheirs) {}
+
+    void Field(size_t uiOffset, size_t uiSize) {
+        if (memcmp(m_pBase + uiOffset, m_pMine + uiOffset, uiSize) != 0) {
+            memcpy(m_pTheirs + uiOffset, m_pMine + uiOffset, uiSize);
+            m_bKept = true;
+        }
+    }
+    bool IsKept() const { return m_bKept; }
+
+private:
+    const uint8_t* m_pBase;
+    const uint8_t* m_pMine;
+    uint8_t* m_pTheirs;
+    bool m_bKept = false;
+};
+
+// r is any record of the type: the walk takes the layout from it.
+template <class R>
+bool MergeChanged(const R& r, const uint8_t* pBase, const uint8_t* pMine, uint8_t* pTheirs) {
+    FieldMerge merge(pBase, pMine, pTheirs);
+    R::Fields(merge, r);
+    assert(merge.Pos() == R::c_uiSize);
+    return merge.IsKept();
+}
+
 }  // namespace settings

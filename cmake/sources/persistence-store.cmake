@@ -9,6 +9,7 @@ fs_test(persistence_store_tests
   SOURCES
     tests/Common/Application/SettingsTest.cpp
     tests/Common/Application/SettingsUserTest.cpp
+    tests/Common/Application/SettingsLateReadTest.cpp
     tests/Common/Application/FileManagerTest.cpp
   LIBS persistence
 )

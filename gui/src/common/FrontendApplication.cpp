@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include <texts/TextKeysAndLanguages.hpp>
+#include <touchgfx/Texts.hpp>
 
+#include "Common/Application/AbstractSettings.h"
 #include "gui/src/common/ApplicationObjects.h"
 #include "gui/src/common/FrontendHeap.h"
 #include "simulator/DemoModel.h"
@@ -26,7 +28,8 @@ FrontendApplication::FrontendApplication(Model& m, FrontendHeap& heap)
       m_auiNotice(),
       m_uiNotices(0),
       m_iNoticeLeft(0),
-      m_bEndSaveFailed(false) {}
+      m_bEndSaveFailed(false),
+      m_bRebuildPage(false) {}
 
 FrontendApplication::~FrontendApplication() {
     ReleaseScreen();
@@ -66,6 +69,7 @@ void FrontendApplication::handleTickEvent() {
     if (m_iMS - m_iCounter > c_iModelInterval || m_iCounter > m_iMS) {
         Device().Update();
         m_iCounter = m_iMS;
+        FollowSettings();
     }
 
     if (m_pVPP != nullptr) {
@@ -198,6 +202,34 @@ void FrontendApplication::SwitchOff() {
         !rDevice.SaveSettings(false)) {
         m_bEndSaveFailed = true;
         std::fputs("The settings could not be saved\n", stderr);
+    }
+}
+
+void FrontendApplication::FollowSettings() {
+    model::DeviceModel& rDevice = Device();
+    if (rDevice.TakeSettingsRead() && m_iView >= 0) {
+        m_bRebuildPage = true;
+    }
+    if (m_pVPP == nullptr) {
+        return;
+    }
+    if (rDevice.IsIntroFinished() || rDevice.IsInitialSetupFinished()) {
+        const set::AbstractSettings* pSettings = rDevice.GetSettings();
+        const settings::Locale::TranslationLanguage eLanguage = pSettings->GetSystem().GetLocale().GetLanguage();
+        touchgfx::LanguageId uiLanguage = touchgfx::Texts::getLanguage();
+        if (eLanguage == settings::Locale::English) {
+            uiLanguage = ENG;
+        } else if (eLanguage == settings::Locale::German) {
+            uiLanguage = DE;
+        }
+        if (uiLanguage != touchgfx::Texts::getLanguage()) {
+            touchgfx::Texts::setLanguage(uiLanguage);
+            GetView().getRootContainer().invalidate();
+        }
+    }
+    if (m_bRebuildPage && !rDevice.IsMenuMode() && !GetView().IsFlarmWarningVisable()) {
+        m_bRebuildPage = false;
+        showPage();
     }
 }
 

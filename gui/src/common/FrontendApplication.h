@@ -120,6 +120,10 @@ protected:
     void TakeNotices();
     // The notices go, the page shows again.
     void EndNotices();
+    // What settings read late bring takes effect as if read at start: once the start-up page
+    // has chosen the language, the texts follow the settings' language; a page shown when
+    // records were read is built anew with them once no menu or alarm is up.
+    void FollowSettings();
 
     MiniPagePresenter* m_pVPP;  // presenter of the current screen; null until the first exists
     FrontendHeap& frontendHeap;
@@ -134,4 +138,5 @@ protected:
     uint8_t m_uiNotices;
     int32_t m_iNoticeLeft;  // ms they stay in view
     bool m_bEndSaveFailed;
+    bool m_bRebuildPage;  // records were read while a page showed
 };

@@ -2,7 +2,9 @@
 // taken from the field-by-field codecs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,65 @@ TEST(SettingsImageTest, FullTaskPointNameReadsBackTerminated) {
     back.Decode(b.data());
     EXPECT_EQ(std::string(back.GetActiveTsk().GetTp(2).GetName()), std::string(11, 'X'));
     EXPECT_EQ(back.GetActiveTsk().GetNrOfTpUsed(), 2u);
+}
+
+
+// The fields of a record image as the three-way merge takes them: from offset 0
+// on, the bytes a change at the offset brings from the changed image.
+template <class R>
+std::vector<std::pair<size_t, size_t>> MergedFields(const R& r) {
+    std::vector<std::pair<size_t, size_t>> vFields;
+    const Bytes base(R::c_uiSize, 0);
+    for (size_t k = 0; k < R::c_uiSize;) {
+        Bytes mine = base;
+        mine[k] = 0xFF;
+        Bytes theirs(R::c_uiSize);
+        for (size_t i = 0; i < R::c_uiSize; ++i) {
+            theirs[i] = static_cast<uint8_t>(mine[i] ^ 0x55);
+        }
+        Bytes merged = theirs;
+        EXPECT_TRUE(settings::MergeChanged(r, base.data(), mine.data(), merged.data()));
+        size_t uiEnd = k;
+        while (uiEnd < R::c_uiSize && merged[uiEnd] == mine[uiEnd]) {
+            ++uiEnd;
+        }
+        // One field from the changed image, starting at the change; the rest as it was.
+        EXPECT_GT(uiEnd, k) << "offset " << k;
+        for (size_t i = 0; i < R::c_uiSize; ++i) {
+            if (i < k || i >= uiEnd) {
+                EXPECT_EQ(merged[i], theirs[i]) << "offset " << k << ", byte " << i;
+            }
+        }
+        if (::testing::Test::HasFailure()) {
+            break;
+        }
+        vFields.emplace_back(k, uiEnd - k);
+        k = std::max(uiEnd, k + 1);
+    }
+    return vFields;
+}
+
+// Every byte of every stored aggregate belongs to exactly one field of the merge:
+// numbers and flags alone, texts, navigation objects and zones whole.
+TEST(SettingsImageTest, TheMergeTakesEachFieldWholeAndNothingBeside) {
+    using Field = std::pair<size_t, size_t>;
+    auto contains = [](const std::vector<Field>& v, Field f) { return std::find(v.begin(), v.end(), f) != v.end(); };
+    set::User user;
+    const std::vector<Field> vUser = MergedFields(user);
+    EXPECT_TRUE(contains(vUser, {0, 4}));      // reserve
+    EXPECT_TRUE(contains(vUser, {900, 2}));    // password
+    EXPECT_TRUE(contains(vUser, {902, 33}));   // task file
+    EXPECT_TRUE(contains(vUser, {1472, 36}));  // default start zone
+    EXPECT_TRUE(contains(vUser, {2096, 4}));   // trailer
+    set::Navigation nav;
+    const std::vector<Field> vNav = MergedFields(nav);
+    EXPECT_TRUE(contains(vNav, {0, 344}));     // active turnpoint
+    EXPECT_TRUE(contains(vNav, {344, 972}));   // task
+    EXPECT_TRUE(contains(vNav, {1420, 4}));    // task time
+    set::System sys;
+    EXPECT_FALSE(MergedFields(sys).empty());
+    settings::Glider glider;
+    EXPECT_FALSE(MergedFields(glider).empty());
 }
 
 }  // namespace

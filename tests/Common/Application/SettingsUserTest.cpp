@@ -174,9 +174,9 @@ void StoreFourPilots() {
 
 // A profile of the list that is there but whose open or read fails (alone, or
 // missing beside a backup that fails): the list is neither cut nor rebuilt, the
-// slot keeps its profile, and the read of the active profile fails; the next
-// read lists every pilot.
-TEST_F(UserProfiles, AProfileThatCannotBeReadFailsTheReadAndTheListStays) {
+// slot keeps its profile, and the read fails; the active pilot's own profile is
+// taken all the same. The next read lists every pilot.
+TEST_F(UserProfiles, AnotherProfileThatCannotBeReadLeavesTheListAndTheActiveProfileIsRead) {
     StoreFourPilots();
     const Tree stored = ReadTree("internal");
     const struct {
@@ -210,7 +210,8 @@ TEST_F(UserProfiles, AProfileThatCannotBeReadFailsTheReadAndTheListStays) {
         EXPECT_GE(c.bOpen ? fat::fault::GetOpenCount() : fat::fault::GetReadCount(), c.uiAt);
         fat::fault::Disarm();
         EXPECT_TRUE(ReadTree("internal") == before);
-        EXPECT_FALSE(s.IsRead());
+        EXPECT_TRUE(s.IsRead());
+        EXPECT_EQ(UserImage(s.GetUser()), ProfileImage("Anna", "Berg"));
 
         ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
         EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Anna");
@@ -745,13 +746,17 @@ TEST_F(GliderList, AListThatCannotBeReadIsNeitherAddedToNorReadAsEmpty) {
 }
 
 // The saves that update a list: of the profile in slot 1, of glider entry 1.
+// The profile's save tells whether the profile was stored, whatever its list
+// entry came to.
 struct ListSave {
     std::string sList;
     bool (*pfnSave)(set::Settings&, set::GliderExtended&);
+    bool bTellsList;
 };
 const ListSave c_aListSaves[] = {
-    {c_sUserList, [](set::Settings& r, set::GliderExtended&) { return r.WriteUser(1, false, false); }},
-    {c_sGliderList, [](set::Settings& r, set::GliderExtended& rEntry) { return r.SaveSelectableGlider(1, &rEntry, false); }},
+    {c_sUserList, [](set::Settings& r, set::GliderExtended&) { return r.WriteUser(1, false, false); }, false},
+    {c_sGliderList, [](set::Settings& r, set::GliderExtended& rEntry) { return r.SaveSelectableGlider(1, &rEntry, false); },
+     true},
 };
 
 // A save whose opens fail one at a time: a list holds its entries as before
@@ -785,7 +790,7 @@ TEST_F(GliderList, AFailedOpenNeverCutsAList) {
             fat::fault::Disarm();
             const Bytes list = ReadBytes(l.sList);
             EXPECT_TRUE(list == before || list == after);
-            if (bSaved) {
+            if (bSaved && l.bTellsList) {
                 EXPECT_EQ(list, after);
             }
             if (uiOpens < uiFailAt) {
@@ -798,7 +803,8 @@ TEST_F(GliderList, AFailedOpenNeverCutsAList) {
 }
 
 // Only a name where nothing stands means "no list": anything else at a
-// list's name fails the save that would update it, and stays as it was.
+// list's name stays as it was, and fails the save of a glider entry; the
+// profile is stored all the same.
 TEST_F(GliderList, AListThatIsNoFileFailsTheSaveAndStays) {
     const Bytes outside(30, 0x11);
     WriteBytes("outside/outside.list", outside);
@@ -823,7 +829,7 @@ TEST_F(GliderList, AListThatIsNoFileFailsTheSaveAndStays) {
             o.pfnMake(l.sList);
             const std::filesystem::file_status before = std::filesystem::symlink_status(l.sList);
             const std::string sTarget = std::filesystem::is_symlink(before) ? std::filesystem::read_symlink(l.sList).string() : "";
-            EXPECT_FALSE(l.pfnSave(s, g));
+            EXPECT_EQ(l.pfnSave(s, g), !l.bTellsList);
             const std::filesystem::file_status now = std::filesystem::symlink_status(l.sList);
             EXPECT_EQ(now.type(), before.type());
             if (std::filesystem::is_symlink(now)) {

@@ -1,5 +1,7 @@
 #include "gui/src/common/FrontendApplication.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -739,4 +741,80 @@ TEST_F(FrontendApplicationTest, ARunEndedBeforeTheSettingsWereReadSavesNothing) 
         ASSERT_FALSE(Device().GetSettings()->IsRead());
         EXPECT_EQ(std::vector<std::string>(), Changed(before, SettingsFiles()));
     }
+}
+
+namespace {
+
+int64_t g_iSeconds = 0;
+int64_t TestSeconds() {
+    return g_iSeconds;
+}
+
+// The host clock and English again when the test ends.
+struct ClockAndLanguage {
+    ClockAndLanguage() { common::SetSecondsSource(&TestSeconds); }
+    ~ClockAndLanguage() {
+        common::SetSecondsSource(nullptr);
+        touchgfx::Texts::setLanguage(ENG);
+    }
+};
+
+// The file at sPath as a FIFO: there, and never readable. Gives back the bytes it held.
+std::string MakeUnreadable(const std::string& sPath) {
+    std::ifstream in(sPath, std::ios::binary);
+    const std::string sBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(sPath);
+    EXPECT_EQ(0, ::mkfifo(sPath.c_str(), 0666));
+    return sBytes;
+}
+
+void PutBack(const std::string& sPath, const std::string& sBytes) {
+    std::filesystem::remove(sPath);
+    std::ofstream(sPath, std::ios::binary) << sBytes;
+}
+
+}  // namespace
+
+// The system record and the profile cannot be read through the start; once they can, on
+// the main page, what they hold is in force at once as if read at start: the texts in the
+// pilot's language, the dial on his range, the main page with his navboxes.
+TEST_F(FrontendApplicationTest, WhatALateReadBringsIsInForceAtOnce) {
+    const char* const pcSystem = "internal/SYSTEM/system.set";
+    const char* const pcProfile = "internal/USERS/0.user";
+    frontendtest::LeaveSettingsUnread();
+    ASSERT_FALSE(Device().GetSettings()->IsRead());  // in the working folder of the run
+    {
+        set::Settings stored;
+        ASSERT_TRUE(stored.ReadSystem(true));
+        ASSERT_TRUE(stored.ReadUser(0, false, nullptr, true));
+        stored.GetSystem().GetLocale().SetLanguage(settings::Locale::German);
+        stored.GetUser().GetVarioSc().SetRange(10.0f);
+        stored.GetUser().GetNavboxes().SetNavBoxItem(settings::ptMain, data::indFlightLevel, 0, false);
+        ASSERT_TRUE(stored.SaveSettings(false, false));
+    }
+    const std::string sSystem = MakeUnreadable(pcSystem);
+    const std::string sProfile = MakeUnreadable(pcProfile);
+    ClockAndLanguage restore;
+    touchgfx::Texts::setLanguage(ENG);
+
+    FrontEndHarness h;
+    ASSERT_TRUE(Start(h));
+    Device().SetSCMode(false);
+    ASSERT_FALSE(Device().GetSettings()->IsRead());
+    EXPECT_EQ(ENG, touchgfx::Texts::getLanguage());
+    const page::MiniPageMain* pMain = &static_cast<MiniPageMainView&>(h.View()).GetHostedPage();
+    EXPECT_NE(data::indFlightLevel, pMain->GetNavBox(0).GetType());
+
+    PutBack(pcSystem, sSystem);
+    PutBack(pcProfile, sProfile);
+    for (int i = 0; i < 3 && !Device().GetSettings()->IsRead(); ++i) {
+        g_iSeconds += 2;  // a service pass at the next update
+        ASSERT_TRUE(h.StepUntilModelUpdate());
+    }
+    ASSERT_TRUE(Device().GetSettings()->IsRead());
+    h.Step(2);
+    EXPECT_EQ(DE, touchgfx::Texts::getLanguage());
+    EXPECT_FLOAT_EQ(10.0f, Device().GetMaximalVario(true));
+    ASSERT_TRUE(h.Shows<MiniPageMainView>());
+    EXPECT_EQ(data::indFlightLevel, static_cast<MiniPageMainView&>(h.View()).GetHostedPage().GetNavBox(0).GetType());
 }

@@ -1,0 +1,225 @@
+// The settings service as the device model runs it (Process once a second of its
+// clock) over records that cannot be read for a while: the pilot flies with what can
+// be read, and a late read keeps what he set meanwhile.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "Common/Application/Settings.h"
+#include "Common/Application/StoreTestFiles.h"
+#include "support/TempWorkDir.h"
+
+using namespace storetest;
+
+namespace {
+
+const std::string c_sSystem = "internal/SYSTEM/system.set";
+const std::string c_sGlider = "internal/SYSTEM/glider.set";
+const std::string c_sNav = "internal/SYSTEM/nav.set";
+const std::string c_sUserList = "internal/USERS/users.list";
+
+std::string UserFile(unsigned uiSlot) {
+    return "internal/USERS/" + std::to_string(uiSlot) + ".user";
+}
+
+uint32_t g_uiNow = 0;
+uint32_t Clock() {
+    return g_uiNow;
+}
+
+// The store with the clock of the test.
+class ServiceSettings : public set::Settings {
+public:
+    ServiceSettings() { SetClock(&Clock); }
+    // One service pass.
+    void Pass() {
+        g_uiNow += 1001;
+        Process(true);
+    }
+};
+
+struct StoredPilot {
+    const char* pcName;
+    const char* pcSurname;
+    float fMass;
+    float fBallast;
+};
+const StoredPilot c_aPilots[] = {
+    {"Anna", "Berg", 60.0f, 0.0f}, {"Carl", "Dorn", 97.0f, 50.0f}, {"Eva", "Fink", 70.0f, 0.0f}, {"Gus", "Hahn", 80.0f, 0.0f}};
+// The active pilot of the stored system record.
+const uint8_t c_uiActive = 1;
+
+// A record image without its trailer, which every save renews.
+template <class R>
+Bytes Image(const R& r) {
+    Bytes b(R::c_uiSize);
+    r.Encode(b.data());
+    b.resize(R::c_uiSize - 4);
+    return b;
+}
+
+void MakeFifo(const std::string& sPath) {
+    std::filesystem::remove(sPath);
+    ASSERT_EQ(::mkfifo(sPath.c_str(), 0666), 0) << sPath;
+}
+
+class LateRead : public ::testing::Test {
+protected:
+    // Four pilots, the second active, and system records far from the defaults.
+    void SetUp() override {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        for (uint8_t ui = 0; ui < 4; ++ui) {
+            ASSERT_TRUE(s.ReadUser(ui, false, nullptr, true));
+            settings::Pilot& pilot = s.GetUser().GetPilot();
+            pilot.SetName(c_aPilots[ui].pcName);
+            pilot.SetSurname(c_aPilots[ui].pcSurname);
+            pilot.GetMass().SetPilot(c_aPilots[ui].fMass);
+            pilot.GetMass().SetBallast(c_aPilots[ui].fBallast);
+            s.GetUser().SetReserve(300.0f + ui);
+            ASSERT_TRUE(s.WriteUser(ui, false, false));
+        }
+        s.RefreshUserList();  // with the free slot 4
+        ASSERT_EQ(s.GetUsersCount(), 5);
+        set::System& sys = s.GetSystem();
+        sys.SetActiveUserIndex(c_uiActive);
+        sys.SetQnh(1008.0f);
+        sys.SetVarioVolume(20);
+        sys.GetLocale().SetLanguage(settings::Locale::German);
+        s.GetGlider().SetPolarIndex(5);
+        s.GetGlider().SetUserEmpty(350.0f);
+        s.GetNavigation().SetTaskTime(1234);
+        s.GetNavigation().SetTaskFinishAltOffset(200.0f);
+        ASSERT_TRUE(s.WriteSystem(false, false));
+        m_stored = ReadTree("internal");
+        g_uiNow = 5000;
+    }
+
+    // The stored records as a start that reads them all takes them in (the profile also
+    // where the list of pilots cannot be built).
+    static void ReadStored(set::Settings& s) {
+        ASSERT_TRUE(s.ReadSystem(true));
+        s.ReadUser(c_uiActive, false, nullptr, true);
+        ASSERT_TRUE(s.IsRead());
+    }
+
+    // The stored file in place of what made it unreadable.
+    void Restore(const std::string& sFile) {
+        std::filesystem::remove(sFile);
+        WriteBytes(sFile, m_stored.at(sFile));
+    }
+
+    testsupport::TempWorkDir m_dir;
+    Tree m_stored;
+};
+
+// Another pilot's profile or the list of pilots unreadable: the active pilot's own
+// profile is read at the first pass and stays what he makes of it; the save stores it.
+TEST_F(LateRead, TheActivePilotFliesWithHisOwnProfileWhenTheListCannotBeRead) {
+    for (const std::string& sUnreadable : {c_sUserList, UserFile(2)}) {
+        SCOPED_TRACE(sUnreadable);
+        WriteTree("internal", m_stored);
+        MakeFifo(sUnreadable);
+        ServiceSettings s;
+        s.Pass();
+        ASSERT_TRUE(s.IsRead());
+        const settings::Pilot& pilot = s.GetUser().GetPilot();
+        EXPECT_STREQ(pilot.GetName(), "Carl");
+        EXPECT_STREQ(pilot.GetSurname(), "Dorn");
+        EXPECT_EQ(pilot.GetMass().GetPilot(), 97.0f);
+        EXPECT_EQ(s.GetBallast(), 50.0f);
+        EXPECT_EQ(s.GetUser().GetReserve(), 301.0f);
+
+        // Never read again over what the pilot sets.
+        s.SetBallast(30.0f);
+        s.Pass();
+        s.Pass();
+        EXPECT_EQ(s.GetBallast(), 30.0f);
+        EXPECT_TRUE(s.SaveSettings(false, false));
+        set::Settings stored;
+        ReadStored(stored);
+        EXPECT_EQ(stored.GetBallast(), 30.0f);
+        EXPECT_TRUE(std::filesystem::is_fifo(sUnreadable));
+    }
+}
+
+// A record unreadable at start: the pilot sets a value, which cannot be saved; once
+// the record can be read, the value set stays, every other field comes from the
+// file, and the save stores both.
+TEST_F(LateRead, ALateReadKeepsWhatThePilotSetMeanwhile) {
+    const struct {
+        const char* pcCase;
+        std::string sFile;
+        void (*pfnSet)(set::Settings&);
+        Bytes (*pfnImage)(const set::Settings&);
+    } aCases[] = {
+        {"system: QNH", c_sSystem, [](set::Settings& r) { r.GetSystem().SetQnh(1001.0f); },
+         [](const set::Settings& r) { return Image(r.GetSystem()); }},
+        {"glider: polar", c_sGlider, [](set::Settings& r) { r.GetGlider().SetPolarIndex(7); },
+         [](const set::Settings& r) { return Image(r.GetGlider()); }},
+        {"navigation: finish offset", c_sNav, [](set::Settings& r) { r.GetNavigation().SetTaskFinishAltOffset(300.0f); },
+         [](const set::Settings& r) { return Image(r.GetNavigation()); }},
+        {"profile: ballast", UserFile(c_uiActive), [](set::Settings& r) { r.SetBallast(40.0f); },
+         [](const set::Settings& r) { return Image(r.GetUser()); }},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        WriteTree("internal", m_stored);
+        set::Settings expected;
+        ReadStored(expected);
+        c.pfnSet(expected);
+
+        MakeFifo(c.sFile);
+        ServiceSettings s;
+        s.Pass();
+        EXPECT_FALSE(s.IsRead());
+        c.pfnSet(s);
+        EXPECT_FALSE(s.SaveSettings(false, false));  // told as not saved
+        s.Pass();
+
+        WriteTree("internal", m_stored);
+        s.Pass();
+        ASSERT_TRUE(s.IsRead());
+        EXPECT_EQ(c.pfnImage(s), c.pfnImage(expected));
+        EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Carl");
+        EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), c_uiActive);
+
+        ASSERT_TRUE(s.SaveSettings(false, false));
+        set::Settings stored;
+        ReadStored(stored);
+        EXPECT_EQ(c.pfnImage(stored), c.pfnImage(expected));
+    }
+}
+
+// The values the flight computations take: the QNH, the ballast and the polar after
+// the late reads, as the pilot and the files left them.
+TEST_F(LateRead, WhatALateReadBringsIsFlownAtOnce) {
+    MakeFifo(c_sSystem);
+    MakeFifo(UserFile(c_uiActive));
+    ServiceSettings s;
+    s.Pass();
+    s.GetSystem().SetQnh(1001.0f);
+    s.SetBallast(40.0f);
+
+    Restore(c_sSystem);
+    s.Pass();
+    EXPECT_EQ(s.GetSystem().GetQnh(), 1001.0f);
+    EXPECT_EQ(s.GetSystem().GetVarioVolume(), 20);
+    EXPECT_EQ(s.GetSystem().GetLocale().GetLanguage(), settings::Locale::German);
+    EXPECT_EQ(s.GetPolar().GetEmptyMass(), 350.0f);
+    EXPECT_FALSE(s.IsRead());  // the profile still cannot be read
+
+    Restore(UserFile(c_uiActive));
+    s.Pass();
+    ASSERT_TRUE(s.IsRead());
+    EXPECT_EQ(s.GetBallast(), 40.0f);
+    EXPECT_EQ(s.GetUser().GetPilot().GetMass().GetPilot(), 97.0f);
+    // The polar flies with the masses of the profile in memory.
+    EXPECT_EQ(s.GetPolar().GetVariableMass(), &s.GetUser().GetPilot().GetMass());
+}
+
+}  // namespace
