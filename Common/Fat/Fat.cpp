@@ -172,19 +172,51 @@ ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList) {
     return list.ReadUpTo(&sList[0], uint32_t(sList.size())) == sList.size() ? lrRead : lrFailed;
 }
 
-bool FileStamp::Renew(const char* pcFile) {
-    std::string sHost;
+namespace {
+
+enum Look { lkFile, lkNothing, lkFailed };
+
+// The stamp of what stands at the host path pcHost: a file's, or zeros.
+Look LookAt(const char* pcHost, int64_t (&aiStamp)[FileStamp::c_uiFields]) {
+    std::fill(std::begin(aiStamp), std::end(aiStamp), 0);
     struct stat st;
-    int64_t aiNow[7] = {};
-    if (host::Map(pcFile, sHost) == FR_OK && ::stat(sHost.c_str(), &st) == 0) {
-        const int64_t aiFile[] = {int64_t(st.st_dev),       int64_t(st.st_ino),        int64_t(st.st_size),
-                                  int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec), int64_t(st.st_ctim.tv_sec),
-                                  int64_t(st.st_ctim.tv_nsec)};
-        std::copy(std::begin(aiFile), std::end(aiFile), aiNow);
+    if (::stat(pcHost, &st) != 0) {
+        return errno == ENOENT ? lkNothing : lkFailed;
     }
-    const bool bSame = m_bTaken && std::equal(std::begin(aiNow), std::end(aiNow), m_aiStamp);
+    const int64_t aiFile[] = {int64_t(st.st_dev),         int64_t(st.st_ino),         int64_t(st.st_size),
+                              int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec), int64_t(st.st_ctim.tv_sec),
+                              int64_t(st.st_ctim.tv_nsec)};
+    std::copy(std::begin(aiFile), std::end(aiFile), aiStamp);
+    return lkFile;
+}
+
+}  // namespace
+
+bool FileStamp::Renew(const char* pcFile) {
+    int64_t aiNow[c_uiFields];
+    const bool bSameName = m_bTaken && pcFile != nullptr && m_sName == pcFile;
+    if (bSameName && !m_sHost.empty() && LookAt(m_sHost.c_str(), aiNow) == lkFile &&
+        std::equal(std::begin(aiNow), std::end(aiNow), m_aiStamp)) {
+        return true;
+    }
+    std::string sHost;
+    Look eLook = lkFailed;
+    if (host::Map(pcFile, sHost) == FR_OK) {
+        eLook = LookAt(sHost.c_str(), aiNow);
+    } else {
+        std::fill(std::begin(aiNow), std::end(aiNow), 0);
+    }
+    const bool bSame = bSameName && eLook != lkFailed && m_bNothing == (eLook == lkNothing) &&
+                       std::equal(std::begin(aiNow), std::end(aiNow), m_aiStamp);
+    m_bTaken = eLook != lkFailed;
+    m_bNothing = eLook == lkNothing;
+    m_sName = pcFile != nullptr ? pcFile : "";
+    if (eLook == lkFile && host::MapsAsGiven(pcFile, sHost)) {
+        m_sHost.swap(sHost);
+    } else {
+        m_sHost.clear();
+    }
     std::copy(std::begin(aiNow), std::end(aiNow), m_aiStamp);
-    m_bTaken = true;
     return bSame;
 }
 

@@ -42,19 +42,38 @@ ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList);
 
 // Which file stands at a name, its size and the times of its last change: a
 // file renamed over the name, or written, gets another stamp (to the host's
-// resolution of file times). Nothing at the name has a stamp too.
+// resolution of file times). Nothing at the name (no such entry) has a stamp
+// too; a name that cannot be looked at has none and is never the same.
+// A look is one status of the host path mapped before, while a file stands
+// there and the name maps to that path as given; any other look maps the
+// name anew.
 class FileStamp {
 public:
+    // Numbers a stamp holds.
+    static constexpr size_t c_uiFields = 7;
+
     FileStamp() = default;
 
     // Takes the stamp of pcFile; true when it is the one taken before.
     bool Renew(const char* pcFile);
     // The next Renew finds a change.
     void Forget() { m_bTaken = false; }
+    // A read of the file failed: forgotten, unless the stamp is of nothing at
+    // the name, which no read finds either.
+    void NotRead() {
+        if (!FoundNothing()) {
+            Forget();
+        }
+    }
+    // The stamp taken last is of nothing at the name.
+    bool FoundNothing() const { return m_bTaken && m_bNothing; }
 
 private:
     bool m_bTaken = false;
-    int64_t m_aiStamp[7] = {};
+    bool m_bNothing = false;
+    std::string m_sName;  // the name stamped
+    std::string m_sHost;  // its host path while a file stands there as named, else empty
+    int64_t m_aiStamp[c_uiFields] = {};
 };
 
 FRESULT GetFileInfo(const char* pcFile, FileInfo& i);

@@ -22,6 +22,10 @@ FRESULT Map(const char* pcDevicePath, std::string& sHostPath, bool bKeepLastName
 // As Map, for an entry that is to be replaced, never followed: when the last
 // name is a link, only the folders on the way must stay inside.
 FRESULT MapEntry(const char* pcDevicePath, std::string& sHostPath);
+// True when sHostPath, a path Map gave for pcDevicePath, is the device path
+// below its volume folder letter for letter: while anything stands there and
+// the way to it stays inside the volume, Map maps the device path to it.
+bool MapsAsGiven(const char* pcDevicePath, const std::string& sHostPath);
 // A name's character as names are compared on the volume: ASCII letters
 // without regard to case.
 inline char FoldCase(char ch) { return (ch >= 'a' && ch <= 'z') ? char(ch - 'a' + 'A') : ch; }
