@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <iterator>
 
 #include "Common/Fat/CommitFile.h"
@@ -174,29 +175,39 @@ ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList) {
 
 namespace {
 
-enum Look { lkFile, lkNothing, lkFailed };
+typedef int64_t Stamp[FileStamp::c_uiFields];
 
-// The stamp of what stands at the host path pcHost: a file's, or zeros.
-Look LookAt(const char* pcHost, int64_t (&aiStamp)[FileStamp::c_uiFields]) {
+// A folder whose times are older than this (seconds) shows each later change
+// of its entries in its times, however coarse the host keeps them.
+const int64_t c_iSettled = 2;
+
+void StampOf(const struct stat& st, Stamp& aiStamp) {
+    const int64_t aiOf[] = {int64_t(st.st_dev),         int64_t(st.st_ino),          int64_t(st.st_size),
+                            int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec), int64_t(st.st_ctim.tv_sec),
+                            int64_t(st.st_ctim.tv_nsec)};
+    std::copy(std::begin(aiOf), std::end(aiOf), aiStamp);
+}
+
+enum Look { lkThere, lkNothing, lkFailed };
+
+// The stamp of what stands at the host path pcHost, or zeros.
+Look LookAt(const char* pcHost, Stamp& aiStamp) {
     std::fill(std::begin(aiStamp), std::end(aiStamp), 0);
     struct stat st;
     if (::stat(pcHost, &st) != 0) {
         return errno == ENOENT ? lkNothing : lkFailed;
     }
-    const int64_t aiFile[] = {int64_t(st.st_dev),         int64_t(st.st_ino),         int64_t(st.st_size),
-                              int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec), int64_t(st.st_ctim.tv_sec),
-                              int64_t(st.st_ctim.tv_nsec)};
-    std::copy(std::begin(aiFile), std::end(aiFile), aiStamp);
-    return lkFile;
+    StampOf(st, aiStamp);
+    return lkThere;
 }
 
 }  // namespace
 
 bool FileStamp::Renew(const char* pcFile) {
-    int64_t aiNow[c_uiFields];
+    Stamp aiNow;
     const bool bSameName = m_bTaken && pcFile != nullptr && m_sName == pcFile;
-    if (bSameName && !m_sHost.empty() && LookAt(m_sHost.c_str(), aiNow) == lkFile &&
-        std::equal(std::begin(aiNow), std::end(aiNow), m_aiStamp)) {
+    if (bSameName && !m_sWitness.empty() && LookAt(m_sWitness.c_str(), aiNow) == lkThere &&
+        std::equal(std::begin(aiNow), std::end(aiNow), m_aiWitness)) {
         return true;
     }
     std::string sHost;
@@ -211,13 +222,37 @@ bool FileStamp::Renew(const char* pcFile) {
     m_bTaken = eLook != lkFailed;
     m_bNothing = eLook == lkNothing;
     m_sName = pcFile != nullptr ? pcFile : "";
-    if (eLook == lkFile && host::MapsAsGiven(pcFile, sHost)) {
-        m_sHost.swap(sHost);
-    } else {
-        m_sHost.clear();
-    }
     std::copy(std::begin(aiNow), std::end(aiNow), m_aiStamp);
+    m_sWitness.clear();
+    if (eLook == lkThere && host::MapsAsGiven(pcFile, sHost)) {
+        m_sWitness.swap(sHost);
+        std::copy(std::begin(aiNow), std::end(aiNow), m_aiWitness);
+    } else if (eLook == lkNothing && host::MapsAsGiven(pcFile, sHost)) {
+        WatchFolderOf(sHost);
+    }
     return bSame;
+}
+
+void FileStamp::WatchFolderOf(std::string& sHost) {
+    timespec now;
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) {
+        return;
+    }
+    for (size_t uiSlash = sHost.rfind('/'); uiSlash != std::string::npos && uiSlash > 0; uiSlash = sHost.rfind('/')) {
+        sHost.resize(uiSlash);
+        struct stat st;
+        if (::stat(sHost.c_str(), &st) == 0) {
+            if (S_ISDIR(st.st_mode) && int64_t(st.st_mtim.tv_sec) + c_iSettled < int64_t(now.tv_sec) &&
+                int64_t(st.st_ctim.tv_sec) + c_iSettled < int64_t(now.tv_sec)) {
+                m_sWitness.swap(sHost);
+                StampOf(st, m_aiWitness);
+            }
+            return;
+        }
+        if (errno != ENOENT) {
+            return;
+        }
+    }
 }
 
 FRESULT GetFileInfo(const char* /*pcFile*/, FileInfo& /*i*/) { return FR_OK; }

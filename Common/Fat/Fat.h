@@ -44,9 +44,10 @@ ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList);
 // file renamed over the name, or written, gets another stamp (to the host's
 // resolution of file times). Nothing at the name (no such entry) has a stamp
 // too; a name that cannot be looked at has none and is never the same.
-// A look is one status of the host path mapped before, while a file stands
-// there and the name maps to that path as given; any other look maps the
-// name anew.
+// Where the name maps to its host path letter for letter, a look is one
+// status: of the file there, or, while nothing is there, of the last folder
+// on the way, once that has not changed for some seconds (an entry added to
+// it changes its times); any other look maps the name anew.
 class FileStamp {
 public:
     // Numbers a stamp holds.
@@ -69,11 +70,16 @@ public:
     bool FoundNothing() const { return m_bTaken && m_bNothing; }
 
 private:
+    // Nothing at sHost: the last folder on its way that stands becomes the
+    // witness, when its times are old enough to show any later change.
+    void WatchFolderOf(std::string& sHost);
+
     bool m_bTaken = false;
     bool m_bNothing = false;
     std::string m_sName;  // the name stamped
-    std::string m_sHost;  // its host path while a file stands there as named, else empty
     int64_t m_aiStamp[c_uiFields] = {};
+    std::string m_sWitness;  // host path whose status stands for the name's; empty: map anew
+    int64_t m_aiWitness[c_uiFields] = {};
 };
 
 FRESULT GetFileInfo(const char* pcFile, FileInfo& i);

@@ -4,10 +4,12 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Common/Fat/FaultHook.h"
@@ -259,6 +261,43 @@ TEST(FatPath, FileStampTellsWhatStandsAtAName) {
         EXPECT_EQ(stamp.Renew("0:/FLARM/FLARM.FLN"), !s.bChanged);
         EXPECT_EQ(stamp.Renew("0:/FLARM/FLARM.FLN"), s.bStamped);
         EXPECT_EQ(stamp.Renew("0:/FLARM/FLARM.FLN"), s.bStamped);
+    }
+}
+
+// While nothing stands at a name, a stamp may rest on the last folder on its
+// way, once that folder's times are old enough: whatever comes to it is seen
+// all the same.
+TEST(FatPath, FileStampSeesWhatComesToASettledFolder) {
+    testsupport::TempWorkDir dir;
+    const fs::path internal = dir.Path() / "internal";
+    const struct {
+        const char* pcName;
+        const char* pcFolder;  // there at first
+        const char* pcComes;   // a file that comes, with the folders on its way
+    } aCase[] = {
+        {"0:/A/FLARM.FLN", "A", "A/FLARM.FLN"},
+        {"0:/B/FLARM.FLN", "B", "B/flarm.fln"},
+        {"0:/C/FLARM/FLARM.FLN", "C", "C/FLARM/FLARM.FLN"},
+        {"0:/D/FLARM/FLARM.FLN", "D", "D/flarm/Flarm.Fln"},
+        {"0:/E/FLARM.FLN", "", "e/flarm.fln"},
+    };
+    for (const auto& c : aCase) {
+        fs::create_directories(internal / c.pcFolder);
+    }
+    std::vector<fat::FileStamp> vStamp(std::size(aCase));
+    for (size_t i = 0; i < std::size(aCase); ++i) {
+        EXPECT_FALSE(vStamp[i].Renew(aCase[i].pcName)) << aCase[i].pcName;
+    }
+    // Times a few seconds old: nothing that comes later keeps them.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3100));
+    for (size_t i = 0; i < std::size(aCase); ++i) {
+        EXPECT_TRUE(vStamp[i].Renew(aCase[i].pcName)) << aCase[i].pcName;
+        EXPECT_TRUE(vStamp[i].Renew(aCase[i].pcName)) << aCase[i].pcName;
+    }
+    for (size_t i = 0; i < std::size(aCase); ++i) {
+        WriteHost(internal / aCase[i].pcComes, "x");
+        EXPECT_FALSE(vStamp[i].Renew(aCase[i].pcName)) << aCase[i].pcName;
+        EXPECT_TRUE(vStamp[i].Renew(aCase[i].pcName)) << aCase[i].pcName;
     }
 }
 
