@@ -26,8 +26,8 @@ public:
     int GetNumberOfItemsInFile();
 
 private:
-    // Records read at a time by a lookup.
-    static constexpr uint32_t c_uiScanRecords = 16;
+    // Records read at a time by a lookup (8 KiB: a full list in 32 reads).
+    static constexpr uint32_t c_uiScanRecords = 128;
 
     // Scans the list for id: the first record of id, else the last one, is
     // cached. The records in the list (0 when nothing is at its name), -1

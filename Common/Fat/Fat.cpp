@@ -177,9 +177,17 @@ namespace {
 
 typedef int64_t Stamp[FileStamp::c_uiFields];
 
-// A folder whose times are older than this (seconds) shows each later change
-// of its entries in its times, however coarse the host keeps them.
-const int64_t c_iSettled = 2;
+int64_t Nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * 1000000000 + int64_t(t.tv_nsec); }
+
+// A folder whose times lie far enough behind the clock shows each later
+// change of its entries in its times: two seconds where the host keeps whole
+// seconds (some keep two), else a tenth (times come from a clock of a tick or
+// so; some hosts keep them to 10 ms).
+bool Settled(const struct stat& st, const timespec& now) {
+    const bool bWholeSeconds = st.st_mtim.tv_nsec == 0 && st.st_ctim.tv_nsec == 0;
+    const int64_t iSettle = bWholeSeconds ? 2000000000 : 100000000;
+    return Nanoseconds(st.st_mtim) + iSettle < Nanoseconds(now) && Nanoseconds(st.st_ctim) + iSettle < Nanoseconds(now);
+}
 
 void StampOf(const struct stat& st, Stamp& aiStamp) {
     const int64_t aiOf[] = {int64_t(st.st_dev),         int64_t(st.st_ino),          int64_t(st.st_size),
@@ -242,8 +250,7 @@ void FileStamp::WatchFolderOf(std::string& sHost) {
         sHost.resize(uiSlash);
         struct stat st;
         if (::stat(sHost.c_str(), &st) == 0) {
-            if (S_ISDIR(st.st_mode) && int64_t(st.st_mtim.tv_sec) + c_iSettled < int64_t(now.tv_sec) &&
-                int64_t(st.st_ctim.tv_sec) + c_iSettled < int64_t(now.tv_sec)) {
+            if (S_ISDIR(st.st_mode) && Settled(st, now)) {
                 m_sWitness.swap(sHost);
                 StampOf(st, m_aiWitness);
             }

@@ -46,8 +46,8 @@ ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList);
 // too; a name that cannot be looked at has none and is never the same.
 // Where the name maps to its host path letter for letter, a look is one
 // status: of the file there, or, while nothing is there, of the last folder
-// on the way, once that has not changed for some seconds (an entry added to
-// it changes its times); any other look maps the name anew.
+// on the way, once its times lie far enough behind the clock (an entry added
+// to it changes them); any other look maps the name anew.
 class FileStamp {
 public:
     // Numbers a stamp holds.

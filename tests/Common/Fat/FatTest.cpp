@@ -288,8 +288,9 @@ TEST(FatPath, FileStampSeesWhatComesToASettledFolder) {
     for (size_t i = 0; i < std::size(aCase); ++i) {
         EXPECT_FALSE(vStamp[i].Renew(aCase[i].pcName)) << aCase[i].pcName;
     }
-    // Times a few seconds old: nothing that comes later keeps them.
-    std::this_thread::sleep_for(std::chrono::milliseconds(3100));
+    // Times old enough, where the host keeps them finer than seconds, that
+    // nothing that comes later keeps them (elsewhere every look maps anew).
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     for (size_t i = 0; i < std::size(aCase); ++i) {
         EXPECT_TRUE(vStamp[i].Renew(aCase[i].pcName)) << aCase[i].pcName;
         EXPECT_TRUE(vStamp[i].Renew(aCase[i].pcName)) << aCase[i].pcName;
