@@ -11,10 +11,12 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "Common/Application/AbstractFlarmNet.h"
 #include "Common/Gui/dialog/AbstractDialog.h"
@@ -207,6 +209,8 @@ void BM_FirstTurn_FlarmRadar(benchmark::State& state) {
         }
         Fly(h);
         ToPage(h, 1);
+        // The program's first turn comes seconds after its start made the volume folders.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         double fLongest = Seconds([&] { h.Press(KEY_CW); });
         for (int i = 0; i < 60; ++i) {
             fLongest = std::max(fLongest, Seconds([&] { h.Step(1); }));
