@@ -134,12 +134,19 @@ bool AbstractFlarmNet::Search(uint32_t id, sFlarmNet& out) {
     if (id == 0) {
         return false;  // 0 is no record
     }
-    if (IsUnchanged() && id == m_uiOldID) {
-        if (m_sFlarmNet.m_uiId == id) {
-            out = m_sFlarmNet;
-            return true;
+    // The stamp first: what the last lookup found holds only for the file it read.
+    const bool bSameFile = RenewStamp();
+    if (bSameFile && m_uiOldID != 0) {
+        if (m_ItemCnt < 0) {
+            return false;  // no line to search, as the last lookup found
         }
-        return false;
+        if (id == m_uiOldID) {
+            if (m_sFlarmNet.m_uiId == id) {
+                out = m_sFlarmNet;
+                return true;
+            }
+            return false;
+        }
     }
     m_uiOldID = id;
 

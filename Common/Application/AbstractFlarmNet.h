@@ -67,9 +67,9 @@ public:
 protected:
     // Forgets the last lookup and the record count.
     void ClearCache();
-    // Takes a new look at the file: true while it is the one the last lookup
-    // read, unchanged, so that the last answer still holds.
-    virtual bool IsUnchanged() { return true; }
+    // Takes the file's stamp anew: true while it is the one the last lookup
+    // read, unchanged, so that what that lookup found still holds.
+    virtual bool RenewStamp() { return true; }
     // Around the reads of one lookup: a reader may hold the file open between them.
     virtual void BeginLookup() {}
     virtual void EndLookup() {}
@@ -79,6 +79,6 @@ protected:
 
     sFlarmNet m_sFlarmNet;
     char m_acBuf[183];
-    int32_t m_ItemCnt;
+    int32_t m_ItemCnt;  // index of the last line as the last lookup read it; -1: none
     uint32_t m_uiOldID;
 };

@@ -1,8 +1,9 @@
 // The user's FLARM identity list: a file of 64-byte records, updated or appended
-// by rewriting it through a temporary file. A lookup reads the list; the last
-// record read and the id of the last lookup are kept while the file stays the
-// same. A list holds at most c_uiMaxRecords: of a longer one only those are
-// searched, and it is never rewritten.
+// by rewriting it through a temporary file. A lookup scans the list through a
+// small buffer; the last record read, the id of the last lookup and whether
+// the list held a record are kept while the file keeps its stamp (nothing at
+// its name too). A list holds at most c_uiMaxRecords: of a longer one only
+// those are searched, and it is never rewritten.
 #pragma once
 
 #include <cstdint>
@@ -25,9 +26,18 @@ public:
     int GetNumberOfItemsInFile();
 
 private:
+    // Records read at a time by a lookup (8 KiB: a full list in 32 reads).
+    static constexpr uint32_t c_uiScanRecords = 128;
+
+    // Scans the list for id: the first record of id, else the last one, is
+    // cached. The records in the list (0 when nothing is at its name), -1
+    // when it cannot be read.
+    int32_t Scan(uint32_t id);
+
     char m_acFileName[30];
     uint32_t m_uiMaxRecords;
     sFlarmNet m_sFlarmNet;   // the record found last, or the list's last one after a miss
     uint32_t m_uiOldID;      // id of the last lookup that read the list
-    fat::FileStamp m_stamp;  // of the list both were read from
+    int32_t m_iRecords;      // records that lookup found in it; -1: not read
+    fat::FileStamp m_stamp;  // of the list these were read from
 };

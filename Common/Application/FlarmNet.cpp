@@ -27,7 +27,7 @@ void FlarmNet::ReadItem(char* buf, uint32_t index) {
         iRead = pFile->Read(buf, c_uiLineSize);
     }
     if (iRead < 1) {
-        m_stamp.Forget();  // what was not read is not known to be missing
+        m_stamp.NotRead();  // what was not read is not known to be missing
     }
     buf[iRead > 0 ? iRead : 0] = '\0';
 }
@@ -36,7 +36,7 @@ uint32_t FlarmNet::GetNumberOfItems() {
     fat::File own;
     fat::File* pFile = Source(own);
     if (pFile == nullptr) {
-        m_stamp.Forget();
+        m_stamp.NotRead();
         return static_cast<uint32_t>(-1);
     }
     return pFile->GetSize() / c_uiLineSize - 1;
@@ -52,6 +52,6 @@ void FlarmNet::EndLookup() {
     m_bLookup = false;
 }
 
-bool FlarmNet::IsUnchanged() {
+bool FlarmNet::RenewStamp() {
     return m_stamp.Renew(m_acFileName);
 }

@@ -122,27 +122,20 @@ const char* FormatFloat(float fValue, uint8_t uiDec)
 
 const char* FormatSeconds(float fSecs) { return GetFormattedValue(fSecs, vtTimeHHMM, 0, 1.0f); }
 
-// Callsign of the selected FLARM target, looked up once per change of the
-// selection; "N/A" when the identity is unknown.
+// Callsign of the selected FLARM target as its lookup answers now (the
+// readers keep their last answer while their files stay the same); "N/A"
+// when the identity is unknown.
 const char* GetFlarmName(model::AbstractModel* pM)
 {
     static char flarmName[5];
-    static uint32_t m_uioldFlarmId = static_cast<uint32_t>(-1);
 
-    if (m_uioldFlarmId == static_cast<uint32_t>(-1)) {
+    sFlarmNet rec;
+    rec.Clear();
+    if (pM->SearchForFlarmInfo(pM->GetActiveFlarmObject().m_uiId, rec)) {
+        std::memset(flarmName, 0, sizeof(flarmName));
+        std::memcpy(flarmName, rec.m_acCallsign, sizeof(rec.m_acCallsign));
+    } else {
         common::CopyString(flarmName, "N/A", static_cast<int>(sizeof(flarmName)));
-    }
-    const uint32_t uiId = pM->GetActiveFlarmObject().m_uiId;
-    if (uiId != m_uioldFlarmId) {
-        m_uioldFlarmId = uiId;
-        sFlarmNet rec;
-        rec.Clear();
-        if (pM->SearchForFlarmInfo(uiId, rec)) {
-            std::memset(flarmName, 0, sizeof(flarmName));
-            std::memcpy(flarmName, rec.m_acCallsign, sizeof(rec.m_acCallsign));
-        } else {
-            common::CopyString(flarmName, "N/A", static_cast<int>(sizeof(flarmName)));
-        }
     }
     return flarmName;
 }

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <iterator>
 
 #include "Common/Fat/CommitFile.h"
@@ -231,20 +232,92 @@ ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList) {
     return list.ReadUpTo(&sList[0], uint32_t(sList.size())) == sList.size() ? lrRead : lrFailed;
 }
 
-bool FileStamp::Renew(const char* pcFile) {
-    std::string sHost;
+namespace {
+
+typedef int64_t Stamp[FileStamp::c_uiFields];
+
+int64_t Nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * 1000000000 + int64_t(t.tv_nsec); }
+
+// A folder whose times lie far enough behind the clock shows each later
+// change of its entries in its times: two seconds where the host keeps whole
+// seconds (some keep two), else a tenth (times come from a clock of a tick or
+// so; some hosts keep them to 10 ms).
+bool Settled(const struct stat& st, const timespec& now) {
+    const bool bWholeSeconds = st.st_mtim.tv_nsec == 0 && st.st_ctim.tv_nsec == 0;
+    const int64_t iSettle = bWholeSeconds ? 2000000000 : 100000000;
+    return Nanoseconds(st.st_mtim) + iSettle < Nanoseconds(now) && Nanoseconds(st.st_ctim) + iSettle < Nanoseconds(now);
+}
+
+void StampOf(const struct stat& st, Stamp& aiStamp) {
+    const int64_t aiOf[] = {int64_t(st.st_dev),         int64_t(st.st_ino),          int64_t(st.st_size),
+                            int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec), int64_t(st.st_ctim.tv_sec),
+                            int64_t(st.st_ctim.tv_nsec)};
+    std::copy(std::begin(aiOf), std::end(aiOf), aiStamp);
+}
+
+enum Look { lkThere, lkNothing, lkFailed };
+
+// The stamp of what stands at the host path pcHost, or zeros.
+Look LookAt(const char* pcHost, Stamp& aiStamp) {
+    std::fill(std::begin(aiStamp), std::end(aiStamp), 0);
     struct stat st;
-    int64_t aiNow[7] = {};
-    if (host::Map(pcFile, sHost) == FR_OK && ::stat(sHost.c_str(), &st) == 0) {
-        const int64_t aiFile[] = {int64_t(st.st_dev),       int64_t(st.st_ino),        int64_t(st.st_size),
-                                  int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec), int64_t(st.st_ctim.tv_sec),
-                                  int64_t(st.st_ctim.tv_nsec)};
-        std::copy(std::begin(aiFile), std::end(aiFile), aiNow);
+    const int iErr = host::StatusOf(pcHost, true, st);
+    if (iErr != 0) {
+        return iErr == ENOENT ? lkNothing : lkFailed;
     }
-    const bool bSame = m_bTaken && std::equal(std::begin(aiNow), std::end(aiNow), m_aiStamp);
+    StampOf(st, aiStamp);
+    return lkThere;
+}
+
+}  // namespace
+
+bool FileStamp::Renew(const char* pcFile) {
+    Stamp aiNow;
+    const bool bSameName = m_bTaken && pcFile != nullptr && m_sName == pcFile;
+    if (bSameName && !m_sWitness.empty() && LookAt(m_sWitness.c_str(), aiNow) == lkThere &&
+        std::equal(std::begin(aiNow), std::end(aiNow), m_aiWitness)) {
+        return true;
+    }
+    std::string sHost;
+    Look eLook = lkFailed;
+    if (host::Map(pcFile, sHost) == FR_OK) {
+        eLook = LookAt(sHost.c_str(), aiNow);
+    } else {
+        std::fill(std::begin(aiNow), std::end(aiNow), 0);
+    }
+    const bool bSame = bSameName && eLook != lkFailed && m_bNothing == (eLook == lkNothing) &&
+                       std::equal(std::begin(aiNow), std::end(aiNow), m_aiStamp);
+    m_bTaken = eLook != lkFailed;
+    m_bNothing = eLook == lkNothing;
+    m_sName = pcFile != nullptr ? pcFile : "";
     std::copy(std::begin(aiNow), std::end(aiNow), m_aiStamp);
-    m_bTaken = true;
+    m_sWitness.clear();
+    if (eLook == lkThere && host::MapsAsGiven(pcFile, sHost)) {
+        m_sWitness.swap(sHost);
+        std::copy(std::begin(aiNow), std::end(aiNow), m_aiWitness);
+    } else if (eLook == lkNothing && host::MapsAsGiven(pcFile, sHost)) {
+        WatchFolderOf(sHost);
+    }
     return bSame;
+}
+
+void FileStamp::WatchFolderOf(std::string& sHost) {
+    timespec now;
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) {
+        return;
+    }
+    for (size_t uiSlash = sHost.rfind('/'); uiSlash != std::string::npos && uiSlash > 0; uiSlash = sHost.rfind('/')) {
+        sHost.resize(uiSlash);
+        struct stat st;
+        const int iErr = host::StatusOf(sHost, true, st);
+        if (iErr == 0 && S_ISDIR(st.st_mode) && Settled(st, now)) {
+            m_sWitness.swap(sHost);
+            StampOf(st, m_aiWitness);
+        }
+        if (iErr != ENOENT) {
+            return;
+        }
+    }
 }
 
 FRESULT GetFileInfo(const char* /*pcFile*/, FileInfo& /*i*/) { return FR_OK; }

@@ -63,19 +63,44 @@ ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList);
 
 // Which file stands at a name, its size and the times of its last change: a
 // file renamed over the name, or written, gets another stamp (to the host's
-// resolution of file times). Nothing at the name has a stamp too.
+// resolution of file times). Nothing at the name (no such entry) has a stamp
+// too; a name that cannot be looked at has none and is never the same.
+// Where the name maps to its host path letter for letter, a look is one
+// status: of the file there, or, while nothing is there, of the last folder
+// on the way, once its times lie far enough behind the clock (an entry added
+// to it changes them); any other look maps the name anew.
 class FileStamp {
 public:
+    // Numbers a stamp holds.
+    static constexpr size_t c_uiFields = 7;
+
     FileStamp() = default;
 
     // Takes the stamp of pcFile; true when it is the one taken before.
     bool Renew(const char* pcFile);
     // The next Renew finds a change.
     void Forget() { m_bTaken = false; }
+    // A read of the file failed: forgotten, unless the stamp is of nothing at
+    // the name, which no read finds either.
+    void NotRead() {
+        if (!FoundNothing()) {
+            Forget();
+        }
+    }
+    // The stamp taken last is of nothing at the name.
+    bool FoundNothing() const { return m_bTaken && m_bNothing; }
 
 private:
+    // Nothing at sHost: the last folder on its way that stands becomes the
+    // witness, when its times are old enough to show any later change.
+    void WatchFolderOf(std::string& sHost);
+
     bool m_bTaken = false;
-    int64_t m_aiStamp[7] = {};
+    bool m_bNothing = false;
+    std::string m_sName;  // the name stamped
+    int64_t m_aiStamp[c_uiFields] = {};
+    std::string m_sWitness;  // host path whose status stands for the name's; empty: map anew
+    int64_t m_aiWitness[c_uiFields] = {};
 };
 
 FRESULT GetFileInfo(const char* pcFile, FileInfo& i);

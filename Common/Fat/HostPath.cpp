@@ -148,11 +148,8 @@ bool StaysInside(const std::string& sVolume, const std::string& sPath, bool bFol
     return true;
 }
 
-FRESULT MapPath(const char* pcDevicePath, std::string& sHostPath, bool bKeepLastName, bool bFollowLast) {
-    sHostPath.clear();
-    if (pcDevicePath == nullptr) {
-        return FR_INVALID_NAME;
-    }
+// The volume folder of a device path; *ppcRest the path below the volume root.
+const char* VolumeOf(const char* pcDevicePath, const char** ppcRest) {
     const char* pcVolume = c_pcInternal;
     const char* pcRest = pcDevicePath;
     if (pcDevicePath[0] >= '0' && pcDevicePath[0] <= '9' && pcDevicePath[1] == ':') {
@@ -162,6 +159,17 @@ FRESULT MapPath(const char* pcDevicePath, std::string& sHostPath, bool bKeepLast
     while (*pcRest == '/') {
         ++pcRest;  // the volume root, as on the device
     }
+    *ppcRest = pcRest;
+    return pcVolume;
+}
+
+FRESULT MapPath(const char* pcDevicePath, std::string& sHostPath, bool bKeepLastName, bool bFollowLast) {
+    sHostPath.clear();
+    if (pcDevicePath == nullptr) {
+        return FR_INVALID_NAME;
+    }
+    const char* pcRest = nullptr;
+    const char* pcVolume = VolumeOf(pcDevicePath, &pcRest);
     const std::string sRest(pcRest);
     if (!IsSafe(sRest)) {
         return FR_INVALID_NAME;
@@ -200,6 +208,17 @@ int StatusOf(const std::string& sHost, bool bFollow, struct stat& st) {
         return iPlanted;
     }
     return (bFollow ? ::stat(sHost.c_str(), &st) : ::lstat(sHost.c_str(), &st)) == 0 ? 0 : errno;
+}
+
+bool MapsAsGiven(const char* pcDevicePath, const std::string& sHostPath) {
+    if (pcDevicePath == nullptr) {
+        return false;
+    }
+    const char* pcRest = nullptr;
+    const std::string sVolume(VolumeOf(pcDevicePath, &pcRest));
+    return sHostPath.size() == sVolume.size() + 1 + std::strlen(pcRest) &&
+           sHostPath.compare(0, sVolume.size(), sVolume) == 0 && sHostPath[sVolume.size()] == '/' &&
+           sHostPath.compare(sVolume.size() + 1, std::string::npos, pcRest) == 0;
 }
 
 }  // namespace host

@@ -27,6 +27,10 @@ FRESULT MapEntry(const char* pcDevicePath, std::string& sHostPath);
 // The status of the host path sHost (with bFollow through a link), counted
 // as a look by the fault hook: 0, or the host error.
 int StatusOf(const std::string& sHost, bool bFollow, struct stat& st);
+// True when sHostPath, a path Map gave for pcDevicePath, is the device path
+// below its volume folder letter for letter: while anything stands there and
+// the way to it stays inside the volume, Map maps the device path to it.
+bool MapsAsGiven(const char* pcDevicePath, const std::string& sHostPath);
 // A name's character as names are compared on the volume: ASCII letters
 // without regard to case.
 inline char FoldCase(char ch) { return (ch >= 'a' && ch <= 'z') ? char(ch - 'a' + 'A') : ch; }

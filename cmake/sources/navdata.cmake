@@ -23,5 +23,6 @@ fs_test(navdata_tests
     tests/Common/Application/FlarmNetTest.cpp
     tests/Common/Application/FlarmCustomTest.cpp
     tests/Common/Application/FlarmFileReaders.cpp
+    tests/support/AllocationWatch.cpp
   LIBS navdata
 )

@@ -337,6 +337,23 @@ TEST_F(FileManagerTest, AFlightOf4GiBOrMoreIsNotCopied) {
 
 // --- FLARM identities ---------------------------------------------------------------
 
+// A user list record of the pilot "Own Entry".
+sFlarmNet OwnEntry(uint32_t uiId) {
+    sFlarmNet own;
+    own.Clear();
+    own.m_uiId = uiId;
+    std::strcpy(own.m_acPilot, "Own Entry");
+    return own;
+}
+
+// The database of the test data and a user list of the one record own.
+void WriteFlarmFiles(const sFlarmNet& own) {
+    uint8_t abyOwn[sFlarmNet::c_uiSize];
+    own.Encode(abyOwn);
+    WriteBytes("internal/FLARM/USER.net", Bytes(abyOwn, abyOwn + sizeof abyOwn));
+    WriteBytes("internal/FLARM/FLARM.FLN", ReadBytes(testsupport::TestData("flarmnet/data.fln")));
+}
+
 TEST_F(FileManagerTest, FlarmLookupsAskTheUserListFirst) {
     WriteBytes("internal/FLARM/FLARM.FLN", ReadBytes(testsupport::TestData("flarmnet/data.fln")));
     sFlarmNet rec;
@@ -347,10 +364,7 @@ TEST_F(FileManagerTest, FlarmLookupsAskTheUserListFirst) {
     EXPECT_FALSE(m_fm.SearchForFlarmCustomInfo(0xDDA857, rec));
     EXPECT_FALSE(m_fm.SearchForFlarmInfo(0x123456, rec));
 
-    sFlarmNet own;
-    own.Clear();
-    own.m_uiId = 0xDDA857;
-    std::strcpy(own.m_acPilot, "Own Entry");
+    sFlarmNet own = OwnEntry(0xDDA857);
     ASSERT_TRUE(m_fm.UpdateFlarmCustomInfo(0xDDA857, own));
     sFlarmNet found;
     found.Clear();
@@ -359,18 +373,66 @@ TEST_F(FileManagerTest, FlarmLookupsAskTheUserListFirst) {
     ASSERT_TRUE(m_fm.SearchForFlarmCustomInfo(0xDDA857, found));
 }
 
+// With no FLARM files, as the simulator comes, or files without a record,
+// "nothing there" is remembered until the name changes: the lookups of the
+// radar page's traffic open the files a bounded number of times. What cannot
+// be looked at (a file where the folder belongs) is never remembered: each
+// lookup tries again. Files that come are read at the next lookup.
+TEST_F(FileManagerTest, FlarmLookupsRememberNothingThere) {
+    const struct {
+        const char* pcWhat;
+        void (*pfnPrepare)();
+        bool bRemembered;
+    } aCase[] = {
+        {"no folder", [] {}, true},
+        {"an empty folder", [] { std::filesystem::create_directories("internal/FLARM"); }, true},
+        {"empty files",
+         [] {
+             WriteText("internal/FLARM/USER.net", "");
+             WriteText("internal/FLARM/FLARM.FLN", "");
+         },
+         true},
+        {"a partial record each",
+         [] {
+             WriteText("internal/FLARM/USER.net", std::string(63, 'x'));
+             WriteText("internal/FLARM/FLARM.FLN", "000001\n" + std::string(100, 'A'));
+         },
+         true},
+        {"a file in the folder's place", [] { WriteText("internal/FLARM", "x"); }, false},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.pcWhat);
+        std::filesystem::remove_all("internal");
+        c.pfnPrepare();
+        core::FileManager fm;
+        sFlarmNet rec;
+        rec.Clear();
+        fat::fault::ArmOpen(0);
+        const uint32_t c_uiLookups = 200;
+        for (uint32_t i = 0; i < c_uiLookups; ++i) {
+            EXPECT_FALSE(fm.SearchForFlarmInfo(0x100000 + i, rec));
+        }
+        if (c.bRemembered) {
+            EXPECT_LE(fat::fault::GetOpenCount(), 2u);
+        } else {
+            EXPECT_GE(fat::fault::GetOpenCount(), c_uiLookups);
+        }
+
+        std::filesystem::remove_all("internal");
+        WriteFlarmFiles(OwnEntry(0x654321));
+        ASSERT_TRUE(fm.SearchForFlarmInfo(0xDDA857, rec));
+        EXPECT_STREQ(rec.m_acRegistration, "D-6676");
+        ASSERT_TRUE(fm.SearchForFlarmInfo(0x654321, rec));
+        EXPECT_STREQ(rec.m_acPilot, "Own Entry");
+    }
+}
+
 // Both files of 3 GB (sparse, so cheap), as the radar page meets them: the
 // lookups of its traffic and an edit cost what the lists' limits allow, and
 // the record at the start of the user list is found.
 TEST_F(FileManagerTest, FlarmLookupsInHugeFilesCostTheirLimitsOnly) {
-    sFlarmNet own;
-    own.Clear();
-    own.m_uiId = 0xDDA857;
-    std::strcpy(own.m_acPilot, "Own Entry");
-    uint8_t abyOwn[sFlarmNet::c_uiSize];
-    own.Encode(abyOwn);
-    WriteBytes("internal/FLARM/USER.net", Bytes(abyOwn, abyOwn + sizeof abyOwn));
-    WriteBytes("internal/FLARM/FLARM.FLN", ReadBytes(testsupport::TestData("flarmnet/data.fln")));
+    sFlarmNet own = OwnEntry(0xDDA857);
+    WriteFlarmFiles(own);
     for (const char* pc : {"internal/FLARM/USER.net", "internal/FLARM/FLARM.FLN"}) {
         std::filesystem::resize_file(pc, uint64_t(3000000000u));
     }

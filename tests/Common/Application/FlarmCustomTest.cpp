@@ -9,6 +9,7 @@
 #include "Common/Application/FlarmCustom.h"
 #include "Common/Application/FlarmFileReaders.h"
 #include "Common/Fat/File.h"
+#include "support/AllocationWatch.h"
 #include "support/ImagePins.h"
 #include "support/ProcessCost.h"
 #include "support/TempWorkDir.h"
@@ -320,6 +321,29 @@ TEST_F(FlarmCustomTest, AHugeListCostsALookupAndAnEditItsLimitOnly) {
         EXPECT_STREQ(out.m_acPilot, "Start");
         EXPECT_FALSE(fresh.Search(0xDD0009, out)) << uiSize;
     }
+}
+
+// A list at its limit: a lookup, the first of a reader too, finds a record
+// at the start and at the end and misses, allocating nothing in proportion to
+// the list (touching fresh memory of its size stalls the first turn to the
+// radar page).
+TEST_F(FlarmCustomTest, ALookupInAFullListAllocatesNothingOfItsSize) {
+    std::vector<uint8_t> v;
+    for (uint32_t i = 0; i < FlarmCustom::c_uiMaxRecords; ++i) {
+        const std::vector<uint8_t> vRec = Image(Rec(0x100000 + i, ("P" + std::to_string(i)).c_str(), "D-R", 1.0f));
+        v.insert(v.end(), vRec.begin(), vRec.end());
+    }
+    WriteHost(v);
+    const uint32_t uiLast = 0x100000 + FlarmCustom::c_uiMaxRecords - 1;
+    const testsupport::AllocationWatch watch;
+    for (const uint32_t uiId : {uiLast, 0x100000u, 0x0FFFFFu, uiLast}) {
+        FlarmCustom user;
+        sFlarmNet out = {};
+        EXPECT_EQ(user.Search(uiId, out), uiId != 0x0FFFFF) << std::hex << uiId;
+        EXPECT_EQ(user.Search(0x100010, out), true);
+        EXPECT_STREQ(out.m_acPilot, "P16");
+    }
+    EXPECT_LT(watch.Largest(), 64u * sFlarmNet::c_uiSize);
 }
 
 TEST(FlarmCustomFreshVolume, TheFirstEditMakesTheFolderAndTheList) {

@@ -4,12 +4,18 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 
+#include "Common/Application/FlarmNet.h"
 #include "Common/Application/ModelNavbox.h"
 #include "Common/Application/Turnpoint.h"
+#include "Common/Fat/FaultHook.h"
 #include "Common/Map/FlatEarth.h"
+#include "support/FlarmNetLines.h"
+#include "support/TempWorkDir.h"
 #include "tests/Common/Application/NavTestModel.h"
 
 namespace {
@@ -411,33 +417,80 @@ TEST_F(ModelNavboxTest, UnreachableTargetInAStorm)
     }
 }
 
-TEST_F(ModelNavboxTest, FlarmIdLookedUpOncePerSelection)
+// The box shows what the lookup of the selected target answers now: a
+// selection that stays while its record comes shows the record.
+TEST_F(ModelNavboxTest, FlarmIdShowsTheLookupOfTheSelection)
 {
-    // The empty table selects the empty slot (id 0): one lookup, not found.
+    // The empty table selects the empty slot (id 0).
     EXPECT_EQ(Value(m, data::indFlarmId), "N/A");
-    const int iBase = m.iSearchCalls;
 
     common::ParserNMEA::PFLAA p;
-    p.m_uiId = 0xABCDEF;  // in neither list
+    p.m_uiId = 0xABCDEF;
     m.SetFlarmObject(&p);
     p.m_uiId = 0x654321;
     m.SetFlarmObject(&p);
     m.uiKnownId = 0x654321;
 
-    m.SetSelectedFlarmId(0xABCDEF);
+    m.SetSelectedFlarmId(0xABCDEF);  // in neither list
     EXPECT_EQ(Value(m, data::indFlarmId), "N/A");
-    EXPECT_EQ(m.iSearchCalls, iBase + 1);
-    EXPECT_EQ(Value(m, data::indFlarmId), "N/A");
-    EXPECT_EQ(m.iSearchCalls, iBase + 1);
-
     m.SetSelectedFlarmId(0x654321);
     EXPECT_EQ(Value(m, data::indFlarmId), "AB12");
-    EXPECT_EQ(Value(m, data::indFlarmId), "AB12");
-    EXPECT_EQ(m.iSearchCalls, iBase + 2);
-
-    m.SetSelectedFlarmId(0xABCDEF);
+    m.uiKnownId = 0xABCDEF;  // the record of the selection is gone, another came
     EXPECT_EQ(Value(m, data::indFlarmId), "N/A");
-    EXPECT_EQ(m.iSearchCalls, iBase + 3);
+    m.SetSelectedFlarmId(0xABCDEF);
+    EXPECT_EQ(Value(m, data::indFlarmId), "AB12");
+}
+
+// A hub whose identity lookups read the FlarmNet database, as the device's do.
+class FlarmNetModel : public navtest::NavTestModel {
+public:
+    bool SearchForFlarmInfo(uint32_t uiId, sFlarmNet& rOut) override { return db.Search(uiId, rOut); }
+    FlarmNet db;
+};
+
+// The callsign box follows the database as the radar page's header does: a
+// database renamed over, emptied or replaced by a folder, and one that comes
+// back after a lookup that could not read it. While the file stays the same,
+// the box's refreshes do not open it again.
+TEST(ModelNavboxFlarmFileTest, FlarmIdFollowsTheDatabase)
+{
+    testsupport::TempWorkDir dir;
+    std::filesystem::create_directories("internal/FLARM");
+    const auto Database = [](const char* pcCall) {
+        return "000001\n" + testsupport::FlarmNetLine("100000", "Anna", "Discus", "D-1000", "A1", "123.500") +
+               testsupport::FlarmNetLine("200000", "Bert", "LS 8", "D-2000", pcCall, "123.500");
+    };
+    const auto Install = [](const std::string& sText) {
+        std::ofstream("internal/FLARM/FLARM.new", std::ios::binary) << sText;
+        std::filesystem::rename("internal/FLARM/FLARM.new", "internal/FLARM/FLARM.FLN");
+    };
+    Install(Database("B2"));
+    FlarmNetModel m;
+    common::ParserNMEA::PFLAA p;
+    p.m_uiId = 0x200000;
+    m.SetFlarmObject(&p);
+    m.SetSelectedFlarmId(0x200000);
+    EXPECT_EQ(Value(m, data::indFlarmId), "B2");
+    fat::fault::ArmOpen(0);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Value(m, data::indFlarmId), "B2");
+    }
+    EXPECT_EQ(fat::fault::GetOpenCount(), 0u);
+
+    Install(Database("V3"));  // the same size, renamed over
+    EXPECT_EQ(Value(m, data::indFlarmId), "V3");
+    Install("");
+    EXPECT_EQ(Value(m, data::indFlarmId), "N/A");
+    std::filesystem::remove("internal/FLARM/FLARM.FLN");
+    std::filesystem::create_directory("internal/FLARM/FLARM.FLN");
+    EXPECT_EQ(Value(m, data::indFlarmId), "N/A");
+    std::filesystem::remove("internal/FLARM/FLARM.FLN");
+
+    Install(Database("C4"));
+    fat::fault::ArmOpen(1);
+    EXPECT_EQ(Value(m, data::indFlarmId), "N/A");
+    fat::fault::Disarm();
+    EXPECT_EQ(Value(m, data::indFlarmId), "C4");
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ public:
 
     bool SearchForFlarmInfo(uint32_t uiId, sFlarmNet& rOut) override
     {
-        ++iSearchCalls;
         if (uiId != uiKnownId) {
             return false;
         }
@@ -58,7 +57,6 @@ public:
     const model::FinalGlideBase& GlideTsk() const { return m_finalGlideTsk; }
 
     MemorySettings settings;
-    int iSearchCalls = 0;
     uint32_t uiKnownId = 0xFFFFFFFE;
 
     static inline uint32_t s_uiNow = 1000;

@@ -5,9 +5,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Common/Fat/FaultHook.h"
@@ -313,6 +316,100 @@ TEST(FatPath, WorkingWithBothVolumes) {
     EXPECT_EQ(ReadHost(dir.Path() / "external/EXPORT/pilot.morla"), std::string("\x01\x00\x09\x00Pilot One", 13));
     // Nothing outside the two volume folders.
     EXPECT_EQ(volumetest::CountEntries(dir.Path()), 5u);
+}
+
+// Nothing at a name is a stamp like a file's; a name that cannot be looked at
+// (a file where a folder belongs, a link loop) has none and is never the same.
+// Each change of what stands at the name is seen, also where the name maps to
+// another file as its letters are matched without regard to case.
+TEST(FatPath, FileStampTellsWhatStandsAtAName) {
+    testsupport::TempWorkDir dir;
+    const fs::path folder = dir.Path() / "internal/FLARM";
+    const struct {
+        const char* pcStep;
+        std::function<void()> change;
+        bool bChanged;  // what stands at the name
+        bool bStamped;
+    } aStep[] = {
+        {"no folder", [] {}, true, true},
+        {"an empty folder", [&] { fs::create_directories(folder); }, false, true},
+        {"a file", [&] { WriteHost(folder / "FLARM.FLN", "a"); }, true, true},
+        {"written longer", [&] { WriteHost(folder / "FLARM.FLN", "ab"); }, true, true},
+        {"renamed over",
+         [&] {
+             WriteHost(folder / "FLARM.new", "xy");
+             fs::rename(folder / "FLARM.new", folder / "FLARM.FLN");
+         },
+         true, true},
+        {"a file where the folder belongs",
+         [&] {
+             fs::remove_all(folder);
+             WriteHost(folder, "x");
+         },
+         true, false},
+        {"a link loop at the name",
+         [&] {
+             fs::remove(folder);
+             fs::create_directory(folder);
+             fs::create_symlink("FLARM.FLN", folder / "FLARM.FLN");
+         },
+         true, false},
+        {"a file named in another case",
+         [&] {
+             fs::remove(folder / "FLARM.FLN");
+             WriteHost(folder / "flarm.fln", "x");
+         },
+         true, true},
+        {"the name as given beside it", [&] { WriteHost(folder / "FLARM.FLN", "x"); }, true, true},
+        {"the one as given removed", [&] { fs::remove(folder / "FLARM.FLN"); }, true, true},
+        {"both removed", [&] { fs::remove(folder / "flarm.fln"); }, true, true},
+    };
+    fat::FileStamp stamp;
+    for (const auto& s : aStep) {
+        SCOPED_TRACE(s.pcStep);
+        s.change();
+        EXPECT_EQ(stamp.Renew("0:/FLARM/FLARM.FLN"), !s.bChanged);
+        EXPECT_EQ(stamp.Renew("0:/FLARM/FLARM.FLN"), s.bStamped);
+        EXPECT_EQ(stamp.Renew("0:/FLARM/FLARM.FLN"), s.bStamped);
+    }
+}
+
+// While nothing stands at a name, a stamp may rest on the last folder on its
+// way, once that folder's times are old enough: whatever comes to it is seen
+// all the same.
+TEST(FatPath, FileStampSeesWhatComesToASettledFolder) {
+    testsupport::TempWorkDir dir;
+    const fs::path internal = dir.Path() / "internal";
+    const struct {
+        const char* pcName;
+        const char* pcFolder;  // there at first
+        const char* pcComes;   // a file that comes, with the folders on its way
+    } aCase[] = {
+        {"0:/A/FLARM.FLN", "A", "A/FLARM.FLN"},
+        {"0:/B/FLARM.FLN", "B", "B/flarm.fln"},
+        {"0:/C/FLARM/FLARM.FLN", "C", "C/FLARM/FLARM.FLN"},
+        {"0:/D/FLARM/FLARM.FLN", "D", "D/flarm/Flarm.Fln"},
+        {"0:/E/FLARM.FLN", "", "e/flarm.fln"},
+    };
+    for (const auto& c : aCase) {
+        fs::create_directories(internal / c.pcFolder);
+    }
+    std::vector<fat::FileStamp> vStamp(std::size(aCase));
+    for (size_t i = 0; i < std::size(aCase); ++i) {
+        EXPECT_FALSE(vStamp[i].Renew(aCase[i].pcName)) << aCase[i].pcName;
+    }
+    // Times old enough, where the host keeps them finer than seconds, that
+    // nothing that comes later keeps them (elsewhere every look maps anew).
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (size_t i = 0; i < std::size(aCase); ++i) {
+        EXPECT_TRUE(vStamp[i].Renew(aCase[i].pcName)) << aCase[i].pcName;
+        EXPECT_TRUE(vStamp[i].Renew(aCase[i].pcName)) << aCase[i].pcName;
+    }
+    for (size_t i = 0; i < std::size(aCase); ++i) {
+        WriteHost(internal / aCase[i].pcComes, "x");
+        EXPECT_FALSE(vStamp[i].Renew(aCase[i].pcName)) << aCase[i].pcName;
+        EXPECT_TRUE(vStamp[i].Renew(aCase[i].pcName)) << aCase[i].pcName;
+    }
 }
 
 TEST(FatPath, BaseNameAndExtension) {

@@ -8,12 +8,21 @@
 // fresh application objects (device model, dialog frame, FLARM warning).
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-#include <string>
+#include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "Common/Application/AbstractFlarmNet.h"
 #include "Common/Gui/dialog/AbstractDialog.h"
 #include "gui/src/widget/WidgetFlarmWarning.h"
 #include "gui/support/FrontEndHarness.h"
+#include "support/FlarmNetLines.h"
 #include "support/Keys.h"
 
 namespace {
@@ -162,6 +171,57 @@ void KnobTurnTo(benchmark::State& state, int iSteps) {
     }
 }
 
+// FLARM files in the working folder of the application objects: a user list at its limit of
+// 4,096 records and a database of 131,072 lines, neither with an id of the demo traffic.
+void WriteLargeFlarmFiles() {
+    std::filesystem::create_directories("internal/FLARM");
+    std::ofstream user("internal/FLARM/USER.net", std::ios::binary | std::ios::trunc);
+    for (uint32_t i = 0; i < 4096; ++i) {
+        sFlarmNet r;
+        r.Clear();
+        r.m_uiId = 0x100000 + 2 * i;
+        std::snprintf(r.m_acPilot, sizeof r.m_acPilot, "Pilot %u", unsigned(i));
+        uint8_t aby[sFlarmNet::c_uiSize];
+        r.Encode(aby);
+        user.write(reinterpret_cast<const char*>(aby), sizeof aby);
+    }
+    std::ofstream db("internal/FLARM/FLARM.FLN", std::ios::binary | std::ios::trunc);
+    db << "000001\n";
+    for (uint32_t i = 0; i < 131072; ++i) {
+        db << testsupport::FlarmNetLine(testsupport::FlarmNetId(0x100000 + 2 * i), "Pilot", "Type", "D-1", "AB",
+                                        "123.500");
+    }
+}
+
+// The first turn to the FLARM radar page after the start, with no FLARM files (0) or the large
+// ones above (1): the longest frame from the key to a second after it, each iteration on fresh
+// application objects and with large blocks of memory fresh from the system, as in a process
+// just started (the first touch of each page costs what the machine's paging costs). That way
+// of the heap stays for the rest of the program: the benchmark is registered last.
+void BM_FirstTurn_FlarmRadar(benchmark::State& state) {
+    mallopt(M_MMAP_MAX, 65536);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    for (auto _ : state) {
+        FrontEndHarness h;
+        if (state.range(0) != 0) {
+            WriteLargeFlarmFiles();  // in the working folder of these objects
+        }
+        Fly(h);
+        ToPage(h, 1);
+        // The program's first turn comes seconds after its start made the volume folders.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        double fLongest = Seconds([&] { h.Press(KEY_CW); });
+        for (int i = 0; i < 60; ++i) {
+            fLongest = std::max(fLongest, Seconds([&] { h.Step(1); }));
+        }
+        if (h.App().GetViewIndex() != 2) {
+            state.SkipWithError("the knob did not reach the radar page");
+            break;
+        }
+        state.SetIterationTime(fLongest);
+    }
+}
 void BM_FullRedraw_StartUp(benchmark::State& state) {
     FrontEndHarness h;
     h.Step(30);
@@ -303,5 +363,13 @@ void RegisterPages() {
     }
 }
 [[maybe_unused]] const int c_iRegistered = (RegisterPages(), 0);
+[[maybe_unused]] const int c_iRegisteredLast =
+    (benchmark::RegisterBenchmark("BM_FirstTurn_FlarmRadar", BM_FirstTurn_FlarmRadar)
+         ->Arg(0)
+         ->Arg(1)
+         ->Iterations(15)
+         ->UseManualTime()
+         ->Unit(benchmark::kMicrosecond),
+     0);
 
 }  // namespace
