@@ -255,18 +255,18 @@ void StampOf(const struct stat& st, Stamp& aiStamp) {
     std::copy(std::begin(aiOf), std::end(aiOf), aiStamp);
 }
 
-enum Look { lkThere, lkNothing, lkFailed };
+enum Seen { snThere, snNothing, snFailed };
 
 // The stamp of what stands at the host path pcHost, or zeros.
-Look LookAt(const char* pcHost, Stamp& aiStamp) {
+Seen StampAt(const char* pcHost, Stamp& aiStamp) {
     std::fill(std::begin(aiStamp), std::end(aiStamp), 0);
     struct stat st;
     const int iErr = host::StatusOf(pcHost, true, st);
     if (iErr != 0) {
-        return iErr == ENOENT ? lkNothing : lkFailed;
+        return iErr == ENOENT ? snNothing : snFailed;
     }
     StampOf(st, aiStamp);
-    return lkThere;
+    return snThere;
 }
 
 }  // namespace
@@ -274,28 +274,28 @@ Look LookAt(const char* pcHost, Stamp& aiStamp) {
 bool FileStamp::Renew(const char* pcFile) {
     Stamp aiNow;
     const bool bSameName = m_bTaken && pcFile != nullptr && m_sName == pcFile;
-    if (bSameName && !m_sWitness.empty() && LookAt(m_sWitness.c_str(), aiNow) == lkThere &&
+    if (bSameName && !m_sWitness.empty() && StampAt(m_sWitness.c_str(), aiNow) == snThere &&
         std::equal(std::begin(aiNow), std::end(aiNow), m_aiWitness)) {
         return true;
     }
     std::string sHost;
-    Look eLook = lkFailed;
+    Seen eSeen = snFailed;
     if (host::Map(pcFile, sHost) == FR_OK) {
-        eLook = LookAt(sHost.c_str(), aiNow);
+        eSeen = StampAt(sHost.c_str(), aiNow);
     } else {
         std::fill(std::begin(aiNow), std::end(aiNow), 0);
     }
-    const bool bSame = bSameName && eLook != lkFailed && m_bNothing == (eLook == lkNothing) &&
+    const bool bSame = bSameName && eSeen != snFailed && m_bNothing == (eSeen == snNothing) &&
                        std::equal(std::begin(aiNow), std::end(aiNow), m_aiStamp);
-    m_bTaken = eLook != lkFailed;
-    m_bNothing = eLook == lkNothing;
+    m_bTaken = eSeen != snFailed;
+    m_bNothing = eSeen == snNothing;
     m_sName = pcFile != nullptr ? pcFile : "";
     std::copy(std::begin(aiNow), std::end(aiNow), m_aiStamp);
     m_sWitness.clear();
-    if (eLook == lkThere && host::MapsAsGiven(pcFile, sHost)) {
+    if (eSeen == snThere && host::MapsAsGiven(pcFile, sHost)) {
         m_sWitness.swap(sHost);
         std::copy(std::begin(aiNow), std::end(aiNow), m_aiWitness);
-    } else if (eLook == lkNothing && host::MapsAsGiven(pcFile, sHost)) {
+    } else if (eSeen == snNothing && host::MapsAsGiven(pcFile, sHost)) {
         WatchFolderOf(sHost);
     }
     return bSame;
