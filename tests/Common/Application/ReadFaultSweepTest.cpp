@@ -34,9 +34,10 @@ class ReadFaultSweep : public ::testing::Test {
 protected:
     // The state left by setting up, restored before every run.
     void Keep() { m_good = Snapshot(m_dir.Path()); }
-    void Sweep(const std::function<bool()>& act, const std::function<void(bool)>& check = nullptr) {
+    void Sweep(const std::function<bool()>& act, const std::function<void(bool)>& check = nullptr,
+               const std::string& sUntold = "") {
         SweepReadFaults(
-            m_dir.Path(), [&] { Restore(m_dir.Path(), m_good); }, act, check);
+            m_dir.Path(), [&] { Restore(m_dir.Path(), m_good); }, act, check, true, sUntold);
     }
     // Removes the backups of the records and profiles; how many there were.
     size_t RemoveBackups() {
@@ -201,7 +202,8 @@ TEST_F(ReadFaultSweep, ExportBesideAnotherPilotsExport) {
         s.GetUser().GetPilot().SetName("Berta");
         s.GetUser().GetPilot().SetSurname("M\xC3\xB6ller");
         return s.ExportUser();
-    });
+    },
+          nullptr, "internal/USERS/users.list");  // the pilot list's entry is the list's own, as in a save
 }
 
 // A factory reset told as done removed every profile.

@@ -80,10 +80,17 @@ inline void Restore(const std::filesystem::path& root, const Files& files) {
 
 // After a save that reported bOk: every file below root is as it was before
 // (old) or as an undisturbed save left it (now), and nothing else is left
-// behind; a save that reported success left all of them as now.
-inline void ExpectOldOrNew(const Files& old, const Files& now, const Files& after, bool bOk) {
+// behind; a save that reported success left all of them as now, but for
+// sUntold, a file whose state the save does not report (old or now).
+inline void ExpectOldOrNew(const Files& old, const Files& now, const Files& after, bool bOk,
+                           const std::string& sUntold = "") {
     if (bOk) {
-        EXPECT_TRUE(after == now) << "a save that reported success left other files";
+        Files told = after;
+        const auto itUntold = told.find(sUntold);
+        if (itUntold != told.end() && old.count(sUntold) == 1 && itUntold->second == old.at(sUntold)) {
+            itUntold->second = now.count(sUntold) == 1 ? now.at(sUntold) : itUntold->second;
+        }
+        EXPECT_TRUE(told == now) << "a save that reported success left other files";
         return;
     }
     for (const auto& file : after) {
@@ -164,10 +171,11 @@ inline void ArmReadFault(int iKind, uint32_t uiAt) {
 // old or the new one and nothing stored is lost. prepare() sets up the state
 // below root before each run; check(bOk), when given, looks further after
 // each run. With bLooks false the looks are left out (for a store whose
-// answer to a name that cannot be looked at is to take another).
+// answer to a name that cannot be looked at is to take another). sUntold
+// names a file (as Snapshot does) whose state act() does not report.
 inline void SweepReadFaults(const std::filesystem::path& root, const std::function<void()>& prepare,
                             const std::function<bool()>& act, const std::function<void(bool)>& check = nullptr,
-                            bool bLooks = true) {
+                            bool bLooks = true, const std::string& sUntold = "") {
     prepare();
     const Files old = Snapshot(root);
     fat::fault::Arm(0);
@@ -184,7 +192,7 @@ inline void SweepReadFaults(const std::filesystem::path& root, const std::functi
             ArmReadFault(iKind, uiAt);
             const bool bOk = act();
             fat::fault::Disarm();
-            ExpectOldOrNew(old, now, Snapshot(root), bOk);
+            ExpectOldOrNew(old, now, Snapshot(root), bOk, sUntold);
             if (check) {
                 check(bOk);
             }
