@@ -29,8 +29,8 @@ WINDOW_WITHIN=30
 # Waits until the process $1 has ended (at most ENDS_WITHIN seconds; then it is killed);
 # its exit status is in $rc, 124 for a hang.
 wait_ended() {
-  local n
-  for n in $(seq $((ENDS_WITHIN * 10))); do
+  local started=$SECONDS
+  while [ $((SECONDS - started)) -lt "$ENDS_WITHIN" ]; do
     kill -0 "$1" 2> /dev/null || break
     sleep 0.1
   done
