@@ -90,17 +90,24 @@ menu::AbstractItem* SelectBoxPilots::GetItem(int16_t iIndex) {
 
 const char* SelectBoxPilots::GetItemText(int16_t iIndex) {
     m_ach[0] = '\0';
+    set::AbstractSettings& rSettings = SetupSettings();
+    if (m_bUnreadable && iIndex == rSettings.GetSystem().GetActiveUserIndex() + 2) {
+        // The chosen row of a list that cannot be read: the profile's own names.
+        const settings::Pilot& rPilot = rSettings.GetUser().GetPilot();
+        return Format(rPilot.GetSurname(), rPilot.GetName());
+    }
     if (!IsPilotRow(iIndex)) {
         return m_ach;
     }
-    const set::MorlaUserName* pUser = SetupSettings().GetMorlaUser(static_cast<uint8_t>(iIndex - 2));
-    if (pUser == nullptr) {
-        return m_ach;
-    }
+    const set::MorlaUserName* pUser = rSettings.GetMorlaUser(static_cast<uint8_t>(iIndex - 2));
+    return pUser != nullptr ? Format(pUser->GetSurname(), pUser->GetName()) : m_ach;
+}
+
+const char* SelectBoxPilots::Format(const char* pcSurname, const char* pcName) {
     char acSurname[14];
     char acName[14];
-    CopyBounded(acSurname, pUser->GetSurname(), 13);
-    CopyBounded(acName, pUser->GetName(), 13);
+    CopyBounded(acSurname, pcSurname, 13);
+    CopyBounded(acName, pcName, 13);
     std::snprintf(m_ach, sizeof m_ach, "%s%s%s", acSurname, acSurname[0] != '\0' ? " " : "", acName);
     if (std::strlen(m_ach) > static_cast<size_t>(c_iListTextLen)) {
         m_ach[c_iListTextLen] = '.';

@@ -28,6 +28,7 @@ public:
     int16_t GetCount() const override;
     menu::AbstractItem* GetItem(int16_t iIndex) override;
     // "surname name" of entry iIndex - 2, cut to 11 characters and "."; "" for other rows.
+    // While the list cannot be read, the active pilot's row gives the profile's own names.
     const char* GetItemText(int16_t iIndex) override;
 
     // Reads how many pilots the list holds, or that it cannot be read.
@@ -42,6 +43,8 @@ public:
 private:
     // Counts the pilots of a list that reads.
     void Take(bool bUnreadable);
+    // "surname name" into m_ach, cut as listed.
+    const char* Format(const char* pcSurname, const char* pcName);
 
     menu::UserTextItem m_itemPilot;
     menu::TextItem m_itemUnreadable;

@@ -267,6 +267,7 @@ TEST_F(DialogPilotTest, APilotListThatCannotBeReadSaysSoAndChoosingItKeepsTheAct
         Keys("C");  // chooses the row
         ASSERT_EQ(pPilot, Frame().GetDialog());
         EXPECT_EQ(2, pActive->GetCurrentItem());
+        EXPECT_EQ("FINK EVA", RowValue(2));  // the profile's own names
         if (c.pfnMake != nullptr) {
             std::filesystem::remove(list);
             std::filesystem::rename(aside, list);
