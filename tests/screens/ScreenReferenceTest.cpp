@@ -27,6 +27,8 @@
 #include "Common/Map/FlatEarth.h"
 #include "Common/JulianDay.h"
 #include "Common/MathEx.h"
+#include "Common/Gui/dialog/AbstractDialog.h"
+#include "Common/Gui/dialog/DialogPilot.h"
 #include "gui/src/page/MiniPageInit.h"
 #include "gui/support/FrontEndHarness.h"
 #include "screens/LayoutCheck.h"
@@ -503,6 +505,34 @@ TEST_P(ScreenReferenceTest, ListsThatCannotBeRead) {
     ASSERT_TRUE(tour.H().Shows<MiniPageLogbookView>());
     tour.Press(KEY_OK);
     tour.Shot("logbook-menu-unreadable");
+}
+
+// The pilots list of a second-seat unit's pilot menu while the pilot list cannot be read (a
+// folder stands at its name); once it reads again the open list shows the pilots.
+TEST_P(ScreenReferenceTest, PilotsListThatCannotBeRead) {
+    ScreenTour tour(GetParam());
+    tour.ToMain();
+    Device().SetSecondary(true);
+    const std::filesystem::path list = "internal/USERS/users.list";
+    const std::filesystem::path aside = "users.list.aside";
+    std::filesystem::rename(list, aside);
+    std::filesystem::create_directory(list);
+    tour.Turn(-1);
+    ASSERT_TRUE(tour.H().Shows<MiniPageSetupView>());
+    tour.Press(KEY_OK);  // the setup menu
+    tour.Press(KEY_OK);  // the pilot menu, on the active pilot
+    tour.Press(KEY_OK);  // the pilots list
+    const dialog::SelectBoxPilots* pList = dynamic_cast<const dialog::SelectBoxPilots*>(frontendtest::SharedDialog().GetDialog());
+    ASSERT_NE(nullptr, pList);
+    EXPECT_TRUE(pList->IsUnreadable());
+    tour.Shot("setup-pilot-list-unreadable");
+
+    std::filesystem::remove(list);
+    std::filesystem::rename(aside, list);
+    tour.H().Step(2 * c_uiSettle);
+    EXPECT_FALSE(pList->IsUnreadable());
+    EXPECT_LT(4, pList->GetCount());
+    Device().SetSecondary(false);
 }
 
 // The messages of a failed save and of a failed logbook entry over the main page, each

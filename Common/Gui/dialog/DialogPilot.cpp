@@ -33,26 +33,55 @@ void CopyBounded(char* pcDst, const char* pcSrc, size_t uiMax) {
 // ---------------------------------------------------------------------------
 // SelectBoxPilots
 
-SelectBoxPilots::SelectBoxPilots() : m_itemPilot(), m_ach() {
+SelectBoxPilots::SelectBoxPilots() : m_itemPilot(), m_itemUnreadable(), m_uiCount(0), m_bUnreadable(false), m_ach() {
     m_itemTitle.Set(T_S_PILOT_ACTIVE, BITMAP_D_ICON_PILOT_21_ID);
+    m_itemUnreadable.Set(T_D_LIST_UNREADABLE, BITMAP_D_ICON_INFO_32_ID);
 }
 
 SelectBoxPilots::~SelectBoxPilots() = default;
 
 void SelectBoxPilots::Init() {
     SetupModel().SaveSettings(true);
+    Read();
+}
+
+void SelectBoxPilots::Read() {
+    Take(SetupSettings().IsUserListUnreadable());
+}
+
+void SelectBoxPilots::Take(bool bUnreadable) {
+    m_bUnreadable = bUnreadable;
+    m_uiCount = bUnreadable ? 0 : SetupSettings().GetUsersCount();
+}
+
+bool SelectBoxPilots::Follow() {
+    set::AbstractSettings& rSettings = SetupSettings();
+    const bool bUnreadable = rSettings.IsUserListUnreadable();
+    if (bUnreadable == m_bUnreadable && (bUnreadable || rSettings.GetUsersCount() == m_uiCount)) {
+        return false;
+    }
+    Take(bUnreadable);
+    const int16_t iLast = static_cast<int16_t>(GetCount() - 3);
+    SetCurrentIndex(m_iCurrent < 2 ? 2 : (m_iCurrent > iLast ? iLast : m_iCurrent));
+    return true;
 }
 
 int16_t SelectBoxPilots::GetCount() const {
-    // The count comes from the store, which answers through a non-const interface.
-    return static_cast<int16_t>(SetupSettings().GetUsersCount() + 4);
+    return static_cast<int16_t>((m_bUnreadable ? 1 : m_uiCount) + 4);
+}
+
+bool SelectBoxPilots::IsPilotRow(int16_t iIndex) const {
+    return !m_bUnreadable && iIndex >= 2 && iIndex < m_uiCount + 2;
 }
 
 menu::AbstractItem* SelectBoxPilots::GetItem(int16_t iIndex) {
     if (iIndex == 0) {
         return &m_itemTitle;
     }
-    if (iIndex >= 2 && iIndex < GetCount() - 2) {
+    if (m_bUnreadable && iIndex == 2) {
+        return &m_itemUnreadable;
+    }
+    if (IsPilotRow(iIndex)) {
         m_itemPilot.SetCharText(GetItemText(iIndex));
         return &m_itemPilot;
     }
@@ -62,18 +91,23 @@ menu::AbstractItem* SelectBoxPilots::GetItem(int16_t iIndex) {
 const char* SelectBoxPilots::GetItemText(int16_t iIndex) {
     m_ach[0] = '\0';
     set::AbstractSettings& rSettings = SetupSettings();
-    const int iCount = rSettings.GetUsersCount();
-    if (iIndex < 2 || iIndex >= iCount + 2) {
+    if (m_bUnreadable && iIndex == rSettings.GetSystem().GetActiveUserIndex() + 2) {
+        // The chosen row of a list that cannot be read: the profile's own names.
+        const settings::Pilot& rPilot = rSettings.GetUser().GetPilot();
+        return Format(rPilot.GetSurname(), rPilot.GetName());
+    }
+    if (!IsPilotRow(iIndex)) {
         return m_ach;
     }
     const set::MorlaUserName* pUser = rSettings.GetMorlaUser(static_cast<uint8_t>(iIndex - 2));
-    if (pUser == nullptr) {
-        return m_ach;
-    }
+    return pUser != nullptr ? Format(pUser->GetSurname(), pUser->GetName()) : m_ach;
+}
+
+const char* SelectBoxPilots::Format(const char* pcSurname, const char* pcName) {
     char acSurname[14];
     char acName[14];
-    CopyBounded(acSurname, pUser->GetSurname(), 13);
-    CopyBounded(acName, pUser->GetName(), 13);
+    CopyBounded(acSurname, pcSurname, 13);
+    CopyBounded(acName, pcName, 13);
     std::snprintf(m_ach, sizeof m_ach, "%s%s%s", acSurname, acSurname[0] != '\0' ? " " : "", acName);
     if (std::strlen(m_ach) > static_cast<size_t>(c_iListTextLen)) {
         m_ach[c_iListTextLen] = '.';
@@ -191,8 +225,15 @@ void DialogPilot::Init() {
 
     UpdatePilotData();
 
+    m_sbPilots.Read();
     m_sbPilots.SetCurrentIndex(static_cast<int16_t>(uiActive + 1));
     m_itemSelectBox.SetCurrentItem(uiActive);
+}
+
+void DialogPilot::UpdateOnEdited() {
+    if (!m_sbPilots.IsPilotRow(m_itemSelectBox.GetSelectedIndex())) {
+        m_itemSelectBox.SetCurrentItem(SetupSettings().GetSystem().GetActiveUserIndex());
+    }
 }
 
 void DialogPilot::UpdatePilotData() {
@@ -237,6 +278,7 @@ void DialogPilot::UpdateFullName() {
     const uint8_t uiActive = rSettings.GetSystem().GetActiveUserIndex();
     rSettings.UpdateUser(&rPilot, uiActive);
     rSettings.RefreshUserList();
+    m_sbPilots.Read();
     m_itemSelectBox.SetCurrentItem(m_itemSelectBox.GetCurrentItem());
 }
 

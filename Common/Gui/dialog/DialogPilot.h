@@ -12,7 +12,9 @@
 
 namespace dialog {
 
-// The pilots of the user list.
+// The pilots of the user list. The list is read from the store when it is shown, and again
+// when it has become readable or unreadable since. A list that cannot be read says so in
+// its only row, which is no pilot.
 class SelectBoxPilots : public menu::AbstractSelectBox {
 public:
     // Listed texts are cut to this many characters and a point.
@@ -21,15 +23,33 @@ public:
     SelectBoxPilots();
     ~SelectBoxPilots() override;
 
-    // Saves the settings before the list is shown.
+    // Saves the settings and reads the list before it is shown.
     void Init() override;
     int16_t GetCount() const override;
     menu::AbstractItem* GetItem(int16_t iIndex) override;
     // "surname name" of entry iIndex - 2, cut to 11 characters and "."; "" for other rows.
+    // While the list cannot be read, the active pilot's row gives the profile's own names.
     const char* GetItemText(int16_t iIndex) override;
 
+    // Reads how many pilots the list holds, or that it cannot be read.
+    void Read();
+    // Reads again when the list has become readable or unreadable, or its length changed
+    // since; the current row stays on the list. true then.
+    bool Follow();
+    bool IsUnreadable() const { return m_bUnreadable; }
+    // Row iIndex lists a pilot.
+    bool IsPilotRow(int16_t iIndex) const;
+
 private:
+    // Counts the pilots of a list that reads.
+    void Take(bool bUnreadable);
+    // "surname name" into m_ach, cut as listed.
+    const char* Format(const char* pcSurname, const char* pcName);
+
     menu::UserTextItem m_itemPilot;
+    menu::TextItem m_itemUnreadable;
+    uint8_t m_uiCount;
+    bool m_bUnreadable;
     char m_ach[31];
 };
 
@@ -56,6 +76,8 @@ public:
     void Init() override;
     int16_t GetCount() const override;
     menu::AbstractItem* GetItem(int16_t iIndex) override;
+    // Back from the pilots list: a row that lists nobody leaves the active pilot chosen.
+    void UpdateOnEdited() override;
     void UpdateOnExit() override;
 
 private:

@@ -9,6 +9,7 @@
 #include "Common/Application/AbstractModel.h"
 #include "Common/Application/AbstractSettings.h"
 #include "Common/Gui/dialog/AbstractDialog.h"
+#include "Common/Gui/dialog/DialogPilot.h"
 #include "gui/src/common/ApplicationObjects.h"
 #include "gui/src/common/FrontendApplication.h"
 #include "gui/src/page/MiniPageView.h"
@@ -72,6 +73,13 @@ void MiniPageSetup::UpdateUI() {
     if (pView != nullptr) {
         pView->GetVario().SetPageName("Setup");
         pView->ShowWind(false);
+    }
+    // The pilots list follows a list that has become readable or unreadable.
+    dialog::SelectBoxPilots* pPilots =
+        m_pDialog != nullptr && m_pDialog->isVisible() ? dynamic_cast<dialog::SelectBoxPilots*>(m_pDialog->GetDialog()) : nullptr;
+    if (pPilots != nullptr && pPilots->Follow()) {
+        m_pDialog->Update(0);
+        m_pDialog->invalidate();
     }
 }
 

@@ -50,10 +50,14 @@ public:
     // While held, the updates are counted but the model does not run them: its clock, the
     // glider, the traffic and every value stand still.
     void Hold(bool bHeld) { m_bHeld = bHeld; }
+    // A second-seat unit: its setup menus show the pilots list.
+    bool IsSecondary() const override { return m_bSecondary; }
+    void SetSecondary(bool bSecondary) { m_bSecondary = bSecondary; }
 
 private:
     std::vector<int32_t> m_aiUpdateTimes;
     bool m_bHeld = false;
+    bool m_bSecondary = false;
 };
 
 // The voice clips the device model handed to the player (one list per call) since the last

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <texts/TextKeysAndLanguages.hpp>
@@ -204,6 +207,89 @@ TEST_F(DialogPilotTest, AFileThatCannotBeReadWhileTheMenuOpensNeverRenamesThePil
             setuptest::StoredSettings stored;
             EXPECT_STREQ("JOHN", stored->GetUser().GetPilot().GetName());
             EXPECT_STREQ("DOE", stored->GetUser().GetPilot().GetSurname());
+        }
+    }
+}
+
+// The pilots list of a second-seat unit while users.list cannot be read: its one row says
+// so, choosing it chooses nobody, and once the list reads again its names come back.
+TEST_F(DialogPilotTest, APilotListThatCannotBeReadSaysSoAndChoosingItKeepsTheActivePilot) {
+    const char* const apcNames[][2] = {{"JOHN", "DOE"}, {"ANNA", "BERG"}, {"EVA", "FINK"}};
+    for (uint8_t ui = 0; ui < 3; ++ui) {
+        Store().GetSystem().SetActiveUserIndex(ui);
+        Pilot().SetName(apcNames[ui][0]);
+        Pilot().SetSurname(apcNames[ui][1]);
+        WriteAndReload();
+    }
+    Hub().m_bSecondary = true;
+    const std::filesystem::path list = "internal/USERS/users.list";
+    const std::filesystem::path aside = "users.list.aside";
+    const struct {
+        const char* pcCase;
+        void (*pfnMake)(const std::filesystem::path&);
+    } aCases[] = {
+        {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(0, ::mkfifo(p.c_str(), 0666)); }},
+        {"open fails", nullptr},
+        {"read fails", nullptr},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        m_iExits = 0;
+        OpenPilot();
+        menu::AbstractMenu* pPilot = Frame().GetDialog();
+        menu::SelectBoxItem* pActive =
+            static_cast<menu::SelectBoxItem*>(pPilot->GetItem(dialog::DialogPilot::it2ActivePilot));
+        EXPECT_EQ(2, pActive->GetCurrentItem());
+        EXPECT_EQ("FINK EVA", RowValue(2));
+        Keys("C");  // the pilots list
+        dialog::SelectBoxPilots* pList = static_cast<dialog::SelectBoxPilots*>(Frame().GetDialog());
+        ASSERT_EQ(pPilot, pList->GetParent());
+        if (c.pfnMake != nullptr) {
+            // Made while the list is away: asked anew when it is shown.
+            Keys("X");
+            std::filesystem::rename(list, aside);
+            c.pfnMake(list);
+            Keys("C");
+        } else {
+            // Fails while the list is shown: followed as the setup page does.
+            (c.pcCase[0] == 'o' ? fat::fault::ArmOpen : fat::fault::ArmRead)(1);
+            EXPECT_TRUE(pList->Follow());
+            fat::fault::Disarm();
+        }
+        ASSERT_EQ(pList, Frame().GetDialog());
+        EXPECT_TRUE(pList->IsUnreadable());
+        ASSERT_EQ(5, pList->GetCount());
+        EXPECT_EQ(T_D_LIST_UNREADABLE, pList->GetItem(2)->GetTextID());
+        EXPECT_EQ(2, pList->GetCurrentIndex());
+        Keys("SW");
+        EXPECT_EQ(2, pList->GetCurrentIndex());
+        Keys("C");  // chooses the row
+        ASSERT_EQ(pPilot, Frame().GetDialog());
+        EXPECT_EQ(2, pActive->GetCurrentItem());
+        EXPECT_EQ("FINK EVA", RowValue(2));  // the profile's own names
+        if (c.pfnMake != nullptr) {
+            std::filesystem::remove(list);
+            std::filesystem::rename(aside, list);
+        }
+
+        Keys("C");  // readable again
+        ASSERT_EQ(pList, Frame().GetDialog());
+        EXPECT_FALSE(pList->IsUnreadable());
+        EXPECT_FALSE(pList->Follow());
+        for (int16_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(std::string(apcNames[i][1]) + " " + apcNames[i][0], pList->GetItemText(static_cast<int16_t>(i + 2)));
+        }
+        Keys("X");
+        EXPECT_EQ(2, pActive->GetCurrentItem());
+        LeaveAll(dialog::DialogPilot::it2Exit);
+
+        // Nobody else became the active pilot, and no profile took another's names.
+        setuptest::StoredSettings stored;
+        EXPECT_EQ(2, stored->GetSystem().GetActiveUserIndex());
+        EXPECT_STREQ("EVA", stored->GetUser().GetPilot().GetName());
+        for (uint8_t ui = 0; ui < 3; ++ui) {
+            EXPECT_STREQ(apcNames[ui][0], stored->GetMorlaUser(ui)->GetName());
         }
     }
 }
