@@ -31,6 +31,17 @@ bool MayBe(const std::string& sPath, bool bFollow, const struct stat& stObject) 
     return iErr != 0 ? iErr != ENOENT : SameObject(stObject, st);
 }
 
+// What a status of a host path (iErr as host::StatusOf gives it, st) found.
+Look LookOf(int iErr, const struct stat& st) {
+    if (iErr != 0) {
+        return iErr == ENOENT ? lkNothing : lkFailed;
+    }
+    if (S_ISREG(st.st_mode)) {
+        return lkFile;
+    }
+    return S_ISDIR(st.st_mode) ? lkFolder : lkOther;
+}
+
 // Renames without ever replacing an existing destination.
 bool RenameNoReplace(const std::string& sOld, const std::string& sNew) {
 #ifdef RENAME_NOREPLACE
@@ -174,14 +185,7 @@ Look LookAt(const char* pcPath, bool bFollow) {
         return lkFailed;
     }
     struct stat st;
-    const int iErr = host::StatusOf(sHost, bFollow, st);
-    if (iErr != 0) {
-        return iErr == ENOENT ? lkNothing : lkFailed;
-    }
-    if (S_ISREG(st.st_mode)) {
-        return lkFile;
-    }
-    return S_ISDIR(st.st_mode) ? lkFolder : lkOther;
+    return LookOf(host::StatusOf(sHost, bFollow, st), st);
 }
 
 bool NothingAt(const char* pcPath) { return LookAt(pcPath, false) == lkNothing; }
@@ -255,18 +259,18 @@ void StampOf(const struct stat& st, Stamp& aiStamp) {
     std::copy(std::begin(aiOf), std::end(aiOf), aiStamp);
 }
 
-enum Seen { snThere, snNothing, snFailed };
+// Something stands there.
+bool IsThere(Look eLook) { return eLook != lkNothing && eLook != lkFailed; }
 
 // The stamp of what stands at the host path pcHost, or zeros.
-Seen StampAt(const char* pcHost, Stamp& aiStamp) {
+Look StampAt(const char* pcHost, Stamp& aiStamp) {
     std::fill(std::begin(aiStamp), std::end(aiStamp), 0);
     struct stat st;
-    const int iErr = host::StatusOf(pcHost, true, st);
-    if (iErr != 0) {
-        return iErr == ENOENT ? snNothing : snFailed;
+    const Look eLook = LookOf(host::StatusOf(pcHost, true, st), st);
+    if (IsThere(eLook)) {
+        StampOf(st, aiStamp);
     }
-    StampOf(st, aiStamp);
-    return snThere;
+    return eLook;
 }
 
 }  // namespace
@@ -274,28 +278,28 @@ Seen StampAt(const char* pcHost, Stamp& aiStamp) {
 bool FileStamp::Renew(const char* pcFile) {
     Stamp aiNow;
     const bool bSameName = m_bTaken && pcFile != nullptr && m_sName == pcFile;
-    if (bSameName && !m_sWitness.empty() && StampAt(m_sWitness.c_str(), aiNow) == snThere &&
+    if (bSameName && !m_sWitness.empty() && IsThere(StampAt(m_sWitness.c_str(), aiNow)) &&
         std::equal(std::begin(aiNow), std::end(aiNow), m_aiWitness)) {
         return true;
     }
     std::string sHost;
-    Seen eSeen = snFailed;
+    Look eLook = lkFailed;
     if (host::Map(pcFile, sHost) == FR_OK) {
-        eSeen = StampAt(sHost.c_str(), aiNow);
+        eLook = StampAt(sHost.c_str(), aiNow);
     } else {
         std::fill(std::begin(aiNow), std::end(aiNow), 0);
     }
-    const bool bSame = bSameName && eSeen != snFailed && m_bNothing == (eSeen == snNothing) &&
+    const bool bSame = bSameName && eLook != lkFailed && m_bNothing == (eLook == lkNothing) &&
                        std::equal(std::begin(aiNow), std::end(aiNow), m_aiStamp);
-    m_bTaken = eSeen != snFailed;
-    m_bNothing = eSeen == snNothing;
+    m_bTaken = eLook != lkFailed;
+    m_bNothing = eLook == lkNothing;
     m_sName = pcFile != nullptr ? pcFile : "";
     std::copy(std::begin(aiNow), std::end(aiNow), m_aiStamp);
     m_sWitness.clear();
-    if (eSeen == snThere && host::MapsAsGiven(pcFile, sHost)) {
+    if (IsThere(eLook) && host::MapsAsGiven(pcFile, sHost)) {
         m_sWitness.swap(sHost);
         std::copy(std::begin(aiNow), std::end(aiNow), m_aiWitness);
-    } else if (eSeen == snNothing && host::MapsAsGiven(pcFile, sHost)) {
+    } else if (eLook == lkNothing && host::MapsAsGiven(pcFile, sHost)) {
         WatchFolderOf(sHost);
     }
     return bSame;
