@@ -393,17 +393,23 @@ void DeviceModel::UpdateGPSStatus() { m_eGPS = sg3D; }
 // ---------------------------------------------------------------------------
 // Page order.
 
+// The device's fixed page set, kept in the profile: not a setting of the pilot's.
 settings::Pages& DeviceModel::GetPagesChecked() {
-    settings::Pages& pages = m_settings.GetUser().GetPages();
-    pages.SetAPT(0);
-    pages.SetTSK(0);
-    return pages;
+    m_settings.Correct(m_settings.GetUser(), [](set::User& r) {
+        settings::Pages& pages = r.GetPages();
+        pages.SetAPT(0);
+        pages.SetTSK(0);
+    });
+    return m_settings.GetUser().GetPages();
 }
 
 int16_t DeviceModel::GetPageCount() {
-    settings::Pages& pages = GetPagesChecked();
-    pages.SetGForce(0);
-    pages.SetAHRS(0);
+    GetPagesChecked();
+    m_settings.Correct(m_settings.GetUser(), [](set::User& r) {
+        r.GetPages().SetGForce(0);
+        r.GetPages().SetAHRS(0);
+    });
+    const settings::Pages& pages = m_settings.GetUser().GetPages();
     int16_t iCount = 3;
     const bool abEnabled[] = {pages.IsTA(),     pages.IsFlarm(),  pages.IsTP(),   pages.IsAPT(),
                               pages.IsTSK(),    pages.IsGForce(), pages.IsAHRS(), pages.IsGpsInfo()};

@@ -684,7 +684,7 @@ void AbstractModel::SetMacCready(float fMC, bool bPure)
         fMC = Convert(fMC, ucVario, false);
     }
     m_TA.SetMC(fMC);
-    m_pSettings->GetSystem().SetMc(fMC);
+    m_pSettings->Set(m_pSettings->GetSystem(), [fMC](set::System& r) { r.SetMc(fMC); });
     m_bNewMcBalBug = true;
 }
 
@@ -711,7 +711,8 @@ uint8_t AbstractModel::GetBugs() const
 
 void AbstractModel::SetBugs(uint8_t uiBugs)
 {
-    m_pSettings->GetSystem().SetBugs(static_cast<float>(uiBugs) / 100.0f);
+    const float fBugs = static_cast<float>(uiBugs) / 100.0f;
+    m_pSettings->Set(m_pSettings->GetSystem(), [fBugs](set::System& r) { r.SetBugs(fBugs); });
     m_bNewMcBalBug = true;
 }
 
@@ -726,14 +727,14 @@ void AbstractModel::SetQNH(float fQNH, bool bPure)
     if (!bPure) {
         fQNH = Convert(fQNH, ucPressure, false);
     }
-    m_pSettings->GetSystem().SetQnh(fQNH);
+    m_pSettings->Set(m_pSettings->GetSystem(), [fQNH](set::System& r) { r.SetQnh(fQNH); });
 }
 
 uint8_t AbstractModel::GetBrightness() const { return m_pSettings->GetSystem().GetBrightness(); }
 
 void AbstractModel::SetBrightness(uint8_t uiBrightness)
 {
-    m_pSettings->GetSystem().SetBrightness(uiBrightness);
+    m_pSettings->Set(m_pSettings->GetSystem(), [uiBrightness](set::System& r) { r.SetBrightness(uiBrightness); });
 }
 
 uint8_t AbstractModel::GetVarioVolume() const { return m_pSettings->GetVarioVolume(); }

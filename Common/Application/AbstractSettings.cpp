@@ -1,5 +1,6 @@
 #include "Common/Application/AbstractSettings.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cmath>
@@ -423,10 +424,9 @@ AbstractSettings::AbstractSettings() : m_pfnClock(&common::GetTime) {
     m_uiProcessTime = m_pfnClock();
     m_polar.Copy(GliderTable().GetData(0)->GetAsGliderSimple());
     m_polar.SetVariableMass(&m_user.GetPilot().GetMass());
-    m_vSystemBase.resize(c_uiSystemImages);
-    EncodeSystemRecords(m_vSystemBase.data());
-    m_vUserBase.resize(User::c_uiSize);
-    m_user.Encode(m_vUserBase.data());
+    for (uint8_t e = 0; e < rCount; ++e) {
+        ClearMarks(static_cast<eRecord>(e));
+    }
 }
 
 AbstractSettings::~AbstractSettings() = default;
@@ -519,6 +519,7 @@ bool AbstractSettings::GetSelectableGlider(uint8_t /*uiGliderSerial*/, GliderExt
 void AbstractSettings::CopySelectedGliderData(GliderExtended* /*pGliderData*/) {}
 
 bool AbstractSettings::Process(bool bIgnoreAdmin) {
+    NoteChanges();
     const uint32_t uiNow = m_pfnClock();
     if (uiNow - m_uiProcessTime <= 1000u) {
         return false;
@@ -544,71 +545,183 @@ bool AbstractSettings::Process(bool bIgnoreAdmin) {
 
 namespace {
 
-// Merges the image memory holds now (the file's where the read took it in)
-// with pMine, memory before the read, over pBase; true when memory changed.
-template <class R>
-bool KeepChanged(R& r, const uint8_t* pBase, const uint8_t* pMine) {
-    uint8_t abyTheirs[R::c_uiSize];
-    r.Encode(abyTheirs);
-    if (memcmp(pBase, pMine, R::c_uiSize) == 0 || memcmp(abyTheirs, pMine, R::c_uiSize) == 0 ||
-        !settings::MergeChanged(r, pBase, pMine, abyTheirs)) {
-        return false;
-    }
-    r.Decode(abyTheirs);
-    return true;
-}
+constexpr size_t c_uiLargestRecord =
+    std::max({System::c_uiSize, settings::Glider::c_uiSize, Navigation::c_uiSize, User::c_uiSize});
 
 }  // namespace
 
-void AbstractSettings::EncodeSystemRecords(uint8_t* pImages) const {
-    m_system.Encode(pImages);
-    m_glider.Encode(pImages + System::c_uiSize);
-    m_navigation.Encode(pImages + System::c_uiSize + settings::Glider::c_uiSize);
+AbstractSettings::eRecord AbstractSettings::RecordOf(const void* pRecord) const {
+    if (pRecord == &m_system) {
+        return rSystem;
+    }
+    if (pRecord == &m_glider) {
+        return rGlider;
+    }
+    if (pRecord == &m_navigation) {
+        return rNavigation;
+    }
+    assert(pRecord == &m_user);
+    return rUser;
+}
+
+size_t AbstractSettings::RecordImageSize(eRecord e) const {
+    static const size_t c_auiSize[rCount] = {System::c_uiSize, settings::Glider::c_uiSize, Navigation::c_uiSize,
+                                             User::c_uiSize};
+    assert(e < rCount);
+    return c_auiSize[e];
+}
+
+void AbstractSettings::EncodeRecordImage(eRecord e, uint8_t* pImage) const {
+    switch (e) {
+        case rSystem:
+            m_system.Encode(pImage);
+            break;
+        case rGlider:
+            m_glider.Encode(pImage);
+            break;
+        case rNavigation:
+            m_navigation.Encode(pImage);
+            break;
+        case rUser:
+        case rCount:
+            assert(e == rUser);
+            m_user.Encode(pImage);
+            break;
+    }
+}
+
+void AbstractSettings::DecodeRecordImage(eRecord e, const uint8_t* pImage) {
+    switch (e) {
+        case rSystem:
+            m_system.Decode(pImage);
+            break;
+        case rGlider:
+            m_glider.Decode(pImage);
+            break;
+        case rNavigation:
+            m_navigation.Decode(pImage);
+            break;
+        case rUser:
+        case rCount:
+            assert(e == rUser);
+            m_user.Decode(pImage);
+            break;
+    }
+}
+
+bool AbstractSettings::IsWatched(eRecord e) const {
+    if (e == rUser) {
+        return m_bUserMarksWait && !m_bUserSettingsOK;
+    }
+    return !m_bGliderSettingsOK && !IsSystemRecordRead(e);
+}
+
+void AbstractSettings::ClearMarks(eRecord e) {
+    Marks& rMarks = m_aMarks[e];
+    rMarks.vSeen.resize(RecordImageSize(e));
+    EncodeRecordImage(e, rMarks.vSeen.data());
+    rMarks.vSet.assign(RecordImageSize(e), 0);
+}
+
+void AbstractSettings::NoteChanges() {
+    std::array<uint8_t, c_uiLargestRecord> aNow;
+    for (uint8_t e = 0; e < rCount; ++e) {
+        const eRecord eRec = static_cast<eRecord>(e);
+        if (!IsWatched(eRec)) {
+            continue;
+        }
+        Marks& rMarks = m_aMarks[e];
+        EncodeRecordImage(eRec, aNow.data());
+        for (size_t ui = 0; ui < rMarks.vSeen.size(); ++ui) {
+            rMarks.vSet[ui] = static_cast<uint8_t>(rMarks.vSet[ui] | (aNow[ui] ^ rMarks.vSeen[ui]));
+            rMarks.vSeen[ui] = aNow[ui];
+        }
+    }
+}
+
+bool AbstractSettings::KeepSet(eRecord e, const uint8_t* pMine) {
+    std::array<uint8_t, c_uiLargestRecord> aTheirs;
+    EncodeRecordImage(e, aTheirs.data());
+    const uint8_t* pSet = m_aMarks[e].vSet.data();
+    bool bTaken = false;
+    switch (e) {
+        case rSystem:
+            bTaken = settings::MergeMarked(m_system, pMine, pSet, aTheirs.data());
+            break;
+        case rGlider:
+            bTaken = settings::MergeMarked(m_glider, pMine, pSet, aTheirs.data());
+            break;
+        case rNavigation:
+            bTaken = settings::MergeMarked(m_navigation, pMine, pSet, aTheirs.data());
+            break;
+        case rUser:
+        case rCount:
+            bTaken = settings::MergeMarked(m_user, pMine, pSet, aTheirs.data());
+            break;
+    }
+    if (bTaken) {
+        DecodeRecordImage(e, aTheirs.data());
+    }
+    return bTaken;
 }
 
 bool AbstractSettings::ReadSystemKeeping(bool bIgnoreAdmin) {
-    if (m_vSystemBase.empty()) {
-        return ReadSystem(bIgnoreAdmin);
+    NoteChanges();
+    static constexpr eRecord c_aeSystem[] = {rSystem, rGlider, rNavigation};
+    std::array<std::array<uint8_t, c_uiLargestRecord>, rUser> aMine;
+    for (eRecord e : c_aeSystem) {
+        EncodeRecordImage(e, aMine[e].data());
     }
-    std::array<uint8_t, c_uiSystemImages> aMine;
-    EncodeSystemRecords(aMine.data());
     const uint8_t byUser = m_system.GetActiveUserIndex();
+    m_uiRecordsRead = 0;
     const bool bRead = ReadSystem(bIgnoreAdmin);
+    if (bRead) {
+        m_uiRecordsRead = static_cast<uint8_t>(m_uiRecordsRead | ((1u << rUser) - 1u));
+    }
 
-    const uint8_t* pBase = m_vSystemBase.data();
-    const uint8_t* pMine = aMine.data();
-    KeepChanged(m_system, pBase, pMine);
-    pBase += System::c_uiSize;
-    pMine += System::c_uiSize;
-    if (KeepChanged(m_glider, pBase, pMine)) {
+    for (eRecord e : c_aeSystem) {
+        if (IsSystemRecordRead(e)) {
+            continue;
+        }
+        if ((m_uiRecordsRead & (1u << e)) != 0) {
+            KeepSet(e, aMine[e].data());
+            m_uiRecordsKept = static_cast<uint8_t>(m_uiRecordsKept | (1u << e));
+            ClearMarks(e);
+        } else {
+            // Not read: memory stays as it was, whatever the read left; so do its marks.
+            DecodeRecordImage(e, aMine[e].data());
+        }
+    }
+    if ((m_uiRecordsRead & (1u << rGlider)) != 0) {
         UpdatePolar(false);
     }
-    pBase += settings::Glider::c_uiSize;
-    pMine += settings::Glider::c_uiSize;
-    KeepChanged(m_navigation, pBase, pMine);
     // The pilot of the profile in memory, or of the one tried, stays active.
     if (m_bUserSettingsOK || m_iUserBaseSlot != c_iAnySlot) {
         m_system.SetActiveUserIndex(byUser);
     }
     if (bRead) {
-        m_vSystemBase.clear();
+        m_uiRecordsKept = 0;
     }
     return bRead;
 }
 
 bool AbstractSettings::ReadUserKeeping(uint8_t byUser, bool bIgnoreAdmin) {
+    NoteChanges();
     std::array<uint8_t, User::c_uiSize> aMine;
     m_user.Encode(aMine.data());
     const int iWaiting = m_iUserBaseSlot != c_iAnySlot ? m_iUserBaseSlot : m_system.GetActiveUserIndex();
-    if (m_bUserSettingsOK || m_vUserBase.empty() || iWaiting != byUser) {
-        // A profile read, or another pilot's: what is set from now on is set for the one read.
-        m_vUserBase.assign(aMine.begin(), aMine.end());
-    }
+    const bool bMerge = IsWatched(rUser) && iWaiting == byUser;
     m_iUserBaseSlot = byUser;
     const bool bRead = ReadUser(byUser, false, nullptr, bIgnoreAdmin);
-    KeepChanged(m_user, m_vUserBase.data(), aMine.data());
-    if (bRead || m_bUserSettingsOK) {
-        m_vUserBase.clear();
+    if (bMerge) {
+        KeepSet(rUser, aMine.data());
+    }
+    m_bUserMarksWait = !bRead && !m_bUserSettingsOK;
+    if (!m_bUserMarksWait || !bMerge) {
+        // A profile read, or another pilot's: what is set from now on is set for the one read.
+        ClearMarks(rUser);
+    } else {
+        m_user.Encode(m_aMarks[rUser].vSeen.data());
     }
     return bRead;
 }

@@ -68,8 +68,8 @@ public:
         v.At(48);
         v.U32(r.m_uiTextColor, r.m_uiDestColor, r.m_uiTrkColor);
         v.At(60);
-        v.U8(r.m_uiTailEnabled, r.m_uiShowDirection, r.m_uiSyncBug, r.m_uiTurnCoordinator,
-            r.m_uiGraphicFlags);
+        v.U8(r.m_uiTailEnabled, r.m_uiShowDirection, r.m_uiSyncBug, r.m_uiTurnCoordinator);
+        v.Bits(r.m_uiGraphicFlags);
         v.Bytes(r.m_abyFree);
     }
 
@@ -406,8 +406,9 @@ public:
         v.At(228);
         v.F32In(settings::c_rAltitude, r.m_fLastElevation);
         v.At(232);
-        v.U8(r.m_uiBrightness, r.m_uiGeneralFlags, r.m_uiTheme, r.m_uiClickSound, r.m_uiTransitionStyle,
-            r.m_byVarioVolume, r.m_byScVolume);
+        v.U8(r.m_uiBrightness);
+        v.Bits(r.m_uiGeneralFlags);
+        v.U8(r.m_uiTheme, r.m_uiClickSound, r.m_uiTransitionStyle, r.m_byVarioVolume, r.m_byScVolume);
         v.Bytes(r.m_abyGap239);
         v.At(240);
         v.Record(r.m_nmea);
@@ -600,7 +601,7 @@ public:
         v.At(1420);
         v.U32(r.m_uiTaskTime);
         v.F32In(settings::c_rHeightOffset, r.m_fTaskFinishAltOffset);
-        v.U8(r.m_uiFlags);
+        v.Bits(r.m_uiFlags);
         v.At(1429);
         v.Bytes(r.m_abyFree);
         v.At(1937);
@@ -755,6 +756,32 @@ public:
     // it could not be read (see ReadSystemKeeping). true when the pass read the
     // system records or the profile.
     bool Process(bool bIgnoreAdmin);
+    // Marks what memory changed in the records not read yet since the last look:
+    // such a value was set in this run and survives their late read.
+    void NoteChanges();
+    // Sets a value of r (one of the records held here) through fnSet(r), and marks
+    // it set whatever its value, the one memory holds included.
+    template <class R, class F>
+    void Set(R& r, F fnSet) {
+        NoteChanges();
+        fnSet(r);
+        const eRecord e = RecordOf(&r);
+        if (IsWatched(e)) {
+            MarkWritten(r, m_aMarks[e], fnSet);
+        }
+        NoteChanges();
+    }
+    // Keeps a record consistent through fnFix(r): what it writes is the program's,
+    // not a value set, and a late read does not keep it.
+    template <class R, class F>
+    void Correct(R& r, F fnFix) {
+        NoteChanges();
+        fnFix(r);
+        const eRecord e = RecordOf(&r);
+        if (IsWatched(e)) {
+            EncodeRecordImage(e, m_aMarks[e].vSeen.data());
+        }
+    }
     // Writes the user profile and then the system files; a record that was
     // never read is not written (and the result is false).
     bool SaveSettings(bool bForce, bool bAdminSave);
@@ -781,11 +808,17 @@ public:
 
     // Water ballast of the pilot record (kg).
     float GetBallast() const { return m_user.GetPilot().GetMass().GetBallast(); }
-    void SetBallast(float f) { m_user.GetPilot().GetMass().SetBallast(f); }
+    void SetBallast(float f) {
+        Set(m_user, [f](User& u) { u.GetPilot().GetMass().SetBallast(f); });
+    }
     uint8_t GetVarioVolume() const { return m_system.GetVarioVolume(); }
-    void SetVarioVolume(uint8_t by) { m_system.SetVarioVolume(by); }
+    void SetVarioVolume(uint8_t by) {
+        Set(m_system, [by](System& r) { r.SetVarioVolume(by); });
+    }
     uint8_t GetScVolume() const { return m_system.GetScVolume(); }
-    void SetScVolume(uint8_t by) { m_system.SetScVolume(by); }
+    void SetScVolume(uint8_t by) {
+        Set(m_system, [by](System& r) { r.SetScVolume(by); });
+    }
     bool IsSecondary() const { return m_bIsSecondary; }
 
     // The masses a glider can have (kg): the range the glider menu offers.
@@ -806,14 +839,24 @@ protected:
     // The millisecond clock of Process (common::GetTime unless replaced); the
     // last pass counts from the new clock's present time.
     void SetClock(ClockFn pfnClock);
-    // ReadSystem, then a three-way merge of each record image: a field that
-    // memory changed since the records were last read or first found
-    // unreadable keeps memory's value, every other field takes the file's. The
-    // active pilot stays once a profile was read or tried: it names that profile.
+    // ReadSystem, then a merge of each record read now: a field (or a part of a
+    // word of flags) set in this run while the record could not be read keeps
+    // memory's value, every other one takes the file's. A record once read is
+    // never read over memory again (ReadSystem passes over those of
+    // IsSystemRecordRead). The active pilot stays once a profile was read or
+    // tried: it names that profile.
     bool ReadSystemKeeping(bool bIgnoreAdmin);
     // The same for the profile of slot byUser while no profile is read; a
     // profile of another slot than the one waiting to be read is taken whole.
     bool ReadUserKeeping(uint8_t byUser, bool bIgnoreAdmin);
+
+    // The records of the files, in the order of m_aMarks.
+    enum eRecord : uint8_t { rSystem = 0, rGlider, rNavigation, rUser, rCount };
+    // For a store's ReadSystem: the record was read soundly in an earlier pass
+    // of ReadSystemKeeping, while another was not: it is not read again.
+    bool IsSystemRecordRead(eRecord e) const { return (m_uiRecordsKept & (1u << e)) != 0; }
+    // For a store's ReadSystem: the record was read soundly in this call.
+    void NoteSystemRecordRead(eRecord e) { m_uiRecordsRead = static_cast<uint8_t>(m_uiRecordsRead | (1u << e)); }
 
     glider::GliderSimple m_polar;
     settings::Glider m_glider;
@@ -830,18 +873,55 @@ protected:
     MorlaUserName m_morlaUser;
 
 private:
-    static constexpr size_t c_uiSystemImages = System::c_uiSize + settings::Glider::c_uiSize + Navigation::c_uiSize;
-    void EncodeSystemRecords(uint8_t* pImages) const;
+    // What the run set in a record that is not read yet.
+    struct Marks {
+        std::vector<uint8_t> vSeen;  // the image memory held at the last look
+        std::vector<uint8_t> vSet;   // a bit for each bit of the image set since
+    };
+
+    eRecord RecordOf(const void* pRecord) const;
+    size_t RecordImageSize(eRecord e) const;
+    void EncodeRecordImage(eRecord e, uint8_t* pImage) const;
+    void DecodeRecordImage(eRecord e, const uint8_t* pImage);
+    // Its marks are kept: it is not read yet.
+    bool IsWatched(eRecord e) const;
+    void ClearMarks(eRecord e);
+    // Takes what the run set in pMine into the record as memory holds it now (the
+    // file's, where the read took it in); true when anything was taken.
+    bool KeepSet(eRecord e, const uint8_t* pMine);
+    // Marks the bits fnSet writes, found on a copy of r whose every bit differs
+    // from memory's: so a value set equal to memory's is marked too.
+    template <class R, class F>
+    static void MarkWritten(const R& r, Marks& rMarks, F& fnSet) {
+        std::vector<uint8_t> vImage(R::c_uiSize);
+        r.Encode(vImage.data());
+        for (uint8_t& by : vImage) {
+            by = static_cast<uint8_t>(~by);
+        }
+        R copy;
+        copy.Decode(vImage.data());
+        std::vector<uint8_t> vBefore(R::c_uiSize);
+        copy.Encode(vBefore.data());
+        fnSet(copy);
+        copy.Encode(vImage.data());
+        for (size_t ui = 0; ui < R::c_uiSize; ++ui) {
+            rMarks.vSet[ui] = static_cast<uint8_t>(rMarks.vSet[ui] | (vBefore[ui] ^ vImage[ui]));
+        }
+    }
 
     ClockFn m_pfnClock;
     bool m_bReadTried = false;
-    // The images memory held before the records were read (the defaults), empty
-    // once they are: what differs from them in memory was set meanwhile.
-    std::vector<uint8_t> m_vSystemBase;
-    std::vector<uint8_t> m_vUserBase;
-    // The slot m_vUserBase waits for; c_iAnySlot before the first read: then the active one.
+    Marks m_aMarks[rCount];
+    // System records read soundly in an earlier pass (bits by eRecord), while
+    // not all of them were.
+    uint8_t m_uiRecordsKept = 0;
+    // Those ReadSystem read in its last call.
+    uint8_t m_uiRecordsRead = 0;
+    // The slot the profile's marks wait for; c_iAnySlot before the first read: then the active one.
     static constexpr int c_iAnySlot = -1;
     int m_iUserBaseSlot = c_iAnySlot;
+    // No profile was read since the start or the last failed read: the marks wait for one.
+    bool m_bUserMarksWait = true;
 };
 
 }  // namespace set

@@ -160,6 +160,9 @@ private:
 class Voice {
 public:
     static constexpr size_t c_uiSize = 40;
+    // The flags word: five flags, then one number in bits 5..31.
+    static constexpr uint32_t c_auiVoiceMasks[] = {0xFFFFFFE0u};
+    static constexpr BitParts c_voiceParts{c_auiVoiceMasks, 1};
 
     enum VoiceLanguage : uint8_t { vlEnglish = 0, vlGerman = 1 };
 
@@ -197,7 +200,7 @@ public:
     template <class V, class R>
     static void Fields(V& v, R& r) {
         v.U8(r.m_byMix, r.m_byVolume, r.m_byLanguage, r.empty);
-        v.U32Via(r.m_sVoiceFlags, &sVoiceFlags::GetWord, &sVoiceFlags::SetWord);
+        v.BitsVia(r.m_sVoiceFlags, &sVoiceFlags::GetWord, &sVoiceFlags::SetWord, c_voiceParts);
         v.Bytes(r.m_abyFree);
     }
 
@@ -553,6 +556,9 @@ private:
 class ThermalAssistant {
 public:
     static constexpr size_t c_uiSize = 36;
+    // The numbers of the word (see sTA); the other bits are flags.
+    static constexpr uint32_t c_auiTAMasks[] = {0xFFu, 0xFF00u, 0x1Fu << 19, 0x7Fu << 24};
+    static constexpr BitParts c_taParts{c_auiTAMasks, 4};
 
     // Bits 0-7 uiUpper, 8-15 uiLower, 16 bTABeep, 17 bAutoTA, 18 bMCColor,
     // 19-23 uiBeepTime, 24-30 empty, 31 bValid.
@@ -567,7 +573,7 @@ public:
     void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
     static void Fields(V& v, R& r) {
-        v.U32(r.m_sTA.m_uiWord);
+        v.Bits(r.m_sTA.m_uiWord, c_taParts);
         v.Bytes(r.m_abyFree);
     }
 
@@ -626,7 +632,7 @@ public:
     template <class V, class R>
     static void Fields(V& v, R& r) {
         v.I32(r.m_language, r.m_eAngleFormat, r.m_iUTCOffset);
-        v.U8(r.m_uiLocaleFlags);
+        v.Bits(r.m_uiLocaleFlags);
         v.Bytes(r.m_abyFree);
         v.At(45);
         v.Bytes(r.m_abyGap45);
@@ -819,7 +825,8 @@ public:
     void Decode(const uint8_t* pImage) { ReadFields(*this, pImage, c_uiSize); }
     template <class V, class R>
     static void Fields(V& v, R& r) {
-        v.U32(r.m_sPages.m_auiWord[0], r.m_sPages.m_auiWord[1]);
+        v.Bits(r.m_sPages.m_auiWord[0]);
+        v.Bits(r.m_sPages.m_auiWord[1]);
         v.Bytes(r.m_pageMapper);
         v.At(24);
         v.Bytes(r.m_abyFree);
@@ -911,7 +918,7 @@ public:
         v.I32(r.m_iHideAbove, r.m_iWarningTimeout);
         v.F32In(c_rDistance, r.m_fMaxInfoDistHor, r.m_fMaxInfoDistVer);
         v.At(24);
-        v.U32Via(r.m_uiAirspaceFlags, &AirspaceFlags::GetWord, &AirspaceFlags::SetWord);
+        v.BitsVia(r.m_uiAirspaceFlags, &AirspaceFlags::GetWord, &AirspaceFlags::SetWord);
         v.Bytes(r.m_abyFree);
     }
 

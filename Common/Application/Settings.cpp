@@ -592,19 +592,33 @@ bool Settings::ReadSystem(bool bIgnoreAdmin) {
     core::RemoveTemporaries("1:/CORRUPTED", IsAnyName);
     core::RemoveTemporaries(c_pcCard, IsExportLeftover);
 
-    if (!ReadRecord(c_pcSystemFile, itSystem)) {
-        return false;
+    // A record read soundly while another could not be is not read over memory again.
+    if (!IsSystemRecordRead(rSystem)) {
+        if (!ReadRecord(c_pcSystemFile, itSystem)) {
+            return false;
+        }
+        const bool bClubRead = !bIgnoreAdmin && m_system.GetClubPassword() != 0;
+        if (bClubRead && !ReadRecord(c_pcAdminSystemFile, itSystem)) {
+            return false;
+        }
+        NoteSystemRecordRead(rSystem);
     }
     const bool bClub = !bIgnoreAdmin && m_system.GetClubPassword() != 0;
-    if (bClub && !ReadRecord(c_pcAdminSystemFile, itSystem)) {
-        return false;
+    if (!IsSystemRecordRead(rGlider)) {
+        if (!ReadRecord(bClub ? c_pcAdminGliderFile : c_pcGliderFile, itGlider)) {
+            return false;
+        }
+        NoteSystemRecordRead(rGlider);
+        UpdatePolar(false);
     }
-    if (!ReadRecord(bClub ? c_pcAdminGliderFile : c_pcGliderFile, itGlider)) {
-        return false;
+    if (!IsSystemRecordRead(rNavigation)) {
+        if (!ReadRecord(bClub ? c_pcAdminNavFile : c_pcNavFile, itNavigation)) {
+            return false;
+        }
+        NoteSystemRecordRead(rNavigation);
     }
-    UpdatePolar(false);
-    m_bGliderSettingsOK = ReadRecord(bClub ? c_pcAdminNavFile : c_pcNavFile, itNavigation);
-    return m_bGliderSettingsOK;
+    m_bGliderSettingsOK = true;
+    return true;
 }
 
 bool Settings::ReadRecord(const char* pcFile, InitType iT) {

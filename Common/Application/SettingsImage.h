@@ -46,6 +46,15 @@ inline constexpr FloatRange c_rDistance{0.0f, 1.0e6f};            // m
 inline constexpr FloatRange c_rLatitude{-common::c_fPi / 2.0f, common::c_fPi / 2.0f}; // rad
 inline constexpr FloatRange c_rLongitude{-common::c_fPi, common::c_fPi};
 
+// The parts of a word of flags: each mask is one setting of the word (a flag, or a
+// number of several bits); bits no mask names are settings of one bit each. A word
+// walked with them merges part by part.
+struct BitParts {
+    const uint32_t* puiMasks;
+    size_t uiCount;
+};
+inline constexpr BitParts c_eachBit{nullptr, 0};
+
 static_assert(std::numeric_limits<float>::is_iec559, "stored images hold IEEE binary32 floats");
 static_assert(sizeof(float) == 4, "stored images hold 32-bit floats");
 
@@ -143,6 +152,13 @@ public:
     // Bytes not held by the record (type words, padding): written as zeros, skipped on reading.
     void Pad(size_t uiN) { Zero(uiN); }
     void Flag(bool b) { U8(b ? 1 : 0); }
+    // A word of flags (see BitParts).
+    void Bits(uint8_t ui, const BitParts& /*parts*/ = c_eachBit) { U8(ui); }
+    void Bits(uint32_t ui, const BitParts& /*parts*/ = c_eachBit) { U32(ui); }
+    template <class O, class G, class S>
+    void BitsVia(const O& o, G pfnGet, S pfnSet, const BitParts& /*parts*/ = c_eachBit) {
+        U32Via(o, pfnGet, pfnSet);
+    }
     // Text fields of N - 1 bytes each, held with their terminator.
     template <size_t N, class... T>
     void Text(const char (&ac)[N], const T&... rest) {
@@ -289,6 +305,12 @@ public:
     }
     void Pad(size_t uiN) { Skip(uiN); }
     void Flag(bool& b) { b = U8() != 0; }
+    void Bits(uint8_t& ui, const BitParts& /*parts*/ = c_eachBit) { U8(ui); }
+    void Bits(uint32_t& ui, const BitParts& /*parts*/ = c_eachBit) { U32(ui); }
+    template <class O, class G, class S>
+    void BitsVia(O& o, G pfnGet, S pfnSet, const BitParts& /*parts*/ = c_eachBit) {
+        U32Via(o, pfnGet, pfnSet);
+    }
     template <size_t N, class... T>
     void Text(char (&ac)[N], T&... rest) {
         Bytes(ac, N - 1);
@@ -424,6 +446,10 @@ public:
     void U32Via(const O&, G, S) {}
     void Pad(size_t) {}
     void Flag(const bool&) {}
+    template <class T>
+    void Bits(const T&, const BitParts& = c_eachBit) {}
+    template <class O, class G, class S>
+    void BitsVia(const O&, G, S, const BitParts& = c_eachBit) {}
     void At(size_t) const {}
 
 private:
@@ -518,7 +544,8 @@ bool IsInRange(const R& r) {
 
 // Walks a record's Fields for the place of each field in its image, embedded records
 // field by field; D::Field(uiOffset, uiSize) sees each. An element of an array, a text,
-// a navigation object (Image) and a nested object are one field each.
+// a navigation object (Image) and a nested object are one field each. A word of flags
+// goes to D::BitField(uiOffset, uiSize, parts), which is Field unless D has its own.
 template <class D>
 class FieldWalk {
 public:
@@ -574,6 +601,18 @@ public:
     }
     void Pad(size_t uiN) { Take(uiN); }
     void Flag(const bool&) { Take(1); }
+    template <class T>
+    void Bits(const T&, const BitParts& parts = c_eachBit) {
+        static_assert(sizeof(T) == 1 || sizeof(T) == 4, "a word of flags has 8 or 32 bits");
+        Self().BitField(m_uiBase + m_uiPos, sizeof(T), parts);
+        m_uiPos += sizeof(T);
+    }
+    template <class O, class G, class S>
+    void BitsVia(const O&, G, S, const BitParts& parts = c_eachBit) {
+        Self().BitField(m_uiBase + m_uiPos, 4, parts);
+        m_uiPos += 4;
+    }
+    void BitField(size_t uiOffset, size_t uiSize, const BitParts& /*parts*/) { Self().Field(uiOffset, uiSize); }
     template <size_t N, class... T>
     void Text(const char (&)[N], const T&... rest) {
         Take(N - 1);
@@ -622,36 +661,73 @@ private:
     size_t m_uiPos = 0;   // in it
 };
 
-// The three-way merge of images of R: each field that differs between pBase and
-// pMine (changed since pBase) takes pMine's bytes in pTheirs; every other field keeps
-// pTheirs's. true when a field was taken from pMine.
-class FieldMerge : public FieldWalk<FieldMerge> {
+// Takes into pTheirs, an image of R, what the run set in pMine: pSet holds a mark bit
+// for each bit of the image that was set. A field with a marked bit is taken whole
+// from pMine; a word of flags part by part (see BitParts). true when anything was.
+class MarkedMerge : public FieldWalk<MarkedMerge> {
 public:
-    FieldMerge(const uint8_t* pBase, const uint8_t* pMine, uint8_t* pTheirs)
-        : m_pBase(pBase), m_pMine(pMine), m_pTheirs(pTheirs) {}
+    MarkedMerge(const uint8_t* pMine, const uint8_t* pSet, uint8_t* pTheirs)
+        : m_pMine(pMine), m_pSet(pSet), m_pTheirs(pTheirs) {}
 
     void Field(size_t uiOffset, size_t uiSize) {
-        if (memcmp(m_pBase + uiOffset, m_pMine + uiOffset, uiSize) != 0) {
-            memcpy(m_pTheirs + uiOffset, m_pMine + uiOffset, uiSize);
-            m_bKept = true;
+        for (size_t ui = uiOffset; ui < uiOffset + uiSize; ++ui) {
+            if (m_pSet[ui] != 0) {
+                TakeMine(uiOffset, uiSize);
+                return;
+            }
         }
     }
-    bool IsKept() const { return m_bKept; }
+    void BitField(size_t uiOffset, size_t uiSize, const BitParts& parts) {
+        const uint32_t uiSet = Word(m_pSet, uiOffset, uiSize);
+        if (uiSet == 0) {
+            return;
+        }
+        uint32_t uiParts = 0;  // the bits of the parts the masks name
+        uint32_t uiTake = 0;
+        for (size_t ui = 0; ui < parts.uiCount; ++ui) {
+            const uint32_t uiMask = parts.puiMasks[ui];
+            assert((uiParts & uiMask) == 0);
+            uiParts |= uiMask;
+            if ((uiSet & uiMask) != 0) {
+                uiTake |= uiMask;
+            }
+        }
+        uiTake |= uiSet & ~uiParts;
+        const uint32_t uiMerged =
+            (Word(m_pTheirs, uiOffset, uiSize) & ~uiTake) | (Word(m_pMine, uiOffset, uiSize) & uiTake);
+        for (size_t ui = 0; ui < uiSize; ++ui) {
+            m_pTheirs[uiOffset + ui] = static_cast<uint8_t>(uiMerged >> (8 * ui));
+        }
+        m_bTaken = true;
+    }
+    bool IsTaken() const { return m_bTaken; }
 
 private:
-    const uint8_t* m_pBase;
+    static uint32_t Word(const uint8_t* p, size_t uiOffset, size_t uiSize) {
+        uint32_t ui = 0;
+        for (size_t uiByte = 0; uiByte < uiSize; ++uiByte) {
+            ui |= static_cast<uint32_t>(p[uiOffset + uiByte]) << (8 * uiByte);
+        }
+        return ui;
+    }
+    void TakeMine(size_t uiOffset, size_t uiSize) {
+        memcpy(m_pTheirs + uiOffset, m_pMine + uiOffset, uiSize);
+        m_bTaken = true;
+    }
+
     const uint8_t* m_pMine;
+    const uint8_t* m_pSet;
     uint8_t* m_pTheirs;
-    bool m_bKept = false;
+    bool m_bTaken = false;
 };
 
 // r is any record of the type: the walk takes the layout from it.
 template <class R>
-bool MergeChanged(const R& r, const uint8_t* pBase, const uint8_t* pMine, uint8_t* pTheirs) {
-    FieldMerge merge(pBase, pMine, pTheirs);
+bool MergeMarked(const R& r, const uint8_t* pMine, const uint8_t* pSet, uint8_t* pTheirs) {
+    MarkedMerge merge(pMine, pSet, pTheirs);
     R::Fields(merge, r);
     assert(merge.Pos() == R::c_uiSize);
-    return merge.IsKept();
+    return merge.IsTaken();
 }
 
 }  // namespace settings

@@ -51,6 +51,11 @@ void FrontendApplication::handleKeyEvent(uint8_t uiKey) {
     if (!GetView().ManageKey(uiKey)) {
         ManageKey(uiKey);
     }
+    // A key sets one step: a value changed and changed back is still set.
+    model::AbstractModel* pModel = core::ApplicationObjects::GetInstance().GetModel();
+    if (pModel != nullptr && pModel->GetSettings() != nullptr) {
+        pModel->GetSettings()->NoteChanges();
+    }
 }
 
 void FrontendApplication::handleTickEvent() {

@@ -410,10 +410,13 @@ void QuickDialogInit::InitValues() {
     const igclogger::AbstractLogger* pLogger = m_pModel->GetLogger();
     set::AbstractSettings* pSet = m_pModel->GetSettings();
     if ((pLogger == nullptr || !pLogger->IsRunning()) && pSet != nullptr) {
-        pSet->GetSystem().SetBugs(0.0f);
-        pSet->GetSystem().SetMc(0.0f);
+        // Set for the pilot: a late read of the system record keeps them.
+        pSet->Set(pSet->GetSystem(), [](set::System& r) {
+            r.SetBugs(0.0f);
+            r.SetMc(0.0f);
+            r.SetElevationOffset(0.0f);
+        });
         m_pModel->SetQNH(1013.25f, true);
-        pSet->GetSystem().SetElevationOffset(0.0f);
     }
 }
 

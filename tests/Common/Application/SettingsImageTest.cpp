@@ -164,7 +164,12 @@ std::vector<std::pair<size_t, size_t>> MergedFields(const R& r) {
             theirs[i] = static_cast<uint8_t>(mine[i] ^ 0x55);
         }
         Bytes merged = theirs;
-        EXPECT_TRUE(settings::MergeChanged(r, base.data(), mine.data(), merged.data()));
+        // The bits set are those that differ from the image before.
+        Bytes set(R::c_uiSize);
+        for (size_t i = 0; i < R::c_uiSize; ++i) {
+            set[i] = static_cast<uint8_t>(mine[i] ^ base[i]);
+        }
+        EXPECT_TRUE(settings::MergeMarked(r, mine.data(), set.data(), merged.data()));
         size_t uiEnd = k;
         while (uiEnd < R::c_uiSize && merged[uiEnd] == mine[uiEnd]) {
             ++uiEnd;
