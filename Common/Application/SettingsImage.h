@@ -593,10 +593,15 @@ public:
     void F32Via(const O&, G, S, const FloatRange&) {
         Take(4);
     }
+    // Down to the elements of an array of arrays.
     template <class T, size_t N>
-    void Bytes(const T (&)[N]) {
+    void Bytes(const T (&a)[N]) {
         for (size_t ui = 0; ui < N; ++ui) {
-            Take(sizeof(T));
+            if constexpr (std::is_array_v<T>) {
+                Bytes(a[ui]);
+            } else {
+                Take(sizeof(T));
+            }
         }
     }
     void Pad(size_t uiN) { Take(uiN); }

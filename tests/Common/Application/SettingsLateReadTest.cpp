@@ -81,6 +81,10 @@ protected:
             pilot.GetMass().SetPilot(c_aPilots[ui].fMass);
             pilot.GetMass().SetBallast(c_aPilots[ui].fBallast);
             s.GetUser().SetReserve(300.0f + ui);
+            s.GetUser().GetPages().SetFlarm(0);
+            s.GetUser().GetThermalAssistant().SetUpper(7);
+            s.GetUser().GetThermalAssistant().SetMCColor(1);
+            s.GetUser().GetNavboxes().SetNavBoxItem(settings::ptMain, 4, 1, false);
             ASSERT_TRUE(s.WriteUser(ui, false, false));
         }
         s.RefreshUserList();  // with the free slot 4
@@ -89,6 +93,8 @@ protected:
         sys.SetActiveUserIndex(c_uiActive);
         sys.SetQnh(1008.0f);
         sys.SetVarioVolume(20);
+        sys.SetMc(1.5f);
+        sys.SetBugs(0.15f);
         sys.GetLocale().SetLanguage(settings::Locale::German);
         s.GetGlider().SetPolarIndex(5);
         s.GetGlider().SetUserEmpty(350.0f);
@@ -220,6 +226,202 @@ TEST_F(LateRead, WhatALateReadBringsIsFlownAtOnce) {
     EXPECT_EQ(s.GetUser().GetPilot().GetMass().GetPilot(), 97.0f);
     // The polar flies with the masses of the profile in memory.
     EXPECT_EQ(s.GetPolar().GetVariableMass(), &s.GetUser().GetPilot().GetMass());
+}
+
+// A value set while its record cannot be read stays at the late read whatever it
+// is: the default, or the value memory held, included; set through the service or
+// step by step as keys set it.
+TEST_F(LateRead, AValueSetToTheDefaultIsKept) {
+    const struct {
+        const char* pcCase;
+        void (*pfnSet)(set::Settings&);
+    } aCases[] = {
+        {"volume 10 then 5 (the default)",
+         [](set::Settings& r) {
+             r.SetVarioVolume(10);
+             r.SetVarioVolume(5);
+         }},
+        {"volume 10 then 5, key by key",
+         [](set::Settings& r) {
+             r.GetSystem().SetVarioVolume(10);
+             r.NoteChanges();
+             r.GetSystem().SetVarioVolume(5);
+         }},
+        // As the start dialog does on the ground: memory holds these already.
+        {"MacCready 0 and bugs 0",
+         [](set::Settings& r) {
+             r.Set(r.GetSystem(), [](set::System& sys) {
+                 sys.SetMc(0.0f);
+                 sys.SetBugs(0.0f);
+             });
+         }},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        WriteTree("internal", m_stored);
+        MakeFifo(c_sSystem);
+        ServiceSettings s;
+        s.Pass();
+        ASSERT_FALSE(s.IsRead());
+        c.pfnSet(s);
+        s.Pass();
+
+        Restore(c_sSystem);
+        s.Pass();
+        ASSERT_TRUE(s.IsRead());
+        const bool bVolume = std::string(c.pcCase).find("volume") == 0;
+        EXPECT_EQ(s.GetSystem().GetVarioVolume(), bVolume ? 5 : 20);
+        EXPECT_EQ(s.GetSystem().GetMc(), bVolume ? 1.5f : 0.0f);
+        EXPECT_EQ(s.GetSystem().GetBugs(), bVolume ? 0.15f : 0.0f);
+        EXPECT_EQ(s.GetSystem().GetQnh(), 1008.0f);  // the file's
+
+        ASSERT_TRUE(s.SaveSettings(false, false));
+        set::Settings stored;
+        ReadStored(stored);
+        EXPECT_EQ(Image(stored.GetSystem()), Image(s.GetSystem()));
+    }
+}
+
+// The system record read while the glider or navigation record is not: it is never
+// read over memory again, before or after the late read of the other.
+TEST_F(LateRead, ARecordReadIsNotReadAgainWhileAnotherCannotBe) {
+    for (const std::string& sUnreadable : {c_sGlider, c_sNav}) {
+        SCOPED_TRACE(sUnreadable);
+        WriteTree("internal", m_stored);
+        MakeFifo(sUnreadable);
+        ServiceSettings s;
+        s.Pass();
+        ASSERT_FALSE(s.IsRead());
+        ASSERT_EQ(s.GetSystem().GetQnh(), 1008.0f);
+        s.GetSystem().SetQnh(1013.25f);  // the standard setting, also the default
+        s.Pass();
+        s.Pass();
+        EXPECT_EQ(s.GetSystem().GetQnh(), 1013.25f);
+
+        Restore(sUnreadable);
+        s.Pass();
+        ASSERT_TRUE(s.IsRead());
+        EXPECT_EQ(s.GetSystem().GetQnh(), 1013.25f);
+        EXPECT_EQ(s.GetGlider().GetPolarIndex(), 5);
+        EXPECT_EQ(s.GetNavigation().GetTaskTime(), 1234u);
+        ASSERT_TRUE(s.SaveSettings(false, false));
+        set::Settings stored;
+        ReadStored(stored);
+        EXPECT_EQ(stored.GetSystem().GetQnh(), 1013.25f);
+    }
+}
+
+// Words of flags merge part by part: what the program keeps consistent is no
+// setting, a flag the pilot toggled is, and the file's other flags stay.
+TEST_F(LateRead, WordsOfFlagsMergeFlagByFlag) {
+    WriteTree("internal", m_stored);
+    MakeFifo(UserFile(c_uiActive));
+    ServiceSettings s;
+    s.Pass();
+    ASSERT_FALSE(s.IsRead());
+    // The device's fixed page set, as its page check writes it.
+    s.Correct(s.GetUser(), [](set::User& r) {
+        r.GetPages().SetAPT(0);
+        r.GetPages().SetTSK(0);
+        r.GetPages().SetGForce(0);
+    });
+    s.Set(s.GetUser(), [](set::User& r) { r.GetPages().SetTP(0); });
+    s.Set(s.GetUser(), [](set::User& r) { r.GetThermalAssistant().SetAutoTA(0); });
+    s.Set(s.GetUser(), [](set::User& r) { r.GetThermalAssistant().SetBeepOffset(3); });
+    s.Pass();
+
+    Restore(UserFile(c_uiActive));
+    s.Pass();
+    ASSERT_TRUE(s.IsRead());
+    const settings::Pages& pages = s.GetUser().GetPages();
+    EXPECT_FALSE(pages.IsFlarm());  // the file's
+    EXPECT_TRUE(pages.IsTA());
+    EXPECT_FALSE(pages.IsTP());     // the pilot's
+    const settings::ThermalAssistant& ta = s.GetUser().GetThermalAssistant();
+    EXPECT_EQ(ta.GetUpper(), 7);    // the file's
+    EXPECT_TRUE(ta.IsMCColor());
+    EXPECT_FALSE(ta.IsAutoTA());    // the pilot's
+    EXPECT_EQ(ta.GetBeepOffset(), 3);
+    EXPECT_EQ(ta.GetLower(), 1);
+    EXPECT_EQ(s.GetUser().GetPilot().GetMass().GetPilot(), 97.0f);
+
+    ASSERT_TRUE(s.SaveSettings(false, false));
+    set::Settings stored;
+    ReadStored(stored);
+    EXPECT_EQ(Image(stored.GetUser()), Image(s.GetUser()));
+}
+
+// An element of an array is a field of its own: one the pilot set stays beside the
+// file's other elements.
+TEST_F(LateRead, AnArrayElementSetStaysBesideTheFilesOthers) {
+    WriteTree("internal", m_stored);
+    MakeFifo(UserFile(c_uiActive));
+    ServiceSettings s;
+    s.Pass();
+    s.GetUser().GetNavboxes().SetNavBoxItem(settings::ptMain, 9, 2, false);
+    Restore(UserFile(c_uiActive));
+    s.Pass();
+    ASSERT_TRUE(s.IsRead());
+    const settings::NavBoxes& boxes = s.GetUser().GetNavboxes();
+    EXPECT_EQ(boxes.GetNavBox(settings::ptMain, 1, false), 4);  // the file's
+    EXPECT_EQ(boxes.GetNavBox(settings::ptMain, 2, false), 9);  // the pilot's
+}
+
+// The polar flies the merged glider record: the file's glider type with the empty
+// mass the pilot set meanwhile.
+TEST_F(LateRead, ThePolarFliesTheMergedGliderRecord) {
+    WriteTree("internal", m_stored);
+    MakeFifo(c_sGlider);
+    ServiceSettings s;
+    s.Pass();
+    s.GetGlider().SetUserEmpty(380.0f);
+    Restore(c_sGlider);
+    s.Pass();
+    ASSERT_TRUE(s.IsRead());
+    EXPECT_EQ(s.GetGlider().GetPolarIndex(), 5);
+    set::Settings expected;
+    ReadStored(expected);
+    expected.GetGlider().SetUserEmpty(380.0f);
+    expected.UpdatePolar(false);
+    EXPECT_STREQ(s.GetPolar().GetName(), expected.GetPolar().GetName());
+    EXPECT_EQ(s.GetPolar().GetEmptyMass(), 380.0f);
+    EXPECT_EQ(s.GetPolar().GetNormalizedA(), expected.GetPolar().GetNormalizedA());
+}
+
+// Pilot 0 chosen while the system record cannot be read (it names pilot 1) stays the
+// active pilot at its late read, and his profile is the one flown.
+TEST_F(LateRead, PilotZeroChosenStaysActiveAtTheLateSystemRead) {
+    WriteTree("internal", m_stored);
+    MakeFifo(c_sSystem);
+    ServiceSettings s;
+    s.Pass();
+    ASSERT_EQ(s.GetSystem().GetActiveUserIndex(), 0);
+    s.LoadUser(0);
+    Restore(c_sSystem);
+    s.Pass();
+    s.Pass();
+    ASSERT_TRUE(s.IsRead());
+    EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), 0);
+    EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Anna");
+}
+
+// LoadUser of the pilot whose profile waits to be read merges as the service does.
+TEST_F(LateRead, LoadUserMergesWhatWasSetMeanwhile) {
+    WriteTree("internal", m_stored);
+    MakeFifo(UserFile(c_uiActive));
+    ServiceSettings s;
+    s.Pass();
+    ASSERT_FALSE(s.IsRead());
+    s.SetBallast(0.0f);  // what memory holds already
+    s.GetUser().SetReserve(444.0f);
+    EXPECT_FALSE(s.LoadUser(c_uiActive));
+    EXPECT_EQ(s.GetUser().GetReserve(), 444.0f);
+    Restore(UserFile(c_uiActive));
+    EXPECT_TRUE(s.LoadUser(c_uiActive));
+    EXPECT_EQ(s.GetBallast(), 0.0f);
+    EXPECT_EQ(s.GetUser().GetReserve(), 444.0f);
+    EXPECT_EQ(s.GetUser().GetPilot().GetMass().GetPilot(), 97.0f);
+    EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Carl");
 }
 
 }  // namespace
