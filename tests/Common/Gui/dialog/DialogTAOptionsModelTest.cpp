@@ -68,7 +68,7 @@ TEST_F(DialogTAOptionsModelTest, OnlyTheOptionSwitchedIsStored) {
     OpenInFrame(m_menu);
     SetTA(false, true, 7);  // the late read
     Keys("C");              // auto switch on
-    Keys("3SC");            // Exit
+    Keys("SSSC");           // Exit
     EXPECT_TRUE(TA().IsAutoTA());
     EXPECT_TRUE(TA().IsMCColor());
     EXPECT_EQ(7, TA().GetBeepOffset());
