@@ -33,6 +33,7 @@ fs_test(setup_dialogs_tests
     tests/Common/Gui/dialog/DialogVoiceTest.cpp
     tests/Common/Gui/dialog/DialogPagesTest.cpp
     tests/Common/Gui/dialog/DialogPasswordTest.cpp
+    tests/Common/Gui/dialog/SetupLateReadTest.cpp
     tests/gui/src/dialog/DialogInfoTest.cpp
     tests/gui/src/dialog/DialogFlarmTest.cpp
   LIBS screens

@@ -76,9 +76,11 @@ void DialogNavboxSelectMainPage::UpdateOnEdited() {
     if (pInd == nullptr) {
         return;
     }
-    const bool bSC = pModel->IsSC();
-    pInd->SetNumberOfNavBox(static_cast<uint8_t>(m_itemNrOfNavbox.GetValue()), bSC);
-    pInd->SetNeedle(static_cast<uint8_t>(m_itemNeedleType.GetCurrentItem()), bSC);
+    // The count is the only row that can be edited; the needle, never a row, stays as
+    // memory holds it.
+    if (GetCurrentIndex() == itNumberOfNavboxes) {
+        pInd->SetNumberOfNavBox(static_cast<uint8_t>(m_itemNrOfNavbox.GetValue()), pModel->IsSC());
+    }
 }
 
 void DialogNavboxSelectMainPage::UpdateOnSelected() {

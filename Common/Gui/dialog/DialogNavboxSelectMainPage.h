@@ -31,7 +31,7 @@ public:
     void Init() override;
     int16_t GetCount() const override;
     menu::AbstractItem* GetItem(int16_t iIndex) override;
-    // Stores count and needle for the current mode.
+    // Stores the count for the current mode.
     void UpdateOnEdited() override;
     // "Set navbox" puts the model into navbox editing; the main page takes over.
     void UpdateOnSelected() override;

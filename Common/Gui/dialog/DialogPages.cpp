@@ -8,7 +8,7 @@
 
 namespace dialog {
 
-DialogPages::DialogPages() : m_aItemCB() {
+DialogPages::DialogPages() : m_aItemCB(), m_edited() {
     m_itemTitle.Set(T_D_SETUP_PAGES, BITMAP_D_ICON_PAGES_21_ID);
     m_itemExit.Set(T_D_SETUP_EXIT, BITMAP_D_ICON_CANCEL_32_ID);
     struct Row {
@@ -75,18 +75,31 @@ void DialogPages::Init() {
     m_aItemCB[itTask].SetChecked(rPages.IsTSK());
     m_aItemCB[itAirspace].SetChecked(rPages.IsAirspace());
     m_aItemCB[itGPSInfo].SetChecked(rPages.IsGpsInfo());
+    m_edited.Clear();
+}
+
+void DialogPages::UpdateOnEdited() {
+    m_edited.Mark(GetItemType(GetCurrentIndex()));
 }
 
 void DialogPages::UpdateOnExit() {
     settings::Pages& rPages = SetupSettings().GetUser().GetPages();
-    rPages.SetTA(m_aItemCB[itThermalAssistant].IsChecked() ? 1 : 0);
-    rPages.SetFlarm(m_aItemCB[itFlarm].IsChecked() ? 1 : 0);
-    rPages.SetNRST(m_aItemCB[itNearest].IsChecked() ? 1 : 0);
-    rPages.SetTP(m_aItemCB[itTP].IsChecked() ? 1 : 0);
-    rPages.SetAPT(m_aItemCB[itAPT].IsChecked() ? 1 : 0);
-    rPages.SetTSK(m_aItemCB[itTask].IsChecked() ? 1 : 0);
-    rPages.SetAirspace(m_aItemCB[itAirspace].IsChecked() ? 1 : 0);
-    rPages.SetGpsInfo(m_aItemCB[itGPSInfo].IsChecked() ? 1 : 0);
+    typedef void (settings::Pages::*Setter)(uint8_t);
+    const struct {
+        ItemType eRow;
+        Setter pfSet;
+    } aSwitches[] = {
+        {itThermalAssistant, &settings::Pages::SetTA}, {itFlarm, &settings::Pages::SetFlarm},
+        {itNearest, &settings::Pages::SetNRST},        {itTP, &settings::Pages::SetTP},
+        {itAPT, &settings::Pages::SetAPT},             {itTask, &settings::Pages::SetTSK},
+        {itAirspace, &settings::Pages::SetAirspace},   {itGPSInfo, &settings::Pages::SetGpsInfo},
+    };
+    for (const auto& r : aSwitches) {
+        if (m_edited.IsMarked(r.eRow)) {
+            (rPages.*r.pfSet)(m_aItemCB[r.eRow].IsChecked() ? 1 : 0);
+        }
+    }
+    m_edited.Clear();
 }
 
 }  // namespace dialog

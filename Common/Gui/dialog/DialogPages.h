@@ -1,9 +1,10 @@
-// The pages menu of the setup tree: which optional pages are shown, written into the
-// settings when the menu is left.
+// The pages menu of the setup tree: which optional pages are shown. The switches the
+// pilot changed are written into the settings when the menu is left, each on its own.
 #pragma once
 
 #include <cstdint>
 
+#include "Common/Gui/dialog/EditedRows.h"
 #include "Common/Gui/menu/AbstractMenu.h"
 
 namespace dialog {
@@ -35,6 +36,8 @@ public:
     int16_t GetCount() const override;
     // The row-th enabled logical row; no item beyond the last.
     menu::AbstractItem* GetItem(int16_t iIndex) override;
+    // Notes the switch the pilot changed.
+    void UpdateOnEdited() override;
     void UpdateOnExit() override;
 
     // The logical row of the row-th enabled row, itEmpty beyond.
@@ -43,6 +46,8 @@ public:
 private:
     // Entry i for logical row i; entries 0, 1 and 10 are not used.
     menu::CheckBoxItem m_aItemCB[11];
+    // By logical row.
+    EditedRows m_edited;
 };
 
 }  // namespace dialog

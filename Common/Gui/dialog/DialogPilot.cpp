@@ -127,6 +127,7 @@ DialogPilot::DialogPilot()
       m_itemReserve(),
       m_itemFgMc(),
       m_sbPilots(),
+      m_edited(),
       m_valueMass(),
       m_valueReserve(),
       m_valueFgMc() {
@@ -224,6 +225,7 @@ void DialogPilot::Init() {
     rSettings.LoadUser(uiActive);
 
     UpdatePilotData();
+    m_edited.Clear();
 
     m_sbPilots.Read();
     m_sbPilots.SetCurrentIndex(static_cast<int16_t>(uiActive + 1));
@@ -231,6 +233,16 @@ void DialogPilot::Init() {
 }
 
 void DialogPilot::UpdateOnEdited() {
+    const menu::AbstractItem* pItem = GetCurrentItem();
+    if (pItem == &m_itemWeight[0]) {
+        m_edited.Mark(it2Weight);
+    } else if (pItem == &m_itemReserve) {
+        m_edited.Mark(it2Reserve);
+    } else if (pItem == &m_itemEditName[0]) {
+        m_edited.Mark(it2Name);
+    } else if (pItem == &m_itemEditLastName[0]) {
+        m_edited.Mark(it2LastName);
+    }
     if (!m_sbPilots.IsPilotRow(m_itemSelectBox.GetSelectedIndex())) {
         m_itemSelectBox.SetCurrentItem(SetupSettings().GetSystem().GetActiveUserIndex());
     }
@@ -269,11 +281,13 @@ void DialogPilot::UpdatePilotData() {
 void DialogPilot::UpdateFullName() {
     set::AbstractSettings& rSettings = SetupSettings();
     settings::Pilot& rPilot = rSettings.GetUser().GetPilot();
-    const char* pcName = m_itemEditName[0].GetValue();
-    rPilot.SetName(pcName[0] != '\0' ? pcName : c_pcEmptyName);
-    rPilot.SetSurname(m_itemEditLastName[0].GetValue());
-    rPilot.Set2ndName(m_itemEditName[1].GetValue());
-    rPilot.Set2ndSurname(m_itemEditLastName[1].GetValue());
+    if (m_edited.IsMarked(it2Name)) {
+        const char* pcName = m_itemEditName[0].GetValue();
+        rPilot.SetName(pcName[0] != '\0' ? pcName : c_pcEmptyName);
+    }
+    if (m_edited.IsMarked(it2LastName)) {
+        rPilot.SetSurname(m_itemEditLastName[0].GetValue());
+    }
 
     const uint8_t uiActive = rSettings.GetSystem().GetActiveUserIndex();
     rSettings.UpdateUser(&rPilot, uiActive);
@@ -285,18 +299,22 @@ void DialogPilot::UpdateFullName() {
 void DialogPilot::UpdateOnExit() {
     set::AbstractSettings& rSettings = SetupSettings();
     set::User& rUser = rSettings.GetUser();
-    glider::VariableMass& rMass = rUser.GetPilot().GetMass();
 
-    // Whole units of the rows are written back; a stored value the row could not show
-    // stays until the row is changed.
-    rMass.SetPilot(m_valueMass[0].Store(m_itemWeight[0], false));
-    rMass.SetSecondPilot(m_valueMass[1].Store(m_itemWeight[1], false));
-
-    UpdateFullName();
-
-    rUser.SetReserve(m_valueReserve.Store(m_itemReserve, false));
-    // Never a row: comes back as it was stored.
-    rUser.SetFgMc(m_valueFgMc.Store(m_itemFgMc, true));
+    // Only the rows edited: the others may show what memory held before a late read, or
+    // the placeholders of a pilots list that cannot be read. The copilot and the final
+    // glide MacCready are never rows.
+    if (m_edited.IsMarked(it2Weight)) {
+        // Whole units of the row; a stored value the row could not show stays until the
+        // row is changed.
+        rUser.GetPilot().GetMass().SetPilot(m_valueMass[0].Store(m_itemWeight[0], false));
+    }
+    if (m_edited.IsMarked(it2Name) || m_edited.IsMarked(it2LastName)) {
+        UpdateFullName();
+    }
+    if (m_edited.IsMarked(it2Reserve)) {
+        rUser.SetReserve(m_valueReserve.Store(m_itemReserve, false));
+    }
+    m_edited.Clear();
 
     SetupModel().SaveSettings(true);
 }

@@ -1,10 +1,11 @@
 // The pilot menu of the setup tree: weight and reserve altitude, and on a second-seat unit
-// the active pilot with surname and name. Values are shown in the user's units and
-// written to the pilot profile when the menu is left.
+// the active pilot with surname and name. Values are shown in the user's units; the rows
+// the pilot edited are written to the pilot profile when the menu is left, and no other.
 #pragma once
 
 #include <cstdint>
 
+#include "Common/Gui/dialog/EditedRows.h"
 #include "Common/Gui/dialog/SetupValue.h"
 #include "Common/Gui/menu/AbstractMenu.h"
 #include "Common/Gui/menu/EditIntItem.h"
@@ -76,7 +77,8 @@ public:
     void Init() override;
     int16_t GetCount() const override;
     menu::AbstractItem* GetItem(int16_t iIndex) override;
-    // Back from the pilots list: a row that lists nobody leaves the active pilot chosen.
+    // Notes the row edited. Back from the pilots list: a row that lists nobody leaves the
+    // active pilot chosen.
     void UpdateOnEdited() override;
     void UpdateOnExit() override;
 
@@ -94,6 +96,8 @@ private:
     menu::EditFloatItem m_itemFgMc;
     SelectBoxPilots m_sbPilots;
 
+    // Rows edited since the menu was opened, by ItemType2nd.
+    EditedRows m_edited;
     // The stored values as the rows show them.
     SetupValue m_valueMass[2];
     SetupValue m_valueReserve;

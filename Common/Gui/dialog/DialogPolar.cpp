@@ -108,6 +108,7 @@ DialogPolar::DialogPolar()
       m_bUserPolar(false),
       m_bIsNewPolar(false),
       m_bChosen(false),
+      m_edited(),
       m_iShownSel(2),
       m_iOpenSel(2),
       m_iStoredIndex(-1),
@@ -201,6 +202,7 @@ void DialogPolar::Init() {
     SelectStoredPolar();
     m_bIsNewPolar = false;
     m_bChosen = false;
+    m_edited.Clear();
     Init(false);
 }
 
@@ -284,12 +286,17 @@ void DialogPolar::UpdateOnEdited() {
         if (m_itemSBPolar.GetSelectedIndex() != m_iShownSel) {
             m_bIsNewPolar = true;
             m_bChosen = true;
+            m_edited.Clear();
             Init(true);
             Reset();
         }
         return;
     }
     m_bIsNewPolar = false;
+    const int16_t iRow = GetCurrentIndex();
+    if (iRow >= itA && iRow <= itWing) {
+        m_edited.Mark(iRow);
+    }
     RefuseUnflyableStep();
 }
 
@@ -379,12 +386,46 @@ bool DialogPolar::IsShownPolarFlyable() const {
     return set::AbstractSettings::IsUserPolarUsable(shown);
 }
 
+namespace {
+
+bool IsSame(float f1, float f2) {
+    return f1 == f2 || (std::isnan(f1) && std::isnan(f2));
+}
+
+}  // namespace
+
+void DialogPolar::GetStoredPolar(settings::Glider& rGlider) const {
+    settings::Glider shown = rGlider;
+    GetShownPolar(shown);
+    const struct {
+        int16_t iRow;
+        const SetupValue& rValue;
+        float (settings::Glider::*pfGet)() const;
+        void (settings::Glider::*pfSet)(float);
+    } aRows[] = {
+        {itA, m_valueCoef[0], &settings::Glider::GetUserA, &settings::Glider::SetUserA},
+        {itB, m_valueCoef[1], &settings::Glider::GetUserB, &settings::Glider::SetUserB},
+        {itC, m_valueCoef[2], &settings::Glider::GetUserC, &settings::Glider::SetUserC},
+        {itEmpty, m_valueEmpty, &settings::Glider::GetUserEmpty, &settings::Glider::SetUserEmpty},
+        {itReference, m_valueReference, &settings::Glider::GetUserRef, &settings::Glider::SetUserRef},
+        {itMax, m_valueMax, &settings::Glider::GetUserMax, &settings::Glider::SetUserMax},
+        {itWing, m_valueWing, &settings::Glider::GetUserWing, &settings::Glider::SetUserWing},
+    };
+    for (const auto& r : aRows) {
+        if (m_edited.IsMarked(r.iRow) || IsSame((rGlider.*r.pfGet)(), r.rValue.GetLoaded())) {
+            (rGlider.*r.pfSet)((shown.*r.pfGet)());
+        }
+    }
+}
+
 void DialogPolar::UpdateOnExit() {
     set::AbstractSettings& rSettings = SetupSettings();
-    // Never a row: comes back as it was stored.
-    rSettings.GetSystem().SetBallastDumpFlow(m_valueDumpRate.Store(m_itemBallastDumpRate, true));
+    // The dump rate is never a row: it stays as memory holds it.
     const int32_t iIndex = GetChosenIndex();
-    const bool bFlyable = iIndex >= 0 || IsShownPolarFlyable();
+    settings::Glider& rGlider = rSettings.GetGlider();
+    settings::Glider stored = rGlider;
+    GetStoredPolar(stored);
+    const bool bFlyable = iIndex >= 0 || set::AbstractSettings::IsUserPolarUsable(stored);
     if (!bFlyable) {
         // Left with user polar rows that cannot fly: they are not stored.
         TellCannotFly();
@@ -394,25 +435,29 @@ void DialogPolar::UpdateOnExit() {
         return;
     }
 
-    settings::Glider& rGlider = rSettings.GetGlider();
-    const bool bUnchanged = m_itemSBPolar.GetSelectedIndex() == m_iOpenSel;
+    // Only a glider chosen anew changes the polar index.
+    const bool bNewChoice = m_bChosen && m_itemSBPolar.GetSelectedIndex() != m_iOpenSel;
     bool bNewPolar = m_bIsNewPolar;
     if (iIndex < 0) {
-        // The rows as shown are the record; one that cannot fly is not taken, and the glider
-        // settings keep what they held.
+        // The rows the pilot edited are the record; one that cannot fly is not taken, and
+        // the glider settings keep what they held.
         if (bFlyable) {
-            settings::Glider shown = rGlider;
-            GetShownPolar(shown);
-            shown.SetPolarIndex(bUnchanged && m_iStoredIndex < 0 ? m_iStoredIndex : -1);
-            rGlider = shown;
+            if (bNewChoice) {
+                stored.SetPolarIndex(-1);
+            }
+            rGlider = stored;
         }
         // Taken or not, a user polar brings no empty mass of its own: a type that stays
         // flies with the stored one.
         bNewPolar = false;
     } else {
-        rGlider.SetUserEmpty(m_valueEmpty.Shown(m_itemEmptyMass));
-        // A stored index the list cannot show stays until another glider is chosen.
-        rGlider.SetPolarIndex(bUnchanged ? m_iStoredIndex : iIndex);
+        if (m_bChosen || m_edited.IsMarked(itEmpty)) {
+            // A type chosen brings its own empty mass unless the row was edited since.
+            rGlider.SetUserEmpty(m_valueEmpty.Shown(m_itemEmptyMass));
+        }
+        if (bNewChoice) {
+            rGlider.SetPolarIndex(iIndex);
+        }
     }
     rSettings.UpdatePolar(bNewPolar);
 }

@@ -1,13 +1,14 @@
 // The glider menu of the setup tree: the glider type from the built-in list or the user
 // polar, with its coefficients, masses and wing area (editable for the user polar only).
-// The glider settings are written and the active polar rebuilt when the menu is left; user
-// polar rows that cannot fly are told and not stored.
+// What the pilot chose or edited is written and the active polar rebuilt when the menu is
+// left; user polar rows that cannot fly are told and not stored.
 #pragma once
 
 #include <cstdint>
 
 #include "Common/Application/GliderSimpleData.h"
 #include "Common/Application/GliderSimpleDataCon.h"
+#include "Common/Gui/dialog/EditedRows.h"
 #include "Common/Gui/dialog/SetupValue.h"
 #include "Common/Gui/menu/AbstractMenu.h"
 #include "Common/Gui/menu/EditIntItem.h"
@@ -77,6 +78,10 @@ private:
     bool IsAnyRowChanged() const;
     // The glider settings with the user polar as the rows would store it.
     void GetShownPolar(settings::Glider& rGlider) const;
+    // rGlider (the record in memory) with the user polar rows the pilot edited, and those
+    // left alone whose value memory still holds as they were loaded; a row whose value
+    // memory has taken from a late read since keeps memory's.
+    void GetStoredPolar(settings::Glider& rGlider) const;
     bool IsShownPolarFlyable() const;
     // A polar row's value (A .. wing area), and setting it.
     float GetRowValue(int16_t iRow) const;
@@ -101,6 +106,8 @@ private:
     bool m_bIsNewPolar;
     // A glider was chosen in the list since the menu was opened.
     bool m_bChosen;
+    // Polar rows (itA .. itWing) edited since the menu was opened or a glider chosen.
+    EditedRows m_edited;
 
     // Select row of the entry the rows show, the one shown when the menu was opened, and
     // the stored polar index it came from.

@@ -22,7 +22,7 @@ settings::ThermalAssistant* TaSettings() {
 
 }  // namespace
 
-DialogTAOptionsModel::DialogTAOptionsModel() : m_itemBeepOffset(), m_cbAutoTA(), m_cbMcColor() {
+DialogTAOptionsModel::DialogTAOptionsModel() : m_itemBeepOffset(), m_cbAutoTA(), m_cbMcColor(), m_edited() {
     m_itemExit.Set(T_D_SETUP_EXIT, BITMAP_D_ICON_CANCEL_32_ID);
 
     m_itemBeepOffset.Set(T_D_TA_OPT_BEEP, -1);
@@ -39,6 +39,7 @@ DialogTAOptionsModel::~DialogTAOptionsModel() = default;
 
 void DialogTAOptionsModel::Init() {
     m_itemTitle.Set(T_D_TA_OPT_TITLE, BITMAP_D_ICON_SETUP_21_ID);
+    m_edited.Clear();
     const settings::ThermalAssistant* pTA = TaSettings();
     if (pTA == nullptr) {
         return;
@@ -69,15 +70,26 @@ menu::AbstractItem* DialogTAOptionsModel::GetItem(int16_t iIndex) {
     }
 }
 
+void DialogTAOptionsModel::UpdateOnEdited() {
+    m_edited.Mark(GetCurrentIndex());
+}
+
 void DialogTAOptionsModel::UpdateOnExit() {
     settings::ThermalAssistant* pTA = TaSettings();
     if (pTA != nullptr) {
-        const int32_t iOffset = m_itemBeepOffset.GetValue();
-        pTA->SetAutoTA(m_cbAutoTA.IsChecked() ? 1 : 0);
-        pTA->SetTABeep(iOffset != 0 ? 1 : 0);
-        pTA->SetMCColor(m_cbMcColor.IsChecked() ? 1 : 0);
-        pTA->SetBeepOffset(static_cast<uint8_t>(iOffset));
+        if (m_edited.IsMarked(itAutoTA)) {
+            pTA->SetAutoTA(m_cbAutoTA.IsChecked() ? 1 : 0);
+        }
+        if (m_edited.IsMarked(itMcColor)) {
+            pTA->SetMCColor(m_cbMcColor.IsChecked() ? 1 : 0);
+        }
+        if (m_edited.IsMarked(itBeepOffset)) {
+            const int32_t iOffset = m_itemBeepOffset.GetValue();
+            pTA->SetTABeep(iOffset != 0 ? 1 : 0);
+            pTA->SetBeepOffset(static_cast<uint8_t>(iOffset));
+        }
     }
+    m_edited.Clear();
     Reset();
 }
 

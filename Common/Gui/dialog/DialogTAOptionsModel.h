@@ -1,9 +1,10 @@
 // The options of the thermal assistant page: automatic page switch, MacCready colours and
-// the beep offset. The values are stored when the menu is left.
+// the beep offset. What the pilot changed is stored when the menu is left.
 #pragma once
 
 #include <cstdint>
 
+#include "Common/Gui/dialog/EditedRows.h"
 #include "Common/Gui/menu/AbstractItem.h"
 #include "Common/Gui/menu/AbstractMenu.h"
 #include "Common/Gui/menu/EditIntItem.h"
@@ -30,14 +31,17 @@ public:
     void Init() override;
     int16_t GetCount() const override;
     menu::AbstractItem* GetItem(int16_t iIndex) override;
-    // Stores the options (the beep is on while the offset is not "off") and returns
-    // to the first row.
+    // Notes the row the pilot changed.
+    void UpdateOnEdited() override;
+    // Stores the options the pilot changed (the beep is on while the offset is not "off"),
+    // each flag on its own, and returns to the first row.
     void UpdateOnExit() override;
 
 private:
     menu::EditIntItem m_itemBeepOffset;
     menu::CheckBoxItem m_cbAutoTA;
     menu::CheckBoxItem m_cbMcColor;
+    EditedRows m_edited;
 };
 
 }  // namespace dialog

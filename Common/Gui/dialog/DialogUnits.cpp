@@ -36,6 +36,41 @@ bool IsListed(model::UnitCategory eUC) {
     return eUC >= model::ucAltitude && eUC <= model::ucArea;
 }
 
+void SetUnit(settings::Units& rUnits, model::UnitCategory eUC, uint8_t uiOption) {
+    switch (eUC) {
+        case model::ucAltitude:
+            rUnits.SetAltitude(uiOption);
+            break;
+        case model::ucVario:
+            rUnits.SetVario(uiOption);
+            break;
+        case model::ucDistance:
+            rUnits.SetDistance(uiOption);
+            break;
+        case model::ucSpeed:
+            rUnits.SetSpeed(uiOption);
+            break;
+        case model::ucWindSpeed:
+            rUnits.SetWindSpeed(uiOption);
+            break;
+        case model::ucPressure:
+            rUnits.SetPressure(uiOption);
+            break;
+        case model::ucTemperature:
+            rUnits.SetTemperature(uiOption);
+            break;
+        case model::ucMass:
+            rUnits.SetWeight(uiOption);
+            break;
+        case model::ucArea:
+            rUnits.SetArea(uiOption);
+            break;
+        default:
+            assert(1 == 0);
+            break;
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -67,7 +102,7 @@ const char* SelectBoxUnits::GetEntryText(int16_t i) const {
 // ---------------------------------------------------------------------------
 // DialogUnits
 
-DialogUnits::DialogUnits() : m_aSB(), m_sbUnits() {
+DialogUnits::DialogUnits() : m_aSB(), m_sbUnits(), m_edited(), m_aiShown() {
     m_itemTitle.Set(T_D_SETUP_UNITS, BITMAP_D_ICON_UNITS_21_ID);
     m_itemExit.Set(T_D_SETUP_EXIT, BITMAP_D_ICON_CANCEL_32_ID);
     for (int i = model::ucAltitude; i <= model::ucArea; ++i) {
@@ -111,20 +146,28 @@ void DialogUnits::Init() {
     m_aSB[model::ucTemperature].SetCurrentItem(rUnits.GetTemperature());
     m_aSB[model::ucMass].SetCurrentItem(rUnits.GetWeight());
     m_aSB[model::ucArea].SetCurrentItem(rUnits.GetArea());
+    for (int i = 0; i < model::ucLast; ++i) {
+        m_aiShown[i] = m_aSB[i].GetSelectedIndex();
+    }
+    m_edited.Clear();
+}
+
+void DialogUnits::UpdateOnEdited() {
+    const int16_t iRow = GetCurrentIndex();
+    // Leaving the list on the entry it opened on is no choice.
+    if (iRow >= itAltitude && iRow <= itMass && m_aSB[iRow - 1].GetSelectedIndex() != m_aiShown[iRow - 1]) {
+        m_edited.Mark(iRow - 1);
+    }
 }
 
 void DialogUnits::UpdateOnExit() {
-    // An option outside its list (shown blank) comes back unchanged unless it was chosen anew.
     settings::Units& rUnits = SetupSettings().GetSystem().GetUnits();
-    rUnits.SetAltitude(static_cast<uint8_t>(m_aSB[model::ucAltitude].GetCurrentItem()));
-    rUnits.SetVario(static_cast<uint8_t>(m_aSB[model::ucVario].GetCurrentItem()));
-    rUnits.SetDistance(static_cast<uint8_t>(m_aSB[model::ucDistance].GetCurrentItem()));
-    rUnits.SetSpeed(static_cast<uint8_t>(m_aSB[model::ucSpeed].GetCurrentItem()));
-    rUnits.SetWindSpeed(static_cast<uint8_t>(m_aSB[model::ucWindSpeed].GetCurrentItem()));
-    rUnits.SetPressure(static_cast<uint8_t>(m_aSB[model::ucPressure].GetCurrentItem()));
-    rUnits.SetTemperature(static_cast<uint8_t>(m_aSB[model::ucTemperature].GetCurrentItem()));
-    rUnits.SetWeight(static_cast<uint8_t>(m_aSB[model::ucMass].GetCurrentItem()));
-    rUnits.SetArea(static_cast<uint8_t>(m_aSB[model::ucArea].GetCurrentItem()));
+    for (int i = model::ucAltitude; i <= model::ucArea; ++i) {
+        if (m_edited.IsMarked(i)) {
+            SetUnit(rUnits, static_cast<model::UnitCategory>(i), static_cast<uint8_t>(m_aSB[i].GetCurrentItem()));
+        }
+    }
+    m_edited.Clear();
 }
 
 }  // namespace dialog

@@ -26,6 +26,15 @@ const int32_t c_iFreqMax = 2000;
 const int32_t c_iFreqGap = 50;
 const uint8_t c_uiSCModeSpeed = 2;
 
+// The row's choice differs from the entry it showed, which it then shows.
+bool IsNewChoice(const menu::SelectBoxItem& rItem, int16_t& riShown) {
+    if (rItem.GetSelectedIndex() == riShown) {
+        return false;
+    }
+    riShown = rItem.GetSelectedIndex();
+    return true;
+}
+
 // Vario unit options: m/s, knots, feet per minute. Speed options: km/h, mph, knots.
 const uint8_t c_uiVarioKts = 1;
 const uint8_t c_uiVarioFpm = 2;
@@ -140,6 +149,9 @@ DialogVarioSC::DialogVarioSC()
       m_sbMode(),
       m_sbSwitch(),
       m_iRange(0),
+      m_iShownSensor(0),
+      m_iShownMode(0),
+      m_iShownSwitch(0),
       m_pfScale(nullptr),
       m_fSCSpeedStored(0.0f) {
     m_itemTitle.Set(T_D_SETUP_VARIO_SC, BITMAP_D_ICON_VARIOSC_21_ID);
@@ -282,6 +294,9 @@ void DialogVarioSC::Init() {
     m_itemSCMode.SetCurrentItem(rVario.GetScMode());
     m_itemSCSwitch.SetCurrentItem(rSystem.GetScSwitch());
     m_itemAltitudeSensor.SetCurrentItem(static_cast<int16_t>(rVario.GetAltitudeSensor()));
+    m_iShownMode = m_itemSCMode.GetSelectedIndex();
+    m_iShownSwitch = m_itemSCSwitch.GetSelectedIndex();
+    m_iShownSensor = m_itemAltitudeSensor.GetSelectedIndex();
     m_itemSCSilence.SetRange(SetupModel().Convert(0.001f, model::ucVario, true),
                              SetupModel().Convert(settings::VarioSc::c_rScSilence.fHigh, model::ucVario, true));
     m_valueSCSilence.Load(m_itemSCSilence, rVario.GetScSilence(), model::ucVario);
@@ -350,40 +365,79 @@ void DialogVarioSC::UpdateOnEdited() {
     settings::VarioSc& rVario = rSettings.GetUser().GetVarioSc();
     set::System& rSystem = rSettings.GetSystem();
 
-    // Every row is written; rows still showing what was loaded give the stored value back.
-    rVario.SetZeroVarioFrequency(ToHz(m_valueFreqZero.Store(m_itemFreqZero, true)));
-    rVario.SetPositiveVarioFrequency(ToHz(m_valueFreqPos.Store(m_itemFreqPos, true)));
-    rVario.SetNegativeVarioFrequency(ToHz(m_valueFreqNeg.Store(m_itemFreqNeg, true)));
-    rVario.SetFilter(m_valueFilter.Store(m_itemFilter, true));
-    rSystem.SetTelevel(m_valueTELevel.Store(m_itemTELevel, true));
-    rVario.SetIntTime(static_cast<uint16_t>(common::Round(m_valueIntTime.Store(m_itemIntTime, true))));
-    rVario.SetScMode(static_cast<uint8_t>(m_itemSCMode.GetCurrentItem()));
-    rSystem.SetScSwitch(static_cast<uint8_t>(m_itemSCSwitch.GetCurrentItem()));
-    rVario.SetAltitudeSensor(static_cast<settings::VarioSc::AltitudeSensor>(m_itemAltitudeSensor.GetCurrentItem()));
-    rVario.SetScSilence(m_valueSCSilence.Store(m_itemSCSilence, true));
-
-    const int iRange = m_itemRange.GetCurrentItem();
-    const float fRange = (iRange >= 0 && iRange < 3) ? c_afRange[iRange] : 5.0f;
-    if (iRange != m_iRange) {
-        if (m_pfScale != nullptr && m_pfScale->isValid()) {
-            m_pfScale->execute(fRange);
-        }
-        m_iRange = iRange;
+    // Only the row edited is written: the others may show what memory held before a late read.
+    switch (EnabledItemId(GetCurrentIndex(), itLast)) {
+        case itZeroFreq:
+            rVario.SetZeroVarioFrequency(ToHz(m_valueFreqZero.Store(m_itemFreqZero, true)));
+            break;
+        case itPosFreq:
+            rVario.SetPositiveVarioFrequency(ToHz(m_valueFreqPos.Store(m_itemFreqPos, true)));
+            break;
+        case itNegFreq:
+            rVario.SetNegativeVarioFrequency(ToHz(m_valueFreqNeg.Store(m_itemFreqNeg, true)));
+            break;
+        case itFilter:
+            rVario.SetFilter(m_valueFilter.Store(m_itemFilter, true));
+            break;
+        case itTELevel:
+            rSystem.SetTelevel(m_valueTELevel.Store(m_itemTELevel, true));
+            break;
+        case itIntTime:
+            rVario.SetIntTime(static_cast<uint16_t>(common::Round(m_valueIntTime.Store(m_itemIntTime, true))));
+            break;
+        case itSCMode:
+            if (IsNewChoice(m_itemSCMode, m_iShownMode)) {
+                rVario.SetScMode(static_cast<uint8_t>(m_itemSCMode.GetCurrentItem()));
+            }
+            break;
+        case itSCSwitch:
+            if (IsNewChoice(m_itemSCSwitch, m_iShownSwitch)) {
+                rSystem.SetScSwitch(static_cast<uint8_t>(m_itemSCSwitch.GetCurrentItem()));
+            }
+            break;
+        case itAltitudeRange:
+            if (IsNewChoice(m_itemAltitudeSensor, m_iShownSensor)) {
+                rVario.SetAltitudeSensor(
+                    static_cast<settings::VarioSc::AltitudeSensor>(m_itemAltitudeSensor.GetCurrentItem()));
+            }
+            break;
+        case itSCSilence:
+            rVario.SetScSilence(m_valueSCSilence.Store(m_itemSCSilence, true));
+            break;
+        case itRange:
+            StoreRange(rVario);
+            break;
+        case itSCSpeed:
+            rVario.SetScSpeed(m_valueSCSpeed.IsUnchanged(m_itemSCSpeed)
+                                  ? m_fSCSpeedStored
+                                  : ToMps(static_cast<float>(m_itemSCSpeed.GetValue()), SCSpeedUnit()));
+            break;
+        case itVarioSilence:
+            rVario.SetVarioSilence(m_valueVarioSilence.Store(m_itemVarioSilence, true));
+            break;
+        case itMaxScSpeed:
+            rVario.SetMaxScSpeed(m_valueMaxScSpeed.Store(m_itemMaxScSpeed, true));
+            break;
+        default:
+            break;
     }
-    rVario.SetRange(fRange);
-    rModel.SetVarioScale(fRange);
 
     m_itemSCSpeed.SetEnabled(rVario.GetScMode() == c_uiSCModeSpeed);
-
-    const float fSCSpeed = m_valueSCSpeed.IsUnchanged(m_itemSCSpeed)
-                               ? m_fSCSpeedStored
-                               : ToMps(static_cast<float>(m_itemSCSpeed.GetValue()), SCSpeedUnit());
-    rVario.SetScSpeed(fSCSpeed);
-    rVario.SetVarioSilence(m_valueVarioSilence.Store(m_itemVarioSilence, true));
-    rVario.SetMaxScSpeed(m_valueMaxScSpeed.Store(m_itemMaxScSpeed, true));
-
     rModel.SetVarioScale(rVario.GetRange());
     RefreshValues();
+}
+
+void DialogVarioSC::StoreRange(settings::VarioSc& rVario) {
+    const int iRange = m_itemRange.GetCurrentItem();
+    if (iRange == m_iRange) {
+        return;  // the range shown: no choice
+    }
+    const float fRange = (iRange >= 0 && iRange < 3) ? c_afRange[iRange] : 5.0f;
+    if (m_pfScale != nullptr && m_pfScale->isValid()) {
+        m_pfScale->execute(fRange);
+    }
+    m_iRange = iRange;
+    rVario.SetRange(fRange);
 }
 
 void DialogVarioSC::UpdateOnSelected() {

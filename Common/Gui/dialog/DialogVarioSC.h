@@ -1,13 +1,14 @@
 // The vario and speed-command menu of the setup tree: audio tones, range, filter, TE level,
-// integration time, silence bands and the speed command. Every value is written into the
-// settings as soon as any row has been edited; the range also goes to the model and the
-// vario dial at once.
+// integration time, silence bands and the speed command. A row's value is written into the
+// settings as soon as that row has been edited, and no other; the range also goes to the
+// model and the vario dial at once.
 #pragma once
 
 #include <cstdint>
 
 #include <touchgfx/Callback.hpp>
 
+#include "Common/Application/CommonSettings.h"
 #include "Common/Gui/dialog/SetupSelectBox.h"
 #include "Common/Gui/dialog/SetupValue.h"
 #include "Common/Gui/menu/AbstractMenu.h"
@@ -98,6 +99,8 @@ private:
     void RefreshValues();
     void ApplyFrequencyLimits();
     menu::AbstractItem* GetLogicalItem(int iId);
+    // The chosen range into the settings, the dial told when it changed.
+    void StoreRange(settings::VarioSc& rVario);
 
     menu::SelectBoxItem m_itemAltitudeSensor;
     menu::EditIntItem m_itemFreqZero;
@@ -119,6 +122,11 @@ private:
     SelectBoxSCMode m_sbMode;
     SelectBoxSCSwitch m_sbSwitch;
     int32_t m_iRange;
+    // The entries the altitude sensor, SC mode and SC switch rows show as chosen: leaving a
+    // list on that entry is no edit.
+    int16_t m_iShownSensor;
+    int16_t m_iShownMode;
+    int16_t m_iShownSwitch;
 
     touchgfx::GenericCallback<float>* m_pfScale;
     // The stored values as the rows show them; unchanged rows write them back as stored.

@@ -73,10 +73,13 @@ void DialogVoice::Init() {
 }
 
 void DialogVoice::UpdateOnEdited() {
+    // Only the row edited: the volume, or its own flag bit of the word.
     settings::Voice& rVoice = SetupSettings().GetUser().GetVoice();
-    rVoice.SetVolume(static_cast<uint8_t>(common::Round(m_valueVolume.Store(m_itemVolume, true))));
-    // Only the five flag bits change; the other bits of the word stay.
-    for (int i = 0; i < c_iCheckBoxes; ++i) {
+    const int16_t iRow = GetCurrentIndex();
+    if (iRow == itVolume) {
+        rVoice.SetVolume(static_cast<uint8_t>(common::Round(m_valueVolume.Store(m_itemVolume, true))));
+    } else if (iRow >= itCheckBoxBegin && iRow < itCheckBoxFinish) {
+        const int i = iRow - itCheckBoxBegin;
         rVoice.GetVoiceFlags().Set(c_aeFlag[i], m_itemCB[i].IsChecked());
     }
 }

@@ -49,6 +49,8 @@ public:
     float Shown(const menu::EditIntItem& rItem) const;
     float Shown(const menu::EditFloatItem& rItem) const;
 
+    // The SI value Load was given.
+    float GetLoaded() const { return m_fLoaded; }
     // The row still shows what Load gave it.
     bool IsUnchanged(const menu::EditIntItem& rItem) const { return rItem.GetValue() == m_iShown; }
     bool IsUnchanged(const menu::EditFloatItem& rItem) const { return rItem.GetValue() == m_fShown; }

@@ -89,24 +89,19 @@ TEST_F(DialogPilotTest, PoundsRangeAndConversion) {
     EXPECT_NEAR(90.8f, stored->GetUser().GetPilot().GetMass().GetPilot(), 0.01f);
 }
 
-TEST_F(DialogPilotTest, UntouchedValuesSettleOnWholeUnitsAndThenStay) {
+TEST_F(DialogPilotTest, UntouchedValuesStayAsStored) {
     Store().GetSystem().GetUnits().SetWeight(1);
     SetMasses(80.3f, 75.4f);
+    Store().GetUser().SetReserve(123.4f);
     WriteAndReload();
 
-    float afAfter[3];
-    for (float& f : afAfter) {
-        OpenPilot();
-        Keys("S");
-        LeaveAll(dialog::DialogPilot::itExit);
-        setuptest::StoredSettings stored;
-        f = stored->GetUser().GetPilot().GetMass().GetSecondPilot();
-        m_iExits = 0;
-    }
-    // The copilot mass is rewritten as a whole number of pounds (166 lb), then no more drift.
-    EXPECT_NEAR(166.0f * 0.454f, afAfter[0], 0.01f);
-    EXPECT_FLOAT_EQ(afAfter[0], afAfter[1]);
-    EXPECT_FLOAT_EQ(afAfter[1], afAfter[2]);
+    OpenPilot();
+    Keys("S");
+    LeaveAll(dialog::DialogPilot::itExit);
+    setuptest::StoredSettings stored;
+    EXPECT_FLOAT_EQ(80.3f, stored->GetUser().GetPilot().GetMass().GetPilot());
+    EXPECT_FLOAT_EQ(75.4f, stored->GetUser().GetPilot().GetMass().GetSecondPilot());
+    EXPECT_FLOAT_EQ(123.4f, stored->GetUser().GetReserve());
 }
 
 // A stored mass or reserve that the menu cannot set is damaged: read as its default, shown

@@ -61,5 +61,19 @@ TEST_F(DialogTAOptionsModelTest, StoredOnlyWhenLeftAndBeepFollowsTheOffset) {
     EXPECT_TRUE(TA().IsTABeep());
 }
 
+// Memory changed while the menu is open (a late read of the profile): leaving writes the
+// option the pilot switched, flag by flag, and nothing it only showed.
+TEST_F(DialogTAOptionsModelTest, OnlyTheOptionSwitchedIsStored) {
+    SetTA(false, false, 1);
+    OpenInFrame(m_menu);
+    SetTA(false, true, 7);  // the late read
+    Keys("C");              // auto switch on
+    Keys("SSSC");           // Exit
+    EXPECT_TRUE(TA().IsAutoTA());
+    EXPECT_TRUE(TA().IsMCColor());
+    EXPECT_EQ(7, TA().GetBeepOffset());
+    EXPECT_TRUE(TA().IsTABeep());
+}
+
 }  // namespace
 }  // namespace pagemaintest

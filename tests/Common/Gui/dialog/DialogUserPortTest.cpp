@@ -31,14 +31,17 @@ TEST_F(DialogUserPortTest, TheChosenBaudRateIsStoredWhenLeft) {
     EXPECT_EQ(38400u, stored->GetSystem().GetNmea().GetUserBaudrate());
 }
 
-TEST_F(DialogUserPortTest, AnUnknownBaudRateShowsTheFirstAndBecomesIt) {
+// Shown as the first rate and kept until a rate is chosen; leaving the list on the rate
+// shown chooses none.
+TEST_F(DialogUserPortTest, AnUnknownBaudRateShowsTheFirstAndIsKeptUntilOneIsChosen) {
     Nmea().SetUserBaudrate(12345);
     WriteAndReload();
     OpenFromSetup(m_setup, dialog::DialogSetup::itDataPort);
     EXPECT_EQ("BR4800", RowValue(2));
+    Keys("CSWC");  // the list, down and back up, the rate shown
     LeaveToSetupAndExit(m_setup);
     setuptest::StoredSettings stored;
-    EXPECT_EQ(4800u, stored->GetSystem().GetNmea().GetUserBaudrate());
+    EXPECT_EQ(12345u, stored->GetSystem().GetNmea().GetUserBaudrate());
 }
 
 TEST(BaudRateTable, IndicesAndValues) {

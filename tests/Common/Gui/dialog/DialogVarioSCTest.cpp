@@ -131,8 +131,12 @@ TEST_F(DialogVarioSCTest, RangeTwoAndAHalfAndAnUnknownRange) {
     GoTo(DialogVarioSC::itRange);
     EXPECT_EQ("", RowValue(2));
     Save("vario_unknown_range");
+    // An edit of another row leaves it; a range chosen is one of the table.
     GoTo(DialogVarioSC::itFilter);
     Keys("CSCC");
+    EXPECT_FLOAT_EQ(7.0f, Vario().GetRange());
+    GoTo(DialogVarioSC::itRange);
+    Keys("CSC");
     EXPECT_FLOAT_EQ(5.0f, Vario().GetRange());
 }
 

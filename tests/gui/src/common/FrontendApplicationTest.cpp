@@ -818,3 +818,92 @@ TEST_F(FrontendApplicationTest, WhatALateReadBringsIsInForceAtOnce) {
     ASSERT_TRUE(h.Shows<MiniPageMainView>());
     EXPECT_EQ(data::indFlightLevel, static_cast<MiniPageMainView&>(h.View()).GetHostedPage().GetNavBox(0).GetType());
 }
+
+namespace {
+
+const char* const c_pcProfile0 = "internal/USERS/0.user";
+const char* const c_pcUserList = "internal/USERS/users.list";
+
+// Moves the shown menu's highlight to its exit row and takes it.
+void LeaveMenu(FrontEndHarness& h) {
+    for (int i = 0; i < 20; ++i) {
+        menu::AbstractMenu* pMenu = frontendtest::SharedDialog().GetDialog();
+        ASSERT_NE(nullptr, pMenu);
+        if (pMenu->GetCurrentItem() != nullptr && pMenu->GetCurrentItem()->IsExit()) {
+            break;
+        }
+        h.Press(testsupport::KEY_CW);
+    }
+    h.Press(testsupport::KEY_OK);
+}
+
+}  // namespace
+
+// Setup -> Pilot opened while the pilot's profile (97 kg) cannot be read shows the defaults;
+// the profile reads while the menu is open and the pilot leaves without an edit: his 97 kg
+// are stored. With the pilots list unreadable too, neither placeholder names nor the list
+// are written: once it reads again, both pilots are listed as before.
+TEST_F(FrontendApplicationTest, ThePilotMenuLeftUntouchedAcrossALateReadWritesNothingItShowed) {
+    for (const bool bList : {false, true}) {
+        SCOPED_TRACE(bList ? "pilots list unreadable too" : "profile unreadable");
+        frontendtest::LeaveSettingsUnread();
+        ASSERT_FALSE(Device().GetSettings()->IsRead());
+        {
+            set::Settings stored;
+            ASSERT_TRUE(stored.ReadSystem(true));
+            for (uint8_t ui = 0; ui < 2; ++ui) {
+                ASSERT_TRUE(stored.ReadUser(ui, false, nullptr, true));
+                stored.GetUser().GetPilot().SetName(ui == 0 ? "CARL" : "EVA");
+                stored.GetUser().GetPilot().SetSurname(ui == 0 ? "DORN" : "FINK");
+                stored.GetUser().GetPilot().GetMass().SetPilot(ui == 0 ? 97.0f : 70.0f);
+                ASSERT_TRUE(stored.WriteUser(ui, false, false));
+            }
+            stored.RefreshUserList();  // with the free slot 2
+            stored.GetSystem().SetActiveUserIndex(0);
+            ASSERT_TRUE(stored.WriteSystem(false, false));
+        }
+        const std::string sList = bList ? MakeUnreadable(c_pcUserList) : std::string();
+        const std::string sProfile = MakeUnreadable(c_pcProfile0);
+        ClockAndLanguage restore;
+
+        {
+            FrontEndHarness h;
+            ASSERT_TRUE(Start(h, false));
+            h.Press(testsupport::KEY_CCW);
+            ASSERT_TRUE(h.Shows<MiniPageSetupView>());
+            h.Press(testsupport::KEY_OK);  // the setup menu, on Pilot
+            h.Press(testsupport::KEY_OK);
+            menu::AbstractMenu* pMenu = frontendtest::SharedDialog().GetDialog();
+            ASSERT_NE(nullptr, pMenu);
+            ASSERT_EQ(T_D_SETUP_PILOT, pMenu->GetItem(0)->GetTextID());
+            ASSERT_FALSE(Device().GetSettings()->IsRead());
+
+            PutBack(c_pcProfile0, sProfile);
+            for (int i = 0; i < 3 && !Device().GetSettings()->IsRead(); ++i) {
+                g_iSeconds += 2;
+                ASSERT_TRUE(h.StepUntilModelUpdate());
+            }
+            ASSERT_TRUE(Device().GetSettings()->IsRead());
+            ASSERT_EQ(pMenu, frontendtest::SharedDialog().GetDialog());
+            LeaveMenu(h);  // the pilot menu
+            LeaveMenu(h);  // the setup menu, which saves
+            EXPECT_FALSE(Device().IsMenuMode());
+        }
+
+        set::Settings stored;
+        ASSERT_TRUE(stored.ReadSystem(true));
+        stored.ReadUser(0, false, nullptr, true);
+        EXPECT_FLOAT_EQ(97.0f, stored.GetUser().GetPilot().GetMass().GetPilot());
+        EXPECT_STREQ("CARL", stored.GetUser().GetPilot().GetName());
+        EXPECT_STREQ("DORN", stored.GetUser().GetPilot().GetSurname());
+        if (bList) {
+            EXPECT_TRUE(std::filesystem::is_fifo(c_pcUserList));
+            PutBack(c_pcUserList, sList);
+        }
+        // The list as the next start builds it.
+        stored.RefreshUserList();
+        ASSERT_EQ(3, stored.GetUsersCount());
+        EXPECT_STREQ("CARL", stored.GetMorlaUser(0)->GetName());
+        EXPECT_STREQ("EVA", stored.GetMorlaUser(1)->GetName());
+    }
+}
