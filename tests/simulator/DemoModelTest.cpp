@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,7 @@
 #include "Common/Application/AbstractSettings.h"
 #include "Common/Application/CommonSettings.h"
 #include "Common/Application/FileManager.h"
+#include "Common/Application/Settings.h"
 #include "Common/Application/VoiceAnnouncement.h"
 #include "Common/Application/VoicePlayer.h"
 #include "Common/Fat/FaultHook.h"
@@ -1042,6 +1044,48 @@ TEST_F(DeviceModelTest, UpdatesReadTheSettingsFiles) {
     // A setting saved now is in the files of the next start.
     m.SetQNH(1001.0f, true);
     EXPECT_TRUE(m.GetSettings()->SaveSettings(false, false));
+}
+
+// The fixed page set the page check keeps in the profile is no setting of the pilot's:
+// a profile read late keeps its own page choices (here the FLARM page off).
+TEST_F(DeviceModelTest, ThePageCheckKeepsNoPageOfAProfileReadLate) {
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+        s.GetUser().GetPages().SetFlarm(0);
+        ASSERT_TRUE(s.WriteUser(0, false, false));
+    }
+    const std::string sProfile = "internal/USERS/0.user";
+    const std::string sStored = ReadFile(sProfile);
+    fs::remove(sProfile);
+    ASSERT_EQ(::mkfifo(sProfile.c_str(), 0666), 0);
+
+    TestModel m;
+    const auto tEnd = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!m.Settings().IsReadTried() && std::chrono::steady_clock::now() < tEnd) {
+        m.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(m.Settings().IsReadTried());
+    ASSERT_FALSE(m.Settings().IsRead());
+    EXPECT_EQ(m.GetPageCount(), 7);  // the defaults: FLARM page on
+
+    fs::remove(sProfile);
+    WriteFile(sProfile, sStored);
+    while (!m.Settings().IsRead() && std::chrono::steady_clock::now() < tEnd) {
+        m.Update();
+        m.GetPageCount();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(m.Settings().IsRead());
+    EXPECT_FALSE(m.Pages().IsFlarm());
+    EXPECT_EQ(m.GetPageCount(), 6);
+    ASSERT_TRUE(m.Settings().SaveSettings(false, false));
+    set::Settings stored;
+    ASSERT_TRUE(stored.ReadSystem(true));
+    ASSERT_TRUE(stored.ReadUser(0, false, nullptr, true));
+    EXPECT_FALSE(stored.GetUser().GetPages().IsFlarm());
 }
 
 // ---------------------------------------------------------------------------
