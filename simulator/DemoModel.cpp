@@ -249,7 +249,11 @@ bool DeviceModel::TakeSettingsRead() {
 void DeviceModel::UpdateSecond(float fV, float fW) {
     m_aPFLAU.m_iBearingRel = static_cast<int16_t>((m_aPFLAU.m_iBearingRel + 1) % 360);
 
-    m_simpleLogger.ReadAgain();  // a logbook the start could not read
+    // A logbook the start could not read; what this run recorded meanwhile
+    // is stored with it once it reads.
+    if (!m_simpleLogger.ReadAgainAndStore()) {
+        Tell(nLogbookNotSaved);
+    }
     DetectFlyingState();
     AdvanceTime();
 

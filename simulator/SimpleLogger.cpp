@@ -88,6 +88,16 @@ bool SimpleLogger::ReadAgain() {
     return true;
 }
 
+bool SimpleLogger::ReadAgainAndStore() {
+    if (!m_bUnread || !ReadAgain()) {
+        return true;
+    }
+    if (!m_bNewTakeoff && m_uiNewFlights == 0) {
+        return true;  // the record is the stored one
+    }
+    return Burn();
+}
+
 bool SimpleLogger::Burn() {
     if (!ReadAgain()) {
         return false;  // never over a logbook that could not be read

@@ -46,10 +46,11 @@ public:
     // the name that cannot be opened or read: the record is all zero, and no
     // save writes over that file until a later read of it succeeds.
     bool ReadData();
-    // While the file could not be read: reads it again, keeping in front what
-    // this run recorded since (its take-off, its flights). true when the
-    // record now holds what is stored.
-    bool ReadAgain();
+    // While the file could not be read: reads it again (ReadAgain); when this
+    // run recorded anything since (a take-off, flights, a clearing), the
+    // merged record is stored at once. false only when that store fails: the
+    // record stays for the next save.
+    bool ReadAgainAndStore();
     bool IsUnread() const { return m_bUnread; }
     // Sets the checksum and stores the whole record; on failure the previous
     // file stays. A file not read yet is read first (ReadAgain); while that
@@ -99,6 +100,10 @@ private:
     // Reads the file into the record (all zero first); false when a file
     // stands there that cannot be opened or read.
     bool Load();
+    // While the file could not be read: reads it again, keeping in front what
+    // this run recorded since (its take-off, its flights). true when the
+    // record now holds what is stored.
+    bool ReadAgain();
 
     bool m_bUnread;         // a file stands at the name that could not be read
     bool m_bNewTakeoff;     // the take-off fields are this run's

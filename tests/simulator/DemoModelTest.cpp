@@ -1,5 +1,7 @@
 #include "simulator/DemoModel.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -602,15 +604,18 @@ TEST_F(DeviceModelTest, AFailedLogbookEntryOrSaveIsTold) {
     }
 }
 
+// Stores a logbook of three flights, 600 s, 1200 s and 1800 s, the last newest.
+void StoreThreeFlights() {
+    model::SimpleLogger log;
+    for (uint32_t ui = 1; ui <= 3; ++ui) {
+        ASSERT_TRUE(log.AddNewFlightToLogbook(2457000 + int(ui), 36000, 600 * ui));
+    }
+}
+
 // A logbook the start cannot read is told and kept; it is read again a
 // simulated second later, and the next flight goes in front of its flights.
 TEST_F(DeviceModelTest, ALogbookTheStartCannotReadIsToldAndKept) {
-    {
-        model::SimpleLogger log;
-        for (uint32_t ui = 1; ui <= 3; ++ui) {
-            ASSERT_TRUE(log.AddNewFlightToLogbook(2457000 + int(ui), 36000, 600 * ui));
-        }
-    }
+    StoreThreeFlights();
     const std::string sStored = ReadFile("internal/logData.dat");
     uint32_t uiReads = 0;
     {
@@ -641,6 +646,109 @@ TEST_F(DeviceModelTest, ALogbookTheStartCannotReadIsToldAndKept) {
     const uint32_t auiDurations[] = {10, 1800, 1200, 600, 0};
     for (size_t ui = 0; ui < 5; ++ui) {
         EXPECT_EQ(again.GetSimpleLogbookItem()[ui].uiDuration, auiDurations[ui]) << "flight " << ui;
+    }
+}
+
+// The flights' durations, newest first, up to the first empty item.
+std::vector<uint32_t> Durations(const SimpleLogbookItem* pItems) {
+    std::vector<uint32_t> v;
+    for (size_t ui = 0; ui < DeviceModel::SimpleLogger::c_uiItems && pItems[ui].uiDuration != 0; ++ui) {
+        v.push_back(pItems[ui].uiDuration);
+    }
+    return v;
+}
+
+// What this run recorded while the logbook could not be read (a FIFO at its
+// name) is stored as soon as it reads again: a landed flight in front of the
+// stored flights and once, a take-off with the flight under way; a store then
+// that fails is told, the file kept, and the next save stores it all.
+TEST_F(DeviceModelTest, WhatThisRunRecordedIsStoredOnceTheLogbookReads) {
+    struct Case {
+        const char* pcName;
+        bool bLands;       // the flight lands while the logbook cannot be read
+        bool bStoreFails;  // the store after the late read fails
+    };
+    const Case aCases[] = {
+        {"landed", true, false},
+        {"under way", false, false},
+        {"landed, the store fails", true, true},
+        {"under way, the store fails", false, true},
+    };
+    const std::vector<uint32_t> vStored = {1800, 1200, 600};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pcName);
+        fs::remove_all("internal");
+        StoreThreeFlights();
+        const std::string sStored = ReadFile("internal/logData.dat");
+        fs::rename("internal/logData.dat", "internal/logData.keep");
+        ASSERT_EQ(mkfifo("internal/logData.dat", 0600), 0);
+
+        TestModel m;
+        ASSERT_TRUE(m.Settings().ReadSystem(true));
+        ASSERT_TRUE(m.Settings().ReadUser(0, false, nullptr, true));
+        FrontEnd fe(m);
+        m.SetTimeUTC(40000.0f);
+        fe.Seconds(1);
+        m.SetSim(0.0f, 0.0f, 20.0f);
+        fe.Seconds(10);
+        ASSERT_TRUE(m.IsFlying());
+        const uint32_t uiTakeoff = m.Logger().uiTakeoffTime;
+        if (c.bLands) {
+            m.SetSim(0.0f, 0.0f, 0.0f);
+            fe.Seconds(2);
+            ASSERT_FALSE(m.IsFlying());
+        }
+        EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nLogbookNotSaved);
+        EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNone);
+        EXPECT_TRUE(m.IsLogbookUnreadable());
+        EXPECT_TRUE(fs::is_fifo("internal/logData.dat"));
+        std::vector<uint32_t> vRun;
+        if (c.bLands) {
+            ASSERT_EQ(Durations(m.GetSimpleLogbookItem()).size(), 1u);
+            vRun.push_back(m.GetSimpleLogbookItem()[0].uiDuration);
+        }
+
+        // The logbook reads again.
+        fs::remove("internal/logData.dat");
+        fs::rename("internal/logData.keep", "internal/logData.dat");
+        if (c.bStoreFails) {
+            fs::create_directories("internal/logData.tmp");  // no file can be written
+        }
+        fe.Seconds(1);
+        EXPECT_FALSE(m.IsLogbookUnreadable());
+        EXPECT_EQ(m.TakeNotice(), c.bStoreFails ? model::AbstractModel::nLogbookNotSaved : model::AbstractModel::nNone);
+        fe.Seconds(1);
+        EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNone);  // told once
+        std::vector<uint32_t> vWanted = vRun;
+        vWanted.insert(vWanted.end(), vStored.begin(), vStored.end());
+        EXPECT_EQ(Durations(m.GetSimpleLogbookItem()), vWanted);
+        if (c.bStoreFails) {
+            EXPECT_EQ(ReadFile("internal/logData.dat"), sStored);
+            fs::remove("internal/logData.tmp");
+        } else {
+            // As the next start finds it.
+            TestModel next;
+            EXPECT_EQ(next.TakeNotice(), model::AbstractModel::nNone);
+            EXPECT_EQ(Durations(next.GetSimpleLogbookItem()), vWanted);
+            EXPECT_EQ(next.Logger().uiTakeoffTime, uiTakeoff);
+            EXPECT_EQ(next.Logger().bIsFlying, c.bLands ? 0 : 1);
+            EXPECT_EQ(next.Logger().bIsValid, 1);
+        }
+
+        // The next landing (of this flight or of one more) stores what is in
+        // memory, nothing twice.
+        if (c.bLands) {
+            m.SetSim(0.0f, 0.0f, 20.0f);
+            fe.Seconds(5);
+        }
+        m.SetSim(0.0f, 0.0f, 0.0f);
+        fe.Seconds(2);
+        ASSERT_FALSE(m.IsFlying());
+        vWanted.insert(vWanted.begin(), m.GetSimpleLogbookItem()[0].uiDuration);
+        EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNone);
+        TestModel next;
+        EXPECT_EQ(Durations(next.GetSimpleLogbookItem()), vWanted);
+        EXPECT_EQ(Durations(m.GetSimpleLogbookItem()), vWanted);
     }
 }
 

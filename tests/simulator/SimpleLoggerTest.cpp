@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Common/CRC/CRC32.h"
 #include "Common/Fat/FaultHook.h"
@@ -34,6 +35,15 @@ void FillTakeoff(model::SimpleLogger& log) {
     log.iTakeoffJD = 2457024;
     log.uiTakeoffTime = 36000;
     log.bIsFlying = 1;
+}
+
+// Stores three flights, 600 s, 1200 s and 1800 s, the last newest.
+void StoreThreeFlights() {
+    model::SimpleLogger log;
+    FillTakeoff(log);
+    for (uint32_t ui = 1; ui <= 3; ++ui) {
+        ASSERT_TRUE(log.AddNewFlightToLogbook(2457000 + int(ui), 36000, 600 * ui));
+    }
 }
 
 TEST(SimpleLogger, StoresItsFieldsAtTheirOffsets) {
@@ -143,13 +153,7 @@ TEST(SimpleLogger, ALogbookThatCannotBeReadIsNeverWrittenOver) {
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.pcName);
         testsupport::TempWorkDir dir;
-        {
-            model::SimpleLogger log;
-            FillTakeoff(log);
-            for (uint32_t ui = 1; ui <= 3; ++ui) {
-                ASSERT_TRUE(log.AddNewFlightToLogbook(2457000 + int(ui), 36000, 600 * ui));
-            }
-        }
+        StoreThreeFlights();
         const std::string sStored = ReadHost(dir.Path() / c_pcHostFile);
 
         model::SimpleLogger log;
@@ -218,6 +222,121 @@ TEST(SimpleLogger, ATakeoffSavedOnceTheLogbookReadsKeepsTheStoredFlights) {
     EXPECT_FALSE(blocked.Takeoff(2457031, 1, 0.0f, 0.0f, 0.0f));
     EXPECT_FALSE(blocked.DeleteLogbook());
     EXPECT_TRUE(fs::is_directory(dir.Path() / c_pcHostFile));
+}
+
+// What a run records while its logbook cannot be read.
+enum RunRecords { rrNothing, rrTakeoff, rrLanding };
+
+// Records rr into log, each save refused: the logbook's open, read or look
+// (storagetest::ArmReadFault's kinds) fails again.
+void RecordUnread(model::SimpleLogger& log, RunRecords rr, int iKind) {
+    if (rr >= rrTakeoff) {
+        storagetest::ArmReadFault(iKind, 1);
+        EXPECT_FALSE(log.Takeoff(2457030, 50000, 300.0f, 0.26f, 0.8f));
+    }
+    if (rr == rrLanding) {
+        log.bIsFlying = 0;
+        storagetest::ArmReadFault(iKind, 1);
+        EXPECT_FALSE(log.AddNewFlightToLogbook(2457030, 50000, 2400));
+    }
+    fat::fault::Disarm();
+}
+
+// A late read that merges what this run recorded (a landing, or a take-off
+// with the flight under way) stores it at once with the stored flights behind
+// it. While the logbook cannot be read, and when the run recorded nothing,
+// nothing is written.
+TEST(SimpleLogger, ALateReadStoresWhatThisRunRecorded) {
+    struct Fault {
+        const char* pcName;
+        int iKind;       // of storagetest::ArmReadFault
+        bool bLogbook;   // a logbook is stored (the look: of a name with nothing at it)
+    };
+    const Fault aFault[] = {{"open fails", 0, true}, {"read fails", 1, true}, {"look fails", 2, false}};
+    const char* const apcRun[] = {"nothing recorded", "take-off, under way", "take-off and landing"};
+    for (const Fault& f : aFault) {
+        for (RunRecords rr : {rrNothing, rrTakeoff, rrLanding}) {
+            SCOPED_TRACE(std::string(f.pcName) + ", " + apcRun[rr]);
+            testsupport::TempWorkDir dir;
+            if (f.bLogbook) {
+                StoreThreeFlights();
+            }
+            const std::string sStored = ReadHost(dir.Path() / c_pcHostFile);
+
+            model::SimpleLogger log;
+            storagetest::ArmReadFault(f.iKind, 1);
+            ASSERT_FALSE(log.ReadData());
+            RecordUnread(log, rr, f.iKind);
+            // Still unreadable: nothing written, nothing to tell.
+            storagetest::ArmReadFault(f.iKind, 1);
+            EXPECT_TRUE(log.ReadAgainAndStore());
+            fat::fault::Disarm();
+            EXPECT_TRUE(log.IsUnread());
+            EXPECT_EQ(HostExists(dir.Path() / c_pcHostFile), f.bLogbook);
+            EXPECT_EQ(ReadHost(dir.Path() / c_pcHostFile), sStored);
+
+            fat::fault::Arm(0);
+            EXPECT_TRUE(log.ReadAgainAndStore());
+            EXPECT_FALSE(log.IsUnread());
+            if (rr == rrNothing) {
+                EXPECT_EQ(fat::fault::GetCount(), 0u) << "written without a change";
+                EXPECT_EQ(HostExists(dir.Path() / c_pcHostFile), f.bLogbook);
+                EXPECT_EQ(ReadHost(dir.Path() / c_pcHostFile), sStored);
+                continue;
+            }
+            EXPECT_FALSE(HostExists(dir.Path() / "internal/logData.tmp"));
+            model::SimpleLogger read;
+            ASSERT_TRUE(read.ReadData());
+            EXPECT_EQ(read.bIsValid, 1);
+            EXPECT_EQ(read.iTakeoffJD, 2457030u);
+            EXPECT_EQ(read.uiTakeoffTime, 50000u);
+            EXPECT_EQ(read.fTakeoffAltitude, 300.0f);
+            EXPECT_EQ(read.bIsFlying, rr == rrTakeoff ? 1 : 0);
+            std::vector<uint32_t> vWanted;
+            if (rr == rrLanding) {
+                vWanted.push_back(2400);
+            }
+            if (f.bLogbook) {
+                vWanted.insert(vWanted.end(), {1800, 1200, 600});
+            }
+            vWanted.push_back(0);
+            for (size_t ui = 0; ui < vWanted.size(); ++ui) {
+                EXPECT_EQ(read.alogbookItem[ui].uiDuration, vWanted[ui]) << "flight " << ui;
+            }
+            EXPECT_EQ(std::memcmp(read.alogbookItem, log.alogbookItem, sizeof log.alogbookItem), 0);
+        }
+    }
+}
+
+// A store after a late read that fails is told; the stored file stays as it
+// was and the merged record goes with the next save.
+TEST(SimpleLogger, AFailedStoreAfterALateReadIsToldAndTheFileKept) {
+    for (RunRecords rr : {rrTakeoff, rrLanding}) {
+        SCOPED_TRACE(rr == rrTakeoff ? "take-off" : "landing");
+        testsupport::TempWorkDir dir;
+        StoreThreeFlights();
+        const std::string sStored = ReadHost(dir.Path() / c_pcHostFile);
+        model::SimpleLogger log;
+        fat::fault::ArmOpen(1);
+        ASSERT_FALSE(log.ReadData());
+        RecordUnread(log, rr, 0);
+
+        fat::fault::Arm(1);
+        EXPECT_FALSE(log.ReadAgainAndStore());
+        fat::fault::Disarm();
+        EXPECT_FALSE(log.IsUnread());
+        EXPECT_EQ(ReadHost(dir.Path() / c_pcHostFile), sStored);
+        EXPECT_FALSE(HostExists(dir.Path() / "internal/logData.tmp"));
+        EXPECT_TRUE(log.ReadAgainAndStore());  // told once
+        EXPECT_EQ(ReadHost(dir.Path() / c_pcHostFile), sStored);
+
+        ASSERT_TRUE(log.Burn());
+        model::SimpleLogger read;
+        ASSERT_TRUE(read.ReadData());
+        EXPECT_EQ(read.uiTakeoffTime, 50000u);
+        EXPECT_EQ(read.alogbookItem[0].uiDuration, rr == rrLanding ? 2400u : 1800u);
+        EXPECT_EQ(read.alogbookItem[rr == rrLanding ? 3 : 2].uiDuration, 600u);
+    }
 }
 
 TEST(SimpleLogger, FiftyFlightsNewestFirst) {
