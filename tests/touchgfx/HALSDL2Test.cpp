@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <future>
 #include <string>
 
@@ -174,7 +173,7 @@ TEST(HALSDL2Test, TheScreenshotIsMadeOnlyWhereNothingStandsAtItsOpen)
         {
             EXPECT_EQ("an earlier screenshot", volumetest::ReadHost("screenshots/img_0001.png"));
         }
-        EXPECT_GT(std::filesystem::file_size("screenshots/img_0002.png"), 8u);
+        EXPECT_EQ("\x89PNG", volumetest::ReadHost("screenshots/img_0002.png").substr(0, 4));
     }
 }
 
