@@ -463,14 +463,21 @@ bool AbstractLoggerIGC::StartProcedure() {
     uint32_t uiNr = previous.jdLastLogFileDate == uiDate ? uint32_t(previous.byDailyFlightNr) + 1u : 1u;
     const uint32_t uiMaxNr = m_bUseLongFileName ? c_uiMaxLongFlightNr : c_uiMaxShortFlightNr;
     m_sLoggerInfo.jdLastLogFileDate = uiDate;
+    // The file is made only where nothing stands at its open either.
     char acPath[64];
-    bool bFree = false;
-    for (; !bFree && uiNr <= uiMaxNr; ++uiNr) {
+    bool bMade = false;
+    for (; !bMade && uiNr <= uiMaxNr; ++uiNr) {
         m_sLoggerInfo.byDailyFlightNr = uint8_t(uiNr);
         GetIgcPath(acPath, sizeof acPath);
-        bFree = fat::NothingAt(acPath);
+        if (!fat::NothingAt(acPath)) {
+            continue;
+        }
+        bMade = m_file.Create(acPath);
+        if (!bMade && fat::NothingAt(acPath)) {
+            break;  // the card failed: tried again at the next fix
+        }
     }
-    if (!bFree || !m_file.Open(acPath, file::aWriteNew)) {
+    if (!bMade) {
         m_file.Close();
         m_sLoggerInfo = previous;
         return false;

@@ -685,8 +685,8 @@ bool Settings::InitToFactory() {
         char acPath[c_uiPath];
         if (!FormatPath(acPath, "%s/%s", c_pcUserFolder, sName.c_str())) {
             bUser = false;
-        } else if (std::strcmp(acPath, acKept) != 0 && std::strcmp(acPath, acKeptBackup) != 0 &&
-                   std::strcmp(acPath, c_pcUserList) != 0 &&
+        } else if (!fat::host::SameName(acPath, acKept) && !fat::host::SameName(acPath, acKeptBackup) &&
+                   !fat::host::SameName(acPath, c_pcUserList) &&
                    fat::Delete(acPath) != FR_OK && !fat::NothingAt(acPath)) {
             bUser = false;
         }

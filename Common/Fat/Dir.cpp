@@ -55,7 +55,7 @@ bool Dir::Open(const char* pcPath) {
     if (m_fResult != FR_OK) {
         return false;
     }
-    m_dir = fault::HitLook() == 0 ? ::opendir(sHost.c_str()) : nullptr;
+    m_dir = fault::HitLook() == 0 ? fault::OpenListing(sHost.c_str()) : nullptr;
     m_fResult = m_dir != nullptr ? FR_OK : FR_NO_PATH;
     return m_fResult == FR_OK;
 }
@@ -71,7 +71,7 @@ bool Dir::GetNextInfo(FileInfo& i) {
         return false;
     }
     errno = 0;
-    const struct dirent* pEntry = ::readdir(Handle(m_dir));
+    const struct dirent* pEntry = fault::ReadListing(Handle(m_dir));
     if (pEntry == nullptr) {
         // No further entry, or the listing cannot be read on.
         m_fResult = errno == 0 ? FR_INVALID_NAME : FR_DISK_ERR;

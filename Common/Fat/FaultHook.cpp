@@ -18,6 +18,9 @@ uint32_t s_uiReadFailAt = 0;
 uint32_t s_uiLookCount = 0;
 uint32_t s_uiLookFailAt = 0;
 int s_iLookError = EIO;
+uint32_t s_uiListingCount = 0;
+uint32_t s_uiListingFailAt = 0;
+int s_iListingError = EIO;
 OpenSeam s_pfnOpenSeam = nullptr;
 
 }  // namespace
@@ -34,6 +37,7 @@ void Disarm() {
     s_uiOpenFailAt = 0;
     s_uiReadFailAt = 0;
     s_uiLookFailAt = 0;
+    s_uiListingFailAt = 0;
 }
 
 uint32_t GetCount() { return s_uiCount; }
@@ -86,6 +90,43 @@ uint32_t GetLookCount() { return s_uiLookCount; }
 int HitLook() {
     ++s_uiLookCount;
     return s_uiLookFailAt != 0 && s_uiLookCount == s_uiLookFailAt ? s_iLookError : 0;
+}
+
+namespace {
+
+// Counts one listing step; the host error it is to fail with, or 0.
+int HitListing() {
+    ++s_uiListingCount;
+    return s_uiListingFailAt != 0 && s_uiListingCount == s_uiListingFailAt ? s_iListingError : 0;
+}
+
+}  // namespace
+
+void ArmListing(uint32_t uiFailAt, int iError) {
+    assert(iError != 0);
+    s_uiListingCount = 0;
+    s_uiListingFailAt = uiFailAt;
+    s_iListingError = iError;
+}
+
+uint32_t GetListingCount() { return s_uiListingCount; }
+
+DIR* OpenListing(const char* pcHostPath) {
+    const int iPlanted = HitListing();
+    if (iPlanted != 0) {
+        errno = iPlanted;
+        return nullptr;
+    }
+    return ::opendir(pcHostPath);
+}
+
+struct dirent* ReadListing(DIR* pDir) {
+    const int iPlanted = HitListing();
+    if (iPlanted != 0) {
+        errno = iPlanted;
+        return nullptr;
+    }
+    return ::readdir(pDir);
 }
 
 void SetOpenSeam(OpenSeam pfnSeam) { s_pfnOpenSeam = pfnSeam; }

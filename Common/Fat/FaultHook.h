@@ -3,6 +3,8 @@
 // failing card would.
 #pragma once
 
+#include <dirent.h>
+
 #include <cerrno>
 #include <cstdint>
 
@@ -60,6 +62,18 @@ void ArmLook(uint32_t uiFailAt, int iError = EIO);
 uint32_t GetLookCount();
 // Counts one look; the host error it is to fail with, or 0.
 int HitLook();
+
+// Steps of the host's folder listings (a folder opened for listing, an entry
+// read from it), counted apart from the looks above, which stop before the
+// host is asked: uiFailAt > 0 makes that step itself fail (1 = the next) with
+// the host error iError, as a card whose folder breaks mid-list would.
+void ArmListing(uint32_t uiFailAt, int iError = EIO);
+// Listing steps counted since the last ArmListing.
+uint32_t GetListingCount();
+// The host's opendir, counted; null with errno set where it is to fail.
+DIR* OpenListing(const char* pcHostPath);
+// The host's readdir, counted; null with errno set where it is to fail.
+struct dirent* ReadListing(DIR* pDir);
 
 // Called with the host path of every open of a volume file, just before the
 // host opens it: a test can put another object at the name (null: none).

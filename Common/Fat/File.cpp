@@ -31,15 +31,9 @@ const char* ModeOf(file::Access eAccess) {
     return nullptr;
 }
 
-// Creates the host file sHost anew, never opening what was there: a file or
-// link of that name is removed first (another name of a hard-linked file
-// keeps its content), any other object refuses.
-std::FILE* CreateNew(const std::string& sHost) {
-    struct stat st;
-    if (::lstat(sHost.c_str(), &st) == 0 &&
-        ((!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) || ::unlink(sHost.c_str()) != 0)) {
-        return nullptr;
-    }
+// Creates the host file sHost where nothing stands: anything of that name,
+// a link or FIFO too, refuses.
+std::FILE* CreateExclusive(const std::string& sHost) {
     const int iFile = ::open(sHost.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (iFile < 0) {
         return nullptr;
@@ -49,6 +43,18 @@ std::FILE* CreateNew(const std::string& sHost) {
         ::close(iFile);
     }
     return pFile;
+}
+
+// Creates the host file sHost anew, never opening what was there: a file or
+// link of that name is removed first (another name of a hard-linked file
+// keeps its content), any other object refuses.
+std::FILE* CreateNew(const std::string& sHost) {
+    struct stat st;
+    if (::lstat(sHost.c_str(), &st) == 0 &&
+        ((!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) || ::unlink(sHost.c_str()) != 0)) {
+        return nullptr;
+    }
+    return CreateExclusive(sHost);
 }
 
 // Takes the host file iFile, opened without blocking, as a stdio file when
@@ -152,7 +158,11 @@ void File::SetDirection(Direction eDir) {
     m_eLast = eDir;
 }
 
-bool File::Open(const char* pcFileName, file::Access eAccess) {
+bool File::Open(const char* pcFileName, file::Access eAccess) { return OpenHost(pcFileName, eAccess, false); }
+
+bool File::Create(const char* pcFileName) { return OpenHost(pcFileName, file::aWriteNew, true); }
+
+bool File::OpenHost(const char* pcFileName, file::Access eAccess, bool bExclusive) {
     if (m_bOpen) {
         Close();
     }
@@ -171,7 +181,7 @@ bool File::Open(const char* pcFileName, file::Access eAccess) {
     fault::AtOpen(sHost.c_str());
     std::FILE* pFile = nullptr;
     if (bNew) {
-        pFile = CreateNew(sHost);
+        pFile = bExclusive ? CreateExclusive(sHost) : CreateNew(sHost);
     } else if (eAccess == file::aRead) {
         pFile = OpenForReading(sHost, pcMode);
     } else {

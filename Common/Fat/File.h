@@ -37,6 +37,9 @@ public:
     // aWrite and aReadWrite change a file in place: a link in its place or a
     // file with a second name (hard link) refuses.
     bool Open(const char* pcFileName, file::Access eAccess);
+    // Makes a new file for writing where nothing stands: whatever stands at
+    // the name (a file, link, folder, FIFO) refuses, and stays as it was.
+    bool Create(const char* pcFileName);
     // Cuts the file at the current position.
     bool Truncate();
     // c_uiSaturated for a file of 4 GiB - 1 bytes or more (as GetPos beyond that).
@@ -59,6 +62,8 @@ public:
 private:
     enum Direction { dNone, dRead, dWrite };
 
+    // Open, or with bExclusive Create.
+    bool OpenHost(const char* pcFileName, file::Access eAccess, bool bExclusive);
     bool CheckOpen();
     void SetDirection(Direction eDir);
 

@@ -22,14 +22,6 @@ const char* const c_pcExternal = "./external";
 
 bool IsSeparator(char ch) { return ch == '/' || ch == '\\'; }
 
-bool EqualNoCase(const char* pcA, const char* pcB) {
-    while (*pcA != '\0' && FoldCase(*pcA) == FoldCase(*pcB)) {
-        ++pcA;
-        ++pcB;
-    }
-    return *pcA == '\0' && *pcB == '\0';
-}
-
 // A rest that could leave the volume folder: a ".." segment, a host root or
 // drive, or a colon (never valid in a name on the device either).
 bool IsSafe(const std::string& sRest) {
@@ -63,26 +55,38 @@ bool Exists(const std::string& sPath) {
     return ::lstat(sPath.c_str(), &st) == 0;
 }
 
-// The entry of sDir whose name equals sName without regard to case; the first
-// in byte order when several do. Empty when there is none.
-std::string FindNoCase(const std::string& sDir, const std::string& sName) {
-    std::string sBest;
-    DIR* pDir = ::opendir(sDir.c_str());
+// Finds in sDir the entry whose name equals sName without regard to case; the
+// first in byte order when several do. sFound is empty when there is none, or
+// sDir is no folder (then nothing can stand below it). false when the folder
+// cannot be listed to its end: any entry may be the one.
+bool FindNoCase(const std::string& sDir, const std::string& sName, std::string& sFound) {
+    sFound.clear();
+    DIR* pDir = fault::OpenListing(sDir.c_str());
     if (pDir == nullptr) {
-        return sBest;
+        return errno == ENOENT || errno == ENOTDIR;
     }
-    while (const struct dirent* pEntry = ::readdir(pDir)) {
-        if (EqualNoCase(pEntry->d_name, sName.c_str()) && (sBest.empty() || std::strcmp(pEntry->d_name, sBest.c_str()) < 0)) {
-            sBest = pEntry->d_name;
+    bool bWhole = true;
+    while (true) {
+        errno = 0;
+        const struct dirent* pEntry = fault::ReadListing(pDir);
+        if (pEntry == nullptr) {
+            bWhole = errno == 0;
+            break;
+        }
+        if (SameName(pEntry->d_name, sName.c_str()) &&
+            (sFound.empty() || std::strcmp(pEntry->d_name, sFound.c_str()) < 0)) {
+            sFound = pEntry->d_name;
         }
     }
     ::closedir(pDir);
-    return sBest;
+    return bWhole;
 }
 
-// Resolves every component of sRest below sVolume: the exact name when it
-// exists, else a name that differs in case only, else the name as given.
-std::string Resolve(const std::string& sVolume, const std::string& sRest, bool bKeepLastName) {
+// Resolves every component of sRest below sVolume into sPath: the exact name
+// when it exists, else a name that differs in case only, else the name as
+// given. false when a folder on the way cannot be listed: which name stands
+// there cannot be told.
+bool Resolve(const std::string& sVolume, const std::string& sRest, bool bKeepLastName, std::string& sPath) {
     std::vector<std::string> vParts;
     size_t uiStart = 0;
     while (uiStart < sRest.size()) {
@@ -95,13 +99,16 @@ std::string Resolve(const std::string& sVolume, const std::string& sRest, bool b
         }
         uiStart = uiEnd + 1;
     }
-    std::string sPath = sVolume;
+    sPath = sVolume;
     bool bResolving = true;
     for (size_t i = 0; i < vParts.size(); ++i) {
         const std::string& sPart = vParts[i];
         const bool bLast = i + 1 == vParts.size();
         if (bResolving && !(bLast && bKeepLastName) && !Exists(sPath + "/" + sPart)) {
-            const std::string sFound = FindNoCase(sPath, sPart);
+            std::string sFound;
+            if (!FindNoCase(sPath, sPart, sFound)) {
+                return false;
+            }
             if (!sFound.empty()) {
                 sPath += "/" + sFound;
                 continue;
@@ -113,7 +120,7 @@ std::string Resolve(const std::string& sVolume, const std::string& sRest, bool b
     if (vParts.empty() || sRest.back() == '/') {
         sPath += '/';
     }
-    return sPath;
+    return true;
 }
 
 // The host object sPath resolved through every link; empty when it cannot be.
@@ -182,8 +189,9 @@ FRESULT MapPath(const char* pcDevicePath, std::string& sHostPath, bool bKeepLast
     const std::string sExact = sVolume + "/" + sRest;
     if (Exists(sExact)) {
         sHostPath = sExact;
-    } else {
-        sHostPath = Resolve(sVolume, sRest, bKeepLastName);
+    } else if (!Resolve(sVolume, sRest, bKeepLastName, sHostPath)) {
+        sHostPath.clear();
+        return FR_DISK_ERR;
     }
     if (!StaysInside(sVolume, sHostPath, bFollowLast)) {
         sHostPath.clear();
@@ -208,6 +216,14 @@ int StatusOf(const std::string& sHost, bool bFollow, struct stat& st) {
         return iPlanted;
     }
     return (bFollow ? ::stat(sHost.c_str(), &st) : ::lstat(sHost.c_str(), &st)) == 0 ? 0 : errno;
+}
+
+bool SameName(const char* pcA, const char* pcB) {
+    while (*pcA != '\0' && FoldCase(*pcA) == FoldCase(*pcB)) {
+        ++pcA;
+        ++pcB;
+    }
+    return *pcA == '\0' && *pcB == '\0';
 }
 
 bool MapsAsGiven(const char* pcDevicePath, const std::string& sHostPath) {

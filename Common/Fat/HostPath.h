@@ -17,7 +17,9 @@ constexpr size_t c_uiMaxHostPath = 99;
 // FR_INVALID_NAME, with nothing touched, for a path that would leave its
 // volume folder or that is too long. On success both volume folders exist;
 // a name that is missing is looked up without regard to case (with
-// bKeepLastName the last name keeps the case given).
+// bKeepLastName the last name keeps the case given). FR_DISK_ERR when a
+// folder on the way cannot be listed to its end: a name of other case may
+// stand there.
 // A name that exists on the way is followed through links and must stay
 // inside the volume folder.
 FRESULT Map(const char* pcDevicePath, std::string& sHostPath, bool bKeepLastName = false);
@@ -34,6 +36,8 @@ bool MapsAsGiven(const char* pcDevicePath, const std::string& sHostPath);
 // A name's character as names are compared on the volume: ASCII letters
 // without regard to case.
 inline char FoldCase(char ch) { return (ch >= 'a' && ch <= 'z') ? char(ch - 'a' + 'A') : ch; }
+// Two names (or paths) name one entry as the volume compares them.
+bool SameName(const char* pcA, const char* pcB);
 
 }  // namespace host
 }  // namespace fat

@@ -3,9 +3,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <string>
+
+#include "support/TempWorkDir.h"
+#include "tests/Common/Fat/VolumeFiles.h"
 
 using namespace touchgfx;
 
@@ -89,5 +97,96 @@ TEST(HALSDL2Test, OnlyTheInstrumentKeysGiveKeyBytes)
     {
         EXPECT_FALSE(HALSDL2::isInstrumentKey(key)) << SDL_GetKeyName(key);
     }
+}
+
+// The driver of a 320 x 320 display with no window opened.
+struct WindowlessDriver
+{
+    NoDMA dma;
+    LCD16bpp lcd;
+    SDL2TouchController tc;
+    HALSDL2 hal{dma, lcd, tc, 320, 320};
+};
+
+// What a test puts at the first screenshot name at the moment of its open.
+enum PutAtName
+{
+    putFifo,
+    putLinkToOutside,
+    putFile
+};
+PutAtName g_put = putFifo;
+
+void PutAtFirstName(const char* name)
+{
+    if (std::string(name) != "screenshots/img_0001.png")
+    {
+        return;
+    }
+    switch (g_put)
+    {
+    case putFifo:
+        mkfifo(name, 0644);
+        break;
+    case putLinkToOutside:
+        symlink("../outside.png", name);
+        break;
+    case putFile:
+        volumetest::WriteHost(name, "an earlier screenshot");
+        break;
+    }
+}
+
+// A FIFO, a link to a file outside or a file put at the free name just as it is opened: the
+// screenshot neither waits for a reader nor writes through the link or over the file; it takes
+// the next number.
+TEST(HALSDL2Test, TheScreenshotIsMadeOnlyWhereNothingStandsAtItsOpen)
+{
+    for (PutAtName put : {putFifo, putLinkToOutside, putFile})
+    {
+        SCOPED_TRACE(put);
+        const testsupport::TempWorkDir dir;
+        volumetest::WriteHost(dir.Path() / "outside.png", "outside");
+        WindowlessDriver driver;
+        HALSDL2& hal = driver.hal;
+        g_put = put;
+        HALSDL2::setScreenshotSeam(PutAtFirstName);
+        std::future<std::string> saved = std::async(std::launch::async, [&hal] { return hal.saveScreenshot(); });
+        const bool waited = saved.wait_for(std::chrono::seconds(20)) == std::future_status::timeout;
+        if (waited)
+        {
+            // Lets a writer that waits for a reader of the FIFO go on, so the test ends.
+            const int reader = open("screenshots/img_0001.png", O_RDONLY | O_NONBLOCK);
+            saved.wait();
+            close(reader);
+        }
+        const std::string path = saved.get();
+        HALSDL2::setScreenshotSeam(nullptr);
+        EXPECT_FALSE(waited) << "the screenshot waited at its open";
+        EXPECT_EQ("screenshots/img_0002.png", path);
+        struct stat st;
+        ASSERT_EQ(0, lstat("screenshots/img_0001.png", &st));
+        EXPECT_TRUE(put != putFifo || S_ISFIFO(st.st_mode));
+        EXPECT_TRUE(put != putLinkToOutside || S_ISLNK(st.st_mode));
+        EXPECT_EQ("outside", volumetest::ReadHost("outside.png"));
+        if (put == putFile)
+        {
+            EXPECT_EQ("an earlier screenshot", volumetest::ReadHost("screenshots/img_0001.png"));
+        }
+        EXPECT_EQ("\x89PNG", volumetest::ReadHost("screenshots/img_0002.png").substr(0, 4));
+    }
+}
+
+// A screenshot that cannot be made is told, as the driver tells its other failures.
+TEST(HALSDL2Test, AScreenshotThatCannotBeMadeIsTold)
+{
+    const testsupport::TempWorkDir dir;
+    volumetest::WriteHost(dir.Path() / "screenshots", "a file where the folder would be");
+    WindowlessDriver driver;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ("", driver.hal.saveScreenshot());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, err.find("Unable to write screenshots/img_0001.png")) << err;
+    EXPECT_EQ("a file where the folder would be", volumetest::ReadHost("screenshots"));
 }
 } // namespace

@@ -1,7 +1,9 @@
 #include <touchgfx/hal/HALHeadless.hpp>
 
+#include <errno.h>
 #include <png.h>
 #include <stdio.h>
+#include <string.h>
 
 #include <vector>
 
@@ -71,18 +73,17 @@ bool HALHeadless::savePng(const char* path) const
     return writePngRGB565(path, getFrameBuffer(), getDisplayWidth(), getDisplayHeight());
 }
 
-bool writePngRGB565(const char* path, const uint16_t* pixels, int width, int height)
+namespace
 {
-    if (!path || !pixels || width <= 0 || height <= 0)
-    {
-        return false;
-    }
+// The image description and 8-bit RGB rows of width x height RGB565 pixels.
+png_image rgbImage(const uint16_t* pixels, int width, int height, std::vector<uint8_t>& rgb)
+{
     png_image image = {};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGB;
-    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+    rgb.resize(static_cast<size_t>(width) * height * 3);
     for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i)
     {
         const uint16_t p = pixels[i];
@@ -93,11 +94,50 @@ bool writePngRGB565(const char* path, const uint16_t* pixels, int width, int hei
         rgb[3 * i + 1] = static_cast<uint8_t>((g << 2) | (g >> 4));
         rgb[3 * i + 2] = static_cast<uint8_t>((b << 3) | (b >> 2));
     }
+    return image;
+}
+
+bool isImage(const uint16_t* pixels, int width, int height)
+{
+    return pixels && width > 0 && height > 0;
+}
+} // namespace
+
+bool writePngRGB565(const char* path, const uint16_t* pixels, int width, int height)
+{
+    if (!path || !isImage(pixels, width, height))
+    {
+        return false;
+    }
+    std::vector<uint8_t> rgb;
+    png_image image = rgbImage(pixels, width, height, rgb);
     const int ok = png_image_write_to_file(&image, path, 0, rgb.data(), width * 3, nullptr);
     if (!ok)
     {
         fprintf(stderr, "Unable to write %s: %s\n", path, image.message);
         png_image_free(&image);
+        return false;
+    }
+    return true;
+}
+
+bool writePngRGB565(FILE* file, const char* name, const uint16_t* pixels, int width, int height)
+{
+    if (!file || !name || !isImage(pixels, width, height))
+    {
+        return false;
+    }
+    std::vector<uint8_t> rgb;
+    png_image image = rgbImage(pixels, width, height, rgb);
+    if (!png_image_write_to_stdio(&image, file, 0, rgb.data(), width * 3, nullptr))
+    {
+        fprintf(stderr, "Unable to write %s: %s\n", name, image.message);
+        png_image_free(&image);
+        return false;
+    }
+    if (fflush(file) != 0 || ferror(file))
+    {
+        fprintf(stderr, "Unable to write %s: %s\n", name, strerror(errno));
         return false;
     }
     return true;

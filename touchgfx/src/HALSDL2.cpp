@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <assert.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <math.h>
 #include <png.h>
 #include <signal.h>
@@ -44,6 +45,8 @@ void skipUnusedServices()
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     }
 }
+
+HALSDL2::ScreenshotSeam screenshotSeam = nullptr;
 
 // A hang-up (the terminal that started the program closed) ends the loop as a close request
 // does; SDL takes SIGINT and SIGTERM so, not SIGHUP. Taken only where the default stands, as
@@ -646,31 +649,62 @@ void HALSDL2::presentAll()
     SDL_UpdateWindowSurface(window);
 }
 
+void HALSDL2::setScreenshotSeam(ScreenshotSeam seam)
+{
+    screenshotSeam = seam;
+}
+
 std::string HALSDL2::saveScreenshot()
 {
     mkdir("screenshots", 0755);
-    std::string path;
     for (int n = 1; n < 100000; ++n)
     {
         char name[64];
         snprintf(name, sizeof(name), "screenshots/img_%04d.png", n);
-        // Only a name where nothing stands is free: a link there is never
-        // written through, and a name that cannot be looked at ends the search.
-        struct stat st;
-        if (lstat(name, &st) != 0)
+        if (screenshotSeam)
         {
-            if (errno == ENOENT)
-            {
-                path = name;
-            }
-            break;
+            screenshotSeam(name);
+        }
+        // Made here or not at all: whatever stands at the name (a file, a link, a FIFO) is
+        // passed over, never opened, followed or waited for.
+        const int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+        if (fd >= 0)
+        {
+            return writeScreenshot(fd, name) ? std::string(name) : std::string();
+        }
+        if (errno != EEXIST)
+        {
+            fprintf(stderr, "Unable to write %s: %s\n", name, strerror(errno));
+            return std::string();
         }
     }
-    if (path.empty())
+    fprintf(stderr, "Unable to write a screenshot: every name is taken\n");
+    return std::string();
+}
+
+bool HALSDL2::writeScreenshot(int fd, const char* name) const
+{
+    struct stat made;
+    const bool statted = fstat(fd, &made) == 0;
+    FILE* file = fdopen(fd, "wb");
+    if (!file)
     {
-        return path;
+        fprintf(stderr, "Unable to write %s: %s\n", name, strerror(errno));
+        close(fd);
     }
-    return writePngRGB565(path.c_str(), getFrameBuffer(), getDisplayWidth(), getDisplayHeight()) ? path : std::string();
+    bool written = file && writePngRGB565(file, name, getFrameBuffer(), getDisplayWidth(), getDisplayHeight());
+    if (file && fclose(file) != 0 && written)
+    {
+        fprintf(stderr, "Unable to write %s: %s\n", name, strerror(errno));
+        written = false;
+    }
+    // A part written is no screenshot: removed while the name still holds the file made here.
+    struct stat there;
+    if (!written && statted && lstat(name, &there) == 0 && there.st_dev == made.st_dev && there.st_ino == made.st_ino)
+    {
+        unlink(name);
+    }
+    return written;
 }
 
 void HALSDL2::shutdown()

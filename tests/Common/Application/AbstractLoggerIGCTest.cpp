@@ -942,6 +942,18 @@ public:
     StillClock& operator=(const StillClock&) = delete;
 };
 
+// The day's first flight (5CPQQEW1), then a state that does not know it, as
+// a replaced state file leaves it.
+void FlyAndLoseTheState() {
+    Cockpit c;
+    TestLogger first;
+    c.SetUp(first);
+    ASSERT_TRUE(c.Fly(first));
+    first.m_sLoggerInfo.Clear();
+    first.m_sLoggerInfo.byDailyFlightNr = 1;
+    igclogger::Logbook().WriteLoggerInfo(first.m_sLoggerInfo);
+}
+
 // Each open and each read of the take-off beside the day's earlier flight
 // fails in turn, under a state that does not know that flight (as a replaced
 // state file leaves it): the earlier flight and everything else stored stay,
@@ -949,15 +961,7 @@ public:
 TEST(AbstractLoggerIGC, ReadFaultSweepOverTheTakeOff) {
     StillClock clock;
     testsupport::TempWorkDir dir;
-    {
-        Cockpit c;
-        TestLogger first;
-        c.SetUp(first);
-        ASSERT_TRUE(c.Fly(first));
-        first.m_sLoggerInfo.Clear();
-        first.m_sLoggerInfo.byDailyFlightNr = 1;
-        igclogger::Logbook().WriteLoggerInfo(first.m_sLoggerInfo);
-    }
+    ASSERT_NO_FATAL_FAILURE(FlyAndLoseTheState());
     const storagetest::Files good = storagetest::Snapshot(dir.Path());
     const auto takeOff = [] {
         Cockpit c;
@@ -992,6 +996,75 @@ TEST(AbstractLoggerIGC, ReadFaultSweepOverTheTakeOff) {
         }
         EXPECT_EQ(storagetest::CountWithSuffix(dir.Path(), ".igc"), uiFlights);
     }
+}
+
+// The day's earlier flight stored in upper case (as the card's computer
+// writes it), under a state that does not know it: a listing of FLIGHTS that
+// fails, at its open or at any entry, never makes its name free. The earlier
+// flight stays, and the take-off takes a later number, at once or, where the
+// card refused the new file, at the next fix.
+TEST(AbstractLoggerIGC, ATakeOffBesideAnEarlierFlightOfOtherCaseNeverReplacesIt) {
+    StillClock clock;
+    testsupport::TempWorkDir dir;
+    ASSERT_NO_FATAL_FAILURE(FlyAndLoseTheState());
+    const fs::path earlier = dir.Path() / "internal/FLIGHTS/5CPQQEW1.IGC";
+    fs::rename(dir.Path() / "internal/FLIGHTS/5CPQQEW1.igc", earlier);
+    const std::string sEarlier = ReadHost(earlier);
+    const storagetest::Files good = storagetest::Snapshot(dir.Path());
+    uint32_t uiSteps = 0;
+    for (uint32_t k = 0; k <= uiSteps; ++k) {
+        SCOPED_TRACE("listing step " + std::to_string(k) + " of " + std::to_string(uiSteps) + " fails");
+        storagetest::Restore(dir.Path(), good);
+        Cockpit c;
+        c.t = 40000;
+        TestLogger logger;
+        c.SetUp(logger);
+        c.Ground(logger, 62);
+        fat::fault::ArmListing(k);
+        c.TakeOff(logger);
+        if (k == 0) {
+            uiSteps = fat::fault::GetListingCount();
+            ASSERT_TRUE(logger.IsRunning());
+        }
+        fat::fault::Disarm();
+        c.Second(logger, 20.0f, c_fGround, 0.0f);
+        EXPECT_TRUE(logger.IsRunning());
+        EXPECT_GE(logger.m_sLoggerInfo.byDailyFlightNr, 2);
+        EXPECT_EQ(ReadHost(earlier), sEarlier);
+        EXPECT_EQ(storagetest::CountWithSuffix(dir.Path(), ".igc"), 1u);
+        if (::testing::Test::HasFailure()) {
+            return;  // one broken step tells enough
+        }
+    }
+    EXPECT_GT(uiSteps, 4u);
+}
+
+// Something put at the new flight's name at the moment of its open (by
+// another program, or a second name of other case) is never removed or
+// opened: the flight takes the next number.
+TEST(AbstractLoggerIGC, AFileAtTheFlightsNameAtItsOpenIsKept) {
+    testsupport::TempWorkDir dir;
+    static fs::path s_put;
+    s_put.clear();
+    fat::fault::SetOpenSeam([](const char* pcHost) {
+        if (s_put.empty() && std::string(pcHost).find("FLIGHTS/") != std::string::npos) {
+            s_put = pcHost;
+            WriteHost(s_put, "another program's file");
+        }
+    });
+    Cockpit c;
+    TestLogger logger;
+    c.SetUp(logger);
+    c.Ground(logger, 2);
+    c.TakeOff(logger);
+    fat::fault::SetOpenSeam(nullptr);
+    ASSERT_FALSE(s_put.empty());
+    EXPECT_EQ(ReadHost(s_put), "another program's file");
+    ASSERT_TRUE(logger.IsRunning());
+    EXPECT_EQ(logger.m_sLoggerInfo.byDailyFlightNr, 2);
+    ASSERT_GT(c.Land(logger), 0);
+    logger.EndProcedure();
+    EXPECT_EQ(CheckIgc(IgcFile(dir.Path(), "5CPQQEW2")), "");
 }
 
 // Each open and each read of the start after an interrupted flight fails in

@@ -181,7 +181,10 @@ TEST_F(ReadFaultSweep, DamagedRecordBesideAnEarlierCopy) {
 }
 
 // Two pilots whose names clean to one export name: the second export never
-// replaces the first.
+// replaces the first, stored as this store wrote it or in upper case by the
+// card's computer; a listing of the card that fails (at its open or at any
+// entry) never makes its name free. The export is refused, or takes the next
+// name.
 TEST_F(ReadFaultSweep, ExportBesideAnotherPilotsExport) {
     StoreThreePilots();
     {
@@ -194,16 +197,27 @@ TEST_F(ReadFaultSweep, ExportBesideAnotherPilotsExport) {
         ASSERT_TRUE(s.RefreshUserList());  // the list names the stored profiles again
     }
     Keep();
-    Sweep([] {
-        set::Settings s;
-        if (!s.ReadSystem(true) || !s.ReadUser(2, false, nullptr, true)) {
-            return false;
-        }
-        s.GetUser().GetPilot().SetName("Berta");
-        s.GetUser().GetPilot().SetSurname("M\xC3\xB6ller");
-        return s.ExportUser();
-    },
-          nullptr, "internal/USERS/users.list");  // the pilot list's entry is the list's own, as in a save
+    const Files written = m_good;
+    for (const std::string sStored : {"M__ller_Berta.morla", "M__LLER_BERTA.MORLA"}) {
+        SCOPED_TRACE(sStored);
+        Restore(m_dir.Path(), written);
+        std::filesystem::rename(m_dir.Path() / "external/M__ller_Berta.morla", m_dir.Path() / "external" / sStored);
+        Keep();
+        Sweep([] {
+            set::Settings s;
+            if (!s.ReadSystem(true) || !s.ReadUser(2, false, nullptr, true)) {
+                return false;
+            }
+            s.GetUser().GetPilot().SetName("Berta");
+            s.GetUser().GetPilot().SetSurname("M\xC3\xB6ller");
+            return s.ExportUser();
+        },
+              [&](bool) {
+                  EXPECT_EQ(volumetest::ReadHost(m_dir.Path() / "external" / sStored), m_good.at("external/" + sStored));
+              },
+              "internal/USERS/users.list");  // the pilot list's entry is the list's own, as in a save
+        EXPECT_TRUE(volumetest::HostExists(m_dir.Path() / "external/M__ller_Berta-2.morla"));
+    }
 }
 
 // A factory reset told as done removed every profile.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -1076,6 +1077,34 @@ TEST_F(SettingsFiles, FactoryResetLeavesDefaultsAndOneUser) {
     ASSERT_TRUE(fresh.ReadSystem(true));
     EXPECT_FLOAT_EQ(fresh.GetSystem().GetQnh(), 1013.25f);
     EXPECT_EQ(fresh.GetGlider().GetPolarIndex(), 0);
+}
+
+// The reset knows the files it keeps as the volume names them, whatever their
+// case on the card: the profile it has just written stays.
+TEST_F(SettingsFiles, FactoryResetKeepsItsFilesStoredInOtherCase) {
+    WriteStateA();
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        ASSERT_TRUE(s.InitToFactory());
+    }
+    for (const char* pc : {"0.user", "0.userb", "users.list"}) {
+        std::string sUpper(pc);
+        std::transform(sUpper.begin(), sUpper.end(), sUpper.begin(), ::toupper);
+        std::filesystem::rename("internal/USERS/" + std::string(pc), "internal/USERS/" + sUpper);
+    }
+    WriteBytes("internal/USERS/1.USER", Bytes(2100, 1));
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ASSERT_TRUE(s.InitToFactory());
+    std::vector<std::string> users = ListDir("internal/USERS");
+    std::sort(users.begin(), users.end());
+    EXPECT_EQ(users, (std::vector<std::string>{"0.USER", "0.USERB", "USERS.LIST"}));
+    set::User user;
+    const Bytes userImage = ReadBytes("internal/USERS/0.USER");
+    ASSERT_TRUE(Valid(userImage, 2100));
+    user.Decode(userImage.data());
+    EXPECT_TRUE(user.IsCurrentUserEmpty());
 }
 
 TEST_F(SettingsFiles, CopyCorruptedCopiesEveryFileAndReportsFailures) {

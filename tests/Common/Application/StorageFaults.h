@@ -155,23 +155,26 @@ inline void SweepWriteFaults(const std::filesystem::path& root, const std::funct
 }
 
 // Arms the k-th open, read or look of volume files (k = 0: none): kind 0
-// the opens, 1 the reads, 2 the looks at names (status, folder listings).
+// the opens, 1 the reads, 2 the looks at names (status, folder listings), 3
+// the host's own listing steps (a folder opened for listing, an entry read),
+// those of the case-insensitive lookup of a name too.
 inline void ArmReadFault(int iKind, uint32_t uiAt) {
     fat::fault::ArmOpen(iKind == 0 ? uiAt : 0);
     fat::fault::ArmRead(iKind == 1 ? uiAt : 0);
     fat::fault::ArmLook(iKind == 2 ? uiAt : 0);
+    fat::fault::ArmListing(iKind == 3 ? uiAt : 0);
 }
 
 // The read-fault sweep: act() runs once undisturbed, counting the opens and
-// reads of volume files and the looks at stored names it makes, then once
-// for each of them with that open, read or look failing. A file that is
+// reads of volume files, the looks at stored names and the listing steps it
+// makes, then once for each of them with that open, read, look or step failing. A file that is
 // there but cannot be opened or read, and a name that cannot be looked at,
 // are never taken for nothing there: act() reports success only where it
 // left every file as the undisturbed run did, and otherwise every file is the
 // old or the new one and nothing stored is lost. prepare() sets up the state
 // below root before each run; check(bOk), when given, looks further after
-// each run. With bLooks false the looks are left out (for a store whose
-// answer to a name that cannot be looked at is to take another). sUntold
+// each run. With bLooks false the looks and listings are left out (for a
+// store whose answer to a name that cannot be looked at is to take another). sUntold
 // names a file (as Snapshot does) whose state act() does not report.
 inline void SweepReadFaults(const std::filesystem::path& root, const std::function<void()>& prepare,
                             const std::function<bool()>& act, const std::function<void(bool)>& check = nullptr,
@@ -181,11 +184,12 @@ inline void SweepReadFaults(const std::filesystem::path& root, const std::functi
     fat::fault::Arm(0);
     ArmReadFault(0, 0);
     ASSERT_TRUE(act()) << "the undisturbed run fails";
-    const uint32_t auiCount[] = {fat::fault::GetOpenCount(), fat::fault::GetReadCount(), fat::fault::GetLookCount()};
-    const char* const apcKind[] = {"open ", "read ", "look "};
+    const uint32_t auiCount[] = {fat::fault::GetOpenCount(), fat::fault::GetReadCount(), fat::fault::GetLookCount(),
+                                 fat::fault::GetListingCount()};
+    const char* const apcKind[] = {"open ", "read ", "look ", "listing step "};
     const Files now = Snapshot(root);
     ASSERT_GT(auiCount[0], 0u);
-    for (int iKind = 0; iKind < (bLooks ? 3 : 2); ++iKind) {
+    for (int iKind = 0; iKind < (bLooks ? 4 : 2); ++iKind) {
         for (uint32_t uiAt = 1; uiAt <= auiCount[iKind]; ++uiAt) {
             SCOPED_TRACE(apcKind[iKind] + std::to_string(uiAt) + " of " + std::to_string(auiCount[iKind]) + " fails");
             prepare();

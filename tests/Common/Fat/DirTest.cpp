@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Common/Fat/Fat.h"
 #include "Common/Fat/FaultHook.h"
@@ -66,6 +67,35 @@ TEST(FatDir, AListingThatCannotBeReadOnIsNotAtItsEnd) {
     fat::Dir d("0:/USERS");
     EXPECT_EQ(List(d).size(), 3u);
     EXPECT_TRUE(d.IsAtEnd());
+}
+
+// The host's own listing failing, at its open or at any read of an entry
+// (errno set, no entry): never the end of the listing, nor a folder listed whole.
+TEST(FatDir, AListingTheHostCannotReadOnIsNotAtItsEnd) {
+    testsupport::TempWorkDir dir;
+    for (const char* pc : {"a.user", "b.user", "c.user"}) {
+        volumetest::WriteHost(dir.Path() / "internal/USERS" / pc, "u");
+    }
+    fat::fault::ArmListing(0);
+    std::vector<std::string> vNames;
+    ASSERT_TRUE(fat::ListFiles("0:/USERS", false, vNames));
+    const uint32_t uiSteps = fat::fault::GetListingCount();
+    ASSERT_GE(uiSteps, 7u);  // the open, five entries and the end
+    for (uint32_t k = 1; k <= uiSteps; ++k) {
+        SCOPED_TRACE("listing step " + std::to_string(k) + " fails");
+        fat::fault::ArmListing(k, EIO);
+        fat::Dir d;
+        if (d.Open("0:/USERS")) {
+            List(d);
+            EXPECT_FALSE(d.IsAtEnd());
+            EXPECT_EQ(d.GetLastResult(), FR_DISK_ERR);
+        } else {
+            EXPECT_EQ(k, 1u);
+        }
+        fat::fault::ArmListing(k, EIO);
+        EXPECT_FALSE(fat::ListFiles("0:/USERS", false, vNames));
+        fat::fault::Disarm();
+    }
 }
 
 TEST(FatDir, LongNamesAreCutTo32CharactersAndSaySo) {

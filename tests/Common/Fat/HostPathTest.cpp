@@ -1,10 +1,12 @@
 #include "Common/Fat/HostPath.h"
 
 #include "Common/Fat/Fat.h"
+#include "Common/Fat/FaultHook.h"
 #include "Common/Fat/File.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -101,6 +103,58 @@ TEST(HostPath, ExactNameWinsThenFirstInByteOrder) {
     EXPECT_EQ(Mapped("0:/a.txt"), "./internal/a.txt");
     EXPECT_EQ(Mapped("0:/A.TXT"), "./internal/A.TXT");
     EXPECT_EQ(Mapped("0:/a.TXT"), "./internal/A.TXT");
+}
+
+// A folder on the way whose listing fails, at its open or at any entry, may
+// hold the name in other case: the name is never taken as given, so no look
+// says nothing there and no open reaches or makes a file of that name.
+TEST(HostPath, AListingThatFailsIsNeverNoSuchName) {
+    testsupport::TempWorkDir dir;
+    for (const char* pc : {"a.cup", "ALPS.CUP", "z.cup"}) {
+        volumetest::WriteHost(dir.Path() / "external/TP" / pc, pc);
+    }
+    const struct {
+        const char* pcPath;
+        int iError;
+    } aCases[] = {
+        {"1:/TP/alps.cup", EIO},   // the file in other case
+        {"1:/TP/new.cup", EIO},    // no such file: still cannot be told
+        {"1:/tp/ALPS.CUP", EIO},   // the folder in other case
+        {"1:/TP/alps.cup", EACCES},
+    };
+    for (const auto& c : aCases) {
+        fat::fault::ArmListing(0);
+        ASSERT_NE(Mapped(c.pcPath).find("./external/"), std::string::npos) << c.pcPath;
+        const uint32_t uiSteps = fat::fault::GetListingCount();
+        ASSERT_GE(uiSteps, 5u) << c.pcPath;  // the open, ".", "..", an entry, the end
+        for (uint32_t k = 1; k <= uiSteps; ++k) {
+            SCOPED_TRACE(std::string(c.pcPath) + ", listing step " + std::to_string(k) + " fails");
+            const auto failAt = [&] { fat::fault::ArmListing(k, c.iError); };
+            failAt();
+            EXPECT_EQ(Mapped(c.pcPath), "error 1");
+            failAt();
+            EXPECT_EQ(fat::LookAt(c.pcPath, false), fat::lkFailed);
+            failAt();
+            EXPECT_FALSE(fat::NothingAt(c.pcPath));
+            for (file::Access eAccess : {file::aRead, file::aWrite, file::aReadWrite, file::aWriteNew}) {
+                failAt();
+                fat::File f;
+                EXPECT_FALSE(f.Open(c.pcPath, eAccess)) << int(eAccess);
+            }
+            failAt();
+            fat::File f;
+            EXPECT_FALSE(f.Create(c.pcPath));
+            failAt();
+            EXPECT_NE(fat::Rename("1:/TP/a.cup", c.pcPath), FR_OK);
+            fat::fault::Disarm();
+            EXPECT_EQ(volumetest::CountEntries(dir.Path() / "external/TP"), 3u);
+            EXPECT_EQ(volumetest::ReadHost(dir.Path() / "external/TP/ALPS.CUP"), "ALPS.CUP");
+            EXPECT_EQ(volumetest::ReadHost(dir.Path() / "external/TP/a.cup"), "a.cup");
+            if (::testing::Test::HasFailure()) {
+                return;  // one broken step tells enough
+            }
+        }
+    }
 }
 
 TEST(HostPath, LinksThatLeaveTheVolumeAreRefused) {

@@ -3,6 +3,8 @@
 
 #include <touchgfx/hal/HAL.hpp>
 
+#include <stdio.h>
+
 namespace touchgfx
 {
 /**
@@ -53,6 +55,11 @@ private:
 
 /** Writes width x height RGB565 pixels (row-major) as an 8-bit RGB PNG file. */
 bool writePngRGB565(const char* path, const uint16_t* pixels, int width, int height);
+/**
+ * The same into the open file (left open, its data flushed to the system); a failure is told
+ * on stderr with name.
+ */
+bool writePngRGB565(FILE* file, const char* name, const uint16_t* pixels, int width, int height);
 } // namespace touchgfx
 
 #endif

@@ -54,8 +54,15 @@ public:
 
     void taskEntry() override;
 
-    /** Saves the display into "screenshots" (numbered file names); returns the path or "" on failure. */
+    /**
+     * Saves the display into "screenshots" under the first numbered name where nothing
+     * stands, made as a new file; returns the path, or "" on a failure, which is told on stderr.
+     */
     std::string saveScreenshot();
+
+    /** Test hook: called with each screenshot name just before it is opened (null: none). */
+    typedef void (*ScreenshotSeam)(const char* name);
+    static void setScreenshotSeam(ScreenshotSeam seam);
 
     /**
      * True for the SDL key codes the instrument reads (letters W, S, C, V, cursor up and down,
@@ -77,6 +84,8 @@ private:
     SDL_Surface* readSkin(const char* path) const;
     /** Draws the skin and the whole display into the window. */
     void presentAll();
+    /** Writes the display as PNG into fd, the new file name, and closes it; removes it on failure. */
+    bool writeScreenshot(int fd, const char* name) const;
     /** Sleeps until the next frame is due (the frame interval after lastFrame). */
     void waitForFrame(uint64_t lastFrame) const;
 
