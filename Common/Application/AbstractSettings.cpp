@@ -572,41 +572,11 @@ size_t AbstractSettings::RecordImageSize(eRecord e) const {
 }
 
 void AbstractSettings::EncodeRecordImage(eRecord e, uint8_t* pImage) const {
-    switch (e) {
-        case rSystem:
-            m_system.Encode(pImage);
-            break;
-        case rGlider:
-            m_glider.Encode(pImage);
-            break;
-        case rNavigation:
-            m_navigation.Encode(pImage);
-            break;
-        case rUser:
-        case rCount:
-            assert(e == rUser);
-            m_user.Encode(pImage);
-            break;
-    }
+    VisitRecord(*this, e, [pImage](const auto& r) { r.Encode(pImage); });
 }
 
 void AbstractSettings::DecodeRecordImage(eRecord e, const uint8_t* pImage) {
-    switch (e) {
-        case rSystem:
-            m_system.Decode(pImage);
-            break;
-        case rGlider:
-            m_glider.Decode(pImage);
-            break;
-        case rNavigation:
-            m_navigation.Decode(pImage);
-            break;
-        case rUser:
-        case rCount:
-            assert(e == rUser);
-            m_user.Decode(pImage);
-            break;
-    }
+    VisitRecord(*this, e, [pImage](auto& r) { r.Decode(pImage); });
 }
 
 bool AbstractSettings::IsWatched(eRecord e) const {
@@ -644,21 +614,7 @@ bool AbstractSettings::KeepSet(eRecord e, const uint8_t* pMine) {
     EncodeRecordImage(e, aTheirs.data());
     const uint8_t* pSet = m_aMarks[e].vSet.data();
     bool bTaken = false;
-    switch (e) {
-        case rSystem:
-            bTaken = settings::MergeMarked(m_system, pMine, pSet, aTheirs.data());
-            break;
-        case rGlider:
-            bTaken = settings::MergeMarked(m_glider, pMine, pSet, aTheirs.data());
-            break;
-        case rNavigation:
-            bTaken = settings::MergeMarked(m_navigation, pMine, pSet, aTheirs.data());
-            break;
-        case rUser:
-        case rCount:
-            bTaken = settings::MergeMarked(m_user, pMine, pSet, aTheirs.data());
-            break;
-    }
+    VisitRecord(*this, e, [&](const auto& r) { bTaken = settings::MergeMarked(r, pMine, pSet, aTheirs.data()); });
     if (bTaken) {
         DecodeRecordImage(e, aTheirs.data());
     }

@@ -9,6 +9,7 @@
 // four-byte type word in the image, written as 0 and ignored when read.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -880,6 +881,26 @@ private:
     };
 
     eRecord RecordOf(const void* pRecord) const;
+    // fnVisit(record e) on this or a const this.
+    template <class S, class F>
+    static void VisitRecord(S& self, eRecord e, F fnVisit) {
+        switch (e) {
+            case rSystem:
+                fnVisit(self.m_system);
+                break;
+            case rGlider:
+                fnVisit(self.m_glider);
+                break;
+            case rNavigation:
+                fnVisit(self.m_navigation);
+                break;
+            case rUser:
+            case rCount:
+                assert(e == rUser);
+                fnVisit(self.m_user);
+                break;
+        }
+    }
     size_t RecordImageSize(eRecord e) const;
     void EncodeRecordImage(eRecord e, uint8_t* pImage) const;
     void DecodeRecordImage(eRecord e, const uint8_t* pImage);
