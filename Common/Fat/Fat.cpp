@@ -75,6 +75,9 @@ FRESULT Delete(const char* pcDirOrFile) {
     if (fr != FR_OK) {
         return fr;
     }
+    if (fault::HitDelete()) {
+        return FR_DISK_ERR;
+    }
     // unlink never removes a folder.
     return ::unlink(sHost.c_str()) == 0 ? FR_OK : FR_DISK_ERR;
 }

@@ -24,7 +24,7 @@ typedef void (*Observer)(Operation eOperation);
 // Starts counting anew; uiFailAt > 0 fails that operation (1 = the next one),
 // with the host error iError (not 0) where the caller tells errors apart.
 void Arm(uint32_t uiFailAt, int iError = EIO);
-// Stops failing, the opens, reads and looks below too; the counts go on.
+// Stops failing, the opens, reads, deletes and looks below too; the counts go on.
 void Disarm();
 // Operations counted since the last Arm.
 uint32_t GetCount();
@@ -50,6 +50,14 @@ void ArmRead(uint32_t uiFailAt);
 uint32_t GetReadCount();
 // Counts one read; true when it is to fail.
 bool HitRead();
+
+// Deletes of volume files, counted apart as opens are: uiFailAt > 0 fails
+// that delete (1 = the next), which then removes nothing.
+void ArmDelete(uint32_t uiFailAt);
+// Deletes counted since the last ArmDelete.
+uint32_t GetDeleteCount();
+// Counts one delete; true when it is to fail.
+bool HitDelete();
 
 // Looks at stored names (the status of a name, the opening of a folder
 // listing and each entry read from it), counted apart as opens are: uiFailAt
