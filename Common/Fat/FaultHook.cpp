@@ -17,6 +17,7 @@ uint32_t s_uiReadCount = 0;
 uint32_t s_uiReadFailAt = 0;
 uint32_t s_uiDeleteCount = 0;
 uint32_t s_uiDeleteFailAt = 0;
+StampSeam s_pfnStampSeam = nullptr;
 uint32_t s_uiLookCount = 0;
 uint32_t s_uiLookFailAt = 0;
 int s_iLookError = EIO;
@@ -87,6 +88,14 @@ uint32_t GetDeleteCount() { return s_uiDeleteCount; }
 bool HitDelete() {
     ++s_uiDeleteCount;
     return s_uiDeleteFailAt != 0 && s_uiDeleteCount == s_uiDeleteFailAt;
+}
+
+void SetStampSeam(StampSeam pfnSeam) { s_pfnStampSeam = pfnSeam; }
+
+void AtStampFolder(const char* pcHostPath) {
+    if (s_pfnStampSeam != nullptr) {
+        s_pfnStampSeam(pcHostPath);
+    }
 }
 
 void ArmLook(uint32_t uiFailAt, int iError) {

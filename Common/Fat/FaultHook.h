@@ -59,6 +59,14 @@ uint32_t GetDeleteCount();
 // Counts one delete; true when it is to fail.
 bool HitDelete();
 
+// Called with the host path of a name a file stamp found nothing at, just
+// before it looks at the folders on its way: a test can put something there
+// in between (null: none).
+typedef void (*StampSeam)(const char* pcHostPath);
+void SetStampSeam(StampSeam pfnSeam);
+// Runs the seam, where there is one.
+void AtStampFolder(const char* pcHostPath);
+
 // Looks at stored names (the status of a name, the opening of a folder
 // listing and each entry read from it), counted apart as opens are: uiFailAt
 // > 0 fails that look (1 = the next) with the host error iError, as a card
