@@ -86,7 +86,7 @@ bool AbstractFileManager::CopyFlight(const char* /*pIGC*/) {
     return false;
 }
 
-void AbstractFileManager::DeleteAllBin() {}
+bool AbstractFileManager::DeleteAllBin() { return true; }
 
 void AbstractFileManager::SetFileSizeLimit(int32_t iLimit) {
     m_iFileSizeLimit = iLimit;

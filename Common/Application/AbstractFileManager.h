@@ -43,7 +43,8 @@ public:
     virtual bool Update(const char* pFileName);
     // Starts copying a recorded flight to the external volume.
     virtual bool CopyFlight(const char* pIGC);
-    virtual void DeleteAllBin();
+    // Deletes the BIN files of the internal volume; false when one may be left.
+    virtual bool DeleteAllBin();
     // Files of this size or more are left out of searches; -1 = no limit.
     virtual void SetFileSizeLimit(int32_t iLimit);
     // One copy step.

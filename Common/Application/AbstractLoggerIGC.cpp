@@ -232,27 +232,17 @@ void AbstractLoggerIGC::Update(float fAlt, float fIAS, float fENL, bool bInside,
         m_iStartTimeout = c_iStartCountdown;
     }
 
-    if (!Initialize()) {
+    // A state that cannot be read yet is tried again the next second; this
+    // second's fix is kept for the take-off all the same.
+    const bool bInitialized = Initialize();
+    if (!bInitialized && !HasGpsDateTime()) {
         return;
     }
-
-    m_fAltitude = fAlt;
-    m_fIAS = fIAS;
-    m_fEnl = fENL;
-    m_fMop = fMOP;
-    m_iGForce = static_cast<float>(common::TruncSat<int16_t>(fGForce * 10.0f));
-    if (GetSatellites() > 4) {
-        const float fLon = m_pGps->GetLongitude();
-        const float fLat = m_pGps->GetLatitude();
-        if (fLon != 0.0f) {
-            SetLastFixLongitude(fLon);
-        }
-        if (fLat != 0.0f) {
-            SetLastFixLatitude(fLat);
-        }
-    }
-
+    TakeValues(fAlt, fIAS, fENL, fGForce, fMOP);
     UpdateBacklog();
+    if (!bInitialized) {
+        return;
+    }
 
     if (m_bReadyToEndFlight || m_iEndTimeout == 0) {
         m_bEvent = false;
@@ -387,11 +377,33 @@ bool AbstractLoggerIGC::HasEndingConditions() {
 // ---------------------------------------------------------------------------
 // State, start and end of a flight.
 
+void AbstractLoggerIGC::TakeValues(float fAlt, float fIAS, float fENL, float fGForce, float fMOP) {
+    m_fAltitude = fAlt;
+    m_fIAS = fIAS;
+    m_fEnl = fENL;
+    m_fMop = fMOP;
+    m_iGForce = static_cast<float>(common::TruncSat<int16_t>(fGForce * 10.0f));
+    if (GetSatellites() > 4) {
+        const float fLon = m_pGps->GetLongitude();
+        const float fLat = m_pGps->GetLatitude();
+        if (fLon != 0.0f) {
+            SetLastFixLongitude(fLon);
+        }
+        if (fLat != 0.0f) {
+            SetLastFixLatitude(fLat);
+        }
+    }
+}
+
+bool AbstractLoggerIGC::HasGpsDateTime() const {
+    return m_pGps != nullptr && GetGpsDate() != 0 && GetGpsSeconds() != 0;
+}
+
 bool AbstractLoggerIGC::Initialize() {
     if (m_bInitialized) {
         return true;
     }
-    if (m_pGps == nullptr || GetGpsDate() == 0 || GetGpsSeconds() == 0) {
+    if (!HasGpsDateTime()) {
         return false;
     }
     if (fat::MakePath(Logbook::c_pcLoggerFolder) != FR_OK) {

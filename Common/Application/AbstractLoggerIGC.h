@@ -130,6 +130,10 @@ public:
 
 protected:
     bool Initialize();
+    // The GPS gives a date and a time of day.
+    bool HasGpsDateTime() const;
+    // Keeps the values of one second for its fix.
+    void TakeValues(float fAlt, float fIAS, float fENL, float fGForce, float fMOP);
     bool CanContinue();
     // True when a flight was started (its IGC file created).
     bool StartProcedure();

@@ -99,7 +99,7 @@ void AbstractModel::UpdateTA()
 
 void AbstractModel::DeleteAllFiles() {}
 
-void AbstractModel::DeleteAllBin() {}
+bool AbstractModel::DeleteAllBin() { return true; }
 
 bool AbstractModel::EmptyLogbook()
 {

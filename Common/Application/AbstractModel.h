@@ -139,7 +139,9 @@ public:
     // demo values.
     virtual void Update();
     virtual void DeleteAllFiles();
-    virtual void DeleteAllBin();
+    // Deletes the device's binary data files; false when one may be left.
+    virtual bool DeleteAllBin();
+    // False without a recorder, and when the recorder could not empty it.
     virtual bool EmptyLogbook();
     virtual bool IsCalculatingMsgShown();
     virtual void SetCalculatingMsgShown();

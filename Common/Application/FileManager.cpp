@@ -64,6 +64,11 @@ bool IsFlightOnCard(const char* pcName) {
            ::stat(sHost.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Removes a file; true when nothing stands at its name afterwards.
+bool Remove(const std::string& sPath) {
+    return fat::Delete(sPath.c_str()) == FR_OK || fat::NothingAt(sPath.c_str());
+}
+
 }  // namespace
 
 FileManager::FileManager()
@@ -143,30 +148,18 @@ bool FileManager::DeleteFiles(const char* pPath) {
     return pPath != nullptr && fat::Delete(pPath) == FR_OK;
 }
 
-void FileManager::DeleteAllBin() {
-    fat::Dir dir;
-    std::string sHostFolder;
-    if (!dir.Open("0:/") || fat::host::Map("0:/", sHostFolder) != FR_OK) {
-        return;
-    }
-    // Collect first: removing entries while listing them is not well defined.
+bool FileManager::DeleteAllBin() {
+    // Collected first: removing entries while listing them is not well
+    // defined. A file that could not be listed or looked at may be left.
     std::vector<std::string> vNames;
-    fat::FileInfo info;
-    while (dir.GetNextInfo(info)) {
-        const char* pcName = info.GetDosName();
-        const size_t uiLen = std::strlen(pcName);
-        struct stat st;
-        if (uiLen >= 3 && EqualNoCase(pcName + uiLen - 3, "BIN") && StatPlainFile(sHostFolder, pcName, st)) {
-            vNames.emplace_back(pcName);
-        }
-    }
+    bool bAll = fat::ListFiles("0:/", true, vNames);
     for (const std::string& sName : vNames) {
-        char acPath[64];
-        const int iLen = std::snprintf(acPath, sizeof acPath, "0:/%s", sName.c_str());
-        if (iLen > 0 && size_t(iLen) < sizeof acPath) {
-            fat::Delete(acPath);
+        const size_t uiLen = sName.size();
+        if (uiLen >= 3 && EqualNoCase(sName.c_str() + uiLen - 3, "BIN") && !Remove("0:/" + sName)) {
+            bAll = false;
         }
     }
+    return bAll;
 }
 
 uint8_t FileManager::SearchForTSK(const char* pFilePath) {

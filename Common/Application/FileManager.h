@@ -37,7 +37,7 @@ public:
     bool UpdateFlarmCustomInfo(uint32_t uiId, sFlarmNet& rec) override;
     bool Update(const char* pFileName) override;
     bool CopyFlight(const char* pIGC) override;
-    void DeleteAllBin() override;
+    bool DeleteAllBin() override;
     void CopyNextBatch() override;
 
     // Starts the KML export of a recorded flight (mode tmCopyKML); the

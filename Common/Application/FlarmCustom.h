@@ -15,6 +15,8 @@ class FlarmCustom {
 public:
     // Records of a list: far more than a pilot enters.
     static constexpr uint32_t c_uiMaxRecords = 4096;
+    // Records read at a time by a lookup (8 KiB: a full list in 32 reads).
+    static constexpr uint32_t c_uiScanRecords = 128;
 
     explicit FlarmCustom(uint32_t uiMaxRecords = c_uiMaxRecords);
 
@@ -26,9 +28,6 @@ public:
     int GetNumberOfItemsInFile();
 
 private:
-    // Records read at a time by a lookup (8 KiB: a full list in 32 reads).
-    static constexpr uint32_t c_uiScanRecords = 128;
-
     // Scans the list for id: the first record of id, else the last one, is
     // cached. The records in the list (0 when nothing is at its name), -1
     // when it cannot be read.

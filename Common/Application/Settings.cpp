@@ -693,7 +693,8 @@ bool Settings::InitToFactory() {
     }
     bUser = bUser && ReadUser(0, false, nullptr, false);
 
-    fat::Delete(c_pcTpCache);
+    // A turnpoint cache that stays fails the reset as a profile does.
+    const bool bCache = fat::Delete(c_pcTpCache) == FR_OK || fat::NothingAt(c_pcTpCache);
 
     InitGlider();
     m_gliderExtended.Initialize();
@@ -707,7 +708,7 @@ bool Settings::InitToFactory() {
     if (bSystem) {
         m_bGliderSettingsOK = true;  // the files now hold what memory holds
     }
-    return bUser && bSystem;
+    return bUser && bCache && bSystem;
 }
 
 bool Settings::CopyCorrupted() {

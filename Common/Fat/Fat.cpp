@@ -75,6 +75,9 @@ FRESULT Delete(const char* pcDirOrFile) {
     if (fr != FR_OK) {
         return fr;
     }
+    if (fault::HitDelete()) {
+        return FR_DISK_ERR;
+    }
     // unlink never removes a folder.
     return ::unlink(sHost.c_str()) == 0 ? FR_OK : FR_DISK_ERR;
 }
@@ -282,6 +285,10 @@ bool FileStamp::Renew(const char* pcFile) {
         std::equal(std::begin(aiNow), std::end(aiNow), m_aiWitness)) {
         return true;
     }
+    // The clock before the name's look: an entry that comes to its folder
+    // later shows in the folder's times, however long the looks take.
+    timespec now;
+    const bool bClock = ::clock_gettime(CLOCK_REALTIME, &now) == 0;
     std::string sHost;
     Look eLook = lkFailed;
     if (host::Map(pcFile, sHost) == FR_OK) {
@@ -299,17 +306,14 @@ bool FileStamp::Renew(const char* pcFile) {
     if (IsThere(eLook) && host::MapsAsGiven(pcFile, sHost)) {
         m_sWitness.swap(sHost);
         std::copy(std::begin(aiNow), std::end(aiNow), m_aiWitness);
-    } else if (eLook == lkNothing && host::MapsAsGiven(pcFile, sHost)) {
-        WatchFolderOf(sHost);
+    } else if (eLook == lkNothing && bClock && host::MapsAsGiven(pcFile, sHost)) {
+        fault::AtStampFolder(sHost.c_str());
+        WatchFolderOf(sHost, now);
     }
     return bSame;
 }
 
-void FileStamp::WatchFolderOf(std::string& sHost) {
-    timespec now;
-    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) {
-        return;
-    }
+void FileStamp::WatchFolderOf(std::string& sHost, const timespec& now) {
     for (size_t uiSlash = sHost.rfind('/'); uiSlash != std::string::npos && uiSlash > 0; uiSlash = sHost.rfind('/')) {
         sHost.resize(uiSlash);
         struct stat st;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -67,8 +68,9 @@ ListRead ReadListStart(const char* pcFile, uint32_t uiMax, std::string& sList);
 // too; a name that cannot be looked at has none and is never the same.
 // Where the name maps to its host path letter for letter, a look is one
 // status: of the file there, or, while nothing is there, of the last folder
-// on the way, once its times lie far enough behind the clock (an entry added
-// to it changes them); any other look maps the name anew.
+// on the way, once its times lie far enough behind the clock read before the
+// look at the name (an entry added to it changes them); any other look maps
+// the name anew.
 class FileStamp {
 public:
     // Numbers a stamp holds.
@@ -92,8 +94,9 @@ public:
 
 private:
     // Nothing at sHost: the last folder on its way that stands becomes the
-    // witness, when its times are old enough to show any later change.
-    void WatchFolderOf(std::string& sHost);
+    // witness, when its times lie far enough before now to show any later
+    // change.
+    void WatchFolderOf(std::string& sHost, const std::timespec& now);
 
     bool m_bTaken = false;
     bool m_bNothing = false;

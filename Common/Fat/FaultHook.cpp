@@ -15,6 +15,9 @@ uint32_t s_uiOpenCount = 0;
 uint32_t s_uiOpenFailAt = 0;
 uint32_t s_uiReadCount = 0;
 uint32_t s_uiReadFailAt = 0;
+uint32_t s_uiDeleteCount = 0;
+uint32_t s_uiDeleteFailAt = 0;
+StampSeam s_pfnStampSeam = nullptr;
 uint32_t s_uiLookCount = 0;
 uint32_t s_uiLookFailAt = 0;
 int s_iLookError = EIO;
@@ -33,6 +36,7 @@ void Arm(uint32_t uiFailAt, int iError) {
 }
 
 void Disarm() {
+    s_uiDeleteFailAt = 0;
     s_uiFailAt = 0;
     s_uiOpenFailAt = 0;
     s_uiReadFailAt = 0;
@@ -76,6 +80,26 @@ uint32_t GetReadCount() { return s_uiReadCount; }
 bool HitRead() {
     ++s_uiReadCount;
     return s_uiReadFailAt != 0 && s_uiReadCount == s_uiReadFailAt;
+}
+
+void ArmDelete(uint32_t uiFailAt) {
+    s_uiDeleteCount = 0;
+    s_uiDeleteFailAt = uiFailAt;
+}
+
+uint32_t GetDeleteCount() { return s_uiDeleteCount; }
+
+bool HitDelete() {
+    ++s_uiDeleteCount;
+    return s_uiDeleteFailAt != 0 && s_uiDeleteCount == s_uiDeleteFailAt;
+}
+
+void SetStampSeam(StampSeam pfnSeam) { s_pfnStampSeam = pfnSeam; }
+
+void AtStampFolder(const char* pcHostPath) {
+    if (s_pfnStampSeam != nullptr) {
+        s_pfnStampSeam(pcHostPath);
+    }
 }
 
 void ArmLook(uint32_t uiFailAt, int iError) {

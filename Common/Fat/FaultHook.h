@@ -26,7 +26,7 @@ typedef void (*Observer)(Operation eOperation);
 // Starts counting anew; uiFailAt > 0 fails that operation (1 = the next one),
 // with the host error iError (not 0) where the caller tells errors apart.
 void Arm(uint32_t uiFailAt, int iError = EIO);
-// Stops failing, the opens, reads and looks below too; the counts go on.
+// Stops failing, the opens, reads, deletes and looks below too; the counts go on.
 void Disarm();
 // Operations counted since the last Arm.
 uint32_t GetCount();
@@ -52,6 +52,22 @@ void ArmRead(uint32_t uiFailAt);
 uint32_t GetReadCount();
 // Counts one read; true when it is to fail.
 bool HitRead();
+
+// Deletes of volume files, counted apart as opens are: uiFailAt > 0 fails
+// that delete (1 = the next), which then removes nothing.
+void ArmDelete(uint32_t uiFailAt);
+// Deletes counted since the last ArmDelete.
+uint32_t GetDeleteCount();
+// Counts one delete; true when it is to fail.
+bool HitDelete();
+
+// Called with the host path of a name a file stamp found nothing at, just
+// before it looks at the folders on its way: a test can put something there
+// in between (null: none).
+typedef void (*StampSeam)(const char* pcHostPath);
+void SetStampSeam(StampSeam pfnSeam);
+// Runs the seam, where there is one.
+void AtStampFolder(const char* pcHostPath);
 
 // Looks at stored names (the status of a name, the opening of a folder
 // listing and each entry read from it), counted apart as opens are: uiFailAt

@@ -70,12 +70,15 @@ if(FS_BUILD_TESTS AND FS_XVFB AND X11_FOUND)
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/with-own-display.sh ${FS_XVFB} 640x640x24
                    bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowTest.sh
                    $<TARGET_FILE:simulator> ${FS_WINDOW_TEST_HELPERS})
-  # The window test with a start that stalls: it ends by itself, saying why.
-  add_test(NAME simulator_window_late_start
-           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowLateStartTest.sh
-                   $<TARGET_FILE:simulator> ${FS_WINDOW_TEST_HELPERS})
+  # The window test with a program that misbehaves at one start: it ends by itself at the
+  # wait that is not met, saying why; the first waits, then the later ones.
+  foreach(cases starts stalls)
+    add_test(NAME simulator_window_late_${cases}
+             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowLateStartTest.sh ${cases}
+                     $<TARGET_FILE:simulator> ${FS_WINDOW_TEST_HELPERS})
+  endforeach()
   # The system's X and D-Bus libraries loaded by SDL keep blocks until exit: no leak check.
-  set_tests_properties(simulator_window simulator_window_late_start PROPERTIES TIMEOUT 300
+  set_tests_properties(simulator_window simulator_window_late_starts simulator_window_late_stalls PROPERTIES TIMEOUT 300
                        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" RESOURCE_LOCK fs_virtual_display)
 endif()
 

@@ -13,8 +13,11 @@
 # window, it ends as when the window is closed and says nothing. An output whose reader has
 # gone changes no status. A voice announcement starts the voice player with a broken pipe at its
 # default disposition (the program catches SIGPIPE, it does not ignore it).
-# Every wait for the program is bounded: one that shows no window or takes no key in time (a
-# slow start, a loaded host) is ended, and the test with it, saying why.
+# Every wait is bounded by the clock: the first bound that passes (a program that shows no
+# window, takes no key, writes nothing or does not end in time: a slow start, a loaded host, a
+# hang) ends the program and the test with it, saying why. No wait lasts beyond the test's own
+# time (WINDOW_TEST_WITHIN, 200 s), well within the 300 s that ctest gives it. The bounds can be
+# set shorter (WINDOW_TEST_ENDS_WITHIN, WINDOW_TEST_WINDOW_WITHIN) for the test of the test.
 # Usage: SimulatorWindowTest.sh <simulator> <sendkeys helper> <output folder> <X error injector>
 #        <Xvfb> <default-signals helper> <voice stand-in>
 #   (inside: SimulatorWindowTest.sh --server-killed <simulator> <sendkeys helper> <log>
@@ -22,22 +25,39 @@
 set -u
 
 # How long a program may take to end once its end is decided; only a safety net against a hang.
-ENDS_WITHIN=60
+ENDS_WITHIN=${WINDOW_TEST_ENDS_WITHIN:-60}
 # How long a program may take to show its window.
-WINDOW_WITHIN=30
+WINDOW_WITHIN=${WINDOW_TEST_WINDOW_WITHIN:-30}
+# The clock time (s) by which the whole test ends; inner runs keep the outer run's.
+export WINDOW_TEST_END="${WINDOW_TEST_END:-$(($(date +%s) + ${WINDOW_TEST_WITHIN:-200}))}"
 
-# Waits until the process $1 has ended (at most ENDS_WITHIN seconds; then it is killed);
-# its exit status is in $rc, 124 for a hang.
+# The bound of a wait of $1 seconds: no later than the test's end (at least 1 s).
+bound() {
+  local left=$((WINDOW_TEST_END - $(date +%s)))
+  [ "$left" -ge 1 ] || left=1
+  echo $(($1 < left ? $1 : left))
+}
+
+# Waits until the process $1 has ended (at most ENDS_WITHIN seconds, bounded; then it is killed,
+# with its process group when $2 is "group", and $killed is 1); its exit status is in $rc, 124
+# for a hang.
 wait_ended() {
-  local started=$SECONDS
-  while [ $((SECONDS - started)) -lt "$ENDS_WITHIN" ]; do
+  local started=$SECONDS within
+  killed=0
+  within=$(bound "$ENDS_WITHIN")
+  while [ $((SECONDS - started)) -lt "$within" ]; do
     kill -0 "$1" 2> /dev/null || break
     sleep 0.1
   done
   if kill -0 "$1" 2> /dev/null; then
-    kill -KILL "$1"
+    if [ "${2:-}" = group ]; then
+      kill -KILL -- "-$1"
+    else
+      kill -KILL "$1"
+    fi
     wait "$1"
     rc=124
+    killed=1
     return
   fi
   wait "$1"
@@ -63,7 +83,7 @@ fi
 if [ "${1:-}" = "--server-killed" ]; then
   "$2" > "$4" 2>&1 &
   pid=$!
-  if ! "$3" MorlaS --wait "$WINDOW_WITHIN"; then
+  if ! "$3" MorlaS --wait "$(bound "$WINDOW_WITHIN")"; then
     kill -KILL "$pid"
     wait "$pid"
     exit 3
@@ -83,6 +103,7 @@ XVFB="$5"
 DEFAULT_SIGNALS="$6"
 VOICE="$7"
 SELF="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
+pid=""
 OWN_DISPLAY="$(cd "$(dirname "$0")/../support" && pwd)/with-own-display.sh"
 WORK="$(mktemp -d)"
 dead=""
@@ -116,13 +137,64 @@ give_up() {
   finish
 }
 
+# Gives up once the test's time has run out: no wait starts after it.
+in_time() {
+  [ "$(date +%s)" -lt "$WINDOW_TEST_END" ] || give_up "the test's time ran out"
+}
+
 # Sends keys to the program's window once it is shown (no key: only waits for it); gives up
 # with the reason $1 when the window does not come in time or the keys cannot be sent.
 # Usage: keys <reason> <log> [key or option of the sendkeys helper...]
 keys() {
   local reason="$1" log="$2"
   shift 2
-  "$KEYS" MorlaS --wait "$WINDOW_WITHIN" "$@" || give_up "$reason" "$log"
+  in_time
+  "$KEYS" MorlaS --wait "$(bound "$WINDOW_WITHIN")" "$@" || give_up "$reason" "$log"
+}
+
+# Waits for the program ($1, normally $pid) to end, as wait_ended does; gives up with the reason
+# "$2: the program did not end in time" and the log $3 when it does not. Its status in $rc.
+# Usage: ended <process id> <what> [log]
+ended() {
+  in_time
+  wait_ended "$1"
+  [ "$rc" -ne 124 ] || give_up "$2: the program did not end in time" "${3:-}"
+}
+
+# Waits until a condition holds (a command), at most $1 seconds, bounded; gives up with the
+# reason $2 and the log $3 when it does not hold in time.
+# Usage: poll <seconds> <reason> <log> command...
+poll() {
+  local within started=$SECONDS reason="$2" log="$3"
+  in_time
+  within=$(bound "$1")
+  shift 3
+  until "$@"; do
+    [ $((SECONDS - started)) -lt "$within" ] || give_up "$reason" "$log"
+    sleep 0.1
+  done
+}
+
+# Runs a command that brings up a display of its own (its server and all it runs there) in a
+# process group of its own, its output into the file $2 ("-": the test's), bounded as a start
+# and an end; the group is ended with it when it does not end in time, and the test with the
+# reason $1. Its status in $rc.
+# Usage: own_display <reason> <output or -> command...
+own_display() {
+  local reason="$1" out="$2"
+  shift 2
+  in_time
+  set -m
+  if [ "$out" = - ]; then
+    "$@" &
+  else
+    "$@" > "$out" 2>&1 &
+  fi
+  local run=$!
+  set +m
+  local ENDS_WITHIN=$((WINDOW_WITHIN + 2 * ENDS_WITHIN))
+  wait_ended "$run" group
+  [ "$killed" -eq 0 ] || give_up "$reason"
 }
 
 # No display: the window system cannot start. The program says so in its own words alone and
@@ -130,31 +202,36 @@ keys() {
 # Usage: no_display <what> <display or "-" for none>
 no_display() {
   local what="$1" display=(-u DISPLAY)
+  in_time
   [ "$2" = "-" ] || display=(DISPLAY="$2")
   (cd nodisplay && bounded env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "${display[@]}" "$SIM" > ../nodisplay.log 2>&1
     exit "$rc")
   local rc=$?
-  [ "$rc" -eq 1 ] || fail "$what the exit status is $rc, not 1 (124: it hung)"
+  [ "$rc" -ne 124 ] || give_up "$what the program did not end in time" nodisplay.log
+  [ "$rc" -eq 1 ] || fail "$what the exit status is $rc, not 1"
   [ "$(cat nodisplay.log)" = "SDL_Init failed: no display to show the window on" ] ||
     { fail "$what the program says more or other than its own line:"; cat nodisplay.log; }
   [ -z "$(ls -A nodisplay)" ] || fail "$what the program created: $(ls -A nodisplay)"
 }
 mkdir nodisplay
 no_display "without a display" -
-# A display named where no X server runs: the first number from 55 up without a socket or lock,
-# locked by the test (with its own process id, as a server does) so that no server starts there
-# meanwhile.
-n=55
-until [ ! -e "/tmp/.X11-unix/X$n" ] && (set -C && printf '%10d\n' "$$" > "/tmp/.X$n-lock") 2> /dev/null; do
-  n=$((n + 1))
+# A display named where no X server runs: the first number from 55 up (or of OWN_DISPLAYS)
+# without a socket or lock, locked by the test (with its own process id, as a server does) so
+# that no server starts there meanwhile, and set free again after.
+for n in ${OWN_DISPLAYS:-$(seq 55 199)}; do
+  [ ! -e "/tmp/.X11-unix/X$n" ] && (set -C && printf '%10d\n' "$$" > "/tmp/.X$n-lock") 2> /dev/null && dead="$n" && break
 done
-dead="$n"
+[ -n "$dead" ] || give_up "no free display number to name"
 no_display "with the display :$dead named but not running" ":$dead"
+rm -f "/tmp/.X$dead-lock"
+dead=""
 # A display driver that cannot start ends it with 1 as well.
+in_time
 (cd nodisplay && bounded env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$SIM" > /dev/null 2>&1
   exit "$rc")
 rc=$?
-[ "$rc" -eq 1 ] || fail "without an X display for the x11 driver the exit status is $rc, not 1 (124: it hung)"
+[ "$rc" -ne 124 ] || give_up "without an X display for the x11 driver the program did not end in time"
+[ "$rc" -eq 1 ] || fail "without an X display for the x11 driver the exit status is $rc, not 1"
 [ -z "$(ls -A nodisplay)" ] || fail "without an X display the program created: $(ls -A nodisplay)"
 
 # A display that answers but refuses the program (it holds no cookie of the server's): SDL's
@@ -162,10 +239,13 @@ rc=$?
 { printf '\001\000\000\001x\000\0010\000\022MIT-MAGIC-COOKIE-1\000\020'; head -c 16 /dev/urandom; } > cookies
 printf '#!/bin/sh\nexec "%s" "$@" -auth "%s"\n' "$XVFB" "$WORK/cookies" > refusing-server
 chmod +x refusing-server
-(cd nodisplay && bash "$OWN_DISPLAY" "$WORK/refusing-server" 640x480x24 \
-  bash "$SELF" --bounded env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER XAUTHORITY=/dev/null "$SIM" > ../refused.log 2>&1)
-rc=$?
-[ "$rc" -eq 1 ] || fail "with a display that refuses it the exit status is $rc, not 1 (124: it hung)"
+cd nodisplay
+own_display "with a display that refuses it the display or the program did not end in time" ../refused.log \
+  bash "$OWN_DISPLAY" "$WORK/refusing-server" 640x480x24 \
+  bash "$SELF" --bounded env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER XAUTHORITY=/dev/null "$SIM"
+cd ..
+[ "$rc" -ne 124 ] || give_up "with a display that refuses it the program did not end in time" refused.log
+[ "$rc" -eq 1 ] || fail "with a display that refuses it the exit status is $rc, not 1"
 tail -n 1 refused.log | grep -q -E '^SDL_Init failed: ' && ! grep -q "no display to show" refused.log ||
   { fail "with a display that refuses it the program does not say SDL's reason:"; cat refused.log; }
 [ -z "$(ls -A nodisplay)" ] || fail "with a display that refuses it the program created: $(ls -A nodisplay)"
@@ -176,14 +256,10 @@ pid=$!
 keys "no window to send keys to" run1.log s 1
 sleep 1
 keys "the screenshot key could not be sent" run1.log F3
-for _ in $(seq 50); do
-  [ -s screenshots/img_0001.png ] && break
-  sleep 0.1
-done
-[ -s screenshots/img_0001.png ] || fail "no F3 screenshot"
+poll 5 "no F3 screenshot" run1.log test -s screenshots/img_0001.png
 keys "Escape could not be sent" run1.log Escape
-wait_ended "$pid"
-[ "$rc" -eq 0 ] || { fail "after Escape the exit status is $rc, not 0 (124: it hung)"; cat run1.log; }
+ended "$pid" "after Escape" run1.log
+[ "$rc" -eq 0 ] || { fail "after Escape the exit status is $rc, not 0"; cat run1.log; }
 grep -q "Unable to load skin" run1.log && fail "the skin beside the program was not loaded"
 
 # No skin beside a copy of the program; a close request ends it with 0.
@@ -192,8 +268,8 @@ cp "$SIM" "$WORK/simcopy"
 pid=$!
 keys "the copy without a skin opened no window" run2.log
 kill -TERM "$pid"
-wait_ended "$pid"
-[ "$rc" -eq 0 ] || { fail "after a close request the exit status is $rc, not 0 (124: it hung)"; cat run2.log; }
+ended "$pid" "after a close request" run2.log
+[ "$rc" -eq 0 ] || { fail "after a close request the exit status is $rc, not 0"; cat run2.log; }
 grep -q "Unable to load skin image from $WORK/l.dat" run2.log || fail "no message about the missing skin"
 
 # Starts the program in the background as a terminal starts it (a hang-up and a broken pipe at
@@ -232,8 +308,8 @@ no_crash() {
 # still ends the program with 0, and the error is at most one line of its own.
 injected teardown run3.log
 keys "no window to send keys to (error while closing)" run3.log s Escape
-wait_ended "$pid"
-[ "$rc" -eq 0 ] || { fail "with an X error while the window closes the exit status is $rc, not 0 (124: it hung)"; cat run3.log; }
+ended "$pid" "with an X error while the window closes" run3.log
+[ "$rc" -eq 0 ] || { fail "with an X error while the window closes the exit status is $rc, not 0"; cat run3.log; }
 no_crash run3.log || { fail "with an X error while the window closes the program crashed:"; cat run3.log; }
 own='^X error while closing the window \(ignored\): BadWindow.*, request 25$'
 [ "$(wc -l < run3.log)" -le 1 ] && { [ ! -s run3.log ] || grep -q -E "$own" run3.log; } ||
@@ -242,8 +318,8 @@ own='^X error while closing the window \(ignored\): BadWindow.*, request 25$'
 # An X error while the program runs is not hidden: Xlib's report and status 1, and no crash
 # from closing the window inside the error's exit.
 injected run run4.log
-wait_ended "$pid"
-[ "$rc" -eq 1 ] || { fail "with an X error while running the exit status is $rc, not 1 (124: it hung)"; cat run4.log; }
+ended "$pid" "with an X error while running" run4.log
+[ "$rc" -eq 1 ] || { fail "with an X error while running the exit status is $rc, not 1"; cat run4.log; }
 grep -q "X Error of failed request" run4.log || { fail "the X error while running was not reported:"; cat run4.log; }
 no_crash run4.log || { fail "with an X error while running the program crashed:"; cat run4.log; }
 
@@ -251,8 +327,8 @@ no_crash run4.log || { fail "with an X error while running the program crashed:"
 # of the run: it is not hidden.
 injected last run8.log
 keys "no window to send keys to (error of the last request)" run8.log s Escape
-wait_ended "$pid"
-[ "$rc" -eq 1 ] || { fail "with an X error of the last request the exit status is $rc, not 1 (124: it hung)"; cat run8.log; }
+ended "$pid" "with an X error of the last request" run8.log
+[ "$rc" -eq 1 ] || { fail "with an X error of the last request the exit status is $rc, not 1"; cat run8.log; }
 grep -q "X Error of failed request" run8.log || { fail "the X error of the last request was not reported:"; cat run8.log; }
 no_crash run8.log || { fail "with an X error of the last request the program crashed:"; cat run8.log; }
 
@@ -260,21 +336,22 @@ no_crash run8.log || { fail "with an X error of the last request the program cra
 # of the lost connection once, and no crash.
 # Usage: connection_lost <what> <log>
 connection_lost() {
-  [ "$rc" -eq 1 ] || { fail "$1: the exit status is $rc, not 1 (124: it hung)"; cat "$2"; }
+  [ "$rc" -eq 1 ] || { fail "$1: the exit status is $rc, not 1"; cat "$2"; }
   [ "$(grep -c -E '^XIO: |^X connection to .* broken' "$2")" -eq 1 ] ||
     { fail "$1: not one report of the lost connection:"; cat "$2"; }
   no_crash "$2" || { fail "$1: the program crashed:"; cat "$2"; }
 }
-bash "$OWN_DISPLAY" "$XVFB" 640x640x24 bash "$SELF" --server-killed "$SIM" "$KEYS" "$WORK/run5.log"
-rc=$?
-[ "$rc" -ne 3 ] || { fail "no window before its X server was killed"; cat run5.log; finish; }
+own_display "with its X server killed the display or the program did not end in time" - \
+  bash "$OWN_DISPLAY" "$XVFB" 640x640x24 bash "$SELF" --server-killed "$SIM" "$KEYS" "$WORK/run5.log"
+[ "$rc" -ne 3 ] || give_up "no window before its X server was killed" run5.log
+[ "$rc" -ne 124 ] || give_up "with its X server killed: the program did not end in time" run5.log
 connection_lost "with its X server killed" run5.log
 
 # The server closes the program's connection (as a window manager's kill does).
 "$SIM" > run6.log 2>&1 &
 pid=$!
 keys "no window to close the connection of" run6.log --kill-client
-wait_ended "$pid"
+ended "$pid" "with its connection closed by the server" run6.log
 connection_lost "with its connection closed by the server" run6.log
 
 # Another program destroys the window: the program ends as when it is closed, with status 0,
@@ -283,8 +360,8 @@ connection_lost "with its connection closed by the server" run6.log
 # Usage: destroyed <what> <log>; the program runs in the background, its id in $pid.
 destroyed() {
   keys "$1: no window to destroy" "$2" --destroy
-  wait_ended "$pid"
-  [ "$rc" -eq 0 ] || { fail "$1: the exit status is $rc, not 0 (124: it hung)"; cat "$2"; }
+  ended "$pid" "$1" "$2"
+  [ "$rc" -eq 0 ] || { fail "$1: the exit status is $rc, not 0"; cat "$2"; }
   [ ! -s "$2" ] || { fail "$1: the program says something:"; cat "$2"; }
 }
 "$SIM" > run7.log 2>&1 &
@@ -299,14 +376,9 @@ destroyed "with the window destroyed and its DestroyNotify hidden" run9.log
 # of its own making, its id in $pid, and returns once the start has written the settings (the
 # glider list comes last); gives up when it does not in time.
 fresh_start() {
-  local n
   rm -rf internal external
   start "$2" "${3:-}"
-  for n in $(seq $((ENDS_WITHIN * 10))); do
-    [ -e internal/GLIDERS/glider.lis ] && return
-    sleep 0.1
-  done
-  give_up "$1: the start wrote no settings" "$2"
+  poll "$ENDS_WITHIN" "$1: the start wrote no settings" "$2" test -e internal/GLIDERS/glider.lis
 }
 
 # A hang-up (the terminal that started the program closed) ends it as a close request does:
@@ -314,8 +386,8 @@ fresh_start() {
 fresh_start "before a hang-up" run10.log
 rm internal/SYSTEM/system.set
 kill -HUP "$pid"
-wait_ended "$pid"
-[ "$rc" -eq 0 ] || { fail "after a hang-up the exit status is $rc, not 0 (124: it hung)"; cat run10.log; }
+ended "$pid" "after a hang-up" run10.log
+[ "$rc" -eq 0 ] || { fail "after a hang-up the exit status is $rc, not 0"; cat run10.log; }
 [ ! -s run10.log ] || { fail "after a hang-up the program says something:"; cat run10.log; }
 cmp -s internal/SYSTEM/system.set internal/SYSTEM/system.setb || fail "after a hang-up the settings were not saved"
 
@@ -325,7 +397,7 @@ fresh_start "before a failing save" run11.log
 rm internal/SYSTEM/system.set
 mkdir internal/SYSTEM/system.set
 kill -TERM "$pid"
-wait_ended "$pid"
+ended "$pid" "with the save at the end failing" run11.log
 [ "$rc" -eq 2 ] || { fail "with the save at the end failing the exit status is $rc, not 2"; cat run11.log; }
 [ "$(cat run11.log)" = "The settings could not be saved" ] ||
   { fail "with the save at the end failing the program does not say so alone:"; cat run11.log; }
@@ -344,13 +416,9 @@ rm -rf internal external
 mkdir -p internal/SYSTEM
 mkfifo internal/SYSTEM/system.set internal/SYSTEM/system.setb
 start run12.log
-for _ in $(seq $((ENDS_WITHIN * 10))); do
-  [ -d internal/APT ] && break
-  sleep 0.1
-done
-[ -d internal/APT ] || give_up "with unreadable settings the start tried no read" run12.log
+poll "$ENDS_WITHIN" "with unreadable settings the start tried no read" run12.log test -d internal/APT
 kill -TERM "$pid"
-wait_ended "$pid"
+ended "$pid" "with unreadable settings" run12.log
 [ "$rc" -eq 2 ] || { fail "with unreadable settings the exit status is $rc, not 2"; cat run12.log; }
 [ "$(cat run12.log)" = "The settings could not be saved" ] ||
   { fail "with unreadable settings the program does not say that they could not be saved alone:"; cat run12.log; }
@@ -362,7 +430,7 @@ wait_ended "$pid"
 fresh_start "before a failing save and a lost connection" run13.log cut-at-close
 fail_the_save
 kill -TERM "$pid"
-wait_ended "$pid"
+ended "$pid" "with a lost connection after a failing save" run13.log
 [ "$rc" -eq 2 ] || { fail "with a lost connection after a failing save the exit status is $rc, not 2"; cat run13.log; }
 [ "$(cat run13.log)" = "The settings could not be saved
 X connection lost while closing the window (ignored)" ] ||
@@ -373,25 +441,16 @@ X connection lost while closing the window (ignored)" ] ||
 fresh_start "before a failing save into a dead pipe" dead-pipe
 fail_the_save
 kill -TERM "$pid"
-wait_ended "$pid"
+ended "$pid" "with a failing save told into a dead pipe"
 [ "$rc" -eq 2 ] || fail "with a failing save told into a dead pipe the exit status is $rc, not 2"
 start dead-pipe
 keys "no window to close the connection of (dead pipe)" - --kill-client
-wait_ended "$pid"
-[ "$rc" -eq 1 ] || fail "with a lost display told into a dead pipe the exit status is $rc, not 1 (124: it hung)"
+ended "$pid" "with a lost display told into a dead pipe"
+[ "$rc" -eq 1 ] || fail "with a lost display told into a dead pipe the exit status is $rc, not 1"
 
 # A hang-up the caller chose to ignore (nohup) stays ignored: after one the program still
 # takes keys (two screenshots, the second asked for once the first is there) and ends as
 # usual.
-# Usage: screenshot <n>; true once the n-th screenshot of this run is there.
-screenshot() {
-  local n
-  for n in $(seq $((ENDS_WITHIN * 10))); do
-    [ -s "hangup/screenshots/img_000$1.png" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 mkdir hangup
 (cd hangup && trap '' HUP && exec "$SIM" > ../run14.log 2>&1) &
 pid=$!
@@ -399,11 +458,12 @@ keys "no window to send keys to (hang-up ignored)" run14.log
 kill -HUP "$pid"
 for n in 1 2; do
   keys "with a hang-up ignored the program took no key after it" run14.log F3
-  screenshot "$n" || { fail "with a hang-up ignored the program made no screenshot after it"; break; }
+  poll "$ENDS_WITHIN" "with a hang-up ignored the program made no screenshot after it" run14.log \
+    test -s "hangup/screenshots/img_000$n.png"
 done
 keys "with a hang-up ignored Escape could not be sent" run14.log Escape
-wait_ended "$pid"
-[ "$rc" -eq 0 ] || { fail "with a hang-up ignored the exit status is $rc, not 0 (124: it hung)"; cat run14.log; }
+ended "$pid" "with a hang-up ignored" run14.log
+[ "$rc" -eq 0 ] || { fail "with a hang-up ignored the exit status is $rc, not 0"; cat run14.log; }
 [ ! -s run14.log ] || { fail "with a hang-up ignored the program says something:"; cat run14.log; }
 
 # A voice announcement (the FLARM alarm) starts the voice player with a broken pipe at its
@@ -414,15 +474,11 @@ cp "$VOICE" voice/internal/AUDIO/voice
 (cd voice && exec "$DEFAULT_SIGNALS" "$SIM" > ../run15.log 2>&1) &
 pid=$!
 keys "no window to send keys to (voice)" run15.log 1
-for _ in $(seq $((ENDS_WITHIN * 10))); do
-  [ -e voice/voice-signals.txt ] && break
-  sleep 0.1
-done
+poll "$ENDS_WITHIN" "the FLARM alarm started no voice player" run15.log test -e voice/voice-signals.txt
 keys "Escape could not be sent (voice)" run15.log Escape
-wait_ended "$pid"
-[ "$rc" -eq 0 ] || { fail "after a voice announcement the exit status is $rc, not 0 (124: it hung)"; cat run15.log; }
-[ -e voice/voice-signals.txt ] || fail "the FLARM alarm started no voice player"
-[ ! -e voice/voice-signals.txt ] || [ "$(cat voice/voice-signals.txt)" = "SIGPIPE default" ] ||
+ended "$pid" "after a voice announcement" run15.log
+[ "$rc" -eq 0 ] || { fail "after a voice announcement the exit status is $rc, not 0"; cat run15.log; }
+[ "$(cat voice/voice-signals.txt)" = "SIGPIPE default" ] ||
   fail "the voice player was started with $(cat voice/voice-signals.txt), not SIGPIPE default"
 
 finish

@@ -3,6 +3,7 @@
 # number from 200 up (its lock file decides, so two runs started at the same moment get two
 # displays) and tells when it accepts clients; the command's exit status is returned. The
 # command finds the server's process id in OWN_DISPLAY_SERVER.
+# OWN_DISPLAYS, when set, lists the display numbers to try instead.
 # Usage: with-own-display.sh <Xvfb program> <screen, e.g. 640x480x24> command...
 set -u
 XVFB="$1"
@@ -41,7 +42,7 @@ start() {
 }
 
 display=""
-for n in $(seq 200 299); do
+for n in ${OWN_DISPLAYS:-$(seq 200 299)}; do
   if start "$n"; then
     display="$n"
     break

@@ -9,6 +9,17 @@
 
 namespace dialog {
 
+namespace {
+
+// A service act that was not done is told with eNotice.
+void TellFailure(bool bDone, model::AbstractModel::Notice eNotice) {
+    if (!bDone) {
+        SetupModel().Tell(eNotice);
+    }
+}
+
+}  // namespace
+
 DialogPassword::DialogPassword() : m_itemText(), m_itemPassword(), m_pfPassword(nullptr) {
     m_itemTitle.Set(T_D_SETUP_PASSWORD, BITMAP_D_ICON_SECURITY_21_ID);
     m_itemExit.Set(T_D_SETUP_EXIT, BITMAP_D_ICON_CANCEL_32_ID);
@@ -55,15 +66,13 @@ void DialogPassword::UpdateOnEdited() {
             rModel.SetDemoMode(!rModel.GetDemoMode());
             break;
         case c_iCodeCopyCorrupted:
-            if (!SetupSettings().CopyCorrupted()) {
-                rModel.Tell(model::AbstractModel::nNotSaved);
-            }
+            TellFailure(SetupSettings().CopyCorrupted(), model::AbstractModel::nNotSaved);
             break;
         case c_iCodeEmptyLogbook:
-            rModel.EmptyLogbook();
+            TellFailure(rModel.EmptyLogbook(), model::AbstractModel::nLogbookNotSaved);
             break;
         case c_iCodeDeleteAllBin:
-            rModel.DeleteAllBin();
+            TellFailure(rModel.DeleteAllBin(), model::AbstractModel::nNotSaved);
             break;
         default:
             break;

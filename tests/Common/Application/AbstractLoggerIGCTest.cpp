@@ -1108,4 +1108,41 @@ TEST(AbstractLoggerIGC, ReadFaultSweepOverTheStartAfterAnInterruptedFlight) {
     });
 }
 
+// Each look of a first flight on a fresh volume fails in turn, from the
+// recorder's first second on: a state that cannot be looked at yet is tried
+// again the next second, and every fix before the take-off is still recorded.
+TEST(AbstractLoggerIGC, AFailedLookKeepsEveryFixOfTheTakeOff) {
+    const auto fly = [](uint32_t uiFailAt, uint32_t& uiLooks) {
+        testsupport::TempWorkDir dir;
+        Cockpit c;
+        TestLogger logger;
+        c.SetUp(logger);
+        fat::fault::ArmLook(uiFailAt);
+        c.Ground(logger, 10);
+        c.TakeOff(logger);
+        for (int i = 0; i < 10; ++i) {
+            c.Second(logger, 25.0f, 600.0f, 25.0f);
+        }
+        uiLooks = fat::fault::GetLookCount();
+        fat::fault::Disarm();
+        EXPECT_TRUE(logger.IsRunning());
+        EXPECT_NE(c.Land(logger), 0);
+        logger.EndProcedure();
+        std::vector<std::string> fixes;
+        for (const auto& entry : fs::directory_iterator(dir.Path() / "internal/FLIGHTS")) {
+            const std::vector<std::string> b = Starting(Lines(ReadHost(entry.path())), 'B');
+            fixes.insert(fixes.end(), b.begin(), b.end());
+        }
+        return fixes;
+    };
+    uint32_t uiLooks = 0;
+    const std::vector<std::string> all = fly(0, uiLooks);
+    ASSERT_EQ(all.size(), 40u);  // 10 on the ground, 5 rolling, 10 flying, 15 landing
+    for (uint32_t k = 1; k <= uiLooks; ++k) {
+        SCOPED_TRACE("look " + std::to_string(k) + " fails");
+        uint32_t uiIgnored = 0;
+        EXPECT_EQ(fly(k, uiIgnored), all);
+    }
+}
+
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(FileManagerTest, DeleteFilesAndDeleteAllBinReportAndMatchAnyCase) {
     WriteText("internal/c.txt", "4");
     WriteText("internal/SYSTEM/deep.bin", "5");
     std::filesystem::create_directories("internal/dir.bin");
-    m_fm.DeleteAllBin();
+    EXPECT_TRUE(m_fm.DeleteAllBin());
     std::vector<std::string> left = ListDir("internal");
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"SYSTEM", "c.txt", "dir.bin"}));
@@ -111,6 +111,60 @@ TEST_F(FileManagerTest, DeleteFilesAndDeleteAllBinReportAndMatchAnyCase) {
     EXPECT_FALSE(m_fm.DeleteFiles("0:/c.txt"));
     EXPECT_FALSE(m_fm.DeleteFiles("0:/dir.bin"));
     EXPECT_FALSE(m_fm.DeleteFiles("0:/../external/x"));
+}
+
+// Each look of the deletion (the listing, each entry read, each entry's
+// status) and each delete fails in turn: the deletion never reports success
+// with a BIN file left (a failed look at any entry is told: the listing is
+// taken whole or not at all), and a failed delete leaves only its own file.
+TEST_F(FileManagerTest, DeleteAllBinTellsAFileItLeft) {
+    const std::vector<std::string> vBin{"a.bin", "B.BIN", "c.Bin", "d.bin"};
+    const auto store = [&] {
+        for (const std::string& sName : vBin) {
+            WriteText("internal/" + sName, sName);
+        }
+        WriteText("internal/keep.txt", "k");
+    };
+    const auto left = [&] {
+        size_t ui = 0;
+        for (const std::string& sName : vBin) {
+            ui += Exists("internal/" + sName);
+        }
+        return ui;
+    };
+    struct Fault {
+        const char* pcName;
+        void (*pfnArm)(uint32_t);
+        uint32_t (*pfnCount)();
+    };
+    const Fault aFault[] = {
+        {"look", [](uint32_t k) { fat::fault::ArmLook(k); }, fat::fault::GetLookCount},
+        {"delete", fat::fault::ArmDelete, fat::fault::GetDeleteCount},
+    };
+    for (const Fault& f : aFault) {
+        store();
+        f.pfnArm(0);
+        ASSERT_TRUE(m_fm.DeleteAllBin());
+        const uint32_t uiCount = f.pfnCount();
+        ASSERT_GE(uiCount, 4u);
+        size_t uiToldLeft = 0;
+        for (uint32_t k = 1; k <= uiCount; ++k) {
+            SCOPED_TRACE(std::string(f.pcName) + " " + std::to_string(k) + " fails");
+            store();
+            f.pfnArm(k);
+            const bool bAll = m_fm.DeleteAllBin();
+            fat::fault::Disarm();
+            const size_t uiLeft = left();
+            EXPECT_TRUE(!bAll || uiLeft == 0);
+            if (f.pfnArm == fat::fault::ArmDelete) {
+                EXPECT_EQ(bAll, uiLeft == 0);
+                EXPECT_LE(uiLeft, 1u);
+            }
+            uiToldLeft += uiLeft;
+            EXPECT_TRUE(Exists("internal/keep.txt"));
+        }
+        EXPECT_GT(uiToldLeft, 0u);
+    }
 }
 
 TEST_F(FileManagerTest, TaskSearchListsTheTasksAfterTheMark) {

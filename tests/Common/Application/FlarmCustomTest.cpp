@@ -277,6 +277,38 @@ TEST_F(FlarmCustomTest, AListHoldsUpToItsLimit) {
     }
 }
 
+// Records on either side of each end of the lookup's read buffer, in lists
+// that end in the middle of a buffer and right after one: each is found with
+// its own fields by a fresh reader and after a miss (which leaves the list's
+// last record cached), and an id the list does not hold is missed.
+TEST_F(FlarmCustomTest, RecordsAtTheEndsOfEachReadBufferAreFound) {
+    const uint32_t c_uiBuffer = FlarmCustom::c_uiScanRecords;
+    const uint32_t c_uiFirstId = 0xA00000;
+    for (const uint32_t uiRecords : {2 * c_uiBuffer, 2 * c_uiBuffer + 44}) {
+        std::vector<uint8_t> v;
+        for (uint32_t i = 0; i < uiRecords; ++i) {
+            const std::vector<uint8_t> vRec = Image(Rec(c_uiFirstId + i, ("P" + std::to_string(i)).c_str(), "D-R", 1.0f));
+            v.insert(v.end(), vRec.begin(), vRec.end());
+        }
+        WriteHost(v);
+        FlarmCustom after;
+        for (const uint32_t uiAt : {0u, c_uiBuffer - 1, c_uiBuffer, 2 * c_uiBuffer - 1, 2 * c_uiBuffer, uiRecords - 1}) {
+            if (uiAt >= uiRecords) {
+                continue;
+            }
+            SCOPED_TRACE("record " + std::to_string(uiAt) + " of " + std::to_string(uiRecords));
+            const std::string sPilot = "P" + std::to_string(uiAt);
+            sFlarmNet out = {};
+            FlarmCustom fresh;
+            EXPECT_TRUE(fresh.Search(c_uiFirstId + uiAt, out) && sPilot == out.m_acPilot);
+            EXPECT_FALSE(after.Search(c_uiFirstId - 1, out));
+            out = {};
+            EXPECT_TRUE(after.Search(c_uiFirstId + uiAt, out) && sPilot == out.m_acPilot);
+            EXPECT_FALSE(fresh.Search(c_uiFirstId + uiRecords, out));
+        }
+    }
+}
+
 // A list of gigabytes (sparse, so cheap): a lookup reads only the records a
 // list can have, and finds a record at its start and at the last
 // place held; an edit reads next to nothing, writes nothing and leaves the

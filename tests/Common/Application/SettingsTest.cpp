@@ -1107,6 +1107,47 @@ TEST_F(SettingsFiles, FactoryResetKeepsItsFilesStoredInOtherCase) {
     EXPECT_TRUE(user.IsCurrentUserEmpty());
 }
 
+// Each delete of the factory reset fails in turn: the reset says so, what it
+// could not remove is still there, and the next reset completes it.
+TEST_F(SettingsFiles, FactoryResetTellsADeleteThatFails) {
+    const auto store = [this] {
+        WriteStateA();
+        WriteBytes("internal/USERS/1.user", Bytes(2100, 1));
+        WriteBytes("internal/USERS/1.userb", Bytes(2100, 1));
+        WriteBytes("internal/USERS/2.user", Bytes(2100, 2));
+        WriteText("internal/TP/alpha.qkb", "cache");
+    };
+    const std::vector<std::string> reset{"0.user", "0.userb", "users.list"};
+    store();
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        fat::fault::ArmDelete(0);
+        ASSERT_TRUE(s.InitToFactory());
+    }
+    const uint32_t uiDeletes = fat::fault::GetDeleteCount();
+    size_t uiFailed = 0;
+    for (uint32_t k = 1; k <= uiDeletes; ++k) {
+        SCOPED_TRACE("delete " + std::to_string(k) + " fails");
+        store();
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        fat::fault::ArmDelete(k);
+        const bool bReset = s.InitToFactory();
+        fat::fault::Disarm();
+        // A failed delete of a name where nothing stands leaves nothing.
+        const size_t uiLeft = ListDir("internal/USERS").size() - reset.size() + Exists("internal/TP/alpha.qkb");
+        EXPECT_EQ(bReset, uiLeft == 0);
+        uiFailed += uiLeft;
+        ASSERT_TRUE(s.InitToFactory());
+        std::vector<std::string> users = ListDir("internal/USERS");
+        std::sort(users.begin(), users.end());
+        EXPECT_EQ(users, reset);
+        EXPECT_FALSE(Exists("internal/TP/alpha.qkb"));
+    }
+    EXPECT_EQ(uiFailed, 4u);  // each of the four files stayed once
+}
+
 TEST_F(SettingsFiles, CopyCorruptedCopiesEveryFileAndReportsFailures) {
     WriteBytes(c_sCorrupted + "/1_system.set", Bytes(10, 3));
     WriteBytes(c_sCorrupted + "/2_nav.set", Bytes(20, 4));

@@ -412,6 +412,38 @@ TEST(FatPath, FileStampSeesWhatComesToASettledFolder) {
     }
 }
 
+// A file comes to a name between the stamp's look at the name and its look at
+// the folder: the folder, whose times the file has just changed, is no
+// witness, also when the looks lie far apart, and the next look sees the file.
+TEST(FatPath, FileStampSeesAFileThatComesBetweenItsLooks) {
+    testsupport::TempWorkDir dir;
+    const struct {
+        const char* pcName;
+        const char* pcFolder;  // there at first
+    } aCase[] = {
+        {"0:/A/FLARM.FLN", "internal/A"},
+        {"0:/C/FLARM/FLARM.FLN", "internal/C"},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.pcName);
+        fs::create_directories(c.pcFolder);
+        fat::fault::SetStampSeam([](const char* pcHost) {
+            fs::create_directories(fs::path(pcHost).parent_path());
+            WriteHost(pcHost, "x");
+            // Long enough for the folder's new times to look settled to a
+            // clock read only now.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        });
+        fat::FileStamp stamp;
+        EXPECT_FALSE(stamp.Renew(c.pcName));
+        fat::fault::SetStampSeam(nullptr);
+        EXPECT_TRUE(fs::exists(fs::path("internal") / (c.pcName + 3)));
+        EXPECT_FALSE(stamp.Renew(c.pcName));
+        EXPECT_FALSE(stamp.FoundNothing());
+        EXPECT_TRUE(stamp.Renew(c.pcName));
+    }
+}
+
 TEST(FatPath, BaseNameAndExtension) {
     struct Case {
         const char* pcPath;

@@ -1,5 +1,6 @@
 #include "Common/Fat/File.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -151,6 +152,31 @@ TEST(FatFile, AFifoPutAtTheNameAtTheOpenDoesNotHoldIt) {
         ASSERT_EQ(done, pid) << "the open waits for a writer of the FIFO";
         EXPECT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0) << "a FIFO was opened as a file";
         EXPECT_TRUE(fs::is_fifo(dir.Path() / "internal/a.bin"));
+    }
+}
+
+// The open that never blocks leaves a file that blocks: reads and writes of
+// an opened file wait as any other, in every mode. The host hands out the
+// lowest free descriptor, so the file's is the one a probe had just before.
+TEST(FatFile, AnOpenedFileBlocksAgain) {
+    testsupport::TempWorkDir dir;
+    const fs::path file = dir.Path() / "internal/a.bin";
+    for (file::Access e : {file::aRead, file::aReadWrite, file::aWrite, file::aWriteNew}) {
+        SCOPED_TRACE(int(e));
+        WriteHost(file, "abc");
+        const int iProbe = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(iProbe, 0);
+        ::close(iProbe);
+        fat::File f;
+        ASSERT_TRUE(f.Open("0:/a.bin", e));
+        struct stat stOpened;
+        struct stat stFile;
+        ASSERT_EQ(::fstat(iProbe, &stOpened), 0);
+        ASSERT_EQ(::stat(file.c_str(), &stFile), 0);
+        ASSERT_TRUE(stOpened.st_dev == stFile.st_dev && stOpened.st_ino == stFile.st_ino) << "not the file's descriptor";
+        const int iStatus = ::fcntl(iProbe, F_GETFL);
+        ASSERT_GE(iStatus, 0);
+        EXPECT_EQ(iStatus & O_NONBLOCK, 0);
     }
 }
 

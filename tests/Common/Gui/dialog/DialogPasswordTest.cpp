@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Application/DemoLogger.h"
 #include "gui/src/dialog/DialogSetup.h"
 #include "gui/src/dialog/support/SetupTestSupport.h"
 
@@ -77,6 +78,41 @@ TEST_F(DialogPasswordTest, EachCodeRunsItsOwnActionOnce) {
     EXPECT_EQ(0, Hub().m_iInitDemo);
     Enter("40513");
     EXPECT_EQ(4u, m_aiEntered.size());
+}
+
+// Emptying the logbook and deleting the binary files tell an act that was
+// not done, and only that: without a recorder nothing is emptied.
+TEST_F(DialogPasswordTest, EmptyingTheLogbookAndDeletingTheBinFilesTellAFailure) {
+    igclogger::DemoLogger recorder;
+    struct Case {
+        const char* pcCode;
+        igclogger::AbstractLogger* pRecorder;
+        bool bDeleted;
+        model::AbstractModel::Notice eTold;
+    };
+    const Case aCase[] = {
+        {"62841", nullptr, true, model::AbstractModel::nLogbookNotSaved},
+        {"62841", &recorder, true, model::AbstractModel::nNone},
+        {"73152", nullptr, false, model::AbstractModel::nNotSaved},
+        {"73152", nullptr, true, model::AbstractModel::nNone},
+    };
+    OpenFromSetup(m_setup, dialog::DialogSetup::itPassword);
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(std::string(c.pcCode) + (c.pRecorder != nullptr ? " with a recorder" : "") +
+                     (c.bDeleted ? "" : ", a file left"));
+        while (Hub().TakeNotice() != model::AbstractModel::nNone) {
+        }
+        Hub().AttachLogger(c.pRecorder);
+        Hub().m_bDeleteAllBin = c.bDeleted;
+        Enter(c.pcCode);
+        EXPECT_EQ(int(c.eTold), int(Hub().TakeNotice()));
+        EXPECT_EQ(int(model::AbstractModel::nNone), int(Hub().TakeNotice()));
+        EXPECT_EQ(0, Entry());
+    }
+    Hub().AttachLogger(nullptr);
+    Hub().m_bDeleteAllBin = true;
+    EXPECT_EQ(2, Hub().m_iEmptyLogbook);
+    EXPECT_EQ(2, Hub().m_iDeleteAllBin);
 }
 
 // The copy of the damaged settings files to the card tells a failure as a failed save does.

@@ -29,11 +29,16 @@ public:
     using testsupport::TestHub::TestHub;
 
     void DeleteAllFiles() override { ++m_iDeleteAllFiles; }
-    void DeleteAllBin() override { ++m_iDeleteAllBin; }
+    bool DeleteAllBin() override {
+        ++m_iDeleteAllBin;
+        return m_bDeleteAllBin;
+    }
+    // The model's own: false while no recorder is attached.
     bool EmptyLogbook() override {
         ++m_iEmptyLogbook;
-        return true;
+        return model::AbstractModel::EmptyLogbook();
     }
+    void AttachLogger(igclogger::AbstractLogger* pLogger) { m_pLogger = pLogger; }
     void InitDemo() override { ++m_iInitDemo; }
     bool IsSecondary() const override { return m_bSecondary; }
     uint32_t GetSerialNr() const override { return m_uiSerial; }
@@ -42,6 +47,7 @@ public:
 
     int m_iDeleteAllFiles = 0;
     int m_iDeleteAllBin = 0;
+    bool m_bDeleteAllBin = true;  // what DeleteAllBin reports
     int m_iEmptyLogbook = 0;
     int m_iInitDemo = 0;
     bool m_bSecondary = false;
