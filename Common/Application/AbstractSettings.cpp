@@ -565,10 +565,9 @@ AbstractSettings::eRecord AbstractSettings::RecordOf(const void* pRecord) const 
 }
 
 size_t AbstractSettings::RecordImageSize(eRecord e) const {
-    static const size_t c_auiSize[rCount] = {System::c_uiSize, settings::Glider::c_uiSize, Navigation::c_uiSize,
-                                             User::c_uiSize};
-    assert(e < rCount);
-    return c_auiSize[e];
+    size_t uiSize = 0;
+    VisitRecord(*this, e, [&uiSize](const auto& r) { uiSize = std::decay_t<decltype(r)>::c_uiSize; });
+    return uiSize;
 }
 
 void AbstractSettings::EncodeRecordImage(eRecord e, uint8_t* pImage) const {

@@ -22,17 +22,8 @@ const int c_iMaxTaskFields = 20;
 // Longest flight path formed by CopyFlight, in characters.
 const size_t c_uiFlightPath = 40;
 
-char FoldCase(char ch) {
-    return (ch >= 'a' && ch <= 'z') ? char(ch - 'a' + 'A') : ch;
-}
-
-bool EqualNoCase(const char* pcA, const char* pcB) {
-    while (*pcA != '\0' && FoldCase(*pcA) == FoldCase(*pcB)) {
-        ++pcA;
-        ++pcB;
-    }
-    return *pcA == '\0' && *pcB == '\0';
-}
+using fat::host::FoldCase;
+using fat::host::SameName;
 
 bool IsDotEntry(const char* pcName) {
     return std::strcmp(pcName, ".") == 0 || std::strcmp(pcName, "..") == 0;
@@ -118,7 +109,7 @@ uint8_t FileManager::SearchForFiles(const char* pPath, const char* pConditions) 
         }
         // Host names have no 8.3 form: the extension follows the last point.
         const char* pcDot = std::strrchr(pcName, '.');
-        if (pcDot == nullptr || pcDot == pcName || !EqualNoCase(pcDot + 1, pConditions)) {
+        if (pcDot == nullptr || pcDot == pcName || !SameName(pcDot + 1, pConditions)) {
             continue;
         }
         // A name that does not fit the list could not be opened again.
@@ -155,7 +146,7 @@ bool FileManager::DeleteAllBin() {
     bool bAll = fat::ListFiles("0:/", true, vNames);
     for (const std::string& sName : vNames) {
         const size_t uiLen = sName.size();
-        if (uiLen >= 3 && EqualNoCase(sName.c_str() + uiLen - 3, "BIN") && !Remove("0:/" + sName)) {
+        if (uiLen >= 3 && SameName(sName.c_str() + uiLen - 3, "BIN") && !Remove("0:/" + sName)) {
             bAll = false;
         }
     }
