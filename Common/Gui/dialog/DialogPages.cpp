@@ -83,7 +83,7 @@ void DialogPages::UpdateOnEdited() {
 }
 
 void DialogPages::UpdateOnExit() {
-    settings::Pages& rPages = SetupSettings().GetUser().GetPages();
+    set::AbstractSettings& rSettings = SetupSettings();
     typedef void (settings::Pages::*Setter)(uint8_t);
     const struct {
         ItemType eRow;
@@ -94,11 +94,13 @@ void DialogPages::UpdateOnExit() {
         {itAPT, &settings::Pages::SetAPT},             {itTask, &settings::Pages::SetTSK},
         {itAirspace, &settings::Pages::SetAirspace},   {itGPSInfo, &settings::Pages::SetGpsInfo},
     };
-    for (const auto& r : aSwitches) {
-        if (m_edited.IsMarked(r.eRow)) {
-            (rPages.*r.pfSet)(m_aItemCB[r.eRow].IsChecked() ? 1 : 0);
+    rSettings.Set(rSettings.GetUser(), [&](set::User& rUser) {
+        for (const auto& r : aSwitches) {
+            if (m_edited.IsMarked(r.eRow)) {
+                (rUser.GetPages().*r.pfSet)(m_aItemCB[r.eRow].IsChecked() ? 1 : 0);
+            }
         }
-    }
+    });
     m_edited.Clear();
 }
 

@@ -281,13 +281,16 @@ void DialogPilot::UpdatePilotData() {
 void DialogPilot::UpdateFullName() {
     set::AbstractSettings& rSettings = SetupSettings();
     settings::Pilot& rPilot = rSettings.GetUser().GetPilot();
-    if (m_edited.IsMarked(it2Name)) {
-        const char* pcName = m_itemEditName[0].GetValue();
-        rPilot.SetName(pcName[0] != '\0' ? pcName : c_pcEmptyName);
-    }
-    if (m_edited.IsMarked(it2LastName)) {
-        rPilot.SetSurname(m_itemEditLastName[0].GetValue());
-    }
+    const char* pcName = m_itemEditName[0].GetValue();
+    const char* pcSurname = m_itemEditLastName[0].GetValue();
+    rSettings.Set(rSettings.GetUser(), [&](set::User& r) {
+        if (m_edited.IsMarked(it2Name)) {
+            r.GetPilot().SetName(pcName[0] != '\0' ? pcName : c_pcEmptyName);
+        }
+        if (m_edited.IsMarked(it2LastName)) {
+            r.GetPilot().SetSurname(pcSurname);
+        }
+    });
 
     const uint8_t uiActive = rSettings.GetSystem().GetActiveUserIndex();
     rSettings.UpdateUser(&rPilot, uiActive);
@@ -298,21 +301,23 @@ void DialogPilot::UpdateFullName() {
 
 void DialogPilot::UpdateOnExit() {
     set::AbstractSettings& rSettings = SetupSettings();
-    set::User& rUser = rSettings.GetUser();
 
-    // Only the rows edited: the others may show what memory held before a late read, or
-    // the placeholders of a pilots list that cannot be read. The copilot and the final
-    // glide MacCready are never rows.
-    if (m_edited.IsMarked(it2Weight)) {
-        // Whole units of the row; a stored value the row could not show stays until the
-        // row is changed.
-        rUser.GetPilot().GetMass().SetPilot(m_valueMass[0].Store(m_itemWeight[0], false));
-    }
+    // Only the rows edited, each a value set whatever it is: the others may show what
+    // memory held before a late read, or the placeholders of a pilots list that cannot be
+    // read. The copilot and the final glide MacCready are never rows. Whole units of a row;
+    // a stored value the row could not show stays until the row is changed.
+    const float fWeight = m_valueMass[0].Store(m_itemWeight[0], false);
+    const float fReserve = m_valueReserve.Store(m_itemReserve, false);
+    rSettings.Set(rSettings.GetUser(), [&](set::User& r) {
+        if (m_edited.IsMarked(it2Weight)) {
+            r.GetPilot().GetMass().SetPilot(fWeight);
+        }
+        if (m_edited.IsMarked(it2Reserve)) {
+            r.SetReserve(fReserve);
+        }
+    });
     if (m_edited.IsMarked(it2Name) || m_edited.IsMarked(it2LastName)) {
         UpdateFullName();
-    }
-    if (m_edited.IsMarked(it2Reserve)) {
-        rUser.SetReserve(m_valueReserve.Store(m_itemReserve, false));
     }
     m_edited.Clear();
 

@@ -394,28 +394,45 @@ bool IsSame(float f1, float f2) {
 
 }  // namespace
 
+void DialogPolar::GetPolarRows(PolarRow (&aRows)[c_iPolarRows]) const {
+    using G = settings::Glider;
+    const PolarRow aAll[c_iPolarRows] = {
+        {itA, &m_valueCoef[0], &G::GetUserA, &G::SetUserA},
+        {itB, &m_valueCoef[1], &G::GetUserB, &G::SetUserB},
+        {itC, &m_valueCoef[2], &G::GetUserC, &G::SetUserC},
+        {itEmpty, &m_valueEmpty, &G::GetUserEmpty, &G::SetUserEmpty},
+        {itReference, &m_valueReference, &G::GetUserRef, &G::SetUserRef},
+        {itMax, &m_valueMax, &G::GetUserMax, &G::SetUserMax},
+        {itWing, &m_valueWing, &G::GetUserWing, &G::SetUserWing},
+    };
+    std::copy(std::begin(aAll), std::end(aAll), aRows);
+}
+
 void DialogPolar::GetStoredPolar(settings::Glider& rGlider) const {
     settings::Glider shown = rGlider;
     GetShownPolar(shown);
-    const struct {
-        int16_t iRow;
-        const SetupValue& rValue;
-        float (settings::Glider::*pfGet)() const;
-        void (settings::Glider::*pfSet)(float);
-    } aRows[] = {
-        {itA, m_valueCoef[0], &settings::Glider::GetUserA, &settings::Glider::SetUserA},
-        {itB, m_valueCoef[1], &settings::Glider::GetUserB, &settings::Glider::SetUserB},
-        {itC, m_valueCoef[2], &settings::Glider::GetUserC, &settings::Glider::SetUserC},
-        {itEmpty, m_valueEmpty, &settings::Glider::GetUserEmpty, &settings::Glider::SetUserEmpty},
-        {itReference, m_valueReference, &settings::Glider::GetUserRef, &settings::Glider::SetUserRef},
-        {itMax, m_valueMax, &settings::Glider::GetUserMax, &settings::Glider::SetUserMax},
-        {itWing, m_valueWing, &settings::Glider::GetUserWing, &settings::Glider::SetUserWing},
-    };
-    for (const auto& r : aRows) {
-        if (m_edited.IsMarked(r.iRow) || IsSame((rGlider.*r.pfGet)(), r.rValue.GetLoaded())) {
+    PolarRow aRows[c_iPolarRows];
+    GetPolarRows(aRows);
+    for (const PolarRow& r : aRows) {
+        if (m_edited.IsMarked(r.iRow) || IsSame((rGlider.*r.pfGet)(), r.pValue->GetLoaded())) {
             (rGlider.*r.pfSet)((shown.*r.pfGet)());
         }
     }
+}
+
+void DialogPolar::MarkEditedRows(bool bUserRows) {
+    set::AbstractSettings& rSettings = SetupSettings();
+    const settings::Glider now = rSettings.GetGlider();
+    PolarRow aRows[c_iPolarRows];
+    GetPolarRows(aRows);
+    // Memory's own values: what the exit stores comes over them.
+    rSettings.Set(rSettings.GetGlider(), [&](settings::Glider& rGlider) {
+        for (const PolarRow& r : aRows) {
+            if (m_edited.IsMarked(r.iRow) && (bUserRows || r.iRow == itEmpty)) {
+                (rGlider.*r.pfSet)((now.*r.pfGet)());
+            }
+        }
+    });
 }
 
 void DialogPolar::UpdateOnExit() {
@@ -429,6 +446,8 @@ void DialogPolar::UpdateOnExit() {
     if (!bFlyable) {
         // Left with user polar rows that cannot fly: they are not stored.
         TellCannotFly();
+    } else {
+        MarkEditedRows(iIndex < 0);
     }
     // A visit changes nothing by itself: the glider settings stay as stored, whatever they hold.
     if (!m_bChosen && !IsAnyRowChanged()) {

@@ -82,6 +82,18 @@ private:
     // left alone whose value memory still holds as they were loaded; a row whose value
     // memory has taken from a late read since keeps memory's.
     void GetStoredPolar(settings::Glider& rGlider) const;
+    // Marks the rows the pilot edited as values set in the glider record, whatever they
+    // are: the empty mass, and with bUserRows the user polar rows.
+    void MarkEditedRows(bool bUserRows);
+    // The user polar rows with their values and record fields.
+    struct PolarRow {
+        int16_t iRow;
+        const SetupValue* pValue;
+        float (settings::Glider::*pfGet)() const;
+        void (settings::Glider::*pfSet)(float);
+    };
+    static constexpr int c_iPolarRows = 7;
+    void GetPolarRows(PolarRow (&aRows)[c_iPolarRows]) const;
     bool IsShownPolarFlyable() const;
     // A polar row's value (A .. wing area), and setting it.
     float GetRowValue(int16_t iRow) const;

@@ -12,12 +12,9 @@ namespace dialog {
 
 namespace {
 
-settings::ThermalAssistant* TaSettings() {
+set::AbstractSettings* Settings() {
     model::AbstractModel* pModel = core::ApplicationObjects::GetInstance().GetModel();
-    if (pModel == nullptr || pModel->GetSettings() == nullptr) {
-        return nullptr;
-    }
-    return &pModel->GetSettings()->GetUser().GetThermalAssistant();
+    return pModel != nullptr ? pModel->GetSettings() : nullptr;
 }
 
 }  // namespace
@@ -40,13 +37,14 @@ DialogTAOptionsModel::~DialogTAOptionsModel() = default;
 void DialogTAOptionsModel::Init() {
     m_itemTitle.Set(T_D_TA_OPT_TITLE, BITMAP_D_ICON_SETUP_21_ID);
     m_edited.Clear();
-    const settings::ThermalAssistant* pTA = TaSettings();
-    if (pTA == nullptr) {
+    const set::AbstractSettings* pSettings = Settings();
+    if (pSettings == nullptr) {
         return;
     }
-    m_cbAutoTA.SetChecked(pTA->IsAutoTA());
-    m_cbMcColor.SetChecked(pTA->IsMCColor());
-    m_itemBeepOffset.SetValue(pTA->GetBeepOffset(), false);
+    const settings::ThermalAssistant& rTA = pSettings->GetUser().GetThermalAssistant();
+    m_cbAutoTA.SetChecked(rTA.IsAutoTA());
+    m_cbMcColor.SetChecked(rTA.IsMCColor());
+    m_itemBeepOffset.SetValue(rTA.GetBeepOffset(), false);
 }
 
 int16_t DialogTAOptionsModel::GetCount() const {
@@ -75,19 +73,23 @@ void DialogTAOptionsModel::UpdateOnEdited() {
 }
 
 void DialogTAOptionsModel::UpdateOnExit() {
-    settings::ThermalAssistant* pTA = TaSettings();
-    if (pTA != nullptr) {
-        if (m_edited.IsMarked(itAutoTA)) {
-            pTA->SetAutoTA(m_cbAutoTA.IsChecked() ? 1 : 0);
-        }
-        if (m_edited.IsMarked(itMcColor)) {
-            pTA->SetMCColor(m_cbMcColor.IsChecked() ? 1 : 0);
-        }
-        if (m_edited.IsMarked(itBeepOffset)) {
-            const int32_t iOffset = m_itemBeepOffset.GetValue();
-            pTA->SetTABeep(iOffset != 0 ? 1 : 0);
-            pTA->SetBeepOffset(static_cast<uint8_t>(iOffset));
-        }
+    set::AbstractSettings* pSettings = Settings();
+    if (pSettings != nullptr) {
+        // The options switched, each a value set whatever it is.
+        const int32_t iOffset = m_itemBeepOffset.GetValue();
+        pSettings->Set(pSettings->GetUser(), [&](set::User& r) {
+            settings::ThermalAssistant& rTA = r.GetThermalAssistant();
+            if (m_edited.IsMarked(itAutoTA)) {
+                rTA.SetAutoTA(m_cbAutoTA.IsChecked() ? 1 : 0);
+            }
+            if (m_edited.IsMarked(itMcColor)) {
+                rTA.SetMCColor(m_cbMcColor.IsChecked() ? 1 : 0);
+            }
+            if (m_edited.IsMarked(itBeepOffset)) {
+                rTA.SetTABeep(iOffset != 0 ? 1 : 0);
+                rTA.SetBeepOffset(static_cast<uint8_t>(iOffset));
+            }
+        });
     }
     m_edited.Clear();
     Reset();

@@ -161,12 +161,15 @@ void DialogUnits::UpdateOnEdited() {
 }
 
 void DialogUnits::UpdateOnExit() {
-    settings::Units& rUnits = SetupSettings().GetSystem().GetUnits();
-    for (int i = model::ucAltitude; i <= model::ucArea; ++i) {
-        if (m_edited.IsMarked(i)) {
-            SetUnit(rUnits, static_cast<model::UnitCategory>(i), static_cast<uint8_t>(m_aSB[i].GetCurrentItem()));
+    set::AbstractSettings& rSettings = SetupSettings();
+    rSettings.Set(rSettings.GetSystem(), [this](set::System& r) {
+        for (int i = model::ucAltitude; i <= model::ucArea; ++i) {
+            if (m_edited.IsMarked(i)) {
+                SetUnit(r.GetUnits(), static_cast<model::UnitCategory>(i),
+                        static_cast<uint8_t>(m_aSB[i].GetCurrentItem()));
+            }
         }
-    }
+    });
     m_edited.Clear();
 }
 

@@ -98,8 +98,9 @@ void DialogUserPort::UpdateOnEdited() {
 
 void DialogUserPort::UpdateOnExit() {
     if (m_bChosen) {
-        SetupSettings().GetSystem().GetNmea().SetUserBaudrate(
-            data::GetBaudrateValueFromBaudrateIndex(m_itemBaudrate.GetCurrentItem()));
+        const uint32_t uiBaud = data::GetBaudrateValueFromBaudrateIndex(m_itemBaudrate.GetCurrentItem());
+        set::AbstractSettings& rSettings = SetupSettings();
+        rSettings.Set(rSettings.GetSystem(), [uiBaud](set::System& r) { r.GetNmea().SetUserBaudrate(uiBaud); });
     }
     m_bChosen = false;
 }

@@ -21,6 +21,12 @@
 #include "Common/Gui/dialog/AbstractDialog.h"
 #include "Common/Gui/menu/AbstractMenu.h"
 #include "Common/MathEx.h"
+#include "Common/Gui/dialog/DialogPages.h"
+#include "Common/Gui/dialog/DialogPilot.h"
+#include "Common/Gui/dialog/DialogPolar.h"
+#include "Common/Gui/dialog/DialogUnits.h"
+#include "Common/Gui/dialog/DialogUserPort.h"
+#include "gui/src/dialog/DialogSetup.h"
 #include "gui/src/widget/WidgetFlarmWarning.h"
 #include "gui/src/page/MiniPageMain.h"
 #include "gui/support/FrontEndHarness.h"
@@ -825,6 +831,14 @@ const char* const c_pcProfile0 = "internal/USERS/0.user";
 const char* const c_pcUserList = "internal/USERS/users.list";
 
 // Moves the shown menu's highlight to its exit row and takes it.
+// Moves the highlight of rMenu, the menu shown, to row iRow.
+void GoTo(FrontEndHarness& h, menu::AbstractMenu& rMenu, int iRow) {
+    for (int i = 0; i < 20 && rMenu.GetCurrentIndex() != iRow; ++i) {
+        h.Press(rMenu.GetCurrentIndex() < iRow ? testsupport::KEY_CW : testsupport::KEY_CCW);
+    }
+    ASSERT_EQ(iRow, rMenu.GetCurrentIndex());
+}
+
 void LeaveMenu(FrontEndHarness& h) {
     for (int i = 0; i < 20; ++i) {
         menu::AbstractMenu* pMenu = frontendtest::SharedDialog().GetDialog();
@@ -905,5 +919,99 @@ TEST_F(FrontendApplicationTest, ThePilotMenuLeftUntouchedAcrossALateReadWritesNo
         ASSERT_EQ(3, stored.GetUsersCount());
         EXPECT_STREQ("CARL", stored.GetMorlaUser(0)->GetName());
         EXPECT_STREQ("EVA", stored.GetMorlaUser(1)->GetName());
+    }
+}
+
+// Every menu that stores when it is left, opened while its record cannot be read: the pilot
+// changes a row and changes it back to what it showed, memory's value, and leaves. The
+// value is one he set: the record read after keeps it, not the file's.
+TEST_F(FrontendApplicationTest, ARowChangedBackToWhatMemoryHeldIsKeptAtALateRead) {
+    const struct {
+        const char* pcWhat;
+        int iSetupRow;
+        const char* pcFile;
+        int iRow;            // of the menu
+        const char* pcKeys;  // on it: the change and the change back
+        void (*pfnStore)(set::Settings&);
+        bool (*pfnKept)(const set::AbstractSettings&);  // the value shown, not the file's
+    } aCases[] = {
+        {"pilot: weight", dialog::DialogSetup::itPilot, c_pcProfile0, dialog::DialogPilot::itWeight, "CSCCWC",
+         [](set::Settings& s) { s.GetUser().GetPilot().GetMass().SetPilot(97.0f); },
+         [](const set::AbstractSettings& s) { return s.GetUser().GetPilot().GetMass().GetPilot() == 85.0f; }},
+        {"units: altitude", dialog::DialogSetup::itUnits, "internal/SYSTEM/system.set", dialog::DialogUnits::itAltitude, "CSCCWC",
+         [](set::Settings& s) { s.GetSystem().GetUnits().SetAltitude(1); },
+         [](const set::AbstractSettings& s) { return s.GetSystem().GetUnits().GetAltitude() == 0; }},
+        {"data port: baud rate", dialog::DialogSetup::itDataPort, "internal/SYSTEM/system.set", dialog::DialogUserPort::itUserBaud,
+         "CSCCWC",
+         [](set::Settings& s) { s.GetSystem().GetNmea().SetUserBaudrate(19200); },
+         [](const set::AbstractSettings& s) {
+             set::System defaults;
+             defaults.Initialize();
+             return s.GetSystem().GetNmea().GetUserBaudrate() == defaults.GetNmea().GetUserBaudrate();
+         }},
+        {"glider: empty mass", dialog::DialogSetup::itGlider, "internal/SYSTEM/glider.set", dialog::DialogPolar::itEmpty, "CSCCWC",
+         [](set::Settings& s) {
+             s.GetGlider().SetPolarIndex(5);
+             s.GetGlider().SetUserEmpty(350.0f);
+         },
+         [](const set::AbstractSettings& s) {
+             settings::Glider defaults;
+             defaults.Initialize();
+             return s.GetGlider().GetUserEmpty() == defaults.GetUserEmpty();
+         }},
+        {"pages: nearest", dialog::DialogSetup::itPages, c_pcProfile0, dialog::DialogPages::itNearest, "CC",
+         [](set::Settings& s) { s.GetUser().GetPages().SetNRST(0); },
+         [](const set::AbstractSettings& s) { return s.GetUser().GetPages().IsNRST(); }},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcWhat);
+        frontendtest::LeaveSettingsUnread();
+        ASSERT_FALSE(Device().GetSettings()->IsRead());  // in the working folder of the run
+        {
+            set::Settings stored;
+            ASSERT_TRUE(stored.ReadSystem(true));
+            stored.ReadUser(0, false, nullptr, true);  // false while the list is built anew
+            c.pfnStore(stored);
+            stored.GetSystem().SetActiveUserIndex(0);
+            ASSERT_TRUE(stored.WriteUser(0, false, false));
+            ASSERT_TRUE(stored.WriteSystem(false, false));
+        }
+        const std::string sFile = MakeUnreadable(c.pcFile);
+        ClockAndLanguage restore;
+        {
+            FrontEndHarness h;
+            ASSERT_TRUE(Start(h, false));
+            h.Press(testsupport::KEY_CCW);
+            ASSERT_TRUE(h.Shows<MiniPageSetupView>());
+            h.Press(testsupport::KEY_OK);  // the setup menu
+            menu::AbstractMenu* pSetup = frontendtest::SharedDialog().GetDialog();
+            ASSERT_NE(nullptr, pSetup);
+            GoTo(h, *pSetup, c.iSetupRow);
+            h.Press(testsupport::KEY_OK);
+            menu::AbstractMenu* pMenu = frontendtest::SharedDialog().GetDialog();
+            ASSERT_NE(pSetup, pMenu);
+            GoTo(h, *pMenu, c.iRow);
+            ASSERT_TRUE(c.pfnKept(*Device().GetSettings()));
+            for (const char* pc = c.pcKeys; *pc != '\0'; ++pc) {
+                h.Press(static_cast<uint8_t>(*pc));
+            }
+            ASSERT_TRUE(c.pfnKept(*Device().GetSettings()));
+            LeaveMenu(h);  // the menu
+            LeaveMenu(h);  // the setup menu
+            ASSERT_FALSE(Device().GetSettings()->IsRead());
+
+            PutBack(c.pcFile, sFile);
+            for (int i = 0; i < 3 && !Device().GetSettings()->IsRead(); ++i) {
+                g_iSeconds += 2;
+                ASSERT_TRUE(h.StepUntilModelUpdate());
+            }
+            ASSERT_TRUE(Device().GetSettings()->IsRead());
+            EXPECT_TRUE(c.pfnKept(*Device().GetSettings()));
+            EXPECT_TRUE(Device().GetSettings()->SaveSettings(false, false));
+        }
+        set::Settings stored;
+        ASSERT_TRUE(stored.ReadSystem(true));
+        stored.ReadUser(0, false, nullptr, true);
+        EXPECT_TRUE(c.pfnKept(stored));
     }
 }
