@@ -158,7 +158,8 @@ AbstractLoggerIGC::AbstractLoggerIGC()
       m_uiLastRecordedTime(0),
       m_bInsideOzOld(false),
       m_bIgnoreIasForStart(false),
-      m_bStoreFailed(false) {
+      m_bStoreFailed(false),
+      m_bStateUnread(false) {
     InitBacklog();
 }
 
@@ -406,20 +407,10 @@ bool AbstractLoggerIGC::Initialize() {
     if (!HasGpsDateTime()) {
         return false;
     }
-    if (fat::MakePath(Logbook::c_pcLoggerFolder) != FR_OK) {
+    // A state that cannot be read or made is tried again the next second until
+    // the take-off is due: the flight is then recorded without it.
+    if (!LoadLoggerInfoFile() && m_iStartTimeout != 0) {
         return false;
-    }
-    switch (ReadLoggerInfoFile()) {
-        case Logbook::srRead:
-            break;
-        case Logbook::srFailed:
-            return false;  // kept as it is, never written over: tried again the next second
-        case Logbook::srNone:
-        case Logbook::srDamaged:
-            if (!CreateLoggerInfoFile()) {
-                return false;
-            }
-            break;
     }
     if (m_bIsStarted) {
         // A flight was being recorded when the device stopped.
@@ -429,6 +420,25 @@ bool AbstractLoggerIGC::Initialize() {
         }
     }
     m_bInitialized = true;
+    return true;
+}
+
+bool AbstractLoggerIGC::LoadLoggerInfoFile() {
+    m_bStateUnread = true;
+    if (fat::MakePath(Logbook::c_pcLoggerFolder) != FR_OK) {
+        return false;
+    }
+    switch (ReadLoggerInfoFile()) {
+        case Logbook::srRead:
+            break;
+        case Logbook::srFailed:
+            return false;  // kept as it is, never written over
+        case Logbook::srNone:
+        case Logbook::srDamaged:
+            m_bStateUnread = false;
+            return CreateLoggerInfoFile();
+    }
+    m_bStateUnread = false;
     return true;
 }
 
@@ -535,6 +545,9 @@ void AbstractLoggerIGC::EndProcedure() {
     m_file.Close();
     const bool bEntry = EndFlightInLogbook();
     m_bStoreFailed = !WriteLoggerInfoFile() || !bEntry;
+    if (m_bStateUnread) {
+        m_bInitialized = false;  // the state is looked for anew from the next second on
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -856,7 +869,10 @@ bool AbstractLoggerIGC::CreateLoggerInfoFile() {
     return WriteLoggerInfoFile();
 }
 
-bool AbstractLoggerIGC::WriteLoggerInfoFile() { return m_logbook.WriteLoggerInfo(m_sLoggerInfo); }
+bool AbstractLoggerIGC::WriteLoggerInfoFile() {
+    // What stands at the name of a state not read is not known: it is never replaced.
+    return !m_bStateUnread && m_logbook.WriteLoggerInfo(m_sLoggerInfo);
+}
 
 // ---------------------------------------------------------------------------
 // GPS values.

@@ -122,7 +122,8 @@ public:
     // resumed): the owner is to call EndProcedure.
     bool IsReadyToEndFlight() const { return m_bReadyToEndFlight; }
     // The last take-off or landing could not store the recorder state or the
-    // flight's logbook entry (the flight file is recorded all the same).
+    // flight's logbook entry (the flight file is recorded all the same, also
+    // where the state cannot be read: it is then never written).
     bool HasStoreFailed() const { return m_bStoreFailed; }
 
     // Seconds since midnight as a date-stamped 32-bit count.
@@ -154,6 +155,9 @@ protected:
 
     bool AddFlightToLogbook();
     bool EndFlightInLogbook();
+    // Reads the state file, or makes it where nothing or a damaged one stands;
+    // false while the state cannot be read or made.
+    bool LoadLoggerInfoFile();
     // Takes the state from the state file only when it was read sound.
     Logbook::StateRead ReadLoggerInfoFile();
     bool CreateLoggerInfoFile();
@@ -218,6 +222,7 @@ protected:
     bool m_bInsideOzOld;
     bool m_bIgnoreIasForStart;
     bool m_bStoreFailed;
+    bool m_bStateUnread;  // the state file was not read: the flight goes on without it
 
     Logbook m_logbook;
 

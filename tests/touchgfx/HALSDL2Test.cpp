@@ -8,10 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <string>
 
+#include "support/FileSizeLimit.h"
 #include "support/TempWorkDir.h"
 #include "tests/Common/Fat/VolumeFiles.h"
 
@@ -188,5 +191,38 @@ TEST(HALSDL2Test, AScreenshotThatCannotBeMadeIsTold)
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(std::string::npos, err.find("Unable to write screenshots/img_0001.png")) << err;
     EXPECT_EQ("a file where the folder would be", volumetest::ReadHost("screenshots"));
+}
+
+// The system refuses the screenshot's writes past its first bytes (a file size limit, as a
+// full disk would): the failure is told with the system's reason, and no part is left behind.
+// The next screenshot takes the same name.
+TEST(HALSDL2Test, AScreenshotFailingMidWriteLeavesNoPart)
+{
+    const testsupport::TempWorkDir dir;
+    WindowlessDriver driver;
+    // Noise, which does not compress: the image is far larger than the limit and any buffer.
+    uint32_t seed = 1;
+    for (size_t i = 0; i < 320u * 320u; ++i)
+    {
+        seed = seed * 1103515245u + 12345u;
+        driver.hal.getFrameBuffer()[i] = static_cast<uint16_t>(seed >> 12);
+    }
+    std::string path;
+    testing::internal::CaptureStderr();
+    {
+        const testsupport::FileSizeLimit limit(10000);
+        path = driver.hal.saveScreenshot();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ("", path);
+    EXPECT_NE(std::string::npos, err.find(std::string("Unable to write screenshots/img_0001.png: ") + strerror(EFBIG)))
+        << err;
+    struct stat st;
+    EXPECT_NE(0, lstat("screenshots/img_0001.png", &st)) << "a part of " << st.st_size << " bytes is left";
+
+    EXPECT_EQ("screenshots/img_0001.png", driver.hal.saveScreenshot());
+    const std::string png = volumetest::ReadHost("screenshots/img_0001.png");
+    EXPECT_GT(png.size(), 10000u);
+    EXPECT_EQ("\x89PNG", png.substr(0, 4));
 }
 } // namespace

@@ -129,13 +129,17 @@ bool writePngRGB565(FILE* file, const char* name, const uint16_t* pixels, int wi
     }
     std::vector<uint8_t> rgb;
     png_image image = rgbImage(pixels, width, height, rgb);
-    if (!png_image_write_to_stdio(&image, file, 0, rgb.data(), width * 3, nullptr))
+    // Encoded in memory, then written here: a write the system refuses is told with its
+    // reason (a full disk as such), which libpng's own writer gives as "Write Error".
+    std::vector<uint8_t> png(PNG_IMAGE_PNG_SIZE_MAX(image));
+    png_alloc_size_t size = png.size();
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), width * 3, nullptr))
     {
         fprintf(stderr, "Unable to write %s: %s\n", name, image.message);
         png_image_free(&image);
         return false;
     }
-    if (fflush(file) != 0 || ferror(file))
+    if (fwrite(png.data(), 1, size, file) != size || fflush(file) != 0)
     {
         fprintf(stderr, "Unable to write %s: %s\n", name, strerror(errno));
         return false;

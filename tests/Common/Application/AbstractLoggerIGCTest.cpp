@@ -1,11 +1,14 @@
 #include "Common/Application/AbstractLoggerIGC.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -70,6 +73,8 @@ struct Cockpit {
     uint32_t t = 36000;  // 10:00:00
     float fLon = common::Rad(14.0f);
     float fLat = common::Rad(46.0f);
+    // Called before each second's update (null: none).
+    std::function<void(igclogger::AbstractLoggerIGC&)> beforeSecond;
 
     Cockpit() {
         gps.SetJulianDay(c_uiDay);
@@ -95,6 +100,9 @@ struct Cockpit {
         gps.SetAltitude(fAlt + 40.0f);
         gps.SetLatitude(fLat);
         gps.SetLongitude(fLon);
+        if (beforeSecond) {
+            beforeSecond(logger);
+        }
         logger.Update(fAlt, fIas, 0.0f, bInside, true, fG, 0.0f);
         logger.UpdateRecords(fAlt, fIas * 3.6f, fG);
         ++t;
@@ -893,6 +901,132 @@ TEST(AbstractLoggerIGC, UnreadableStateAfterAnInterruptedFlightIsKept) {
         ASSERT_TRUE(after.IsRunning());
         EXPECT_TRUE(HostExists(dir.Path() / "internal/FLIGHTS/5CPQQEW2.igc"));
         EXPECT_EQ(IgcFile(dir.Path(), "5CPQQEW1"), sFirst);
+    }
+}
+
+// "HHMMSS" of a time of day.
+std::string HhMmSs(uint32_t t) {
+    char acTime[16];
+    std::snprintf(acTime, sizeof acTime, "%02u%02u%02u", t / 3600 % 24, t / 60 % 60, t % 60);
+    return acTime;
+}
+
+// The state file cannot be read for a whole flight after the day's first
+// one: something else stands at its name, or each open or read of it fails.
+// The flight is recorded all the same, from its first second on the ground,
+// under the next free number; the take-off and the landing tell that the
+// state was not stored, and what stands at its name stays as it is. Once the
+// state reads again, the next flight stores it.
+TEST(AbstractLoggerIGC, AStateThatCannotBeReadLosesNoFlight) {
+    enum Case { cFifo, cFolder, cLinkToNothing, cLinkToFolder, cOpenFails, cReadFails };
+    const char* const apcCase[] = {"a FIFO", "a folder", "a link to nothing", "a link to a folder",
+                                   "each open fails", "each read fails"};
+    for (Case e : {cFifo, cFolder, cLinkToNothing, cLinkToFolder, cOpenFails, cReadFails}) {
+        SCOPED_TRACE(apcCase[e]);
+        testsupport::TempWorkDir dir;
+        Cockpit c;
+        {
+            TestLogger first;
+            c.SetUp(first);
+            ASSERT_TRUE(c.Fly(first));
+        }
+        const std::string sFirst = IgcFile(dir.Path(), "5CPQQEW1");
+        const fs::path state = dir.Path() / c_pcState;
+        const fs::path elsewhere = dir.Path() / "internal/LOGGER/elsewhere";
+        switch (e) {
+            case cFifo:
+                fs::remove(state);
+                ASSERT_EQ(::mkfifo(state.c_str(), 0644), 0);
+                break;
+            case cFolder:
+                fs::remove(state);
+                fs::create_directory(state);
+                WriteHost(state / "kept", "kept");
+                break;
+            case cLinkToNothing:
+            case cLinkToFolder:
+                fs::remove(state);
+                if (e == cLinkToFolder) {
+                    fs::create_directory(elsewhere);
+                }
+                fs::create_symlink("elsewhere", state);
+                break;
+            case cOpenFails:
+            case cReadFails:
+                // The state's open and read come first in a second that looks for it.
+                c.beforeSecond = [e](igclogger::AbstractLoggerIGC& rLogger) {
+                    fat::fault::ArmOpen(e == cOpenFails && !rLogger.IsInitialized() ? 1 : 0);
+                    fat::fault::ArmRead(e == cReadFails && !rLogger.IsInitialized() ? 1 : 0);
+                };
+                break;
+        }
+        const bool bFile = e == cOpenFails || e == cReadFails;
+        const std::string sState = bFile ? ReadHost(state) : "";
+
+        TestLogger second;
+        c.SetUp(second);
+        const uint32_t uiFirstSecond = c.t;
+        c.Ground(second, 2);
+        c.TakeOff(second);
+        ASSERT_TRUE(second.IsRunning());
+        EXPECT_TRUE(second.HasStoreFailed());
+        for (int i = 0; i < 20; ++i) {
+            c.Second(second, 25.0f, 700.0f, 25.0f);
+        }
+        ASSERT_GT(c.Land(second), 0);
+        const uint32_t uiReady = c.t - 1;  // the second that ended the landing countdown
+        second.EndProcedure();
+        EXPECT_TRUE(second.HasStoreFailed());
+        c.beforeSecond = nullptr;
+        fat::fault::Disarm();
+
+        const std::string sSecond = IgcFile(dir.Path(), "5CPQQEW2");
+        EXPECT_EQ(CheckIgc(sSecond), "");
+        const std::vector<std::string> fixes = Starting(Lines(sSecond), 'B');
+        // A fix each second from the first on the ground up to the end of the landing countdown.
+        ASSERT_EQ(fixes.size(), uiReady - uiFirstSecond);
+        EXPECT_EQ(fixes.front().substr(1, 6), HhMmSs(uiFirstSecond));
+        EXPECT_EQ(fixes.back().substr(1, 6), HhMmSs(uiReady - 1));
+        EXPECT_EQ(IgcFile(dir.Path(), "5CPQQEW1"), sFirst);
+        ASSERT_EQ(second.GetNumberOfFlights(), 2);
+        EXPECT_STREQ(second.GetFlightInfo(1, true)->acIGCFileName, "5CPQQEW2");
+        EXPECT_NE(second.GetFlightInfo(1, true)->uiLanding, 0u);
+
+        const fs::file_status st = fs::symlink_status(state);
+        switch (e) {
+            case cFifo:
+                EXPECT_EQ(st.type(), fs::file_type::fifo);
+                break;
+            case cFolder:
+                EXPECT_EQ(st.type(), fs::file_type::directory);
+                EXPECT_EQ(ReadHost(state / "kept"), "kept");
+                break;
+            case cLinkToNothing:
+            case cLinkToFolder:
+                EXPECT_EQ(st.type(), fs::file_type::symlink);
+                EXPECT_EQ(fs::read_symlink(state), "elsewhere");
+                EXPECT_EQ(fs::is_directory(elsewhere), e == cLinkToFolder);
+                EXPECT_EQ(fs::exists(fs::symlink_status(elsewhere)), e == cLinkToFolder);
+                break;
+            case cOpenFails:
+            case cReadFails:
+                EXPECT_EQ(ReadHost(state), sState);
+                break;
+        }
+
+        // The state reads again (what stood there is gone, or the card answers).
+        if (!bFile) {
+            fs::remove_all(state);
+        }
+        c.Ground(second, 2);
+        c.TakeOff(second);
+        ASSERT_TRUE(second.IsRunning());
+        EXPECT_FALSE(second.HasStoreFailed());
+        EXPECT_EQ(second.m_sLoggerInfo.byDailyFlightNr, 3);
+        igclogger::LoggerInfo info;
+        ASSERT_EQ(igclogger::Logbook().ReadLoggerInfo(info), igclogger::Logbook::srRead);
+        EXPECT_EQ(info.byIsFlying, 1);
+        EXPECT_EQ(info.byDailyFlightNr, 3);
     }
 }
 

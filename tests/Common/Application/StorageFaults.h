@@ -3,7 +3,6 @@
 #pragma once
 
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,32 +15,12 @@
 #include <string>
 
 #include "Common/Fat/FaultHook.h"
+#include "support/FileSizeLimit.h"
 #include "tests/Common/Fat/VolumeFiles.h"
 
 namespace storagetest {
 
-// While alive, writes that would make any file larger than uiBytes fail (as
-// on a full volume); works for every user, root included.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t uiBytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = signal(SIGXFSZ, SIG_IGN);
-        rlimit r = m_old;
-        r.rlim_cur = uiBytes;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old;
-    sighandler_t m_oldHandler;
-};
+using testsupport::FileSizeLimit;
 
 // Every regular file below root with its content, keyed by relative path.
 inline std::map<std::string, std::string> Snapshot(const std::filesystem::path& root) {

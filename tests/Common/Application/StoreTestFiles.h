@@ -2,9 +2,6 @@
 // are relative to the temporary working directory.
 #pragma once
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +9,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "support/FileSizeLimit.h"
 
 namespace storetest {
 
@@ -81,27 +80,6 @@ inline void WriteTree(const std::string& sPath, const Tree& tree) {
     }
 }
 
-// Lowers the largest file size a write may reach (a full disk for this
-// process) while in scope; the signal that would end the process is ignored.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t uiBytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit lim = m_old;
-        lim.rlim_cur = uiBytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    struct rlimit m_old;
-    void (*m_oldHandler)(int);
-};
+using testsupport::FileSizeLimit;
 
 }  // namespace storetest
