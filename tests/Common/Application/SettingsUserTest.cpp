@@ -65,6 +65,14 @@ Bytes UserImage(const set::User& r) {
 
 class UserProfiles : public ::testing::Test {
 protected:
+    // The stores read, with pilot Jo of that surname in slot 0.
+    static void StartJo(set::Settings& s, const char* pcSurname) {
+        ASSERT_TRUE(s.ReadSystem(true));
+        ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+        s.GetUser().GetPilot().SetName("Jo");
+        s.GetUser().GetPilot().SetSurname(pcSurname);
+    }
+
     testsupport::TempWorkDir m_dir;
 };
 
@@ -465,10 +473,7 @@ TEST_F(UserProfiles, PilotsWhoseNamesCleanAlikeKeepTheirOwnExports) {
 // another pilot's export, which stays.
 TEST_F(UserProfiles, AnExportThatCannotLookAtItsNameIsRefused) {
     set::Settings s;
-    ASSERT_TRUE(s.ReadSystem(true));
-    ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
-    s.GetUser().GetPilot().SetName("Jo");
-    s.GetUser().GetPilot().SetSurname("M\xC3\xBCller");
+    StartJo(s, "M\xC3\xBCller");
     ASSERT_TRUE(s.ExportUser());
     const Bytes first = ReadBytes("external/M__ller_Jo.morla");
     s.GetUser().GetPilot().SetSurname("M\xC3\xB6ller");
@@ -491,10 +496,7 @@ TEST_F(UserProfiles, AnExportThatCannotLookAtItsNameIsRefused) {
 // pilot's export stays.
 TEST_F(UserProfiles, AnExportBesideAnotherPilotsOfOtherCaseNeverReplacesIt) {
     set::Settings s;
-    ASSERT_TRUE(s.ReadSystem(true));
-    ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
-    s.GetUser().GetPilot().SetName("Jo");
-    s.GetUser().GetPilot().SetSurname("Smith");
+    StartJo(s, "Smith");
     ASSERT_TRUE(s.ExportUser());
     const Bytes other = ProfileImage("JO", "SMITH");
     WriteBytes("external/SMITH_JO.MORLA", other);
