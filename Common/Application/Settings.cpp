@@ -117,6 +117,36 @@ bool KeepStart(const char* pcSource, const char* pcDest) {
     return bRead && core::WriteWholeFile(pcDest, vKept.data(), uint32_t(vKept.size()));
 }
 
+// Names a service copy on the card may take when copies of other case hold
+// its own name and the first others.
+const unsigned c_uiCopyNames = 100;
+
+// sName is among vNames as the volume compares names.
+bool HasName(const std::vector<std::string>& vNames, const std::string& sName) {
+    return std::any_of(vNames.begin(), vNames.end(),
+                       [&](const std::string& s) { return fat::host::SameName(s.c_str(), sName.c_str()); });
+}
+
+// The card's name for the service copy of sName, one of vSources: sName, unless
+// a copy of this act (vMade) has it; then the first of "<stem>-2<ext>",
+// "<stem>-3<ext>", ... that neither a copy of this act nor a file to copy
+// has. Empty when none is left.
+std::string CardCopyName(const std::string& sName, const std::vector<std::string>& vSources,
+                         const std::vector<std::string>& vMade) {
+    if (!HasName(vMade, sName)) {
+        return sName;
+    }
+    const size_t uiDot = sName.rfind('.');
+    const size_t uiStem = uiDot == std::string::npos || uiDot == 0 ? sName.size() : uiDot;
+    for (unsigned ui = 2; ui <= c_uiCopyNames; ++ui) {
+        const std::string sNext = sName.substr(0, uiStem) + "-" + std::to_string(ui) + sName.substr(uiStem);
+        if (!HasName(vMade, sNext) && !HasName(vSources, sNext)) {
+            return sNext;
+        }
+    }
+    return std::string();
+}
+
 using fat::ListRead;
 using fat::ReadListStart;
 using fat::lrFailed;
@@ -719,13 +749,19 @@ bool Settings::CopyCorrupted() {
     // A file that cannot be listed or looked at cannot be copied.
     std::vector<std::string> vNames;
     bool bOk = fat::ListFiles(c_pcCorrupted, true, vNames);
+    // Names of other case are one name on the card: no copy replaces another
+    // of this act. In byte order, so that each act names the copies alike.
+    std::sort(vNames.begin(), vNames.end());
+    std::vector<std::string> vMade;
     for (const std::string& sName : vNames) {
+        const std::string sCopy = CardCopyName(sName, vNames, vMade);
         char acSource[c_uiPath];
         char acDest[c_uiPath];
-        if (!FormatPath(acSource, "%s/%s", c_pcCorrupted, sName.c_str()) ||
-            !FormatPath(acDest, "1:/CORRUPTED/%s", sName.c_str()) || !KeepStart(acSource, acDest)) {
+        if (sCopy.empty() || !FormatPath(acSource, "%s/%s", c_pcCorrupted, sName.c_str()) ||
+            !FormatPath(acDest, "1:/CORRUPTED/%s", sCopy.c_str()) || !KeepStart(acSource, acDest)) {
             bOk = false;
         }
+        vMade.push_back(sCopy);
     }
     return bOk;
 }

@@ -21,6 +21,10 @@ StampSeam s_pfnStampSeam = nullptr;
 uint32_t s_uiLookCount = 0;
 uint32_t s_uiLookFailAt = 0;
 int s_iLookError = EIO;
+uint32_t s_uiMapLookCount = 0;
+uint32_t s_uiMapLookFailAt = 0;
+uint32_t s_uiMapLookAgainAt = 0;
+int s_iMapLookError = EIO;
 uint32_t s_uiListingCount = 0;
 uint32_t s_uiListingFailAt = 0;
 int s_iListingError = EIO;
@@ -41,6 +45,8 @@ void Disarm() {
     s_uiOpenFailAt = 0;
     s_uiReadFailAt = 0;
     s_uiLookFailAt = 0;
+    s_uiMapLookFailAt = 0;
+    s_uiMapLookAgainAt = 0;
     s_uiListingFailAt = 0;
 }
 
@@ -114,6 +120,23 @@ uint32_t GetLookCount() { return s_uiLookCount; }
 int HitLook() {
     ++s_uiLookCount;
     return s_uiLookFailAt != 0 && s_uiLookCount == s_uiLookFailAt ? s_iLookError : 0;
+}
+
+void ArmMapLook(uint32_t uiFailAt, uint32_t uiAgainAt, int iError) {
+    assert(iError != 0);
+    s_uiMapLookCount = 0;
+    s_uiMapLookFailAt = uiFailAt;
+    s_uiMapLookAgainAt = uiAgainAt;
+    s_iMapLookError = iError;
+}
+
+uint32_t GetMapLookCount() { return s_uiMapLookCount; }
+
+int HitMapLook() {
+    ++s_uiMapLookCount;
+    const bool bFails = (s_uiMapLookFailAt != 0 && s_uiMapLookCount == s_uiMapLookFailAt) ||
+                        (s_uiMapLookAgainAt != 0 && s_uiMapLookCount == s_uiMapLookAgainAt);
+    return bFails ? s_iMapLookError : 0;
 }
 
 namespace {

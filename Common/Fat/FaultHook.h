@@ -26,7 +26,8 @@ typedef void (*Observer)(Operation eOperation);
 // Starts counting anew; uiFailAt > 0 fails that operation (1 = the next one),
 // with the host error iError (not 0) where the caller tells errors apart.
 void Arm(uint32_t uiFailAt, int iError = EIO);
-// Stops failing, the opens, reads, deletes and looks below too; the counts go on.
+// Stops failing, the opens, reads, deletes, looks and listings below too; the
+// counts go on.
 void Disarm();
 // Operations counted since the last Arm.
 uint32_t GetCount();
@@ -78,6 +79,16 @@ void ArmLook(uint32_t uiFailAt, int iError = EIO);
 uint32_t GetLookCount();
 // Counts one look; the host error it is to fail with, or 0.
 int HitLook();
+
+// Looks of the name mapping (host::Map) at the names on a path's way,
+// counted apart from the looks above: uiFailAt > 0 fails that look (1 = the
+// next), and uiAgainAt > 0 that one too, with the host error iError, as a card
+// that answers a look at a name now and then with an error would.
+void ArmMapLook(uint32_t uiFailAt, uint32_t uiAgainAt = 0, int iError = EIO);
+// Looks of the mapping counted since the last ArmMapLook.
+uint32_t GetMapLookCount();
+// Counts one look of the mapping; the host error it is to fail with, or 0.
+int HitMapLook();
 
 // Steps of the host's folder listings (a folder opened for listing, an entry
 // read from it), counted apart from the looks above, which stop before the

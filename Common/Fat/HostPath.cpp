@@ -50,15 +50,23 @@ void EnsureVolumes() {
     ::mkdir(c_pcExternal, 0777);
 }
 
-bool Exists(const std::string& sPath) {
+// A look at the name sPath itself (a link not followed): 0 when something
+// stands there, else the host error. Only ENOENT says that nothing does;
+// ENOTDIR that a file stands in the place of a folder on the way, below which
+// nothing stands nor can be made.
+int LookAtName(const std::string& sPath) {
+    const int iPlanted = fault::HitMapLook();
+    if (iPlanted != 0) {
+        return iPlanted;
+    }
     struct stat st;
-    return ::lstat(sPath.c_str(), &st) == 0;
+    return ::lstat(sPath.c_str(), &st) == 0 ? 0 : errno;
 }
 
-// Finds in sDir the entry whose name equals sName without regard to case; the
-// first in byte order when several do. sFound is empty when there is none, or
-// sDir is no folder (then nothing can stand below it). false when the folder
-// cannot be listed to its end: any entry may be the one.
+// Finds in sDir the entry whose name equals sName without regard to case: the
+// exact name when it is there, else the first in byte order. sFound is empty
+// when there is none, or sDir is no folder (then nothing can stand below it).
+// false when the folder cannot be listed to its end: any entry may be the one.
 bool FindNoCase(const std::string& sDir, const std::string& sName, std::string& sFound) {
     sFound.clear();
     DIR* pDir = fault::OpenListing(sDir.c_str());
@@ -66,6 +74,7 @@ bool FindNoCase(const std::string& sDir, const std::string& sName, std::string& 
         return errno == ENOENT || errno == ENOTDIR;
     }
     bool bWhole = true;
+    bool bExact = false;
     while (true) {
         errno = 0;
         const struct dirent* pEntry = fault::ReadListing(pDir);
@@ -73,8 +82,11 @@ bool FindNoCase(const std::string& sDir, const std::string& sName, std::string& 
             bWhole = errno == 0;
             break;
         }
-        if (SameName(pEntry->d_name, sName.c_str()) &&
-            (sFound.empty() || std::strcmp(pEntry->d_name, sFound.c_str()) < 0)) {
+        if (bExact || !SameName(pEntry->d_name, sName.c_str())) {
+            continue;
+        }
+        bExact = sName == pEntry->d_name;
+        if (bExact || sFound.empty() || std::strcmp(pEntry->d_name, sFound.c_str()) < 0) {
             sFound = pEntry->d_name;
         }
     }
@@ -84,8 +96,8 @@ bool FindNoCase(const std::string& sDir, const std::string& sName, std::string& 
 
 // Resolves every component of sRest below sVolume into sPath: the exact name
 // when it exists, else a name that differs in case only, else the name as
-// given. false when a folder on the way cannot be listed: which name stands
-// there cannot be told.
+// given. false when a name on the way cannot be looked at, or a folder on the
+// way cannot be listed: which name stands there cannot be told.
 bool Resolve(const std::string& sVolume, const std::string& sRest, bool bKeepLastName, std::string& sPath) {
     std::vector<std::string> vParts;
     size_t uiStart = 0;
@@ -104,16 +116,21 @@ bool Resolve(const std::string& sVolume, const std::string& sRest, bool bKeepLas
     for (size_t i = 0; i < vParts.size(); ++i) {
         const std::string& sPart = vParts[i];
         const bool bLast = i + 1 == vParts.size();
-        if (bResolving && !(bLast && bKeepLastName) && !Exists(sPath + "/" + sPart)) {
-            std::string sFound;
-            if (!FindNoCase(sPath, sPart, sFound)) {
+        if (bResolving && !(bLast && bKeepLastName)) {
+            const int iLook = LookAtName(sPath + "/" + sPart);
+            if (iLook == ENOENT) {
+                std::string sFound;
+                if (!FindNoCase(sPath, sPart, sFound)) {
+                    return false;
+                }
+                if (!sFound.empty()) {
+                    sPath += "/" + sFound;
+                    continue;
+                }
+            } else if (iLook != 0 && iLook != ENOTDIR) {
                 return false;
             }
-            if (!sFound.empty()) {
-                sPath += "/" + sFound;
-                continue;
-            }
-            bResolving = false;
+            bResolving = iLook == 0;
         }
         sPath += "/" + sPart;
     }
@@ -129,13 +146,14 @@ std::string RealPath(const std::string& sPath) {
     return ::realpath(sPath.c_str(), acReal) != nullptr ? std::string(acReal) : std::string();
 }
 
-// Every object on the way from the volume folder to sPath that exists,
-// links followed, lies inside the volume folder; with bFollowLast false the
-// last name itself is not looked at.
-bool StaysInside(const std::string& sVolume, const std::string& sPath, bool bFollowLast) {
+// FR_OK when every object on the way from the volume folder to sPath that
+// exists, links followed, lies inside the volume folder; with bFollowLast
+// false the last name itself is not looked at. FR_INVALID_NAME when one
+// leaves, FR_DISK_ERR when a name on the way cannot be looked at.
+FRESULT StaysInside(const std::string& sVolume, const std::string& sPath, bool bFollowLast) {
     const std::string sRoot = RealPath(sVolume);
     if (sRoot.empty()) {
-        return false;
+        return FR_INVALID_NAME;
     }
     const size_t uiLastSlash = sPath.rfind('/');
     const size_t uiStop = bFollowLast || uiLastSlash == std::string::npos ? sPath.size() : uiLastSlash;
@@ -144,15 +162,19 @@ bool StaysInside(const std::string& sVolume, const std::string& sPath, bool bFol
             continue;
         }
         const std::string sPrefix = sPath.substr(0, uiEnd);
-        if (!Exists(sPrefix)) {
-            return true;  // nothing below a missing name exists
+        const int iLook = LookAtName(sPrefix);
+        if (iLook == ENOENT || iLook == ENOTDIR) {
+            return FR_OK;  // nothing below a missing name exists
+        }
+        if (iLook != 0) {
+            return FR_DISK_ERR;
         }
         const std::string sReal = RealPath(sPrefix);
         if (sReal.empty() || (sReal != sRoot && sReal.compare(0, sRoot.size() + 1, sRoot + "/") != 0)) {
-            return false;  // a dangling link or one that leads out
+            return FR_INVALID_NAME;  // a dangling link or one that leads out
         }
     }
-    return true;
+    return FR_OK;
 }
 
 // The volume folder of a device path; *ppcRest the path below the volume root.
@@ -187,17 +209,21 @@ FRESULT MapPath(const char* pcDevicePath, std::string& sHostPath, bool bKeepLast
     }
     EnsureVolumes();
     const std::string sExact = sVolume + "/" + sRest;
-    if (Exists(sExact)) {
+    // Only a look that finds nothing at the exact name lets the names of
+    // other case decide; any other error may hide the exact name. Below a
+    // file on the way the exact path fails by itself.
+    const int iLook = LookAtName(sExact);
+    if (iLook == 0 || iLook == ENOTDIR) {
         sHostPath = sExact;
-    } else if (!Resolve(sVolume, sRest, bKeepLastName, sHostPath)) {
+    } else if (iLook != ENOENT || !Resolve(sVolume, sRest, bKeepLastName, sHostPath)) {
         sHostPath.clear();
         return FR_DISK_ERR;
     }
-    if (!StaysInside(sVolume, sHostPath, bFollowLast)) {
+    const FRESULT fr = StaysInside(sVolume, sHostPath, bFollowLast);
+    if (fr != FR_OK) {
         sHostPath.clear();
-        return FR_INVALID_NAME;
     }
-    return FR_OK;
+    return fr;
 }
 
 }  // namespace

@@ -16,10 +16,11 @@ constexpr size_t c_uiMaxHostPath = 99;
 // Maps a device path to a host path below ./internal or ./external.
 // FR_INVALID_NAME, with nothing touched, for a path that would leave its
 // volume folder or that is too long. On success both volume folders exist;
-// a name that is missing is looked up without regard to case (with
-// bKeepLastName the last name keeps the case given). FR_DISK_ERR when a
-// folder on the way cannot be listed to its end: a name of other case may
-// stand there.
+// the exact name wins, and only a name that is not there (no such entry) is
+// looked up without regard to case (with bKeepLastName the last name keeps
+// the case given). FR_DISK_ERR when a name on the way cannot be looked at, or
+// a folder on the way cannot be listed to its end: the exact name or one of
+// other case may stand there.
 // A name that exists on the way is followed through links and must stay
 // inside the volume folder.
 FRESULT Map(const char* pcDevicePath, std::string& sHostPath, bool bKeepLastName = false);

@@ -1168,6 +1168,59 @@ TEST_F(SettingsFiles, CopyCorruptedCopiesEveryFileAndReportsFailures) {
     EXPECT_FALSE(s.CopyCorrupted());
 }
 
+// Damaged files whose names differ only in case are one name on the card:
+// each copy takes a name of its own (the name with "-2", "-3", ... before its
+// extension), never one that another file to copy has or that this act wrote
+// before; where none is left, the copy is told as failed. A second act makes
+// the same copies under the same names.
+TEST_F(SettingsFiles, AServiceCopyOfTwinsOfOtherCaseKeepsEach) {
+    std::vector<std::string> vHeld;  // names the next names of "a.set" are held by
+    for (int i = 2; i <= 100; ++i) {
+        vHeld.push_back("a-" + std::to_string(i) + ".set");
+    }
+    vHeld.insert(vHeld.end(), {"a.set", "A.SET"});
+    const struct {
+        const char* pcCase;
+        std::vector<std::string> vNames;
+        bool bTold;  // a copy without a name left
+    } aCases[] = {
+        {"two", {"4242_system.set", "4242_SYSTEM.SET"}, false},
+        {"three", {"4242_system.set", "4242_SYSTEM.SET", "4242_System.Set"}, false},
+        {"the next name held by a file to copy", {"4242_system.set", "4242_SYSTEM.SET", "4242_SYSTEM-2.set"}, false},
+        {"no extension", {"notes", "NOTES", ".hidden", ".HIDDEN"}, false},
+        {"every next name held", vHeld, true},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        std::filesystem::remove_all(c_sCorrupted);
+        std::filesystem::remove_all("external/CORRUPTED");
+        std::vector<Bytes> vSources;
+        for (size_t ui = 0; ui < c.vNames.size(); ++ui) {
+            vSources.push_back(Bytes(10 + ui, uint8_t(ui)));
+            WriteBytes(c_sCorrupted + "/" + c.vNames[ui], vSources.back());
+        }
+        std::vector<std::string> vFirst;
+        for (int iAct = 0; iAct < 2; ++iAct) {
+            EXPECT_EQ(set::Settings().CopyCorrupted(), !c.bTold) << "act " << iAct;
+            std::vector<std::string> vCopies = ListDir("external/CORRUPTED");
+            std::sort(vCopies.begin(), vCopies.end());
+            std::vector<Bytes> vCopied;
+            for (const std::string& sCopy : vCopies) {
+                vCopied.push_back(ReadBytes("external/CORRUPTED/" + sCopy));
+            }
+            for (size_t ui = 0; ui < vSources.size(); ++ui) {
+                const size_t uiFound = size_t(std::count(vCopied.begin(), vCopied.end(), vSources[ui]));
+                EXPECT_EQ(uiFound, c.bTold && c.vNames[ui] == "a.set" ? 0u : 1u) << c.vNames[ui] << ", act " << iAct;
+            }
+            if (iAct == 0) {
+                vFirst = vCopies;
+            } else {
+                EXPECT_EQ(vCopies, vFirst);
+            }
+        }
+    }
+}
+
 // A source that does not open or cannot be read leaves the card's earlier
 // copy as it is, and the copy reports the failure.
 TEST_F(SettingsFiles, AServiceCopyThatCannotReadKeepsTheEarlierCopy) {

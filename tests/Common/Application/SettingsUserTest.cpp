@@ -65,6 +65,14 @@ Bytes UserImage(const set::User& r) {
 
 class UserProfiles : public ::testing::Test {
 protected:
+    // The stores read, with pilot Jo of that surname in slot 0.
+    static void StartJo(set::Settings& s, const char* pcSurname) {
+        ASSERT_TRUE(s.ReadSystem(true));
+        ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
+        s.GetUser().GetPilot().SetName("Jo");
+        s.GetUser().GetPilot().SetSurname(pcSurname);
+    }
+
     testsupport::TempWorkDir m_dir;
 };
 
@@ -465,10 +473,7 @@ TEST_F(UserProfiles, PilotsWhoseNamesCleanAlikeKeepTheirOwnExports) {
 // another pilot's export, which stays.
 TEST_F(UserProfiles, AnExportThatCannotLookAtItsNameIsRefused) {
     set::Settings s;
-    ASSERT_TRUE(s.ReadSystem(true));
-    ASSERT_TRUE(s.ReadUser(0, false, nullptr, true));
-    s.GetUser().GetPilot().SetName("Jo");
-    s.GetUser().GetPilot().SetSurname("M\xC3\xBCller");
+    StartJo(s, "M\xC3\xBCller");
     ASSERT_TRUE(s.ExportUser());
     const Bytes first = ReadBytes("external/M__ller_Jo.morla");
     s.GetUser().GetPilot().SetSurname("M\xC3\xB6ller");
@@ -482,6 +487,45 @@ TEST_F(UserProfiles, AnExportThatCannotLookAtItsNameIsRefused) {
     EXPECT_TRUE(s.ExportUser());
     EXPECT_EQ(ReadBytes("external/M__ller_Jo.morla"), first);
     EXPECT_TRUE(Exists("external/M__ller_Jo-2.morla"));
+}
+
+// A pilot's own export beside another pilot's export whose name differs only
+// in case, the other first in byte order: whichever look of the name mapping
+// fails, or two of them in a row (the exact name's twice), the export
+// replaces its own file, takes the next name or is refused; the other
+// pilot's export stays.
+TEST_F(UserProfiles, AnExportBesideAnotherPilotsOfOtherCaseNeverReplacesIt) {
+    set::Settings s;
+    StartJo(s, "Smith");
+    ASSERT_TRUE(s.ExportUser());
+    const Bytes other = ProfileImage("JO", "SMITH");
+    WriteBytes("external/SMITH_JO.MORLA", other);
+    const Bytes own = ReadBytes("external/Smith_Jo.morla");
+    s.GetUser().SetReserve(123.0f);
+    fat::fault::ArmMapLook(0);
+    ASSERT_TRUE(s.ExportUser());
+    const Bytes exported = ReadBytes("external/Smith_Jo.morla");
+    ASSERT_NE(exported, own);
+    const uint32_t uiLooks = fat::fault::GetMapLookCount();
+    for (uint32_t uiFirst = 1; uiFirst <= uiLooks; ++uiFirst) {
+        for (uint32_t uiAgain : {0u, uiFirst + 1}) {
+            SCOPED_TRACE("look " + std::to_string(uiFirst) + (uiAgain != 0 ? " and the next" : "") + " of " +
+                         std::to_string(uiLooks) + " fail");
+            WriteBytes("external/Smith_Jo.morla", own);
+            std::filesystem::remove("external/Smith_Jo-2.morla");
+            fat::fault::ArmMapLook(uiFirst, uiAgain);
+            const bool bOk = s.ExportUser();
+            fat::fault::Disarm();
+            EXPECT_EQ(ReadBytes("external/SMITH_JO.MORLA"), other);
+            if (bOk) {
+                EXPECT_TRUE(ReadBytes("external/Smith_Jo.morla") == exported ||
+                            ReadBytes("external/Smith_Jo-2.morla") == exported);
+            }
+            if (HasFailure()) {
+                return;  // one broken step tells enough
+            }
+        }
+    }
 }
 
 // A file under an export name that is no profile is not replaced either;

@@ -1,5 +1,6 @@
 #include "Common/Fat/HostPath.h"
 
+#include "Common/Fat/CommitFile.h"
 #include "Common/Fat/Fat.h"
 #include "Common/Fat/FaultHook.h"
 #include "Common/Fat/File.h"
@@ -152,6 +153,107 @@ TEST(HostPath, AListingThatFailsIsNeverNoSuchName) {
             EXPECT_EQ(volumetest::ReadHost(dir.Path() / "external/TP/a.cup"), "a.cup");
             if (::testing::Test::HasFailure()) {
                 return;  // one broken step tells enough
+            }
+        }
+    }
+}
+
+// A name stored beside a twin that differs only in case (the twin first in
+// byte order, as a listing would pick it). Whichever looks of the mapping
+// fail, once or twice, with whatever error, a use of the exact name reaches
+// the exact name or is refused: the twin is never looked at nor written. A
+// look at the exact name that fails other than with "no such entry" (or "no
+// folder on the way") refuses the mapping: no listing decides.
+TEST(HostPath, AFailedLookAtTheExactNameNeverReachesItsTwin) {
+    testsupport::TempWorkDir dir;
+    enum Outcome { ocExact, ocRefused, ocTwin };
+    const struct {
+        const char* pcExact;  // on the card
+        const char* pcTwin;
+        bool bTwinFolder;
+    } aLayouts[] = {
+        {"Smith_J_hn.morla", "SMITH_J_HN.MORLA", false},  // two pilots' exports
+        {"EXPORT/flight.kml", "EXPORT/FLIGHT.KML", false},
+        {"Update.pkg", "UPDATE.PKG", true},
+    };
+    for (const auto& layout : aLayouts) {
+        const fs::path exact = dir.Path() / "external" / layout.pcExact;
+        const fs::path twin = dir.Path() / "external" / layout.pcTwin;
+        const std::string sDevice = std::string("1:/") + layout.pcExact;
+        const auto lay = [&] {
+            fs::remove_all(dir.Path() / "external");
+            volumetest::WriteHost(exact, "exact");
+            if (layout.bTwinFolder) {
+                fs::create_directories(twin);
+            } else {
+                volumetest::WriteHost(twin, "twin");
+            }
+        };
+        const struct {
+            const char* pcName;
+            bool bOneMapping;  // whose first look is the one at the exact name
+            Outcome (*pfnRun)(const std::string& sDevice, const fs::path& exact);
+        } aUses[] = {
+            {"map", true,
+             [](const std::string& sPath, const fs::path&) {
+                 std::string sHost;
+                 if (fat::host::Map(sPath.c_str(), sHost) != FR_OK) {
+                     return ocRefused;
+                 }
+                 return sHost == "./external/" + sPath.substr(3) ? ocExact : ocTwin;
+             }},
+            {"look through links", true,
+             [](const std::string& sPath, const fs::path&) {
+                 const fat::Look eLook = fat::LookAt(sPath.c_str(), true);
+                 return eLook == fat::lkFile ? ocExact : eLook == fat::lkFailed ? ocRefused : ocTwin;
+             }},
+            {"look at the entry", true,
+             [](const std::string& sPath, const fs::path&) {
+                 const fat::Look eLook = fat::LookAt(sPath.c_str(), false);
+                 return eLook == fat::lkFile ? ocExact : eLook == fat::lkFailed ? ocRefused : ocTwin;
+             }},
+            {"commit", false,
+             [](const std::string& sPath, const fs::path& exactHost) {
+                 const std::string sContent = "new content";
+                 if (!core::WriteWholeFile(sPath.c_str(), sContent.data(), uint32_t(sContent.size()))) {
+                     return ocRefused;
+                 }
+                 return volumetest::ReadHost(exactHost) == sContent ? ocExact : ocTwin;
+             }},
+        };
+        for (const auto& use : aUses) {
+            lay();
+            fat::fault::ArmMapLook(0);
+            ASSERT_EQ(use.pfnRun(sDevice, exact), ocExact) << layout.pcExact << ", " << use.pcName;
+            // Looks past the count of a sound run: a failing one may add some.
+            const uint32_t uiLooks = fat::fault::GetMapLookCount() + 2;
+            for (int iError : {EIO, EACCES, ENOENT, ENOTDIR}) {
+                for (uint32_t uiFirst = 1; uiFirst <= uiLooks; ++uiFirst) {
+                    for (uint32_t uiAgain = 0; uiAgain <= uiLooks; ++uiAgain) {
+                        if (uiAgain != 0 && uiAgain <= uiFirst) {
+                            continue;
+                        }
+                        SCOPED_TRACE(std::string(layout.pcExact) + ", " + use.pcName + ", look " +
+                                     std::to_string(uiFirst) +
+                                     (uiAgain != 0 ? " and " + std::to_string(uiAgain) : std::string()) +
+                                     " fail with " + std::to_string(iError));
+                        lay();
+                        fat::fault::ArmMapLook(uiFirst, uiAgain, iError);
+                        const Outcome eOutcome = use.pfnRun(sDevice, exact);
+                        fat::fault::Disarm();
+                        EXPECT_NE(eOutcome, ocTwin);
+                        if (use.bOneMapping && uiFirst == 1 && iError != ENOENT && iError != ENOTDIR) {
+                            EXPECT_EQ(eOutcome, ocRefused);
+                        }
+                        if (!layout.bTwinFolder) {
+                            EXPECT_EQ(volumetest::ReadHost(twin), "twin");
+                        }
+                        EXPECT_TRUE(layout.bTwinFolder ? fs::is_directory(twin) : fs::is_regular_file(twin));
+                        if (::testing::Test::HasFailure()) {
+                            return;  // one broken case tells enough
+                        }
+                    }
+                }
             }
         }
     }
