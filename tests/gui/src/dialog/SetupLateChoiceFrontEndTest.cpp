@@ -162,14 +162,14 @@ TEST_F(SetupLateChoiceFrontEndTest, TheEntryShownConfirmedIsKeptAndALeftListIsNo
 // A row set beside rows left alone: the late read keeps the one and brings the others.
 TEST_F(SetupLateChoiceFrontEndTest, ARowSetIsKeptBesideTheFilesOthers) {
     const Walk aWalks[] = {
-        // In the same word of flags.
+        // In the same word of flags: memory holds both on and off before the read.
         {"TA options: MacCready colours switched beside the automatic page", c_iTAOptions, c_pcProfile, 2, "SC",
          [](set::Settings& s) {
-             s.GetUser().GetThermalAssistant().SetAutoTA(1);
+             s.GetUser().GetThermalAssistant().SetAutoTA(0);
              s.GetUser().GetThermalAssistant().SetMCColor(0);
          },
          [](const set::AbstractSettings& s) {
-             return s.GetUser().GetThermalAssistant().IsAutoTA() && s.GetUser().GetThermalAssistant().IsMCColor();
+             return !s.GetUser().GetThermalAssistant().IsAutoTA() && s.GetUser().GetThermalAssistant().IsMCColor();
          }},
         // The user polar chosen, A one step of 0.03 up and the empty mass 5 kg up.
         {"glider: user polar rows and empty mass", DialogSetup::itGlider, c_pcGlider, DialogPolar::itPolar,
