@@ -37,6 +37,7 @@ fs_test(frontend_tests
     tests/gui/src/common/FrontendHeapTest.cpp
     tests/gui/src/common/PartialRedrawTest.cpp
     tests/gui/src/common/FirstFrameTest.cpp
+    tests/gui/src/dialog/SetupLateChoiceFrontEndTest.cpp
     ${FS_FRONTEND_TEST_SUPPORT}
   LIBS screens
 )

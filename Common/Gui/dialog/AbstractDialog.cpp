@@ -103,6 +103,7 @@ void AbstractDialog::SetDialog(menu::AbstractMenu* pModel) {
     assert(pModel != 0);
     EndEdit();
     m_pMenu = pModel;
+    m_pMenu->ClearEdited();
     m_pMenu->Reset();
     m_pMenu->Init();
     m_pMenu->FixTop();
@@ -178,7 +179,7 @@ bool AbstractDialog::HandleKnob1(bool bCW) {
                 iNew = iNew > INT32_MAX ? INT32_MAX : (iNew < INT32_MIN ? INT32_MIN : iNew);
                 pInt->SetValue(static_cast<int32_t>(iNew), false);
             }
-            m_pMenu->UpdateOnEdited();
+            NoteEdited();
             Update(0);
             UpdateNumberEditor(true, pItem, iRow, false);
             break;
@@ -194,7 +195,7 @@ bool AbstractDialog::HandleKnob1(bool bCW) {
             } else {
                 pFloat->SetValue(pFloat->GetValue() + static_cast<float>(iSign) * pFloat->GetStep(uiLevel));
             }
-            m_pMenu->UpdateOnEdited();
+            NoteEdited();
             Update(0);
             UpdateNumberEditor(true, pItem, iRow, !pFloat->IsAllowedOffVal());
             break;
@@ -207,7 +208,7 @@ bool AbstractDialog::HandleKnob1(bool bCW) {
             int64_t iNew = static_cast<int64_t>(pTime->GetValue()) + iSign * static_cast<int64_t>(pTime->GetStep(pTime->GetCurrentLevel()));
             iNew = iNew > INT32_MAX ? INT32_MAX : (iNew < INT32_MIN ? INT32_MIN : iNew);
             pTime->SetValue(static_cast<int32_t>(iNew));
-            m_pMenu->UpdateOnEdited();
+            NoteEdited();
             Update(0);
             UpdateNumberEditor(true, pItem, iRow, true);
             break;
@@ -293,7 +294,7 @@ bool AbstractDialog::HandleOk() {
             m_paItems[iRow].SetItem(pItem);
             m_paItems[iRow].SetActive(true, false);
         }
-        m_pMenu->UpdateOnEdited();
+        NoteEdited();
         Update(0);
     } else if (m_pMenu->IsMenuMode()) {
         m_pMenu->UpdateOnSelected();
@@ -305,15 +306,15 @@ bool AbstractDialog::HandleOk() {
         }
         Update(0);
     } else {
-        // An entry of a select box: it becomes the choice of the parent's select-box item.
+        // An entry of a select box confirmed, the one shown included: the choice of the
+        // parent's select-box item.
         menu::AbstractMenu* pParent = m_pMenu->GetParent();
-        if (pParent != nullptr && !pItem->IsTitle() && !pItem->IsExit()) {
-            menu::AbstractItem* pParentItem = pParent->GetCurrentItem();
-            if (pParentItem != nullptr && pParentItem->HasSelectBox()) {
-                static_cast<menu::SelectBoxItem*>(pParentItem)->SetSelectedIndex(m_pMenu->GetCurrentIndex());
-            }
+        menu::AbstractItem* pParentItem = pParent != nullptr ? pParent->GetCurrentItem() : nullptr;
+        const bool bChoice = pParentItem != nullptr && pParentItem->HasSelectBox();
+        if (bChoice) {
+            static_cast<menu::SelectBoxItem*>(pParentItem)->SetSelectedIndex(m_pMenu->GetCurrentIndex());
         }
-        HandleExit();
+        Leave(bChoice);
     }
     invalidate();
     return true;
@@ -328,26 +329,15 @@ bool AbstractDialog::HandleCancel() {
         }
         return true;
     }
-    EndEdit();
-    m_pMenu->UpdateOnExit();
-    menu::AbstractMenu* pParent = m_pMenu->GetParent();
-    if (pParent == nullptr) {
-        if (m_pfExit != nullptr && m_pfExit->isValid()) {
-            m_pfExit->execute();
-        }
-    } else {
-        m_pMenu = pParent;
-        pParent->UpdateOnExitFromChild();
-        Update(0);
-        if (pParent->NeedsExit()) {
-            HandleExit();
-        }
-    }
-    invalidate();
+    Leave(false);
     return true;
 }
 
 void AbstractDialog::HandleExit() {
+    Leave(false);
+}
+
+void AbstractDialog::Leave(bool bChoice) {
     assert(m_pMenu != 0);
     EndEdit();
     m_pMenu->UpdateOnExit();
@@ -358,10 +348,8 @@ void AbstractDialog::HandleExit() {
         }
     } else {
         m_pMenu = pParent;
-        menu::AbstractItem* pParentItem = pParent->GetCurrentItem();
-        if (pParentItem != nullptr && pParentItem->HasSelectBox()) {
-            // Back from a select box.
-            pParent->UpdateOnEdited();
+        if (bChoice) {
+            NoteEdited();
         } else {
             pParent->UpdateOnExitFromChild();
         }
@@ -371,6 +359,11 @@ void AbstractDialog::HandleExit() {
         }
     }
     invalidate();
+}
+
+void AbstractDialog::NoteEdited() {
+    m_pMenu->MarkEdited(m_pMenu->GetCurrentIndex());
+    m_pMenu->UpdateOnEdited();
 }
 
 void AbstractDialog::InitEditor(menu::AbstractItem* pItem) {
@@ -515,7 +508,7 @@ void AbstractDialog::HandleEditStop() {
         pRow->SetItem(pItem);
         pRow->invalidate();
     }
-    m_pMenu->UpdateOnEdited();
+    NoteEdited();
     Update(0);
     if (m_pMenu->NeedsExit()) {
         HandleExit();

@@ -39,7 +39,7 @@ public:
     virtual int16_t GetEndXOffset() const;
     virtual int8_t GetCount() const;
     virtual int8_t GetItemHeight() const = 0;
-    // Leaves the current menu (to its parent, or through the exit handler).
+    // Leaves the current menu without a choice (to its parent, or through the exit handler).
     virtual void HandleExit();
     // The line editor has finished: its value goes back into the item.
     virtual void HandleEditStop();
@@ -114,6 +114,11 @@ protected:
     bool m_bRightSideGuiSet2;
 
 private:
+    // Leaves the current menu; bChoice: an entry of a list was confirmed, which sets the
+    // parent's current row, else the parent hears of a return.
+    void Leave(bool bChoice);
+    // The pilot set the value of the current row: marked, and the menu told.
+    void NoteEdited();
     // Visible row of the menu's current index (current - top).
     int16_t CurrentRow() const;
     bool IsRowValid(int iRow) const;

@@ -87,20 +87,22 @@ void DialogLocalisation::Init() {
 }
 
 void DialogLocalisation::UpdateOnEdited() {
-    set::System& rSystem = SetupSettings().GetSystem();
+    // A value set whatever it is, the language shown included.
+    set::AbstractSettings& rSettings = SetupSettings();
     switch (EnabledItemId(GetCurrentIndex(), itLast)) {
         case itLanguage:
-            if (m_itemLanguage.GetSelectedIndex() == c_iRowEnglish) {
-                rSystem.GetLocale().SetLanguage(settings::Locale::English);
-                touchgfx::Texts::setLanguage(c_uiCatalogueEnglish);
-            } else if (m_itemLanguage.GetSelectedIndex() == c_iRowGerman) {
-                rSystem.GetLocale().SetLanguage(settings::Locale::German);
-                touchgfx::Texts::setLanguage(c_uiCatalogueGerman);
+            if (m_itemLanguage.GetSelectedIndex() == c_iRowEnglish || m_itemLanguage.GetSelectedIndex() == c_iRowGerman) {
+                const bool bEnglish = m_itemLanguage.GetSelectedIndex() == c_iRowEnglish;
+                const settings::Locale::TranslationLanguage e = bEnglish ? settings::Locale::English : settings::Locale::German;
+                rSettings.Set(rSettings.GetSystem(), [e](set::System& r) { r.GetLocale().SetLanguage(e); });
+                touchgfx::Texts::setLanguage(bEnglish ? c_uiCatalogueEnglish : c_uiCatalogueGerman);
             }
             break;
-        case itTimeZone:
-            rSystem.SetUtcOffset(m_itemTimeZone.GetValue() * c_iHour);
+        case itTimeZone: {
+            const int32_t iOffset = m_itemTimeZone.GetValue() * c_iHour;
+            rSettings.Set(rSettings.GetSystem(), [iOffset](set::System& r) { r.SetUtcOffset(iOffset); });
             break;
+        }
         default:
             break;
     }

@@ -107,10 +107,6 @@ DialogPolar::DialogPolar()
       m_gliderUser(),
       m_bUserPolar(false),
       m_bIsNewPolar(false),
-      m_bChosen(false),
-      m_edited(),
-      m_iShownSel(2),
-      m_iOpenSel(2),
       m_iStoredIndex(-1),
       m_afAccepted(),
       m_bAcceptedFlyable(false) {
@@ -190,8 +186,6 @@ void DialogPolar::SelectStoredPolar() {
     }
     m_sbPolars.SetCurrentIndex(static_cast<int16_t>(iIndex + c_iFirstTypeRow));
     m_itemSBPolar.SetCurrentItem(static_cast<int16_t>(iIndex + 1));
-    m_iShownSel = m_itemSBPolar.GetSelectedIndex();
-    m_iOpenSel = m_iShownSel;
 }
 
 int32_t DialogPolar::GetChosenIndex() const {
@@ -201,8 +195,6 @@ int32_t DialogPolar::GetChosenIndex() const {
 void DialogPolar::Init() {
     SelectStoredPolar();
     m_bIsNewPolar = false;
-    m_bChosen = false;
-    m_edited.Clear();
     Init(false);
 }
 
@@ -276,27 +268,21 @@ void DialogPolar::Init(bool bNewPolar) {
     m_itemEmptyMass.SetEnabled(true);
 
     m_valueDumpRate.Load(m_itemBallastDumpRate, rSettings.GetSystem().GetBallastDumpFlow(), model::ucNoUnit);
-    m_iShownSel = m_itemSBPolar.GetSelectedIndex();
     AcceptShownRows();
 }
 
 void DialogPolar::UpdateOnEdited() {
     if (GetCurrentIndex() == itPolar) {
-        // Leaving the list without a choice is no edit.
-        if (m_itemSBPolar.GetSelectedIndex() != m_iShownSel) {
-            m_bIsNewPolar = true;
-            m_bChosen = true;
-            m_edited.Clear();
-            Init(true);
-            Reset();
-        }
+        // A glider chosen, the one shown included: the rows show its own values, and what
+        // was edited before is gone.
+        m_bIsNewPolar = true;
+        ClearEdited();
+        MarkEdited(itPolar);
+        Init(true);
+        Reset();
         return;
     }
     m_bIsNewPolar = false;
-    const int16_t iRow = GetCurrentIndex();
-    if (iRow >= itA && iRow <= itWing) {
-        m_edited.Mark(iRow);
-    }
     RefuseUnflyableStep();
 }
 
@@ -360,16 +346,6 @@ void DialogPolar::RefuseUnflyableStep() {
     AcceptShownRows();
 }
 
-bool DialogPolar::IsAnyRowChanged() const {
-    for (int i = 0; i < 3; ++i) {
-        if (!m_valueCoef[i].IsUnchanged(m_itemCoef[i])) {
-            return true;
-        }
-    }
-    return !m_valueEmpty.IsUnchanged(m_itemEmptyMass) || !m_valueReference.IsUnchanged(m_itemReference) ||
-           !m_valueMax.IsUnchanged(m_itemMax) || !m_valueWing.IsUnchanged(m_itemWingArea);
-}
-
 void DialogPolar::GetShownPolar(settings::Glider& rGlider) const {
     rGlider.SetUserA(m_valueCoef[0].Shown(m_itemCoef[0]));
     rGlider.SetUserB(m_valueCoef[1].Shown(m_itemCoef[1]));
@@ -414,71 +390,60 @@ void DialogPolar::GetStoredPolar(settings::Glider& rGlider) const {
     PolarRow aRows[c_iPolarRows];
     GetPolarRows(aRows);
     for (const PolarRow& r : aRows) {
-        if (m_edited.IsMarked(r.iRow) || IsSame((rGlider.*r.pfGet)(), r.pValue->GetLoaded())) {
+        if (IsEdited(r.iRow) || IsSame((rGlider.*r.pfGet)(), r.pValue->GetLoaded())) {
             (rGlider.*r.pfSet)((shown.*r.pfGet)());
         }
     }
-}
-
-void DialogPolar::MarkEditedRows(bool bUserRows) {
-    set::AbstractSettings& rSettings = SetupSettings();
-    const settings::Glider now = rSettings.GetGlider();
-    PolarRow aRows[c_iPolarRows];
-    GetPolarRows(aRows);
-    // Memory's own values: what the exit stores comes over them.
-    rSettings.Set(rSettings.GetGlider(), [&](settings::Glider& rGlider) {
-        for (const PolarRow& r : aRows) {
-            if (m_edited.IsMarked(r.iRow) && (bUserRows || r.iRow == itEmpty)) {
-                (rGlider.*r.pfSet)((now.*r.pfGet)());
-            }
-        }
-    });
 }
 
 void DialogPolar::UpdateOnExit() {
     set::AbstractSettings& rSettings = SetupSettings();
     // The dump rate is never a row: it stays as memory holds it.
     const int32_t iIndex = GetChosenIndex();
+    const bool bChosen = IsEdited(itPolar);
     settings::Glider& rGlider = rSettings.GetGlider();
     settings::Glider stored = rGlider;
     GetStoredPolar(stored);
     const bool bFlyable = iIndex >= 0 || set::AbstractSettings::IsUserPolarUsable(stored);
     if (!bFlyable) {
-        // Left with user polar rows that cannot fly: they are not stored.
+        // Left with user polar rows that cannot fly: neither they nor the choice are stored,
+        // and the glider settings keep what they held.
         TellCannotFly();
-    } else {
-        MarkEditedRows(iIndex < 0);
     }
     // A visit changes nothing by itself: the glider settings stay as stored, whatever they hold.
-    if (!m_bChosen && !IsAnyRowChanged()) {
+    if (!bFlyable || !IsAnyEdited()) {
+        ClearEdited();
         return;
     }
 
-    // Only a glider chosen anew changes the polar index.
-    const bool bNewChoice = m_bChosen && m_itemSBPolar.GetSelectedIndex() != m_iOpenSel;
-    bool bNewPolar = m_bIsNewPolar;
     if (iIndex < 0) {
-        // The rows the pilot edited are the record; one that cannot fly is not taken, and
-        // the glider settings keep what they held.
-        if (bFlyable) {
-            if (bNewChoice) {
-                stored.SetPolarIndex(-1);
-            }
-            rGlider = stored;
-        }
-        // Taken or not, a user polar brings no empty mass of its own: a type that stays
-        // flies with the stored one.
-        bNewPolar = false;
-    } else {
-        if (m_bChosen || m_edited.IsMarked(itEmpty)) {
-            // A type chosen brings its own empty mass unless the row was edited since.
-            rGlider.SetUserEmpty(m_valueEmpty.Shown(m_itemEmptyMass));
-        }
-        if (bNewChoice) {
-            rGlider.SetPolarIndex(iIndex);
-        }
+        // The user polar rows left alone take what they show while memory holds what they
+        // were loaded with.
+        rGlider = stored;
     }
-    rSettings.UpdatePolar(bNewPolar);
+    const float fEmpty = m_valueEmpty.Shown(m_itemEmptyMass);
+    PolarRow aRows[c_iPolarRows];
+    GetPolarRows(aRows);
+    // What the pilot chose and edited, each a value set whatever it is: a type chosen brings
+    // its index and its own empty mass (unless the row was edited since), the user polar its
+    // index and the rows edited.
+    rSettings.Set(rGlider, [&](settings::Glider& r) {
+        if (iIndex < 0) {
+            for (const PolarRow& row : aRows) {
+                if (IsEdited(row.iRow)) {
+                    (r.*row.pfSet)((stored.*row.pfGet)());
+                }
+            }
+        } else if (bChosen || IsEdited(itEmpty)) {
+            r.SetUserEmpty(fEmpty);
+        }
+        if (bChosen) {
+            r.SetPolarIndex(iIndex);
+        }
+    });
+    // A user polar brings no empty mass of its own: a type that stays flies with the stored one.
+    rSettings.UpdatePolar(iIndex >= 0 && m_bIsNewPolar);
+    ClearEdited();
 }
 
 }  // namespace dialog

@@ -1,14 +1,14 @@
 // The glider menu of the setup tree: the glider type from the built-in list or the user
 // polar, with its coefficients, masses and wing area (editable for the user polar only).
-// What the pilot chose or edited is written and the active polar rebuilt when the menu is
-// left; user polar rows that cannot fly are told and not stored.
+// What the pilot chose (the glider shown included: its index and its own empty mass) or edited
+// is written and the active polar rebuilt when the menu is left; user polar rows that cannot
+// fly are told and not stored.
 #pragma once
 
 #include <cstdint>
 
 #include "Common/Application/GliderSimpleData.h"
 #include "Common/Application/GliderSimpleDataCon.h"
-#include "Common/Gui/dialog/EditedRows.h"
 #include "Common/Gui/dialog/SetupValue.h"
 #include "Common/Gui/menu/AbstractMenu.h"
 #include "Common/Gui/menu/EditIntItem.h"
@@ -74,17 +74,12 @@ private:
     void SelectStoredPolar();
     // Polar index of the chosen entry (-1: user polar).
     int32_t GetChosenIndex() const;
-    // A polar row (A .. wing area) no longer shows what it was loaded with.
-    bool IsAnyRowChanged() const;
     // The glider settings with the user polar as the rows would store it.
     void GetShownPolar(settings::Glider& rGlider) const;
     // rGlider (the record in memory) with the user polar rows the pilot edited, and those
     // left alone whose value memory still holds as they were loaded; a row whose value
     // memory has taken from a late read since keeps memory's.
     void GetStoredPolar(settings::Glider& rGlider) const;
-    // Marks the rows the pilot edited as values set in the glider record, whatever they
-    // are: the empty mass, and with bUserRows the user polar rows.
-    void MarkEditedRows(bool bUserRows);
     // The user polar rows with their values and record fields.
     struct PolarRow {
         int16_t iRow;
@@ -115,16 +110,9 @@ private:
     menu::EditIntItem m_itemBallastDumpRate;
     glider::GliderSimpleData m_gliderUser;
     bool m_bUserPolar;
+    // The rows show the chosen glider's own values: no row was edited since the choice.
     bool m_bIsNewPolar;
-    // A glider was chosen in the list since the menu was opened.
-    bool m_bChosen;
-    // Polar rows (itA .. itWing) edited since the menu was opened or a glider chosen.
-    EditedRows m_edited;
-
-    // Select row of the entry the rows show, the one shown when the menu was opened, and
-    // the stored polar index it came from.
-    int16_t m_iShownSel;
-    int16_t m_iOpenSel;
+    // The stored polar index the select row was positioned on.
     int32_t m_iStoredIndex;
     SetupValue m_valueCoef[3];
     SetupValue m_valueEmpty;

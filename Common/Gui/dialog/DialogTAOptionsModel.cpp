@@ -19,7 +19,7 @@ set::AbstractSettings* Settings() {
 
 }  // namespace
 
-DialogTAOptionsModel::DialogTAOptionsModel() : m_itemBeepOffset(), m_cbAutoTA(), m_cbMcColor(), m_edited() {
+DialogTAOptionsModel::DialogTAOptionsModel() : m_itemBeepOffset(), m_cbAutoTA(), m_cbMcColor() {
     m_itemExit.Set(T_D_SETUP_EXIT, BITMAP_D_ICON_CANCEL_32_ID);
 
     m_itemBeepOffset.Set(T_D_TA_OPT_BEEP, -1);
@@ -36,7 +36,6 @@ DialogTAOptionsModel::~DialogTAOptionsModel() = default;
 
 void DialogTAOptionsModel::Init() {
     m_itemTitle.Set(T_D_TA_OPT_TITLE, BITMAP_D_ICON_SETUP_21_ID);
-    m_edited.Clear();
     const set::AbstractSettings* pSettings = Settings();
     if (pSettings == nullptr) {
         return;
@@ -68,10 +67,6 @@ menu::AbstractItem* DialogTAOptionsModel::GetItem(int16_t iIndex) {
     }
 }
 
-void DialogTAOptionsModel::UpdateOnEdited() {
-    m_edited.Mark(GetCurrentIndex());
-}
-
 void DialogTAOptionsModel::UpdateOnExit() {
     set::AbstractSettings* pSettings = Settings();
     if (pSettings != nullptr) {
@@ -79,19 +74,19 @@ void DialogTAOptionsModel::UpdateOnExit() {
         const int32_t iOffset = m_itemBeepOffset.GetValue();
         pSettings->Set(pSettings->GetUser(), [&](set::User& r) {
             settings::ThermalAssistant& rTA = r.GetThermalAssistant();
-            if (m_edited.IsMarked(itAutoTA)) {
+            if (IsEdited(itAutoTA)) {
                 rTA.SetAutoTA(m_cbAutoTA.IsChecked() ? 1 : 0);
             }
-            if (m_edited.IsMarked(itMcColor)) {
+            if (IsEdited(itMcColor)) {
                 rTA.SetMCColor(m_cbMcColor.IsChecked() ? 1 : 0);
             }
-            if (m_edited.IsMarked(itBeepOffset)) {
+            if (IsEdited(itBeepOffset)) {
                 rTA.SetTABeep(iOffset != 0 ? 1 : 0);
                 rTA.SetBeepOffset(static_cast<uint8_t>(iOffset));
             }
         });
     }
-    m_edited.Clear();
+    ClearEdited();
     Reset();
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "Common/Gui/dialog/EditedRows.h"
 #include "Common/Gui/menu/AbstractItem.h"
 #include "Common/Gui/menu/AbstractMenu.h"
 #include "Common/Gui/menu/EditIntItem.h"
@@ -31,8 +30,6 @@ public:
     void Init() override;
     int16_t GetCount() const override;
     menu::AbstractItem* GetItem(int16_t iIndex) override;
-    // Notes the row the pilot changed.
-    void UpdateOnEdited() override;
     // Stores the options the pilot changed (the beep is on while the offset is not "off"),
     // each flag on its own, and returns to the first row.
     void UpdateOnExit() override;
@@ -41,7 +38,6 @@ private:
     menu::EditIntItem m_itemBeepOffset;
     menu::CheckBoxItem m_cbAutoTA;
     menu::CheckBoxItem m_cbMcColor;
-    EditedRows m_edited;
 };
 
 }  // namespace dialog

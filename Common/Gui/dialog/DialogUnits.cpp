@@ -102,7 +102,7 @@ const char* SelectBoxUnits::GetEntryText(int16_t i) const {
 // ---------------------------------------------------------------------------
 // DialogUnits
 
-DialogUnits::DialogUnits() : m_aSB(), m_sbUnits(), m_edited(), m_aiShown() {
+DialogUnits::DialogUnits() : m_aSB(), m_sbUnits() {
     m_itemTitle.Set(T_D_SETUP_UNITS, BITMAP_D_ICON_UNITS_21_ID);
     m_itemExit.Set(T_D_SETUP_EXIT, BITMAP_D_ICON_CANCEL_32_ID);
     for (int i = model::ucAltitude; i <= model::ucArea; ++i) {
@@ -146,31 +146,21 @@ void DialogUnits::Init() {
     m_aSB[model::ucTemperature].SetCurrentItem(rUnits.GetTemperature());
     m_aSB[model::ucMass].SetCurrentItem(rUnits.GetWeight());
     m_aSB[model::ucArea].SetCurrentItem(rUnits.GetArea());
-    for (int i = 0; i < model::ucLast; ++i) {
-        m_aiShown[i] = m_aSB[i].GetSelectedIndex();
-    }
-    m_edited.Clear();
-}
-
-void DialogUnits::UpdateOnEdited() {
-    const int16_t iRow = GetCurrentIndex();
-    // Leaving the list on the entry it opened on is no choice.
-    if (iRow >= itAltitude && iRow <= itMass && m_aSB[iRow - 1].GetSelectedIndex() != m_aiShown[iRow - 1]) {
-        m_edited.Mark(iRow - 1);
-    }
 }
 
 void DialogUnits::UpdateOnExit() {
     set::AbstractSettings& rSettings = SetupSettings();
     rSettings.Set(rSettings.GetSystem(), [this](set::System& r) {
-        for (int i = model::ucAltitude; i <= model::ucArea; ++i) {
-            if (m_edited.IsMarked(i)) {
-                SetUnit(r.GetUnits(), static_cast<model::UnitCategory>(i),
-                        static_cast<uint8_t>(m_aSB[i].GetCurrentItem()));
+        // Row k is unit category k - 1.
+        for (int16_t iRow = itAltitude; iRow <= itMass; ++iRow) {
+            if (IsEdited(iRow)) {
+                const int iCategory = iRow - 1;
+                SetUnit(r.GetUnits(), static_cast<model::UnitCategory>(iCategory),
+                        static_cast<uint8_t>(m_aSB[iCategory].GetCurrentItem()));
             }
         }
     });
-    m_edited.Clear();
+    ClearEdited();
 }
 
 }  // namespace dialog

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "Common/Application/UnitCategory.h"
-#include "Common/Gui/dialog/EditedRows.h"
 #include "Common/Gui/dialog/SetupSelectBox.h"
 #include "Common/Gui/menu/AbstractMenu.h"
 
@@ -55,18 +54,14 @@ public:
     int16_t GetCount() const override;
     // Rows 2..9 switch the shared select box to category row - 1 first.
     menu::AbstractItem* GetItem(int16_t iIndex) override;
-    // Back from a category's list: that category is the pilot's.
-    void UpdateOnEdited() override;
-    // Stores the categories chosen in this visit; the others stay as memory holds them.
+    // Stores the categories chosen in this visit, the unit shown included; the others stay
+    // as memory holds them.
     void UpdateOnExit() override;
 
 private:
     // Entry i for unit category i; entry 0 unused, entry 9 (area) not a row.
     menu::SelectBoxItem m_aSB[10];
     SelectBoxUnits m_sbUnits;
-    // By unit category: chosen in this visit, and the entry each row showed.
-    EditedRows m_edited;
-    int16_t m_aiShown[10];
 };
 
 }  // namespace dialog

@@ -51,7 +51,7 @@ const char* SelectBoxRadio::GetEntryText(int16_t i) const {
     return std::strcmp(data::RadioList[i], "AIR") == 0 ? "AIR Avionics" : data::RadioList[i];
 }
 
-DialogUserPort::DialogUserPort() : m_itemBaudrate(), m_sbBaudrate(), m_iShown(0), m_bChosen(false) {
+DialogUserPort::DialogUserPort() : m_itemBaudrate(), m_sbBaudrate() {
     m_itemTitle.Set(T_D_SETUP_USER_PORT, BITMAP_D_ICON_NMEA_21_ID);
     m_itemExit.Set(T_D_SETUP_EXIT, BITMAP_D_ICON_CANCEL_32_ID);
     m_itemBaudrate.Set(T_S_USER_PORT_USER_1, -1);
@@ -88,21 +88,15 @@ menu::AbstractItem* DialogUserPort::GetItem(int16_t iIndex) {
 void DialogUserPort::Init() {
     const uint32_t uiBaud = SetupSettings().GetSystem().GetNmea().GetUserBaudrate();
     m_itemBaudrate.SetCurrentItem(static_cast<int16_t>(data::GetBaudrateIndexFromBaudrateValue(uiBaud)));
-    m_iShown = m_itemBaudrate.GetSelectedIndex();
-    m_bChosen = false;
-}
-
-void DialogUserPort::UpdateOnEdited() {
-    m_bChosen = m_bChosen || m_itemBaudrate.GetSelectedIndex() != m_iShown;
 }
 
 void DialogUserPort::UpdateOnExit() {
-    if (m_bChosen) {
+    if (IsEdited(itUserBaud)) {
         const uint32_t uiBaud = data::GetBaudrateValueFromBaudrateIndex(m_itemBaudrate.GetCurrentItem());
         set::AbstractSettings& rSettings = SetupSettings();
         rSettings.Set(rSettings.GetSystem(), [uiBaud](set::System& r) { r.GetNmea().SetUserBaudrate(uiBaud); });
     }
-    m_bChosen = false;
+    ClearEdited();
 }
 
 }  // namespace dialog

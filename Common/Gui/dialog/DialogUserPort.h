@@ -55,16 +55,12 @@ public:
     void Init() override;
     int16_t GetCount() const override;
     menu::AbstractItem* GetItem(int16_t iIndex) override;
-    // Back from the list: a rate other than the one shown is the pilot's.
-    void UpdateOnEdited() override;
-    // Stores the rate only when the pilot chose one.
+    // Stores the rate only when the pilot chose one, the one shown included.
     void UpdateOnExit() override;
 
 private:
     menu::SelectBoxItem m_itemBaudrate;
     SelectBoxBaudrate m_sbBaudrate;
-    int16_t m_iShown;
-    bool m_bChosen;
 };
 
 }  // namespace dialog

@@ -26,13 +26,18 @@ const int32_t c_iFreqMax = 2000;
 const int32_t c_iFreqGap = 50;
 const uint8_t c_uiSCModeSpeed = 2;
 
-// The row's choice differs from the entry it showed, which it then shows.
-bool IsNewChoice(const menu::SelectBoxItem& rItem, int16_t& riShown) {
-    if (rItem.GetSelectedIndex() == riShown) {
-        return false;
-    }
-    riShown = rItem.GetSelectedIndex();
-    return true;
+// A value of the pilot's vario settings, or of the system record, set through fnSet: a value
+// set whatever it is, kept at a late read of its record.
+template <class F>
+void SetVario(F fnSet) {
+    set::AbstractSettings& rSettings = SetupSettings();
+    rSettings.Set(rSettings.GetUser(), [&fnSet](set::User& r) { fnSet(r.GetVarioSc()); });
+}
+
+template <class F>
+void SetSystem(F fnSet) {
+    set::AbstractSettings& rSettings = SetupSettings();
+    rSettings.Set(rSettings.GetSystem(), fnSet);
 }
 
 // Vario unit options: m/s, knots, feet per minute. Speed options: km/h, mph, knots.
@@ -149,9 +154,6 @@ DialogVarioSC::DialogVarioSC()
       m_sbMode(),
       m_sbSwitch(),
       m_iRange(0),
-      m_iShownSensor(0),
-      m_iShownMode(0),
-      m_iShownSwitch(0),
       m_pfScale(nullptr),
       m_fSCSpeedStored(0.0f) {
     m_itemTitle.Set(T_D_SETUP_VARIO_SC, BITMAP_D_ICON_VARIOSC_21_ID);
@@ -294,9 +296,6 @@ void DialogVarioSC::Init() {
     m_itemSCMode.SetCurrentItem(rVario.GetScMode());
     m_itemSCSwitch.SetCurrentItem(rSystem.GetScSwitch());
     m_itemAltitudeSensor.SetCurrentItem(static_cast<int16_t>(rVario.GetAltitudeSensor()));
-    m_iShownMode = m_itemSCMode.GetSelectedIndex();
-    m_iShownSwitch = m_itemSCSwitch.GetSelectedIndex();
-    m_iShownSensor = m_itemAltitudeSensor.GetSelectedIndex();
     m_itemSCSilence.SetRange(SetupModel().Convert(0.001f, model::ucVario, true),
                              SetupModel().Convert(settings::VarioSc::c_rScSilence.fHigh, model::ucVario, true));
     m_valueSCSilence.Load(m_itemSCSilence, rVario.GetScSilence(), model::ucVario);
@@ -359,85 +358,99 @@ void DialogVarioSC::ApplyFrequencyLimits() {
 
 void DialogVarioSC::UpdateOnEdited() {
     ApplyFrequencyLimits();
-
-    model::AbstractModel& rModel = SetupModel();
-    set::AbstractSettings& rSettings = SetupSettings();
-    settings::VarioSc& rVario = rSettings.GetUser().GetVarioSc();
-    set::System& rSystem = rSettings.GetSystem();
-
-    // Only the row edited is written: the others may show what memory held before a late read.
-    switch (EnabledItemId(GetCurrentIndex(), itLast)) {
-        case itZeroFreq:
-            rVario.SetZeroVarioFrequency(ToHz(m_valueFreqZero.Store(m_itemFreqZero, true)));
-            break;
-        case itPosFreq:
-            rVario.SetPositiveVarioFrequency(ToHz(m_valueFreqPos.Store(m_itemFreqPos, true)));
-            break;
-        case itNegFreq:
-            rVario.SetNegativeVarioFrequency(ToHz(m_valueFreqNeg.Store(m_itemFreqNeg, true)));
-            break;
-        case itFilter:
-            rVario.SetFilter(m_valueFilter.Store(m_itemFilter, true));
-            break;
-        case itTELevel:
-            rSystem.SetTelevel(m_valueTELevel.Store(m_itemTELevel, true));
-            break;
-        case itIntTime:
-            rVario.SetIntTime(static_cast<uint16_t>(common::Round(m_valueIntTime.Store(m_itemIntTime, true))));
-            break;
-        case itSCMode:
-            if (IsNewChoice(m_itemSCMode, m_iShownMode)) {
-                rVario.SetScMode(static_cast<uint8_t>(m_itemSCMode.GetCurrentItem()));
-            }
-            break;
-        case itSCSwitch:
-            if (IsNewChoice(m_itemSCSwitch, m_iShownSwitch)) {
-                rSystem.SetScSwitch(static_cast<uint8_t>(m_itemSCSwitch.GetCurrentItem()));
-            }
-            break;
-        case itAltitudeRange:
-            if (IsNewChoice(m_itemAltitudeSensor, m_iShownSensor)) {
-                rVario.SetAltitudeSensor(
-                    static_cast<settings::VarioSc::AltitudeSensor>(m_itemAltitudeSensor.GetCurrentItem()));
-            }
-            break;
-        case itSCSilence:
-            rVario.SetScSilence(m_valueSCSilence.Store(m_itemSCSilence, true));
-            break;
-        case itRange:
-            StoreRange(rVario);
-            break;
-        case itSCSpeed:
-            rVario.SetScSpeed(m_valueSCSpeed.IsUnchanged(m_itemSCSpeed)
-                                  ? m_fSCSpeedStored
-                                  : ToMps(static_cast<float>(m_itemSCSpeed.GetValue()), SCSpeedUnit()));
-            break;
-        case itVarioSilence:
-            rVario.SetVarioSilence(m_valueVarioSilence.Store(m_itemVarioSilence, true));
-            break;
-        case itMaxScSpeed:
-            rVario.SetMaxScSpeed(m_valueMaxScSpeed.Store(m_itemMaxScSpeed, true));
-            break;
-        default:
-            break;
-    }
-
+    StoreRow(EnabledItemId(GetCurrentIndex(), itLast));
+    const settings::VarioSc& rVario = SetupSettings().GetUser().GetVarioSc();
     m_itemSCSpeed.SetEnabled(rVario.GetScMode() == c_uiSCModeSpeed);
-    rModel.SetVarioScale(rVario.GetRange());
+    SetupModel().SetVarioScale(rVario.GetRange());
     RefreshValues();
 }
 
-void DialogVarioSC::StoreRange(settings::VarioSc& rVario) {
-    const int iRange = m_itemRange.GetCurrentItem();
-    if (iRange == m_iRange) {
-        return;  // the range shown: no choice
+void DialogVarioSC::StoreRow(int iId) {
+    switch (iId) {
+        case itZeroFreq: {
+            const uint16_t uiHz = ToHz(m_valueFreqZero.Store(m_itemFreqZero, true));
+            SetVario([uiHz](settings::VarioSc& r) { r.SetZeroVarioFrequency(uiHz); });
+            break;
+        }
+        case itPosFreq: {
+            const uint16_t uiHz = ToHz(m_valueFreqPos.Store(m_itemFreqPos, true));
+            SetVario([uiHz](settings::VarioSc& r) { r.SetPositiveVarioFrequency(uiHz); });
+            break;
+        }
+        case itNegFreq: {
+            const uint16_t uiHz = ToHz(m_valueFreqNeg.Store(m_itemFreqNeg, true));
+            SetVario([uiHz](settings::VarioSc& r) { r.SetNegativeVarioFrequency(uiHz); });
+            break;
+        }
+        case itFilter: {
+            const float f = m_valueFilter.Store(m_itemFilter, true);
+            SetVario([f](settings::VarioSc& r) { r.SetFilter(f); });
+            break;
+        }
+        case itTELevel: {
+            const float f = m_valueTELevel.Store(m_itemTELevel, true);
+            SetSystem([f](set::System& r) { r.SetTelevel(f); });
+            break;
+        }
+        case itIntTime: {
+            const uint16_t ui = static_cast<uint16_t>(common::Round(m_valueIntTime.Store(m_itemIntTime, true)));
+            SetVario([ui](settings::VarioSc& r) { r.SetIntTime(ui); });
+            break;
+        }
+        case itSCMode: {
+            const uint8_t ui = static_cast<uint8_t>(m_itemSCMode.GetCurrentItem());
+            SetVario([ui](settings::VarioSc& r) { r.SetScMode(ui); });
+            break;
+        }
+        case itSCSwitch: {
+            const uint8_t ui = static_cast<uint8_t>(m_itemSCSwitch.GetCurrentItem());
+            SetSystem([ui](set::System& r) { r.SetScSwitch(ui); });
+            break;
+        }
+        case itAltitudeRange: {
+            const auto e = static_cast<settings::VarioSc::AltitudeSensor>(m_itemAltitudeSensor.GetCurrentItem());
+            SetVario([e](settings::VarioSc& r) { r.SetAltitudeSensor(e); });
+            break;
+        }
+        case itSCSilence: {
+            const float f = m_valueSCSilence.Store(m_itemSCSilence, true);
+            SetVario([f](settings::VarioSc& r) { r.SetScSilence(f); });
+            break;
+        }
+        case itRange:
+            StoreRange();
+            break;
+        case itSCSpeed: {
+            const float f = m_valueSCSpeed.IsUnchanged(m_itemSCSpeed)
+                                ? m_fSCSpeedStored
+                                : ToMps(static_cast<float>(m_itemSCSpeed.GetValue()), SCSpeedUnit());
+            SetVario([f](settings::VarioSc& r) { r.SetScSpeed(f); });
+            break;
+        }
+        case itVarioSilence: {
+            const float f = m_valueVarioSilence.Store(m_itemVarioSilence, true);
+            SetVario([f](settings::VarioSc& r) { r.SetVarioSilence(f); });
+            break;
+        }
+        case itMaxScSpeed: {
+            const float f = m_valueMaxScSpeed.Store(m_itemMaxScSpeed, true);
+            SetVario([f](settings::VarioSc& r) { r.SetMaxScSpeed(f); });
+            break;
+        }
+        default:
+            break;
     }
+}
+
+void DialogVarioSC::StoreRange() {
+    const int iRange = m_itemRange.GetCurrentItem();
     const float fRange = (iRange >= 0 && iRange < 3) ? c_afRange[iRange] : 5.0f;
-    if (m_pfScale != nullptr && m_pfScale->isValid()) {
+    // The dial hears of a range other than the one it shows.
+    if (iRange != m_iRange && m_pfScale != nullptr && m_pfScale->isValid()) {
         m_pfScale->execute(fRange);
     }
     m_iRange = iRange;
-    rVario.SetRange(fRange);
+    SetVario([fRange](settings::VarioSc& r) { r.SetRange(fRange); });
 }
 
 void DialogVarioSC::UpdateOnSelected() {

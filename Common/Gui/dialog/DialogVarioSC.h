@@ -1,7 +1,7 @@
 // The vario and speed-command menu of the setup tree: audio tones, range, filter, TE level,
 // integration time, silence bands and the speed command. A row's value is written into the
-// settings as soon as that row has been edited, and no other; the range also goes to the
-// model and the vario dial at once.
+// settings as soon as that row has been set (an entry of a list confirmed, the one shown
+// included), and no other; the range also goes to the model and the vario dial at once.
 #pragma once
 
 #include <cstdint>
@@ -99,8 +99,10 @@ private:
     void RefreshValues();
     void ApplyFrequencyLimits();
     menu::AbstractItem* GetLogicalItem(int iId);
+    // The value of logical row iId into the settings (the one row the pilot set).
+    void StoreRow(int iId);
     // The chosen range into the settings, the dial told when it changed.
-    void StoreRange(settings::VarioSc& rVario);
+    void StoreRange();
 
     menu::SelectBoxItem m_itemAltitudeSensor;
     menu::EditIntItem m_itemFreqZero;
@@ -121,12 +123,8 @@ private:
     SelectBoxVarioRange m_sbRange;
     SelectBoxSCMode m_sbMode;
     SelectBoxSCSwitch m_sbSwitch;
+    // The range entry the dial shows.
     int32_t m_iRange;
-    // The entries the altitude sensor, SC mode and SC switch rows show as chosen: leaving a
-    // list on that entry is no edit.
-    int16_t m_iShownSensor;
-    int16_t m_iShownMode;
-    int16_t m_iShownSwitch;
 
     touchgfx::GenericCallback<float>* m_pfScale;
     // The stored values as the rows show them; unchanged rows write them back as stored.

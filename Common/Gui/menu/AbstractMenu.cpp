@@ -5,7 +5,14 @@
 namespace menu {
 
 AbstractMenu::AbstractMenu()
-    : m_iTop(0), m_iCurrent(2), m_itemTitle(), m_itemEmpty(), m_itemExit(), m_pModelParent(nullptr), m_uiItemsEnabled(0) {
+    : m_iTop(0),
+      m_iCurrent(2),
+      m_itemTitle(),
+      m_itemEmpty(),
+      m_itemExit(),
+      m_pModelParent(nullptr),
+      m_uiItemsEnabled(0),
+      m_rowsEdited() {
     m_itemTitle.Set(T_D_SETUP_TITLE, -1);
     m_itemEmpty.Set(T_D_SETUP_EMPTY, -1);
     m_itemExit.Set(T_D_SETUP_EXIT, -1);
@@ -167,6 +174,12 @@ int AbstractMenu::EnabledItemId(int16_t iIndex, int iLast) const {
 void AbstractMenu::EnableItem(int iId, bool bEnable) {
     const uint32_t uiBit = 1u << (iId & 31);
     m_uiItemsEnabled = bEnable ? (m_uiItemsEnabled | uiBit) : (m_uiItemsEnabled & ~uiBit);
+}
+
+void AbstractMenu::MarkEdited(int16_t iRow) {
+    if (iRow >= 0 && iRow < EditedRows::c_iRows) {
+        m_rowsEdited.Mark(iRow);
+    }
 }
 
 AbstractSelectBox::AbstractSelectBox() : AbstractMenu() {}

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "Common/Gui/menu/AbstractItem.h"
+#include "Common/Gui/menu/EditedRows.h"
 
 namespace menu {
 
@@ -41,8 +42,9 @@ public:
     virtual int16_t GetCount() const;
     // The item of a row, or null.
     virtual AbstractItem* GetItem(int16_t iIndex) = 0;
-    // Hooks: after a value changed, on OK on a plain item, when the menu is left, and
-    // when a sub-menu returns to this menu.
+    // Hooks: after the pilot set the current row's value (see IsEdited), on OK on a plain
+    // item, when the menu is left, and when a sub-menu or a list returns to this menu
+    // without a choice.
     virtual void UpdateOnEdited();
     virtual void UpdateOnSelected();
     virtual void UpdateOnExit();
@@ -78,6 +80,15 @@ public:
     int EnabledItemId(int16_t iIndex, int iLast) const;
     void EnableItem(int iId, bool bEnable);
 
+    // The rows whose value the pilot set since the dialog opened this menu: a number stepped,
+    // a text or number typed, a box switched, an entry of a list confirmed with OK (the one
+    // shown included). Leaving a list by its exit row, its title or Escape sets nothing. The
+    // dialog controller marks the row before UpdateOnEdited; rows beyond 63 are not told.
+    bool IsEdited(int16_t iRow) const { return m_rowsEdited.IsMarked(iRow); }
+    bool IsAnyEdited() const { return m_rowsEdited.IsAnyMarked(); }
+    void MarkEdited(int16_t iRow);
+    void ClearEdited() { m_rowsEdited.Clear(); }
+
 protected:
     int16_t m_iTop;
     int16_t m_iCurrent;
@@ -86,6 +97,9 @@ protected:
     ExitItem m_itemExit;
     AbstractMenu* m_pModelParent;
     uint32_t m_uiItemsEnabled;
+
+private:
+    EditedRows m_rowsEdited;
 };
 
 // A menu whose rows are the entries of a choice list; the value of a SelectBoxItem.

@@ -370,18 +370,48 @@ TEST_F(AbstractDialogTest, AnswerASelectBox) {
     ASSERT_EQ(&m_menu, Frame().GetDialog());
     EXPECT_EQ(4, m_menu.m_itemSelect.GetSelectedIndex());
     EXPECT_EQ(1, m_menu.m_hooks.iEdited);
+    EXPECT_TRUE(m_menu.IsEdited(TestMenu::rSelect));
     EXPECT_EQ(1, m_menu.m_choice.m_hooks.iExit);
     EXPECT_EQ("THREE", CentreValue());
     EXPECT_GT(ValuePixels(c_white), 20);
     m_harness.Save("select_answered");
 
-    // OK on the exit row keeps the choice; the parent still hears of it.
+    // OK on the exit row keeps the choice and chooses nothing: the parent hears of a return.
     m_harness.Keys("CS");
     EXPECT_EQ(5, m_menu.m_choice.GetCurrentIndex());
     m_harness.Key(dialogtest::KEY_OK);
     ASSERT_EQ(&m_menu, Frame().GetDialog());
     EXPECT_EQ(4, m_menu.m_itemSelect.GetSelectedIndex());
-    EXPECT_EQ(2, m_menu.m_hooks.iEdited);
+    EXPECT_EQ(1, m_menu.m_hooks.iEdited);
+    EXPECT_EQ(1, m_menu.m_hooks.iExitFromChild);
+}
+
+// The rows whose value the pilot set: a number stepped, a box switched, an entry of a list
+// confirmed, the one shown included; a number opened and closed, a list left by Escape or by
+// its exit row set nothing. Opening the menu again starts with none.
+TEST_F(AbstractDialogTest, EveryValueSetMarksItsRowAndALeftListNone) {
+    const struct {
+        int16_t iRow;
+        const char* pcKeys;
+        bool bSet;
+    } aCases[] = {
+        {TestMenu::rNumber, "CSC", true},   {TestMenu::rNumber, "CC", false}, {TestMenu::rCheck, "C", true},
+        {TestMenu::rSelect, "CC", true},    {TestMenu::rSelect, "CSWC", true}, {TestMenu::rSelect, "CSX", false},
+        {TestMenu::rSelect, "CSSC", false},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(std::to_string(c.iRow) + " " + c.pcKeys);
+        OpenAt(c.iRow);
+        EXPECT_FALSE(m_menu.IsAnyEdited());
+        const int iEdited = m_menu.m_hooks.iEdited;
+        m_harness.Keys(c.pcKeys);
+        ASSERT_EQ(&m_menu, Frame().GetDialog());
+        EXPECT_EQ(c.bSet, m_menu.IsEdited(c.iRow));
+        EXPECT_EQ(c.bSet, m_menu.IsAnyEdited());
+        EXPECT_EQ(c.bSet, m_menu.m_hooks.iEdited > iEdited);
+    }
+    OpenAt(TestMenu::rNumber);
+    EXPECT_FALSE(m_menu.IsAnyEdited());
 }
 
 TEST_F(AbstractDialogTest, OpenASubMenuAndComeBack) {

@@ -31,17 +31,30 @@ TEST_F(DialogUserPortTest, TheChosenBaudRateIsStoredWhenLeft) {
     EXPECT_EQ(38400u, stored->GetSystem().GetNmea().GetUserBaudrate());
 }
 
-// Shown as the first rate and kept until a rate is chosen; leaving the list on the rate
-// shown chooses none.
+// Shown as the first rate and kept until a rate is chosen: leaving the list by Escape
+// chooses none, OK on the rate it shows chooses that rate, in force and stored.
 TEST_F(DialogUserPortTest, AnUnknownBaudRateShowsTheFirstAndIsKeptUntilOneIsChosen) {
-    Nmea().SetUserBaudrate(12345);
-    WriteAndReload();
-    OpenFromSetup(m_setup, dialog::DialogSetup::itDataPort);
-    EXPECT_EQ("BR4800", RowValue(2));
-    Keys("CSWC");  // the list, down and back up, the rate shown
-    LeaveToSetupAndExit(m_setup);
-    setuptest::StoredSettings stored;
-    EXPECT_EQ(12345u, stored->GetSystem().GetNmea().GetUserBaudrate());
+    const struct {
+        const char* pcKeys;  // on the rate row
+        uint32_t uiStored;
+    } aCases[] = {
+        {"CSWX", 12345u},  // the list, down and back up, Escape
+        {"CSWC", 4800u},   // the list, down and back up, OK on the rate shown
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcKeys);
+        Nmea().SetUserBaudrate(12345);
+        WriteAndReload();
+        OpenFromSetup(m_setup, dialog::DialogSetup::itDataPort);
+        EXPECT_EQ("BR4800", RowValue(2));
+        Keys(c.pcKeys);
+        EXPECT_EQ("BR4800", RowValue(2));
+        LeaveToSetupAndExit(m_setup);
+        m_iExits = 0;
+        EXPECT_EQ(c.uiStored, Nmea().GetUserBaudrate());
+        setuptest::StoredSettings stored;
+        EXPECT_EQ(c.uiStored, stored->GetSystem().GetNmea().GetUserBaudrate());
+    }
 }
 
 TEST(BaudRateTable, IndicesAndValues) {

@@ -30,6 +30,7 @@
 #include "gui/src/widget/WidgetFlarmWarning.h"
 #include "gui/src/page/MiniPageMain.h"
 #include "gui/support/FrontEndHarness.h"
+#include "gui/support/LateRead.h"
 #include "support/Keys.h"
 
 namespace {
@@ -749,37 +750,10 @@ TEST_F(FrontendApplicationTest, ARunEndedBeforeTheSettingsWereReadSavesNothing) 
     }
 }
 
-namespace {
-
-int64_t g_iSeconds = 0;
-int64_t TestSeconds() {
-    return g_iSeconds;
-}
-
-// The host clock and English again when the test ends.
-struct ClockAndLanguage {
-    ClockAndLanguage() { common::SetSecondsSource(&TestSeconds); }
-    ~ClockAndLanguage() {
-        common::SetSecondsSource(nullptr);
-        touchgfx::Texts::setLanguage(ENG);
-    }
-};
-
-// The file at sPath as a FIFO: there, and never readable. Gives back the bytes it held.
-std::string MakeUnreadable(const std::string& sPath) {
-    std::ifstream in(sPath, std::ios::binary);
-    const std::string sBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(sPath);
-    EXPECT_EQ(0, ::mkfifo(sPath.c_str(), 0666));
-    return sBytes;
-}
-
-void PutBack(const std::string& sPath, const std::string& sBytes) {
-    std::filesystem::remove(sPath);
-    std::ofstream(sPath, std::ios::binary) << sBytes;
-}
-
-}  // namespace
+using frontendtest::ClockAndLanguage;
+using frontendtest::g_iSeconds;
+using frontendtest::MakeUnreadable;
+using frontendtest::PutBack;
 
 // The system record and the profile cannot be read through the start; once they can, on
 // the main page, what they hold is in force at once as if read at start: the texts in the
@@ -830,26 +804,8 @@ namespace {
 const char* const c_pcProfile0 = "internal/USERS/0.user";
 const char* const c_pcUserList = "internal/USERS/users.list";
 
-// Moves the shown menu's highlight to its exit row and takes it.
-// Moves the highlight of rMenu, the menu shown, to row iRow.
-void GoTo(FrontEndHarness& h, menu::AbstractMenu& rMenu, int iRow) {
-    for (int i = 0; i < 20 && rMenu.GetCurrentIndex() != iRow; ++i) {
-        h.Press(rMenu.GetCurrentIndex() < iRow ? testsupport::KEY_CW : testsupport::KEY_CCW);
-    }
-    ASSERT_EQ(iRow, rMenu.GetCurrentIndex());
-}
-
-void LeaveMenu(FrontEndHarness& h) {
-    for (int i = 0; i < 20; ++i) {
-        menu::AbstractMenu* pMenu = frontendtest::SharedDialog().GetDialog();
-        ASSERT_NE(nullptr, pMenu);
-        if (pMenu->GetCurrentItem() != nullptr && pMenu->GetCurrentItem()->IsExit()) {
-            break;
-        }
-        h.Press(testsupport::KEY_CW);
-    }
-    h.Press(testsupport::KEY_OK);
-}
+using frontendtest::GoTo;
+using frontendtest::LeaveMenu;
 
 }  // namespace
 
