@@ -35,6 +35,10 @@ public:
     void Add(touchgfx::Drawable& rD) { m_screen.add(rD); }
     void Remove(touchgfx::Drawable& rD) { m_screen.remove(rD); }
     void Redraw() { m_hal.redraw(); }
+    // One frame: redraws only what was invalidated since the last.
+    void Frame() { m_hal.step(1); }
+    // The region invalidated since the last frame.
+    const touchgfx::Rect& Dirty() const { return m_hal.getDirtyRegion(); }
 
     uint16_t Pixel(int x, int y) const { return m_hal.pixel(x, y); }
     Rgb8 At(int x, int y) const { return Split(Pixel(x, y)); }

@@ -380,6 +380,67 @@ TEST_F(CanvasTest, DiagonalLineIsAntiAliased)
     EXPECT_GT(partial, 50);
 }
 
+// The part of a line that is drawn again when it moves: every pixel it covers lies inside,
+// and the part is no larger than those pixels need (one pixel of slack on each side).
+TEST_F(CanvasTest, MinimalRectHoldsEveryPixelTheLineCovers)
+{
+    struct Case
+    {
+        const char* name;
+        Rect widget;
+        float x1, y1, x2, y2, width;
+        Line::LineEndingStyle style;
+    };
+    const Case cases[] = {
+        {"horizontal, butt", Rect(0, 0, 64, 64), 10, 20, 50, 20, 4, Line::BUTT_CAP_ENDING},
+        {"horizontal, square ends", Rect(0, 0, 64, 64), 10, 20, 50, 20, 4, Line::SQUARE_CAP_ENDING},
+        {"diagonal, round ends", Rect(0, 0, 64, 64), 5, 5, 55, 40, 3, Line::ROUND_CAP_ENDING},
+        {"steep, between pixels", Rect(0, 0, 64, 64), 10.3f, 12.7f, 14.6f, 50.2f, 3, Line::BUTT_CAP_ENDING},
+        {"dot", Rect(0, 0, 64, 64), 10, 10, 10, 10, 7, Line::ROUND_CAP_ENDING},
+        {"beyond the widget", Rect(0, 0, 64, 64), -10, 30, 80, 34, 3, Line::BUTT_CAP_ENDING},
+        {"widget not at the origin", Rect(8, 4, 40, 50), 15, 40, 30, 20, 3, Line::BUTT_CAP_ENDING},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Line line;
+        line.setPosition(c.widget.x, c.widget.y, c.widget.width, c.widget.height);
+        line.setPainter(white);
+        line.setLineWidth(c.width);
+        line.setLineEndingStyle(c.style);
+        line.setLine(c.x1, c.y1, c.x2, c.y2);
+        draw(line);
+        Rect drawn;
+        for (int y = 0; y < 64; ++y)
+        {
+            for (int x = 0; x < 64; ++x)
+            {
+                if (pixels[y * 64 + x] != 0)
+                {
+                    drawn.expandToFit(Rect(static_cast<int16_t>(x - c.widget.x), static_cast<int16_t>(y - c.widget.y), 1, 1));
+                }
+            }
+        }
+        ASSERT_FALSE(drawn.isEmpty());
+        const Rect minimal = line.getMinimalRect();
+        EXPECT_EQ(drawn, drawn & minimal) << "drawn (" << drawn.x << ", " << drawn.y << ", " << drawn.width << " x "
+                                          << drawn.height << "), minimal (" << minimal.x << ", " << minimal.y << ", "
+                                          << minimal.width << " x " << minimal.height << ")";
+        EXPECT_LE(drawn.x - 1, minimal.x);
+        EXPECT_LE(drawn.y - 1, minimal.y);
+        EXPECT_GE(drawn.right() + 1, minimal.right());
+        EXPECT_GE(drawn.bottom() + 1, minimal.bottom());
+    }
+
+    // A line that draws nothing has no part to draw again.
+    Line bare;
+    bare.setPosition(0, 0, 64, 64);
+    bare.setLine(10, 10, 10, 10);
+    EXPECT_TRUE(bare.getMinimalRect().isEmpty());
+    bare.setLine(100, 100, 120, 110);
+    EXPECT_TRUE(bare.getMinimalRect().isEmpty());
+}
+
 TEST_F(CanvasTest, ShapeRotatesClockwiseAboutItsOrigin)
 {
     // The needle: narrow end at -x.

@@ -3,6 +3,8 @@
 #include <touchgfx/widgets/canvas/CanvasWidgetRenderer.hpp>
 #include <touchgfx/widgets/canvas/PainterRGB565.hpp>
 
+#include <math.h>
+
 #include <algorithm>
 
 #include "Rasterizer.hpp"
@@ -74,6 +76,55 @@ void CanvasWidget::draw(const Rect& invalidatedArea) const
     const float originY = static_cast<float>(abs.y - invalidatedArea.y);
     const Rect frame = getClippedAbsoluteRect() & DisplayBuffer::rect();
     scratchRasterizer().fill(outline, originX, originY, frame, clip, *painter, alpha);
+}
+
+namespace
+{
+// The pixel edge at or beyond v (below it, or above it with up), held to 0..size; a value
+// that is no number gives the widget's edge on that side.
+int16_t pixelEdge(float v, int16_t size, bool up)
+{
+    const float limit = static_cast<float>(size);
+    const float held = up ? fmaxf(fminf(v, limit), 0.0f) : fminf(fmaxf(v, 0.0f), limit);
+    return static_cast<int16_t>(up ? ceilf(held) : floorf(held));
+}
+} // namespace
+
+Rect CanvasWidget::getMinimalRect() const
+{
+    Outline& outline = scratchOutline();
+    outline.clear();
+    buildOutline(outline);
+    if (outline.empty())
+    {
+        return Rect();
+    }
+    float minX = outline.points[0].x;
+    float minY = outline.points[0].y;
+    float maxX = minX;
+    float maxY = minY;
+    for (const Outline::Point& p : outline.points)
+    {
+        minX = fminf(minX, p.x);
+        minY = fminf(minY, p.y);
+        maxX = fmaxf(maxX, p.x);
+        maxY = fmaxf(maxY, p.y);
+    }
+    // Pixel i covers [i, i + 1): the columns and rows the outline reaches, within the widget.
+    const int16_t x0 = pixelEdge(minX, getWidth(), false);
+    const int16_t y0 = pixelEdge(minY, getHeight(), false);
+    const int16_t x1 = pixelEdge(maxX, getWidth(), true);
+    const int16_t y1 = pixelEdge(maxY, getHeight(), true);
+    return Rect(x0, y0, static_cast<int16_t>(x1 - x0), static_cast<int16_t>(y1 - y0)) & Rect(0, 0, getWidth(), getHeight());
+}
+
+void CanvasWidget::invalidateContent() const
+{
+    Rect content = getMinimalRect();
+    if (!content.isEmpty())
+    {
+        invalidateRect(content);
+    }
 }
 
 namespace

@@ -394,10 +394,11 @@ bool WidgetVario::UpdateVario() {
 }
 
 void WidgetVario::PlaceMarker(touchgfx::Image& rImg, touchgfx::Line& rLine, float fValue, float fMax, bool bExact) {
+    // The line spans the whole dial: only the pixels it covers are drawn again.
     rImg.setVisible(false);
     rImg.invalidate();
     rLine.setVisible(false);
-    rLine.invalidate();
+    rLine.invalidateContent();
 
     const float fSpan = static_cast<float>(m_iMaxAngle - m_iMinAngle);
     const float fQuotient = static_cast<float>(m_iMinAngle) + fSpan * (fValue + fMax) / (2.0f * fMax);
@@ -423,7 +424,7 @@ void WidgetVario::PlaceMarker(touchgfx::Image& rImg, touchgfx::Line& rLine, floa
     rImg.setVisible(true);
     rImg.invalidate();
     rLine.setVisible(true);
-    rLine.invalidate();
+    rLine.invalidateContent();
 }
 
 bool WidgetVario::UpdateMacCready() {

@@ -20,6 +20,9 @@
 
 #include "Common/Application/AbstractFlarmNet.h"
 #include "Common/Gui/dialog/AbstractDialog.h"
+#include "gui/src/dialog/QuickDialogVolume.h"
+#include "gui/src/page/MiniPageMain.h"
+#include "gui/src/page/MiniPageViews.h"
 #include "gui/src/widget/WidgetFlarmWarning.h"
 #include "gui/support/FrontEndHarness.h"
 #include "support/FlarmNetLines.h"
@@ -313,6 +316,32 @@ void BM_NoticeOn(benchmark::State& state) { NoticeFrame(state, true); }
 void BM_NoticeOff(benchmark::State& state) { NoticeFrame(state, false); }
 BENCHMARK(BM_NoticeOn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NoticeOff)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One knob step in the main page's quick dialog at its MacCready step: the key's frame, which
+// writes the value to the model and redraws the value and its bar, and the frame after it.
+// The knob turns 20 steps one way and 20 back (1.0 to 3.0 m/s), so every step changes the
+// value and the dial's MacCready mark beneath the pop-up moves as it does for the pilot.
+void BM_QuickDialogKnobStep(benchmark::State& state) {
+    FrontEndHarness h;
+    Fly(h);
+    Device().GetSettings()->GetSystem().SetMc(1.0f);
+    const dialog::QuickDialogVolume& dlg =
+        static_cast<MiniPageMainView&>(h.View()).GetHostedPage().GetQuickDialog();
+    h.Press(KEY_OK);
+    h.Press(KEY_OK);
+    h.Step(10);
+    int iStep = 0;
+    for (auto _ : state) {
+        const float fBefore = Device().GetMacCready(false);
+        const uint8_t uiKey = iStep++ % 40 < 20 ? KEY_CW : KEY_CCW;
+        state.SetIterationTime(Seconds([&] { h.Press(uiKey); }));
+        if (dlg.GetMode() != dialog::QuickDialogVolume::qmMC || Device().GetMacCready(false) == fBefore) {
+            state.SkipWithError("the knob did not change the MacCready value");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_QuickDialogKnobStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The main page's options menu opened (long OK) or closed (OK on its exit row, two knob steps
 // down from where it opens), each with the frame after the key.

@@ -1,6 +1,6 @@
 // Frames redraw only the invalidated region; drawing the whole screen afresh after each of
 // them must give the same pixels, on every page at rest and in flight, with the FLARM
-// warning overlay, the menus and the dialogs open.
+// warning overlay, the menus and the dialogs open, and the dial's marks moving.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -93,6 +93,17 @@ protected:
         }
     }
 
+    // The main page's quick dialog at its MacCready step, the knob turned each way with the
+    // frames of the dial's next refresh between the steps: its mark moves beneath the pop-up,
+    // and shows where it went once the pop-up has closed itself.
+    void QuickMacCready(FrontEndHarness& h, const std::string& phase) {
+        ASSERT_EQ(0, h.App().GetViewIndex());
+        Keys(h, "CC", phase + ", quick dialog", 6);
+        Keys(h, "SSSS", phase + ", MacCready up", 40);
+        Keys(h, "WW", phase + ", MacCready down", 40);
+        Frames(h, 240, phase + ", quick dialog closing");
+    }
+
     int m_frames = 0;
     int m_failures = 0;
 };
@@ -105,6 +116,7 @@ TEST_F(PartialRedrawTest, EveryPageMenuDialogAndOverlayAtRestAndInFlight) {
     Keys(h, std::string(20, '+') + std::string(8, '8') + std::string(15, '6'), "take off", 0);
     Frames(h, 120, "in flight");
     Walk(h, "in flight");
+    QuickMacCready(h, "in flight");
     EXPECT_EQ(0, m_failures) << "of " << m_frames << " frames";
 }
 

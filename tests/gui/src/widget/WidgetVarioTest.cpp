@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <images/BitmapDatabase.hpp>
@@ -516,6 +517,49 @@ TEST_F(WidgetVarioTest, NavboxColumn) {
 }
 
 // The whole dial for looking at: column shown, markers, battery, a climb.
+// A mark that moves is drawn again where it was and where it is, not across the dial: its
+// line spans the whole dial. The frame shows what the dial drawn whole shows.
+TEST_F(WidgetVarioTest, MovedMarkRedrawsOnlyAroundItsPlaces) {
+    struct Case {
+        float fFrom;
+        float fTo;
+        int iMaxSide;  // of the region drawn again
+    };
+    const Case cases[] = {
+        {1.0f, 1.1f, 40},   // one knob step
+        {1.1f, 1.0f, 40},   // and back
+        {0.0f, 3.0f, 200},  // a quarter of the dial
+    };
+    Hub().SetVarioScale(5.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fTo);
+        Settings().GetSystem().SetMc(c.fFrom);
+        V().UpdateUI();
+        D().Frame();
+        D().Redraw();
+        Settings().GetSystem().SetMc(c.fTo);
+        ASSERT_TRUE(V().UpdateMacCready());
+        const touchgfx::Rect dirty = D().Dirty();
+        EXPECT_LE(dirty.width, c.iMaxSide);
+        EXPECT_LE(dirty.height, c.iMaxSide);
+        D().Frame();
+        std::vector<uint16_t> partial;
+        for (int y = 0; y < 320; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                partial.push_back(D().Pixel(x, y));
+            }
+        }
+        D().Redraw();
+        int iDiffering = 0;
+        for (int y = 0; y < 320; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                iDiffering += partial[static_cast<size_t>(y * 320 + x)] != D().Pixel(x, y);
+            }
+        }
+        EXPECT_EQ(0, iDiffering);
+    }
+}
+
 TEST_F(WidgetVarioTest, RendersTheFullDial) {
     Settings().GetSystem().SetMc(2.0f);
     Hub().SetVarioAverage(1.5f);

@@ -26,6 +26,14 @@ public:
 
     void draw(const Rect& invalidatedArea) const override;
 
+    /**
+     * The smallest part of the widget (widget coordinates) that holds every pixel its outline
+     * touches; empty when it draws nothing.
+     */
+    Rect getMinimalRect() const;
+    /** Invalidates only the part the outline touches, not the whole widget. */
+    void invalidateContent() const;
+
 protected:
     /** Adds the widget's outline (closed contours in widget coordinates). */
     virtual void buildOutline(Outline& outline) const = 0;
