@@ -2,6 +2,7 @@
 fs_sources(settings
   Common/Application/CommonSettings.cpp
   Common/Application/AbstractSettings.cpp
+  Common/Application/RecordState.cpp
 )
 
 fs_test(settings_tests
