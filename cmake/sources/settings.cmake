@@ -10,5 +10,6 @@ fs_test(settings_tests
     tests/Common/Application/CommonSettingsTest.cpp
     tests/Common/Application/AbstractSettingsTest.cpp
     tests/Common/Application/SettingsImageTest.cpp
+    tests/Common/Application/RecordStateTest.cpp
   LIBS settings
 )
