@@ -1,7 +1,7 @@
 #include "Common/Application/RecordState.h"
 
 #include <algorithm>
-#include <cstring>
+#include <type_traits>
 
 #include "Common/Application/AbstractSettings.h"
 #include "Common/Application/SettingsImage.h"

@@ -91,6 +91,15 @@ TEST(RecordState, ASystemRecordReadIsNotReadAgainUntilAllThreeAre) {
     EXPECT_EQ(iReads, 2);
 }
 
+// Slot 1 read, a value set in it, then the pilot of bySlot deleted.
+std::function<void(Records&)> SetThenDelete(uint8_t bySlot) {
+    return [bySlot](Records& r) {
+        r.ReadUser(1, true);
+        r.user.SetReserve(444.0f);
+        r.DeleteUser(bySlot);
+    };
+}
+
 // Memory's profile, read, is read again only when it is stored as its slot holds it;
 // another pilot's always; a delete moves memory's profile with its pilot.
 TEST(RecordState, MemorysProfileIsReadAgainOnlyWhenStored) {
@@ -115,27 +124,9 @@ TEST(RecordState, MemorysProfileIsReadAgainOnlyWhenStored) {
          },
          {true, true, true}},
         {"slot 1 imported", [](Records& r) { r.state.NoteUserRead(1, false); }, {true, false, true}},
-        {"slot 1 read, a value set, slot 0 deleted",
-         [](Records& r) {
-             r.ReadUser(1, true);
-             r.user.SetReserve(444.0f);
-             r.DeleteUser(0);
-         },
-         {false, true, true}},
-        {"slot 1 read, a value set, slot 1 deleted",
-         [](Records& r) {
-             r.ReadUser(1, true);
-             r.user.SetReserve(444.0f);
-             r.DeleteUser(1);
-         },
-         {true, true, true}},
-        {"slot 1 read, a value set, slot 2 deleted",
-         [](Records& r) {
-             r.ReadUser(1, true);
-             r.user.SetReserve(444.0f);
-             r.DeleteUser(2);
-         },
-         {true, false, true}},
+        {"slot 1 read, a value set, slot 0 deleted", SetThenDelete(0), {false, true, true}},
+        {"slot 1 read, a value set, slot 1 deleted", SetThenDelete(1), {true, true, true}},
+        {"slot 1 read, a value set, slot 2 deleted", SetThenDelete(2), {true, false, true}},
     };
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.pcCase);
