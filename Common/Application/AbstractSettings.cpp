@@ -415,7 +415,8 @@ void MorlaUserName::SetSurname(const char* pc) {
 
 // --- AbstractSettings ---------------------------------------------------------
 
-AbstractSettings::AbstractSettings() : m_pfnClock(&common::GetTime) {
+AbstractSettings::AbstractSettings()
+    : m_records(m_system, m_glider, m_navigation, m_user), m_pfnClock(&common::GetTime) {
     m_user.Initialize();
     m_navigation.Initialize();
     m_system.Initialize();
@@ -424,9 +425,7 @@ AbstractSettings::AbstractSettings() : m_pfnClock(&common::GetTime) {
     m_uiProcessTime = m_pfnClock();
     m_polar.Copy(GliderTable().GetData(0)->GetAsGliderSimple());
     m_polar.SetVariableMass(&m_user.GetPilot().GetMass());
-    for (uint8_t e = 0; e < rCount; ++e) {
-        ClearMarks(static_cast<eRecord>(e));
-    }
+    m_records.Begin();
 }
 
 AbstractSettings::~AbstractSettings() = default;
@@ -525,167 +524,59 @@ bool AbstractSettings::Process(bool bIgnoreAdmin) {
         return false;
     }
     m_uiProcessTime = uiNow;
-    m_bReadTried = true;
+    m_records.NoteReadTried();
     bool bRead = false;
-    if (!m_bGliderSettingsOK) {
-        m_bGliderSettingsOK = ReadSystemKeeping(bIgnoreAdmin);
-        bRead = m_bGliderSettingsOK;
+    if (!m_records.IsSystemRead()) {
+        bRead = ReadSystemKeeping(bIgnoreAdmin);
     }
-    if (m_bGliderSettingsOK && !m_bUserSettingsOK) {
+    if (m_records.IsSystemRead() && !m_records.IsUserRead()) {
         // A store may take the profile in although the read failed (for the list of pilots).
-        m_bUserSettingsOK = ReadUserKeeping(m_system.GetActiveUserIndex(), bIgnoreAdmin) || m_bUserSettingsOK;
-        bRead = bRead || m_bUserSettingsOK;
+        ReadUserKeeping(m_system.GetActiveUserIndex(), bIgnoreAdmin);
+        bRead = bRead || m_records.IsUserRead();
     }
     // The glider-list entry is chosen by the system record: wait until it is read.
-    if (m_bGliderSettingsOK && !m_bSelectableGliderSettingsOK) {
+    if (m_records.IsSystemRead() && !m_bSelectableGliderSettingsOK) {
         m_bSelectableGliderSettingsOK = GetSelectableGlider(m_system.GetActiveGliderIndex(), nullptr);
     }
     return bRead;
 }
 
-namespace {
-
-constexpr size_t c_uiLargestRecord =
-    std::max({System::c_uiSize, settings::Glider::c_uiSize, Navigation::c_uiSize, User::c_uiSize});
-
-}  // namespace
-
-AbstractSettings::eRecord AbstractSettings::RecordOf(const void* pRecord) const {
-    if (pRecord == &m_system) {
-        return rSystem;
-    }
-    if (pRecord == &m_glider) {
-        return rGlider;
-    }
-    if (pRecord == &m_navigation) {
-        return rNavigation;
-    }
-    assert(pRecord == &m_user);
-    return rUser;
-}
-
-size_t AbstractSettings::RecordImageSize(eRecord e) const {
-    size_t uiSize = 0;
-    VisitRecord(*this, e, [&uiSize](const auto& r) { uiSize = std::decay_t<decltype(r)>::c_uiSize; });
-    return uiSize;
-}
-
-void AbstractSettings::EncodeRecordImage(eRecord e, uint8_t* pImage) const {
-    VisitRecord(*this, e, [pImage](const auto& r) { r.Encode(pImage); });
-}
-
-void AbstractSettings::DecodeRecordImage(eRecord e, const uint8_t* pImage) {
-    VisitRecord(*this, e, [pImage](auto& r) { r.Decode(pImage); });
-}
-
-bool AbstractSettings::IsWatched(eRecord e) const {
-    if (e == rUser) {
-        return m_bUserMarksWait && !m_bUserSettingsOK;
-    }
-    return !m_bGliderSettingsOK && !IsSystemRecordRead(e);
-}
-
-void AbstractSettings::ClearMarks(eRecord e) {
-    Marks& rMarks = m_aMarks[e];
-    rMarks.vSeen.resize(RecordImageSize(e));
-    EncodeRecordImage(e, rMarks.vSeen.data());
-    rMarks.vSet.assign(RecordImageSize(e), 0);
-}
-
-void AbstractSettings::NoteChanges() {
-    std::array<uint8_t, c_uiLargestRecord> aNow;
-    for (uint8_t e = 0; e < rCount; ++e) {
-        const eRecord eRec = static_cast<eRecord>(e);
-        if (!IsWatched(eRec)) {
-            continue;
-        }
-        Marks& rMarks = m_aMarks[e];
-        EncodeRecordImage(eRec, aNow.data());
-        for (size_t ui = 0; ui < rMarks.vSeen.size(); ++ui) {
-            rMarks.vSet[ui] = static_cast<uint8_t>(rMarks.vSet[ui] | (aNow[ui] ^ rMarks.vSeen[ui]));
-            rMarks.vSeen[ui] = aNow[ui];
-        }
-    }
-}
-
-bool AbstractSettings::KeepSet(eRecord e, const uint8_t* pMine) {
-    std::array<uint8_t, c_uiLargestRecord> aTheirs;
-    EncodeRecordImage(e, aTheirs.data());
-    const uint8_t* pSet = m_aMarks[e].vSet.data();
-    bool bTaken = false;
-    VisitRecord(*this, e, [&](const auto& r) { bTaken = settings::MergeMarked(r, pMine, pSet, aTheirs.data()); });
-    if (bTaken) {
-        DecodeRecordImage(e, aTheirs.data());
-    }
-    return bTaken;
-}
-
 bool AbstractSettings::ReadSystemKeeping(bool bIgnoreAdmin) {
     NoteChanges();
-    static constexpr eRecord c_aeSystem[] = {rSystem, rGlider, rNavigation};
-    std::array<std::array<uint8_t, c_uiLargestRecord>, rUser> aMine;
-    for (eRecord e : c_aeSystem) {
-        EncodeRecordImage(e, aMine[e].data());
-    }
+    RecordState::SystemImages aMine;
+    m_records.HoldSystem(aMine);
     const uint8_t byUser = m_system.GetActiveUserIndex();
-    m_uiRecordsRead = 0;
     const bool bRead = ReadSystem(bIgnoreAdmin);
-    if (bRead) {
-        m_uiRecordsRead = static_cast<uint8_t>(m_uiRecordsRead | ((1u << rUser) - 1u));
-    }
-
-    for (eRecord e : c_aeSystem) {
-        if (IsSystemRecordRead(e)) {
-            continue;
-        }
-        if ((m_uiRecordsRead & (1u << e)) != 0) {
-            KeepSet(e, aMine[e].data());
-            m_uiRecordsKept = static_cast<uint8_t>(m_uiRecordsKept | (1u << e));
-            ClearMarks(e);
-        } else {
-            // Not read: memory stays as it was, whatever the read left; so do its marks.
-            DecodeRecordImage(e, aMine[e].data());
-        }
-    }
-    if ((m_uiRecordsRead & (1u << rGlider)) != 0) {
+    if (m_records.TakeSystemRead(bRead, aMine)) {
         UpdatePolar(false);
     }
     // The pilot of the profile in memory, or of the one tried, stays active.
-    if (m_bUserSettingsOK || m_iUserBaseSlot != c_iAnySlot) {
+    if (m_records.HasUserSlot()) {
         m_system.SetActiveUserIndex(byUser);
-    }
-    if (bRead) {
-        m_uiRecordsKept = 0;
     }
     return bRead;
 }
 
 bool AbstractSettings::ReadUserKeeping(uint8_t byUser, bool bIgnoreAdmin) {
     NoteChanges();
-    std::array<uint8_t, User::c_uiSize> aMine;
-    m_user.Encode(aMine.data());
-    const int iWaiting = m_iUserBaseSlot != c_iAnySlot ? m_iUserBaseSlot : m_system.GetActiveUserIndex();
-    const bool bMerge = IsWatched(rUser) && iWaiting == byUser;
-    m_iUserBaseSlot = byUser;
+    if (!m_records.MayReadUser(byUser)) {
+        // His profile, read, holds what was set since it was stored.
+        m_system.SetActiveUserIndex(byUser);
+        return true;
+    }
+    const bool bMerge = m_records.MarksWaitFor(byUser, m_system.GetActiveUserIndex());
+    const RecordState::Image vMine = m_records.HoldUser();
+    m_records.StartUserRead(byUser);
     const bool bRead = ReadUser(byUser, false, nullptr, bIgnoreAdmin);
-    if (bMerge) {
-        KeepSet(rUser, aMine.data());
-    }
-    m_bUserMarksWait = !bRead && !m_bUserSettingsOK;
-    if (!m_bUserMarksWait || !bMerge) {
-        // A profile read, or another pilot's: what is set from now on is set for the one read.
-        ClearMarks(rUser);
-    } else {
-        m_user.Encode(m_aMarks[rUser].vSeen.data());
-    }
+    m_records.TakeUserRead(byUser, bRead, bMerge ? vMine.data() : nullptr);
     return bRead;
 }
 
 bool AbstractSettings::SaveSettings(bool bForce, bool bAdminSave) {
     // Records never read hold defaults: writing them would replace the
     // pilot's stored settings.
-    const bool bUser = m_bUserSettingsOK && WriteUser(m_system.GetActiveUserIndex(), false, bAdminSave);
-    const bool bSystem = m_bGliderSettingsOK && WriteSystem(bForce, bAdminSave);
+    const bool bUser = m_records.IsUserRead() && WriteUser(m_system.GetActiveUserIndex(), false, bAdminSave);
+    const bool bSystem = m_records.IsSystemRead() && WriteSystem(bForce, bAdminSave);
     return bUser && bSystem;
 }
 

@@ -19,6 +19,7 @@
 #include "Common/Application/CommonSettings.h"
 #include "Common/Application/GliderSimple.h"
 #include "Common/Application/ObsZone.h"
+#include "Common/Application/RecordState.h"
 #include "Common/Application/TaskSimple.h"
 #include "Common/Application/Turnpoint.h"
 
@@ -759,37 +760,31 @@ public:
     bool Process(bool bIgnoreAdmin);
     // Marks what memory changed in the records not read yet since the last look:
     // such a value was set in this run and survives their late read.
-    void NoteChanges();
+    void NoteChanges() { m_records.NoteChanges(); }
     // Sets a value of r (one of the records held here) through fnSet(r), and marks
     // it set whatever its value, the one memory holds included.
     template <class R, class F>
     void Set(R& r, F fnSet) {
-        NoteChanges();
+        m_records.NoteChanges();
         fnSet(r);
-        const eRecord e = RecordOf(&r);
-        if (IsWatched(e)) {
-            MarkWritten(r, m_aMarks[e], fnSet);
-        }
-        NoteChanges();
+        m_records.MarkSet(r, fnSet);
+        m_records.NoteChanges();
     }
     // Keeps a record consistent through fnFix(r): what it writes is the program's,
     // not a value set, and a late read does not keep it.
     template <class R, class F>
     void Correct(R& r, F fnFix) {
-        NoteChanges();
+        m_records.NoteChanges();
         fnFix(r);
-        const eRecord e = RecordOf(&r);
-        if (IsWatched(e)) {
-            EncodeRecordImage(e, m_aMarks[e].vSeen.data());
-        }
+        m_records.Overlook(r);
     }
     // Writes the user profile and then the system files; a record that was
     // never read is not written (and the result is false).
     bool SaveSettings(bool bForce, bool bAdminSave);
     // The user profile and the system files are read: SaveSettings writes them both.
-    bool IsRead() const { return m_bUserSettingsOK && m_bGliderSettingsOK; }
+    bool IsRead() const { return m_records.IsUserRead() && m_records.IsSystemRead(); }
     // Process has tried to read: what is not read since could not be read.
-    bool IsReadTried() const { return m_bReadTried; }
+    bool IsReadTried() const { return m_records.IsReadTried(); }
     // Rebuilds the active polar from the glider record.
     void UpdatePolar(bool bNew);
     bool LoadUser(uint8_t byUser, bool bPreserve1st, bool bPreserve2nd, bool bExternal, const char* pFileName);
@@ -843,21 +838,14 @@ protected:
     // ReadSystem, then a merge of each record read now: a field (or a part of a
     // word of flags) set in this run while the record could not be read keeps
     // memory's value, every other one takes the file's. A record once read is
-    // never read over memory again (ReadSystem passes over those of
-    // IsSystemRecordRead). The active pilot stays once a profile was read or
-    // tried: it names that profile.
+    // never read over memory again (see RecordState::ReadOnce). The active pilot
+    // stays once a profile was read or tried: it names that profile.
     bool ReadSystemKeeping(bool bIgnoreAdmin);
     // The same for the profile of slot byUser while no profile is read; a
     // profile of another slot than the one waiting to be read is taken whole.
+    // Memory's own profile, read, is read again only when it is stored
+    // (RecordState::MayReadUser).
     bool ReadUserKeeping(uint8_t byUser, bool bIgnoreAdmin);
-
-    // The records of the files, in the order of m_aMarks.
-    enum eRecord : uint8_t { rSystem = 0, rGlider, rNavigation, rUser, rCount };
-    // For a store's ReadSystem: the record was read soundly in an earlier pass
-    // of ReadSystemKeeping, while another was not: it is not read again.
-    bool IsSystemRecordRead(eRecord e) const { return (m_uiRecordsKept & (1u << e)) != 0; }
-    // For a store's ReadSystem: the record was read soundly in this call.
-    void NoteSystemRecordRead(eRecord e) { m_uiRecordsRead = static_cast<uint8_t>(m_uiRecordsRead | (1u << e)); }
 
     glider::GliderSimple m_polar;
     settings::Glider m_glider;
@@ -865,84 +853,16 @@ protected:
     Navigation m_navigation;
     User m_user;
     GliderExtended m_gliderExtended;
-    bool m_bGliderSettingsOK = false;
+    // What of the records above was read and what was set in them.
+    RecordState m_records;
     bool m_bSelectableGliderSettingsOK = false;
-    bool m_bUserSettingsOK = false;
     bool m_bIsClubManagerPass = false;
     bool m_bIsSecondary = false;
     uint32_t m_uiProcessTime = 0;
     MorlaUserName m_morlaUser;
 
 private:
-    // What the run set in a record that is not read yet.
-    struct Marks {
-        std::vector<uint8_t> vSeen;  // the image memory held at the last look
-        std::vector<uint8_t> vSet;   // a bit for each bit of the image set since
-    };
-
-    eRecord RecordOf(const void* pRecord) const;
-    // fnVisit(record e) on this or a const this.
-    template <class S, class F>
-    static void VisitRecord(S& self, eRecord e, F fnVisit) {
-        switch (e) {
-            case rSystem:
-                fnVisit(self.m_system);
-                break;
-            case rGlider:
-                fnVisit(self.m_glider);
-                break;
-            case rNavigation:
-                fnVisit(self.m_navigation);
-                break;
-            case rUser:
-            case rCount:
-                assert(e == rUser);
-                fnVisit(self.m_user);
-                break;
-        }
-    }
-    size_t RecordImageSize(eRecord e) const;
-    void EncodeRecordImage(eRecord e, uint8_t* pImage) const;
-    void DecodeRecordImage(eRecord e, const uint8_t* pImage);
-    // Its marks are kept: it is not read yet.
-    bool IsWatched(eRecord e) const;
-    void ClearMarks(eRecord e);
-    // Takes what the run set in pMine into the record as memory holds it now (the
-    // file's, where the read took it in); true when anything was taken.
-    bool KeepSet(eRecord e, const uint8_t* pMine);
-    // Marks the bits fnSet writes, found on a copy of r whose every bit differs
-    // from memory's: so a value set equal to memory's is marked too.
-    template <class R, class F>
-    static void MarkWritten(const R& r, Marks& rMarks, F& fnSet) {
-        std::vector<uint8_t> vImage(R::c_uiSize);
-        r.Encode(vImage.data());
-        for (uint8_t& by : vImage) {
-            by = static_cast<uint8_t>(~by);
-        }
-        R copy;
-        copy.Decode(vImage.data());
-        std::vector<uint8_t> vBefore(R::c_uiSize);
-        copy.Encode(vBefore.data());
-        fnSet(copy);
-        copy.Encode(vImage.data());
-        for (size_t ui = 0; ui < R::c_uiSize; ++ui) {
-            rMarks.vSet[ui] = static_cast<uint8_t>(rMarks.vSet[ui] | (vBefore[ui] ^ vImage[ui]));
-        }
-    }
-
     ClockFn m_pfnClock;
-    bool m_bReadTried = false;
-    Marks m_aMarks[rCount];
-    // System records read soundly in an earlier pass (bits by eRecord), while
-    // not all of them were.
-    uint8_t m_uiRecordsKept = 0;
-    // Those ReadSystem read in its last call.
-    uint8_t m_uiRecordsRead = 0;
-    // The slot the profile's marks wait for; c_iAnySlot before the first read: then the active one.
-    static constexpr int c_iAnySlot = -1;
-    int m_iUserBaseSlot = c_iAnySlot;
-    // No profile was read since the start or the last failed read: the marks wait for one.
-    bool m_bUserMarksWait = true;
 };
 
 }  // namespace set

@@ -611,7 +611,7 @@ void Settings::RepairSystem() {
 // --- System files ----------------------------------------------------------------
 
 bool Settings::ReadSystem(bool bIgnoreAdmin) {
-    m_bGliderSettingsOK = false;
+    m_records.StartSystemRead();
     static const char* const s_apcFolders[] = {c_pcCorrupted, "0:/AS", "0:/TP", "0:/APT", "0:/SYSTEM"};
     for (const char* pcFolder : s_apcFolders) {
         if (!CheckAndMakeFolder(pcFolder)) {
@@ -623,31 +623,28 @@ bool Settings::ReadSystem(bool bIgnoreAdmin) {
     core::RemoveTemporaries(c_pcCard, IsExportLeftover);
 
     // A record read soundly while another could not be is not read over memory again.
-    if (!IsSystemRecordRead(rSystem)) {
+    const bool bSystem = m_records.ReadOnce(RecordState::rSystem, [this, bIgnoreAdmin] {
         if (!ReadRecord(c_pcSystemFile, itSystem)) {
             return false;
         }
         const bool bClubRead = !bIgnoreAdmin && m_system.GetClubPassword() != 0;
-        if (bClubRead && !ReadRecord(c_pcAdminSystemFile, itSystem)) {
-            return false;
-        }
-        NoteSystemRecordRead(rSystem);
-    }
+        return !bClubRead || ReadRecord(c_pcAdminSystemFile, itSystem);
+    });
     const bool bClub = !bIgnoreAdmin && m_system.GetClubPassword() != 0;
-    if (!IsSystemRecordRead(rGlider)) {
+    const bool bGlider = bSystem && m_records.ReadOnce(RecordState::rGlider, [this, bClub] {
         if (!ReadRecord(bClub ? c_pcAdminGliderFile : c_pcGliderFile, itGlider)) {
             return false;
         }
-        NoteSystemRecordRead(rGlider);
         UpdatePolar(false);
+        return true;
+    });
+    const bool bNavigation = bGlider && m_records.ReadOnce(RecordState::rNavigation, [this, bClub] {
+        return ReadRecord(bClub ? c_pcAdminNavFile : c_pcNavFile, itNavigation);
+    });
+    if (!bNavigation) {
+        return false;
     }
-    if (!IsSystemRecordRead(rNavigation)) {
-        if (!ReadRecord(bClub ? c_pcAdminNavFile : c_pcNavFile, itNavigation)) {
-            return false;
-        }
-        NoteSystemRecordRead(rNavigation);
-    }
-    m_bGliderSettingsOK = true;
+    m_records.NoteSystemRead();
     return true;
 }
 
@@ -683,7 +680,7 @@ void Settings::RepairRecord(InitType iT) {
 
 bool Settings::WriteSystem(bool /*bForce*/, bool bAdminSave) {
     // Records never read hold defaults, which must not replace the files.
-    if (!m_bGliderSettingsOK && !m_bFactoryReset) {
+    if (!m_records.IsSystemRead() && !m_bFactoryReset) {
         return false;
     }
     if (!CheckAndMakeFolder("0:/SYSTEM")) {
@@ -736,7 +733,7 @@ bool Settings::InitToFactory() {
     const bool bSystem = WriteSystem(false, false);
     m_bFactoryReset = false;
     if (bSystem) {
-        m_bGliderSettingsOK = true;  // the files now hold what memory holds
+        m_records.NoteSystemRead();  // the files now hold what memory holds
     }
     return bUser && bCache && bSystem;
 }
@@ -806,11 +803,11 @@ bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, b
         }
         m_user.Decode(abyImage);
         RepairUser();
-        m_bUserSettingsOK = true;
+        m_records.NoteUserRead(byUser, false);  // his slot holds another profile
         return true;
     }
 
-    m_bUserSettingsOK = false;
+    m_records.StartUserRead(byUser);
     if (!CheckAndMakeFolder(c_pcUserFolder) || !FormatPath(acPath, "%s/%u.user", c_pcUserFolder, unsigned(byUser))) {
         return false;
     }
@@ -834,7 +831,7 @@ bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, b
     const bool bList = BuildUserList() != ubFailed;
     m_user = profile;
     RepairUser();
-    m_bUserSettingsOK = true;
+    m_records.NoteUserRead(byUser, true);
     return bList;
 }
 
@@ -849,7 +846,7 @@ bool Settings::WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) {
         }
     } else {
         // A profile never read holds defaults, which must not replace the pilot's.
-        if (!m_bUserSettingsOK && !m_bFactoryReset) {
+        if (!m_records.IsUserRead() && !m_bFactoryReset) {
             return false;
         }
         if (!CheckAndMakeFolder(c_pcUserFolder)) {
@@ -876,6 +873,9 @@ bool Settings::WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) {
     }
     if (!(bExport && m_bIsSecondary)) {
         m_user.SetCrc(ReadTrailer(abyImage, User::c_uiSize));
+    }
+    if (!bExport && !bAdminSave) {
+        m_records.NoteUserStored(byUser);
     }
     return WriteUserListEntry(m_user.GetPilot(), byUser);
 }
@@ -1129,8 +1129,9 @@ bool Settings::DeleteUser(uint8_t uiUser) {
     fat::Delete(c_pcDeletedUser);  // what stays goes at the next start
     fat::Delete(c_pcDeletedBackup);
 
-    // The profile in memory belongs to the pilot it was read from.
+    // The profile in memory and what was set in it belong to the pilot it was read from.
     const uint8_t byActive = m_system.GetActiveUserIndex();
+    m_records.NoteUserDeleted(uiUser, byActive);
     if (uiUser < byActive) {
         m_system.SetActiveUserIndex(uint8_t(byActive - 1));
     } else if (uiUser == byActive) {

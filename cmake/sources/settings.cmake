@@ -2,6 +2,7 @@
 fs_sources(settings
   Common/Application/CommonSettings.cpp
   Common/Application/AbstractSettings.cpp
+  Common/Application/RecordState.cpp
 )
 
 fs_test(settings_tests
@@ -9,5 +10,6 @@ fs_test(settings_tests
     tests/Common/Application/CommonSettingsTest.cpp
     tests/Common/Application/AbstractSettingsTest.cpp
     tests/Common/Application/SettingsImageTest.cpp
+    tests/Common/Application/RecordStateTest.cpp
   LIBS settings
 )

@@ -218,7 +218,8 @@ void DialogPilot::Init() {
     m_itemFgMc.SetRange(SetupModel().Convert(rFgMc.fLow, model::ucVario, true),
                         SetupModel().Convert(rFgMc.fHigh, model::ucVario, true));
 
-    // Reloading the profile would drop what the other setup menus changed in memory.
+    // Saved first, so that the profile loaded again holds what the other setup menus
+    // changed in memory; after a failed save LoadUser keeps memory as it is.
     set::AbstractSettings& rSettings = SetupSettings();
     SetupModel().SaveSettings(true);
     const uint8_t uiActive = rSettings.GetSystem().GetActiveUserIndex();

@@ -633,8 +633,8 @@ public:
         return true;
     }
 
-    bool GliderOK() const { return m_bGliderSettingsOK; }
-    bool UserOK() const { return m_bUserSettingsOK; }
+    bool GliderOK() const { return m_records.IsSystemRead(); }
+    bool UserOK() const { return m_records.IsUserRead(); }
     bool SelectableOK() const { return m_bSelectableGliderSettingsOK; }
     using set::AbstractSettings::m_gliderExtended;
 
@@ -917,6 +917,7 @@ TEST(SettingsAggregatesTest, OnlyAPolarAGliderCanFlyIsUsable) {
 
 TEST_F(SettingsServiceTest, LoadUserPreservesWhatItIsAskedTo) {
     s.users[5] = UserImage("Other", "Pilot", 99.0f);
+    s.users[6] = s.users[5];
     s.GetUser().GetPilot().SetName("Maximilianus");
     s.GetUser().GetPilot().SetSurname("Oberhuberbau");
     s.GetUser().GetPilot().GetMass().SetPilot(77.0f);
@@ -929,8 +930,9 @@ TEST_F(SettingsServiceTest, LoadUserPreservesWhatItIsAskedTo) {
     EXPECT_STREQ(s.GetUser().GetPilot().Get2ndName(), "Second");  // from the profile
     EXPECT_EQ(s.GetPolar().GetVariableMass(), &s.GetUser().GetPilot().GetMass());
 
+    // Another pilot's profile: his own is not read over what memory holds unstored.
     s.GetUser().GetPilot().Set2ndName("Keep");
-    EXPECT_TRUE(s.LoadUser(5, false, true, false, nullptr));
+    EXPECT_TRUE(s.LoadUser(6, false, true, false, nullptr));
     EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Other");
     EXPECT_STREQ(s.GetUser().GetPilot().Get2ndName(), "Keep");
     EXPECT_STREQ(s.GetUser().GetPilot().Get2ndSurname(), "Seat");

@@ -64,8 +64,8 @@ class FailingSettings : public navtest::MemorySettings {
 public:
     FailingSettings()
     {
-        m_bGliderSettingsOK = true;
-        m_bUserSettingsOK = true;
+        m_records.NoteSystemRead();
+        m_records.NoteUserRead(0, true);
     }
     bool WriteSystem(bool, bool) override { return !bFail; }
 

@@ -119,6 +119,22 @@ protected:
         WriteBytes(sFile, m_stored.at(sFile));
     }
 
+    // The stored files as fnChange leaves them on a store that read them with the
+    // profile of bySlot; the test's files from now on.
+    template <class F>
+    void ChangeStored(uint8_t bySlot, F fnChange) {
+        WriteTree("internal", m_stored);
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        const uint8_t byActive = s.GetSystem().GetActiveUserIndex();
+        s.ReadUser(bySlot, false, nullptr, true);
+        s.GetSystem().SetActiveUserIndex(byActive);
+        fnChange(s);
+        ASSERT_TRUE(s.WriteUser(bySlot, false, false));
+        ASSERT_TRUE(s.WriteSystem(false, false));
+        m_stored = ReadTree("internal");
+    }
+
     testsupport::TempWorkDir m_dir;
     Tree m_stored;
 };
@@ -422,6 +438,209 @@ TEST_F(LateRead, LoadUserMergesWhatWasSetMeanwhile) {
     EXPECT_EQ(s.GetUser().GetReserve(), 444.0f);
     EXPECT_EQ(s.GetUser().GetPilot().GetMass().GetPilot(), 97.0f);
     EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Carl");
+}
+
+// The pilot menu saves, then loads the active profile again. A save that fails (the
+// profile cannot be read: a FIFO at its name; or cannot be written: a folder at its
+// temporary's name) leaves memory as the pilot set it: the load reads nothing over it,
+// and once the file is back his values are stored. After a save that succeeded the
+// load reads the profile again.
+TEST_F(LateRead, TheProfileIsReadAgainOnlyOverWhatIsStored) {
+    const std::string sProfile = UserFile(c_uiActive);
+    const struct {
+        const char* pcCase;
+        std::string sBlocked;
+        bool bFifo;
+    } aCases[] = {
+        {"profile cannot be read", sProfile, true},
+        {"profile cannot be written", sProfile + ".tmp", false},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        WriteTree("internal", m_stored);
+        ServiceSettings s;
+        s.Pass();
+        ASSERT_TRUE(s.IsRead());
+        s.SetBallast(65.0f);
+        s.GetUser().GetThermalAssistant().SetUpper(5);
+        const Bytes vSet = Image(s.GetUser());
+        if (c.bFifo) {
+            MakeFifo(c.sBlocked);
+        } else {
+            std::filesystem::create_directory(c.sBlocked);
+        }
+        EXPECT_FALSE(s.SaveSettings(true, false));  // told as not saved
+        EXPECT_TRUE(s.LoadUser(c_uiActive));
+        EXPECT_EQ(Image(s.GetUser()), vSet);
+        EXPECT_TRUE(s.IsRead());
+
+        std::filesystem::remove(c.sBlocked);
+        Restore(sProfile);
+        s.Pass();
+        s.Pass();
+        EXPECT_EQ(Image(s.GetUser()), vSet);
+        ASSERT_TRUE(s.SaveSettings(true, false));
+        set::Settings stored;
+        ReadStored(stored);
+        EXPECT_EQ(Image(stored.GetUser()), vSet);
+        EXPECT_EQ(stored.GetBallast(), 65.0f);
+    }
+
+    WriteTree("internal", m_stored);
+    ServiceSettings s;
+    s.Pass();
+    s.SetBallast(65.0f);
+    ASSERT_TRUE(s.SaveSettings(true, false));
+    {
+        set::Settings other;
+        ReadStored(other);
+        other.GetUser().SetReserve(333.0f);
+        ASSERT_TRUE(other.WriteUser(c_uiActive, false, false));
+    }
+    EXPECT_TRUE(s.LoadUser(c_uiActive));
+    EXPECT_EQ(s.GetUser().GetReserve(), 333.0f);
+    EXPECT_EQ(s.GetBallast(), 65.0f);
+}
+
+// What was set while the active pilot's profile could not be read is his: a delete of
+// the pilots list that moves his profile moves it along, one that deletes him drops it.
+TEST_F(LateRead, WhatWasSetFollowsItsPilotThroughADelete) {
+    const struct {
+        const char* pcCase;
+        uint8_t byActive;
+        uint8_t byDeleted;
+        uint8_t byActiveAfter;
+        const char* pcName;
+        float fBallast;
+    } aCases[] = {
+        {"Anna deleted, her profile unread", 0, 0, 0, "Carl", 50.0f},
+        {"Carl deleted, his profile unread", 1, 1, 0, "Anna", 0.0f},
+        {"Anna before Carl deleted", 1, 0, 0, "Carl", 44.0f},
+        {"Eva after Carl deleted", 1, 2, 1, "Carl", 44.0f},
+    };
+    const Tree start = m_stored;
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        m_stored = start;
+        ChangeStored(c.byActive, [&c](set::Settings& r) { r.GetSystem().SetActiveUserIndex(c.byActive); });
+        MakeFifo(UserFile(c.byActive));
+        ServiceSettings s;
+        s.Pass();
+        ASSERT_FALSE(s.IsRead());
+        s.SetBallast(44.0f);
+        s.Pass();
+        Restore(UserFile(c.byActive));
+
+        ASSERT_TRUE(s.DeleteUser(c.byDeleted));
+        s.Pass();
+        ASSERT_TRUE(s.IsRead());
+        EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), c.byActiveAfter);
+        EXPECT_STREQ(s.GetUser().GetPilot().GetName(), c.pcName);
+        EXPECT_EQ(s.GetBallast(), c.fBallast);
+        ASSERT_TRUE(s.SaveSettings(true, false));
+        set::Settings stored;
+        ASSERT_TRUE(stored.ReadSystem(true));
+        for (uint8_t ui = 0; ui < 3; ++ui) {
+            stored.ReadUser(ui, false, nullptr, true);
+            if (ui == c.byActiveAfter) {
+                EXPECT_EQ(Image(stored.GetUser()), Image(s.GetUser()));
+            } else {
+                EXPECT_NE(stored.GetBallast(), 44.0f) << stored.GetUser().GetPilot().GetName();
+            }
+        }
+    }
+}
+
+// What was set while no profile was read is set for the pilot whose profile it waits
+// for: another pilot's profile read is taken as his file holds it; one that cannot be
+// read yet keeps only what was set after he was chosen. The profile first waited for
+// is then taken as its file holds it.
+TEST_F(LateRead, WhatWasSetStaysWithThePilotItWasSetFor) {
+    for (const bool bOtherUnread : {false, true}) {
+        SCOPED_TRACE(bOtherUnread ? "Eva's profile read late" : "Eva's profile read at once");
+        WriteTree("internal", m_stored);
+        MakeFifo(UserFile(c_uiActive));
+        if (bOtherUnread) {
+            MakeFifo(UserFile(2));
+        }
+        ServiceSettings s;
+        s.Pass();
+        ASSERT_FALSE(s.IsRead());
+        s.SetBallast(44.0f);
+        s.GetUser().SetReserve(444.0f);
+        s.LoadUser(2);  // false while Carl's profile fails the list
+        EXPECT_EQ(s.IsRead(), !bOtherUnread);
+        if (bOtherUnread) {
+            s.Set(s.GetUser(), [](set::User& r) { r.GetPilot().GetMass().SetPilot(71.0f); });
+            Restore(UserFile(2));
+            s.Pass();
+        }
+        ASSERT_TRUE(s.IsRead());
+        EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Eva");
+        EXPECT_EQ(s.GetBallast(), 0.0f);
+        EXPECT_EQ(s.GetUser().GetReserve(), 302.0f);
+        EXPECT_EQ(s.GetUser().GetPilot().GetMass().GetPilot(), bOtherUnread ? 71.0f : 70.0f);
+
+        Restore(UserFile(c_uiActive));
+        EXPECT_TRUE(s.LoadUser(c_uiActive));
+        EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Carl");
+        EXPECT_EQ(s.GetBallast(), 50.0f);
+        EXPECT_EQ(s.GetUser().GetReserve(), 301.0f);
+    }
+}
+
+// A number inside a word of flags is one value: changed in some of its bits only
+// (the thermal assistant's upper bound 7 -> 5 while the file holds 6) it is kept
+// whole at the late read, beside the file's other parts of the word.
+TEST_F(LateRead, ANumberInAWordOfFlagsChangedInSomeBitsIsKeptWhole) {
+    ChangeStored(2, [](set::Settings& r) {
+        r.GetUser().GetThermalAssistant().SetUpper(6);
+        r.GetUser().GetThermalAssistant().SetLower(2);
+    });
+    MakeFifo(UserFile(2));
+    ServiceSettings s;
+    s.Pass();
+    ASSERT_TRUE(s.IsRead());
+    ASSERT_EQ(s.GetUser().GetThermalAssistant().GetUpper(), 7);
+    ASSERT_FALSE(s.LoadUser(2));  // Eva's profile waits, memory holds Carl's
+    s.GetUser().GetThermalAssistant().SetUpper(5);
+    s.NoteChanges();
+
+    Restore(UserFile(2));
+    s.Pass();
+    ASSERT_TRUE(s.IsRead());
+    const settings::ThermalAssistant& ta = s.GetUser().GetThermalAssistant();
+    EXPECT_EQ(ta.GetUpper(), 5);
+    EXPECT_EQ(ta.GetLower(), 2);  // Eva's
+    EXPECT_TRUE(ta.IsMCColor());
+    EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Eva");
+}
+
+// The glider record read while the navigation record cannot be: its polar is flown at
+// once, not only once the navigation record comes back.
+TEST_F(LateRead, AGliderRecordReadIsFlownBeforeAnUnreadableNavigationRecordComesBack) {
+    WriteTree("internal", m_stored);
+    MakeFifo(c_sNav);
+    ServiceSettings s;
+    s.Pass();
+    ASSERT_FALSE(s.IsRead());
+    set::Settings expected;
+    WriteTree("internal", m_stored);
+    ReadStored(expected);
+    MakeFifo(c_sNav);
+    ASSERT_EQ(s.GetGlider().GetPolarIndex(), 5);
+    EXPECT_STREQ(s.GetPolar().GetName(), expected.GetPolar().GetName());
+    EXPECT_EQ(s.GetPolar().GetEmptyMass(), 350.0f);
+    EXPECT_EQ(s.GetPolar().GetNormalizedA(), expected.GetPolar().GetNormalizedA());
+    EXPECT_EQ(s.GetPolar().GetVariableMass(), &s.GetUser().GetPilot().GetMass());
+
+    s.Pass();
+    EXPECT_EQ(s.GetPolar().GetEmptyMass(), 350.0f);
+    Restore(c_sNav);
+    s.Pass();
+    ASSERT_TRUE(s.IsRead());
+    EXPECT_EQ(s.GetPolar().GetEmptyMass(), 350.0f);
+    EXPECT_EQ(s.GetNavigation().GetTaskTime(), 1234u);
 }
 
 }  // namespace

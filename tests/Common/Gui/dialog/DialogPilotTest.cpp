@@ -206,6 +206,45 @@ TEST_F(DialogPilotTest, AFileThatCannotBeReadWhileTheMenuOpensNeverRenamesThePil
     }
 }
 
+// The pilot menu saves when it opens and loads the profile again. After a save that
+// fails, what the pilot set (the ballast, as the quick dialog sets it) stays: the profile
+// that cannot be read (a FIFO at its name) or written (a folder at its temporary's name)
+// is not read over it, "Not saved" is told, and once the file is back leaving the menus
+// stores his value.
+TEST_F(DialogPilotTest, OpenedAfterAFailedSaveItKeepsWhatThePilotSet) {
+    const std::filesystem::path profile = "internal/USERS/0.user";
+    for (const bool bFifo : {true, false}) {
+        SCOPED_TRACE(bFifo ? "profile cannot be read" : "profile cannot be written");
+        m_iExits = 0;
+        Store().SetBallast(50.0f);
+        WriteAndReload();
+        std::filesystem::copy_file(profile, "0.user.aside", std::filesystem::copy_options::overwrite_existing);
+        Hub().SetBallast(65.0f, false);
+        while (Hub().TakeNotice() != model::AbstractModel::nNone) {
+        }
+        const std::filesystem::path blocked = bFifo ? profile : std::filesystem::path("internal/USERS/0.user.tmp");
+        if (bFifo) {
+            std::filesystem::remove(profile);
+            ASSERT_EQ(0, ::mkfifo(profile.c_str(), 0666));
+        } else {
+            std::filesystem::create_directory(blocked);
+        }
+
+        OpenPilot();
+        EXPECT_EQ(model::AbstractModel::nNotSaved, Hub().TakeNotice());
+        EXPECT_FLOAT_EQ(65.0f, Store().GetBallast());
+        EXPECT_TRUE(Store().IsRead());
+
+        std::filesystem::remove(blocked);
+        std::filesystem::copy_file("0.user.aside", profile, std::filesystem::copy_options::overwrite_existing);
+        LeaveAll(dialog::DialogPilot::itExit);
+        EXPECT_FLOAT_EQ(65.0f, Store().GetBallast());
+        setuptest::StoredSettings stored;
+        EXPECT_FLOAT_EQ(65.0f, stored->GetBallast());
+        EXPECT_STREQ("JOHN", stored->GetUser().GetPilot().GetName());
+    }
+}
+
 // The pilots list of a second-seat unit while users.list cannot be read: its one row says
 // so, choosing it chooses nobody, and once the list reads again its names come back.
 TEST_F(DialogPilotTest, APilotListThatCannotBeReadSaysSoAndChoosingItKeepsTheActivePilot) {

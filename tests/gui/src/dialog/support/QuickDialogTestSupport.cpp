@@ -9,8 +9,8 @@ namespace quicktest {
 
 TestSettings::TestSettings() {
     // As if the files had been read: saving writes them.
-    m_bUserSettingsOK = true;
-    m_bGliderSettingsOK = true;
+    m_records.NoteSystemRead();
+    m_records.NoteUserRead(0, true);
 }
 
 set::MorlaUserName* TestSettings::GetMorlaUser(uint8_t uiUser) {

@@ -1,0 +1,232 @@
+#include "Common/Application/RecordState.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "Common/Application/AbstractSettings.h"
+#include "Common/Application/SettingsImage.h"
+
+namespace set {
+
+RecordState::RecordState(System& rSystem, settings::Glider& rGlider, Navigation& rNavigation, User& rUser)
+    : m_rSystem(rSystem), m_rGlider(rGlider), m_rNavigation(rNavigation), m_rUser(rUser) {}
+
+void RecordState::Begin() {
+    for (uint8_t e = 0; e < rCount; ++e) {
+        ClearMarks(static_cast<eRecord>(e));
+    }
+}
+
+template <class S, class F>
+void RecordState::VisitRecord(S& self, eRecord e, F fnVisit) {
+    switch (e) {
+        case rSystem:
+            fnVisit(self.m_rSystem);
+            break;
+        case rGlider:
+            fnVisit(self.m_rGlider);
+            break;
+        case rNavigation:
+            fnVisit(self.m_rNavigation);
+            break;
+        case rUser:
+        case rCount:
+            assert(e == rUser);
+            fnVisit(self.m_rUser);
+            break;
+    }
+}
+
+RecordState::eRecord RecordState::RecordOf(const void* pRecord) const {
+    if (pRecord == &m_rSystem) {
+        return rSystem;
+    }
+    if (pRecord == &m_rGlider) {
+        return rGlider;
+    }
+    if (pRecord == &m_rNavigation) {
+        return rNavigation;
+    }
+    assert(pRecord == &m_rUser);
+    return rUser;
+}
+
+size_t RecordState::ImageSize(eRecord e) const {
+    size_t uiSize = 0;
+    VisitRecord(*this, e, [&uiSize](const auto& r) { uiSize = std::decay_t<decltype(r)>::c_uiSize; });
+    return uiSize;
+}
+
+void RecordState::Encode(eRecord e, uint8_t* pImage) const {
+    VisitRecord(*this, e, [pImage](const auto& r) { r.Encode(pImage); });
+}
+
+void RecordState::Decode(eRecord e, const uint8_t* pImage) {
+    VisitRecord(*this, e, [pImage](auto& r) { r.Decode(pImage); });
+}
+
+// --- System records -----------------------------------------------------------
+
+void RecordState::StartSystemRead() {
+    m_bSystemRead = false;
+    m_uiReadNow = 0;
+}
+
+void RecordState::HoldSystem(SystemImages& aMine) const {
+    for (uint8_t e = 0; e < c_uiSystemRecords; ++e) {
+        aMine[e].resize(ImageSize(static_cast<eRecord>(e)));
+        Encode(static_cast<eRecord>(e), aMine[e].data());
+    }
+}
+
+bool RecordState::TakeSystemRead(bool bRead, const SystemImages& aMine) {
+    if (bRead) {
+        m_uiReadNow = static_cast<uint8_t>((1u << c_uiSystemRecords) - 1u);
+    }
+    bool bGlider = false;
+    for (uint8_t u = 0; u < c_uiSystemRecords; ++u) {
+        const eRecord e = static_cast<eRecord>(u);
+        if (IsKept(e)) {
+            continue;
+        }
+        if ((m_uiReadNow & Bit(e)) != 0) {
+            KeepSet(e, aMine[e].data());
+            m_uiKept = static_cast<uint8_t>(m_uiKept | Bit(e));
+            ClearMarks(e);
+            bGlider = bGlider || e == rGlider;
+        } else {
+            // Not read: memory stays as it was, whatever the read left; so do its marks.
+            Decode(e, aMine[e].data());
+        }
+    }
+    m_uiReadNow = 0;
+    m_bSystemRead = bRead;
+    if (bRead) {
+        m_uiKept = 0;
+    }
+    return bGlider;
+}
+
+// --- The pilot profile --------------------------------------------------------
+
+bool RecordState::IsUserStored() const {
+    if (m_vUserStored.empty()) {
+        return false;
+    }
+    const Image vNow = HoldUser();
+    return std::equal(m_vUserStored.begin(), m_vUserStored.end(), vNow.begin());
+}
+
+bool RecordState::MayReadUser(uint8_t bySlot) const {
+    return !m_bUserRead || m_iUserSlot != bySlot || IsUserStored();
+}
+
+void RecordState::StartUserRead(uint8_t bySlot) {
+    m_bUserRead = false;
+    m_iUserSlot = bySlot;
+    m_vUserStored.clear();
+}
+
+void RecordState::NoteUserRead(uint8_t bySlot, bool bStored) {
+    m_bUserRead = true;
+    m_iUserSlot = bySlot;
+    m_vUserStored.clear();
+    if (bStored) {
+        NoteUserStored(bySlot);
+    }
+}
+
+void RecordState::NoteUserStored(uint8_t bySlot) {
+    if (!m_bUserRead) {
+        return;  // the marks wait for the profile of their slot
+    }
+    m_iUserSlot = bySlot;
+    // The trailer is renewed by every write.
+    m_vUserStored = HoldUser();
+    m_vUserStored.resize(m_vUserStored.size() - 4);
+}
+
+void RecordState::NoteUserDeleted(uint8_t bySlot, uint8_t byActive) {
+    const int iSlot = UserSlot(byActive);
+    if (iSlot == bySlot) {
+        m_iUserSlot = c_iNoSlot;
+        m_vUserStored.clear();
+        ClearMarks(rUser);
+    } else if (iSlot > bySlot && m_iUserSlot != c_iAnySlot) {
+        // Before any read the slot is the active one, which moves down with it.
+        m_iUserSlot = iSlot - 1;
+    }
+}
+
+bool RecordState::MarksWaitFor(uint8_t bySlot, uint8_t byActive) const {
+    return IsWatched(rUser) && UserSlot(byActive) == bySlot;
+}
+
+RecordState::Image RecordState::HoldUser() const {
+    Image vImage(ImageSize(rUser));
+    Encode(rUser, vImage.data());
+    return vImage;
+}
+
+void RecordState::TakeUserRead(uint8_t bySlot, bool bRead, const uint8_t* pMine) {
+    if (bRead && !m_bUserRead) {
+        NoteUserRead(bySlot, true);  // a store that leaves it to the service
+    }
+    m_iUserSlot = bySlot;
+    if (pMine != nullptr) {
+        KeepSet(rUser, pMine);
+    }
+    m_bUserMarksWait = !bRead && !m_bUserRead;
+    if (!m_bUserMarksWait || pMine == nullptr) {
+        // A profile read, or another pilot's: what is set from now on is set for the one read.
+        ClearMarks(rUser);
+    } else {
+        Encode(rUser, m_aMarks[rUser].vSeen.data());
+    }
+}
+
+// --- What was set -------------------------------------------------------------
+
+bool RecordState::IsWatched(eRecord e) const {
+    if (e == rUser) {
+        return m_bUserMarksWait && !m_bUserRead;
+    }
+    return !m_bSystemRead && !IsKept(e);
+}
+
+void RecordState::ClearMarks(eRecord e) {
+    Marks& rMarks = m_aMarks[e];
+    rMarks.vSeen.resize(ImageSize(e));
+    Encode(e, rMarks.vSeen.data());
+    rMarks.vSet.assign(ImageSize(e), 0);
+}
+
+void RecordState::NoteChanges() {
+    Image vNow;
+    for (uint8_t u = 0; u < rCount; ++u) {
+        const eRecord e = static_cast<eRecord>(u);
+        if (!IsWatched(e)) {
+            continue;
+        }
+        Marks& rMarks = m_aMarks[e];
+        vNow.resize(rMarks.vSeen.size());
+        Encode(e, vNow.data());
+        for (size_t ui = 0; ui < vNow.size(); ++ui) {
+            rMarks.vSet[ui] = static_cast<uint8_t>(rMarks.vSet[ui] | (vNow[ui] ^ rMarks.vSeen[ui]));
+        }
+        rMarks.vSeen.swap(vNow);
+    }
+}
+
+void RecordState::KeepSet(eRecord e, const uint8_t* pMine) {
+    Image vTheirs(ImageSize(e));
+    Encode(e, vTheirs.data());
+    const uint8_t* pSet = m_aMarks[e].vSet.data();
+    bool bTaken = false;
+    VisitRecord(*this, e, [&](const auto& r) { bTaken = settings::MergeMarked(r, pMine, pSet, vTheirs.data()); });
+    if (bTaken) {
+        Decode(e, vTheirs.data());
+    }
+}
+
+}  // namespace set

@@ -1,0 +1,189 @@
+// What was read and what was set of the settings records held in memory: which
+// records hold what their files hold, whose profile memory holds and whether it
+// is stored, and, for a record not read yet, the marks of what the run set in it,
+// which the record's late read keeps.
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace settings {
+class Glider;
+}
+
+namespace set {
+
+class System;
+class Navigation;
+class User;
+
+class RecordState {
+public:
+    // The records of the files.
+    enum eRecord : uint8_t { rSystem = 0, rGlider, rNavigation, rUser, rCount };
+    static constexpr uint8_t c_uiSystemRecords = rUser;
+    typedef std::vector<uint8_t> Image;
+    // Memory's images of the system records.
+    typedef Image SystemImages[c_uiSystemRecords];
+
+    // The records as memory holds them; nothing is read yet.
+    RecordState(System& rSystem, settings::Glider& rGlider, Navigation& rNavigation, User& rUser);
+
+    RecordState(const RecordState&) = delete;
+    RecordState& operator=(const RecordState&) = delete;
+
+    // Memory's records as they are now are where the run begins: nothing in them is set.
+    void Begin();
+
+    // ---- The system records (system, glider, navigation) ----------------
+    // All three hold what their files hold.
+    bool IsSystemRead() const { return m_bSystemRead; }
+    // A store's read of the system records begins: they count as not read.
+    void StartSystemRead();
+    // A store's read of record e: fnRead() reads it into memory, true when soundly.
+    // A record read soundly in an earlier pass, while another was not, is never
+    // read over memory again: fnRead is then not called.
+    template <class F>
+    bool ReadOnce(eRecord e, F fnRead) {
+        assert(e < c_uiSystemRecords);
+        if (IsKept(e)) {
+            return true;
+        }
+        if (!fnRead()) {
+            return false;
+        }
+        m_uiReadNow = static_cast<uint8_t>(m_uiReadNow | Bit(e));
+        return true;
+    }
+    // The three hold what their files hold: read, or written as they are.
+    void NoteSystemRead() { m_bSystemRead = true; }
+    void HoldSystem(SystemImages& aMine) const;
+    // After a pass's read of the system records (bRead: all three read), with
+    // memory's images from before it: a record read in it keeps what the run set
+    // in aMine while it could not be read, and is not read again; one not read
+    // gets memory back with its marks. true when the glider record was read.
+    bool TakeSystemRead(bool bRead, const SystemImages& aMine);
+
+    // ---- The pilot profile ----------------------------------------------
+    bool IsUserRead() const { return m_bUserRead; }
+    // A profile was read or tried: memory's profile names its pilot.
+    bool HasUserSlot() const { return m_bUserRead || m_iUserSlot != c_iAnySlot; }
+    // The profile of bySlot may be read into memory: none is read, memory's is
+    // another pilot's, or memory's is stored as its slot holds it. A profile read
+    // soundly is never read over what was set in it since.
+    bool MayReadUser(uint8_t bySlot) const;
+    // A store's read of the profile of bySlot begins: memory's profile is his,
+    // and not read.
+    void StartUserRead(uint8_t bySlot);
+    // Memory holds the profile of bySlot, read soundly; bStored: as his slot holds
+    // it (not imported).
+    void NoteUserRead(uint8_t bySlot, bool bStored);
+    // Memory's profile was written to the slot bySlot.
+    void NoteUserStored(uint8_t bySlot);
+    // The pilot of bySlot was deleted and the later slots moved down (byActive:
+    // the active pilot before): memory's profile and its marks move with their
+    // pilot, or belong to nobody when his was deleted.
+    void NoteUserDeleted(uint8_t bySlot, uint8_t byActive);
+    // What was set while no profile was read waits for the profile of bySlot.
+    bool MarksWaitFor(uint8_t bySlot, uint8_t byActive) const;
+    Image HoldUser() const;
+    // After a read of the profile of bySlot (bRead: sound, the list too): with
+    // pMine, memory's image from before it, what the run set there is kept.
+    void TakeUserRead(uint8_t bySlot, bool bRead, const uint8_t* pMine);
+
+    // ---- What was set in a record not read yet --------------------------
+    // Marks what memory changed in those records since the last look.
+    void NoteChanges();
+    // Marks the bits fnSet writes in r (a record held here), whatever the value:
+    // the one memory holds is set too.
+    template <class R, class F>
+    void MarkSet(const R& r, F& fnSet) {
+        const eRecord e = RecordOf(&r);
+        if (IsWatched(e)) {
+            MarkWritten(r, m_aMarks[e], fnSet);
+        }
+    }
+    // Memory's r as it is now is no value set: the program keeps it consistent.
+    template <class R>
+    void Overlook(const R& r) {
+        const eRecord e = RecordOf(&r);
+        if (IsWatched(e)) {
+            r.Encode(m_aMarks[e].vSeen.data());
+        }
+    }
+
+    // The process has tried to read: what is not read since could not be read.
+    bool IsReadTried() const { return m_bReadTried; }
+    void NoteReadTried() { m_bReadTried = true; }
+
+private:
+    // What the run set in a record that is not read yet.
+    struct Marks {
+        Image vSeen;               // the image memory held at the last look
+        std::vector<uint8_t> vSet;  // a bit for each bit of the image set since
+    };
+    // The slot before any profile was read or tried: the active one.
+    static constexpr int c_iAnySlot = -1;
+    // The pilot of memory's profile was deleted.
+    static constexpr int c_iNoSlot = -2;
+
+    static uint8_t Bit(eRecord e) { return static_cast<uint8_t>(1u << e); }
+    bool IsKept(eRecord e) const { return (m_uiKept & Bit(e)) != 0; }
+    eRecord RecordOf(const void* pRecord) const;
+    // fnVisit(record e) on this or a const this.
+    template <class S, class F>
+    static void VisitRecord(S& self, eRecord e, F fnVisit);
+    size_t ImageSize(eRecord e) const;
+    void Encode(eRecord e, uint8_t* pImage) const;
+    void Decode(eRecord e, const uint8_t* pImage);
+    // Its marks are kept: it is not read yet.
+    bool IsWatched(eRecord e) const;
+    void ClearMarks(eRecord e);
+    // Takes what the run set in pMine into the record as memory holds it now.
+    void KeepSet(eRecord e, const uint8_t* pMine);
+    int UserSlot(uint8_t byActive) const { return m_iUserSlot != c_iAnySlot ? m_iUserSlot : byActive; }
+    bool IsUserStored() const;
+    // Marks the bits fnSet writes, found on a copy of r whose every bit differs
+    // from memory's: so a value set equal to memory's is marked too.
+    template <class R, class F>
+    static void MarkWritten(const R& r, Marks& rMarks, F& fnSet) {
+        std::vector<uint8_t> vImage(R::c_uiSize);
+        r.Encode(vImage.data());
+        for (uint8_t& by : vImage) {
+            by = static_cast<uint8_t>(~by);
+        }
+        R copy;
+        copy.Decode(vImage.data());
+        std::vector<uint8_t> vBefore(R::c_uiSize);
+        copy.Encode(vBefore.data());
+        fnSet(copy);
+        copy.Encode(vImage.data());
+        for (size_t ui = 0; ui < R::c_uiSize; ++ui) {
+            rMarks.vSet[ui] = static_cast<uint8_t>(rMarks.vSet[ui] | (vBefore[ui] ^ vImage[ui]));
+        }
+    }
+
+    System& m_rSystem;
+    settings::Glider& m_rGlider;
+    Navigation& m_rNavigation;
+    User& m_rUser;
+    Marks m_aMarks[rCount];
+    bool m_bReadTried = false;
+    bool m_bSystemRead = false;
+    // System records read soundly in an earlier pass while not all were (bits by eRecord).
+    uint8_t m_uiKept = 0;
+    // Those read in the current read.
+    uint8_t m_uiReadNow = 0;
+    bool m_bUserRead = false;
+    // The slot whose profile memory holds, or waits for while none is read.
+    int m_iUserSlot = c_iAnySlot;
+    // No profile was read since the start or the last failed read: the marks wait for one.
+    bool m_bUserMarksWait = true;
+    // The image of memory's profile as its slot holds it (without its trailer);
+    // empty when that is not known.
+    Image m_vUserStored;
+};
+
+}  // namespace set

@@ -1,0 +1,185 @@
+// What was read and what was set of the settings records, without a store: the
+// calls a store and the service make stand for the reads.
+#include "Common/Application/RecordState.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Common/Application/AbstractSettings.h"
+
+namespace {
+
+using set::RecordState;
+
+// The four records with their state, as a freshly started service holds them.
+struct Records {
+    Records() {
+        system.Initialize();
+        glider.Initialize();
+        navigation.Initialize();
+        user.Initialize();
+        state.Begin();
+    }
+
+    // A read of the profile of bySlot as the service makes it; bRead: sound.
+    void ReadUser(uint8_t bySlot, bool bRead) {
+        const bool bMerge = state.MarksWaitFor(bySlot, system.GetActiveUserIndex());
+        const RecordState::Image vMine = state.HoldUser();
+        state.StartUserRead(bySlot);
+        system.SetActiveUserIndex(bySlot);
+        if (bRead) {
+            state.NoteUserRead(bySlot, true);
+        }
+        state.TakeUserRead(bySlot, bRead, bMerge ? vMine.data() : nullptr);
+    }
+    // A delete of the pilot of bySlot as the store makes it.
+    void DeleteUser(uint8_t bySlot) {
+        const uint8_t byActive = system.GetActiveUserIndex();
+        state.NoteUserDeleted(bySlot, byActive);
+        if (bySlot < byActive) {
+            system.SetActiveUserIndex(static_cast<uint8_t>(byActive - 1));
+        }
+    }
+
+    set::System system;
+    settings::Glider glider;
+    set::Navigation navigation;
+    set::User user;
+    RecordState state{system, glider, navigation, user};
+};
+
+// A record read soundly while another was not is never read over memory again, until a
+// read of all three; what was set in it before its read is kept.
+TEST(RecordState, ASystemRecordReadIsNotReadAgainUntilAllThreeAre) {
+    Records r;
+    r.system.SetQnh(1001.0f);  // set while nothing is read
+    r.state.NoteChanges();
+    int iReads = 0;
+    const auto fnRead = [&iReads, &r](bool bSound) {
+        return [&iReads, &r, bSound] {
+            ++iReads;
+            r.system.SetVarioVolume(20);  // the file's
+            r.system.SetQnh(1008.0f);
+            return bSound;
+        };
+    };
+    RecordState::SystemImages aMine;
+    r.state.HoldSystem(aMine);
+    r.state.StartSystemRead();
+    EXPECT_TRUE(r.state.ReadOnce(RecordState::rSystem, fnRead(true)));
+    EXPECT_FALSE(r.state.ReadOnce(RecordState::rGlider, [] { return false; }));
+    EXPECT_FALSE(r.state.TakeSystemRead(false, aMine));
+    EXPECT_FALSE(r.state.IsSystemRead());
+    EXPECT_EQ(r.system.GetQnh(), 1001.0f);
+    EXPECT_EQ(r.system.GetVarioVolume(), 20);
+
+    r.state.HoldSystem(aMine);
+    r.state.StartSystemRead();
+    EXPECT_TRUE(r.state.ReadOnce(RecordState::rSystem, fnRead(true)));
+    EXPECT_EQ(iReads, 1);
+    EXPECT_TRUE(r.state.ReadOnce(RecordState::rGlider, [] { return true; }));
+    EXPECT_TRUE(r.state.ReadOnce(RecordState::rNavigation, [] { return true; }));
+    r.state.NoteSystemRead();
+    EXPECT_TRUE(r.state.TakeSystemRead(true, aMine));  // the glider was read
+    EXPECT_TRUE(r.state.IsSystemRead());
+    EXPECT_EQ(r.system.GetQnh(), 1001.0f);
+
+    // All three read: a read reads each again.
+    r.state.StartSystemRead();
+    EXPECT_TRUE(r.state.ReadOnce(RecordState::rSystem, fnRead(true)));
+    EXPECT_EQ(iReads, 2);
+}
+
+// Slot 1 read, a value set in it, then the pilot of bySlot deleted.
+std::function<void(Records&)> SetThenDelete(uint8_t bySlot) {
+    return [bySlot](Records& r) {
+        r.ReadUser(1, true);
+        r.user.SetReserve(444.0f);
+        r.DeleteUser(bySlot);
+    };
+}
+
+// Memory's profile, read, is read again only when it is stored as its slot holds it;
+// another pilot's always; a delete moves memory's profile with its pilot.
+TEST(RecordState, MemorysProfileIsReadAgainOnlyWhenStored) {
+    const struct {
+        const char* pcCase;
+        std::function<void(Records&)> fnDo;
+        bool abMay[3];  // MayReadUser of slots 0, 1, 2
+    } aCases[] = {
+        {"nothing read", [](Records&) {}, {true, true, true}},
+        {"slot 1 read", [](Records& r) { r.ReadUser(1, true); }, {true, true, true}},
+        {"slot 1 read, a value set since",
+         [](Records& r) {
+             r.ReadUser(1, true);
+             r.user.SetReserve(444.0f);
+         },
+         {true, false, true}},
+        {"slot 1 read, a value set and stored",
+         [](Records& r) {
+             r.ReadUser(1, true);
+             r.user.SetReserve(444.0f);
+             r.state.NoteUserStored(1);
+         },
+         {true, true, true}},
+        {"slot 1 imported", [](Records& r) { r.state.NoteUserRead(1, false); }, {true, false, true}},
+        {"slot 1 read, a value set, slot 0 deleted", SetThenDelete(0), {false, true, true}},
+        {"slot 1 read, a value set, slot 1 deleted", SetThenDelete(1), {true, true, true}},
+        {"slot 1 read, a value set, slot 2 deleted", SetThenDelete(2), {true, false, true}},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        Records r;
+        c.fnDo(r);
+        for (uint8_t ui = 0; ui < 3; ++ui) {
+            EXPECT_EQ(r.state.MayReadUser(ui), c.abMay[ui]) << "slot " << int(ui);
+        }
+    }
+}
+
+// What was set while no profile is read waits for the profile of its pilot: it moves
+// with him through a delete, and belongs to nobody once he is deleted or another pilot's
+// profile was tried.
+TEST(RecordState, WhatWasSetWaitsForItsPilot) {
+    const struct {
+        const char* pcCase;
+        std::function<void(Records&)> fnDo;
+        int iWaitsFor;  // the slot, -1 for none
+    } aCases[] = {
+        {"nothing tried, pilot 2 active", [](Records&) {}, 2},
+        {"nothing tried, pilot 0 deleted", [](Records& r) { r.DeleteUser(0); }, 1},
+        {"nothing tried, pilot 2 deleted", [](Records& r) { r.DeleteUser(2); }, -1},
+        {"pilot 2 tried", [](Records& r) { r.ReadUser(2, false); }, 2},
+        {"pilot 2 tried, pilot 0 deleted",
+         [](Records& r) {
+             r.ReadUser(2, false);
+             r.DeleteUser(0);
+         },
+         1},
+        {"pilot 2 tried, pilot 3 deleted",
+         [](Records& r) {
+             r.ReadUser(2, false);
+             r.DeleteUser(3);
+         },
+         2},
+        {"pilot 2 tried, pilot 2 deleted",
+         [](Records& r) {
+             r.ReadUser(2, false);
+             r.DeleteUser(2);
+         },
+         -1},
+        {"pilot 2 read", [](Records& r) { r.ReadUser(2, true); }, -1},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        Records r;
+        r.system.SetActiveUserIndex(2);
+        c.fnDo(r);
+        for (uint8_t ui = 0; ui < 4; ++ui) {
+            EXPECT_EQ(r.state.MarksWaitFor(ui, r.system.GetActiveUserIndex()), ui == c.iWaitsFor) << "slot " << int(ui);
+        }
+    }
+}
+
+}  // namespace
