@@ -16,6 +16,7 @@
 #include <texts/TextKeysAndLanguages.hpp>
 #include <touchgfx/Texts.hpp>
 
+#include "Common/Application/Settings.h"
 #include "Common/Gui/dialog/AbstractDialog.h"
 #include "Common/Gui/menu/AbstractMenu.h"
 #include "Common/MathEx.h"
@@ -51,6 +52,18 @@ inline std::string MakeUnreadable(const std::string& sPath) {
 inline void PutBack(const std::string& sPath, const std::string& sBytes) {
     std::filesystem::remove(sPath);
     std::ofstream(sPath, std::ios::binary) << sBytes;
+}
+
+// Stores profile 0, active, and the system record with what pfnStore puts into what they hold.
+template <typename Fn>
+void StoreWith(Fn pfnStore) {
+    set::Settings stored;
+    ASSERT_TRUE(stored.ReadSystem(true));
+    stored.ReadUser(0, false, nullptr, true);  // false while the list is built anew
+    pfnStore(stored);
+    stored.GetSystem().SetActiveUserIndex(0);
+    ASSERT_TRUE(stored.WriteUser(0, false, false));
+    ASSERT_TRUE(stored.WriteSystem(false, false));
 }
 
 // Service passes, one at each model update two seconds on, until the settings are read;

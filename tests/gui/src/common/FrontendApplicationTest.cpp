@@ -923,14 +923,9 @@ TEST_F(FrontendApplicationTest, ARowChangedBackToWhatMemoryHeldIsKeptAtALateRead
         SCOPED_TRACE(c.pcWhat);
         frontendtest::LeaveSettingsUnread();
         ASSERT_FALSE(Device().GetSettings()->IsRead());  // in the working folder of the run
-        {
-            set::Settings stored;
-            ASSERT_TRUE(stored.ReadSystem(true));
-            stored.ReadUser(0, false, nullptr, true);  // false while the list is built anew
-            c.pfnStore(stored);
-            stored.GetSystem().SetActiveUserIndex(0);
-            ASSERT_TRUE(stored.WriteUser(0, false, false));
-            ASSERT_TRUE(stored.WriteSystem(false, false));
+        frontendtest::StoreWith(c.pfnStore);
+        if (HasFatalFailure()) {
+            return;
         }
         const std::string sFile = MakeUnreadable(c.pcFile);
         ClockAndLanguage restore;
