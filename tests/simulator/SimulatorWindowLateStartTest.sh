@@ -91,9 +91,10 @@ for c in "${cases[@]}"; do
   started=$(date +%s)
   # In a process group of its own, so that the guard and the end of the case can end all of it.
   set -m
-  WINDOW_TEST_END="$end" OWN_DISPLAY_WITHIN="$outer_within" WINDOW_TEST_DISPLAY_WITHIN="$inner_within" bash "$HERE/../support/with-own-display.sh" \
-    "$outer" 640x640x24 bash "$HERE/SimulatorWindowTest.sh" "$HERE/support/stand-in.sh" "$2" "$WORK/screens" \
-    "$4" "$inner" "$6" "$7" > "$WORK/said" 2>&1 &
+  WINDOW_TEST_END="$end" OWN_DISPLAY_WITHIN="$outer_within" WINDOW_TEST_DISPLAY_WITHIN="$inner_within" \
+    bash "$HERE/../support/with-own-display.sh" "$outer" 640x640x24 \
+    bash "$HERE/SimulatorWindowTest.sh" "$HERE/support/stand-in.sh" "$2" "$WORK/screens" "$4" "$inner" "$6" "$7" \
+    > "$WORK/said" 2>&1 &
   run=$!
   set +m
   while [ "$(date +%s)" -lt "$GUARD_END" ] && kill -0 "$run" 2> /dev/null; do
