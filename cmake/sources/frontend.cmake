@@ -75,11 +75,11 @@ if(FS_BUILD_TESTS AND FS_XVFB AND X11_FOUND)
                    bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowTest.sh
                    $<TARGET_FILE:simulator> ${FS_WINDOW_TEST_HELPERS})
   # The window test with a program that misbehaves at one start: it ends by itself at the
-  # wait that is not met, saying why; the first waits, the later ones in four groups, the X
+  # wait that is not met, saying why; the first waits, the later ones in six groups, the X
   # servers that hang, and slow sound starts. Each group is a test of its own, so that each
   # ends well within its time also on a loaded host.
   set(FS_WINDOW_TESTS simulator_window)
-  foreach(group first later settings hangup voice servers slow)
+  foreach(group first later killed settings unreadable hangup voice servers slow)
     add_test(NAME simulator_window_late_${group}
              COMMAND bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowLateStartTest.sh ${group}
                      $<TARGET_FILE:simulator> ${FS_WINDOW_TEST_HELPERS} $<TARGET_FILE:simulator_grab_server>)
