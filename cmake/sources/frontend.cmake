@@ -63,6 +63,10 @@ if(FS_BUILD_TESTS AND FS_XVFB AND X11_FOUND)
   # ignores; a stand-in voice player tells what a broken pipe does to it.
   add_executable(simulator_default_signals tests/simulator/support/DefaultSignals.c)
   add_executable(simulator_voice_signals tests/simulator/support/VoiceSignals.c)
+  # Stand-in for a program that grabs the X server and stalls.
+  add_executable(simulator_grab_server tests/simulator/support/GrabServer.c)
+  target_include_directories(simulator_grab_server PRIVATE ${X11_INCLUDE_DIR})
+  target_link_libraries(simulator_grab_server PRIVATE ${X11_LIBRARIES})
   set(FS_WINDOW_TEST_HELPERS
       $<TARGET_FILE:simulator_sendkeys> ${CMAKE_BINARY_DIR}/test-output/simulator
       $<TARGET_FILE:simulator_xerror_inject> ${FS_XVFB}
@@ -72,14 +76,18 @@ if(FS_BUILD_TESTS AND FS_XVFB AND X11_FOUND)
                    bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowTest.sh
                    $<TARGET_FILE:simulator> ${FS_WINDOW_TEST_HELPERS})
   # The window test with a program that misbehaves at one start: it ends by itself at the
-  # wait that is not met, saying why; the first waits, then the later ones.
-  foreach(cases starts stalls)
-    add_test(NAME simulator_window_late_${cases}
-             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowLateStartTest.sh ${cases}
-                     $<TARGET_FILE:simulator> ${FS_WINDOW_TEST_HELPERS})
+  # wait that is not met, saying why; the first waits, the later ones in six groups, the X
+  # servers that hang, and slow sound starts. Each group is a test of its own, so that each
+  # ends well within its time also on a loaded host.
+  set(FS_WINDOW_TESTS simulator_window)
+  foreach(group first later killed settings unreadable hangup voice servers slow)
+    add_test(NAME simulator_window_late_${group}
+             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowLateStartTest.sh ${group}
+                     $<TARGET_FILE:simulator> ${FS_WINDOW_TEST_HELPERS} $<TARGET_FILE:simulator_grab_server>)
+    list(APPEND FS_WINDOW_TESTS simulator_window_late_${group})
   endforeach()
   # The system's X and D-Bus libraries loaded by SDL keep blocks until exit: no leak check.
-  set_tests_properties(simulator_window simulator_window_late_starts simulator_window_late_stalls PROPERTIES TIMEOUT 300
+  set_tests_properties(${FS_WINDOW_TESTS} PROPERTIES TIMEOUT 300
                        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" RESOURCE_LOCK fs_virtual_display)
 endif()
 

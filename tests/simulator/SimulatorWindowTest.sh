@@ -15,45 +15,72 @@
 # default disposition (the program catches SIGPIPE, it does not ignore it).
 # Every wait is bounded by the clock: the first bound that passes (a program that shows no
 # window, takes no key, writes nothing or does not end in time: a slow start, a loaded host, a
-# hang) ends the program and the test with it, saying why. No wait lasts beyond the test's own
-# time (WINDOW_TEST_WITHIN, 200 s), well within the 300 s that ctest gives it. The bounds can be
-# set shorter (WINDOW_TEST_ENDS_WITHIN, WINDOW_TEST_WINDOW_WITHIN) for the test of the test.
+# hang, a helper whose X request is not answered) ends the program and the test with it, saying
+# why; every helper runs under the same clock. No wait lasts beyond the test's own time
+# (WINDOW_TEST_WITHIN, 200 s), and a wait cut by it says that the test's time ran out. The
+# bounds are generous, as a loaded host needs; only a program that misbehaves on purpose (the
+# test of the test) shortens those of the waits it marks as defeated (WINDOW_TEST_MARKS).
+# With the display's own search (at most 30 s, and 5 s to end a server that hung) and its end
+# (5 s), a run lasts at most about 240 s of the clock however loaded the host: well within the
+# 300 s that ctest gives it.
 # Usage: SimulatorWindowTest.sh <simulator> <sendkeys helper> <output folder> <X error injector>
 #        <Xvfb> <default-signals helper> <voice stand-in>
 #   (inside: SimulatorWindowTest.sh --server-killed <simulator> <sendkeys helper> <log>
 #            SimulatorWindowTest.sh --bounded command...)
 set -u
 
-# How long a program may take to end once its end is decided; only a safety net against a hang.
+# How long a program may take to end once its end is decided, or to write a file; only a safety
+# net against a hang.
 ENDS_WITHIN=${WINDOW_TEST_ENDS_WITHIN:-60}
 # How long a program may take to show its window.
 WINDOW_WITHIN=${WINDOW_TEST_WINDOW_WITHIN:-30}
+# How long a virtual X server of the test's own may take to start.
+DISPLAY_WITHIN=${WINDOW_TEST_DISPLAY_WITHIN:-30}
+# How long one run of the keys helper may take, its X requests answered.
+HELPER_WITHIN=20
+# A program that misbehaves on purpose marks the kinds of wait it defeats (window, end, files)
+# by the files $WINDOW_TEST_MARKS.<kind>: a wait of a marked kind lasts at most MARKED_WITHIN
+# seconds after it sees the mark. No other wait is shortened, so that a slow but sound start is
+# never taken for the one that misbehaves.
+MARKED_WITHIN=${WINDOW_TEST_MARKED_WITHIN:-5}
 # The clock time (s) by which the whole test ends; inner runs keep the outer run's.
 export WINDOW_TEST_END="${WINDOW_TEST_END:-$(($(date +%s) + ${WINDOW_TEST_WITHIN:-200}))}"
 
-# The bound of a wait of $1 seconds: no later than the test's end (at least 1 s).
-bound() {
-  local left=$((WINDOW_TEST_END - $(date +%s)))
-  [ "$left" -ge 1 ] || left=1
-  echo $(($1 < left ? $1 : left))
-}
-
-# Waits until the process $1 has ended (at most ENDS_WITHIN seconds, bounded; then it is killed,
-# with its process group when $2 is "group", and $killed is 1); its exit status is in $rc, 124
-# for a hang.
-wait_ended() {
-  local started=$SECONDS within
-  killed=0
-  within=$(bound "$ENDS_WITHIN")
-  while [ $((SECONDS - started)) -lt "$within" ]; do
-    kill -0 "$1" 2> /dev/null || break
+# Waits until the command holds, turn by turn, at most $1 seconds by the clock and never past
+# the test's end; a wait of the kind $2 (window, end, files, or - for none) once marked at most
+# MARKED_WITHIN seconds more. Status 1 when the command did not hold in time.
+# Usage: within <seconds> <kind> command...
+within() {
+  local now=${EPOCHREALTIME//[!0-9]/} kind="$2" until end=$((WINDOW_TEST_END * 1000000))
+  until=$((now + $1 * 1000000))
+  [ "$until" -le "$end" ] || until=$end
+  shift 2
+  until "$@"; do
+    now=${EPOCHREALTIME//[!0-9]/}
+    if [ -n "${WINDOW_TEST_MARKS:-}" ] && [ -e "$WINDOW_TEST_MARKS.$kind" ] &&
+      [ $((now + MARKED_WITHIN * 1000000)) -lt "$until" ]; then
+      until=$((now + MARKED_WITHIN * 1000000))
+    fi
+    [ "$now" -lt "$until" ] || return 1
     sleep 0.1
   done
-  if kill -0 "$1" 2> /dev/null; then
+}
+
+# Whether the process $1 has ended.
+gone() {
+  ! kill -0 "$1" 2> /dev/null
+}
+
+# Waits until the process $1 has ended (at most ENDS_WITHIN seconds, a wait of the kind $3, "end"
+# when not given; then it is killed, with its process group when $2 is "group", and $killed is
+# 1); its exit status is in $rc, 124 for a hang.
+wait_ended() {
+  killed=0
+  if ! within "$ENDS_WITHIN" "${3:-end}" gone "$1"; then
     if [ "${2:-}" = group ]; then
-      kill -KILL -- "-$1"
+      kill -KILL -- "-$1" 2> /dev/null
     else
-      kill -KILL "$1"
+      kill -KILL "$1" 2> /dev/null
     fi
     wait "$1"
     rc=124
@@ -70,6 +97,34 @@ bounded() {
   wait_ended $!
 }
 
+# One run of the keys helper, waiting for the window a second at most: true when it ended
+# otherwise than finding no window, its status in $sent (4 when it did not end in time: it is
+# killed, as when an X request of its is not answered).
+keys_once() {
+  "$KEYS" MorlaS --wait 1 "$@" &
+  local helper=$!
+  if ! within "$HELPER_WITHIN" - gone "$helper"; then
+    kill -KILL "$helper" 2> /dev/null
+    wait "$helper"
+    sent=4
+    return 0
+  fi
+  wait "$helper"
+  sent=$?
+  [ "$sent" -ne 3 ]
+}
+
+# Sends keys to the program's window once it is shown (no key: only waits for it), a run of the
+# keys helper after the other until the window has come or WINDOW_WITHIN has passed. Status 0
+# when sent, 3 when no window came in time, 4 when a run of the helper did not end in time, 2
+# without a display.
+# Usage: send_keys [key or option of the sendkeys helper...]
+send_keys() {
+  sent=3
+  within "$WINDOW_WITHIN" window keys_once "$@"
+  return "$sent"
+}
+
 # Inside a display of its own: a command run bounded; the status is the command's, 124 for a
 # hang.
 if [ "${1:-}" = "--bounded" ]; then
@@ -81,9 +136,10 @@ fi
 # Inside a display of its own: the program runs until its X server is killed; the status is
 # the program's, 3 when it showed no window.
 if [ "${1:-}" = "--server-killed" ]; then
+  KEYS="$3"
   "$2" > "$4" 2>&1 &
   pid=$!
-  if ! "$3" MorlaS --wait "$(bound "$WINDOW_WITHIN")"; then
+  if ! send_keys; then
     kill -KILL "$pid"
     wait "$pid"
     exit 3
@@ -139,7 +195,15 @@ give_up() {
 
 # Gives up once the test's time has run out: no wait starts after it.
 in_time() {
-  [ "$(date +%s)" -lt "$WINDOW_TEST_END" ] || give_up "the test's time ran out"
+  [ "$EPOCHSECONDS" -lt "$WINDOW_TEST_END" ] || give_up "the test's time ran out"
+}
+
+# Gives up on a wait that was not met in time, with the reason $1 and the log $2; when the
+# test's end is what cut the wait, it says so.
+# Usage: late <reason> [log]
+late() {
+  [ "$EPOCHSECONDS" -lt "$WINDOW_TEST_END" ] || give_up "the test's time ran out (the wait cut short: $1)" "${2:-}"
+  give_up "$1" "${2:-}"
 }
 
 # Sends keys to the program's window once it is shown (no key: only waits for it); gives up
@@ -149,7 +213,12 @@ keys() {
   local reason="$1" log="$2"
   shift 2
   in_time
-  "$KEYS" MorlaS --wait "$(bound "$WINDOW_WITHIN")" "$@" || give_up "$reason" "$log"
+  send_keys "$@"
+  case $? in
+    0) ;;
+    4) late "$reason: the keys helper did not end in time" "$log" ;;
+    *) late "$reason" "$log" ;;
+  esac
 }
 
 # Waits for the program ($1, normally $pid) to end, as wait_ended does; gives up with the reason
@@ -158,43 +227,41 @@ keys() {
 ended() {
   in_time
   wait_ended "$1"
-  [ "$rc" -ne 124 ] || give_up "$2: the program did not end in time" "${3:-}"
+  [ "$rc" -ne 124 ] || late "$2: the program did not end in time" "${3:-}"
 }
 
-# Waits until a condition holds (a command), at most $1 seconds, bounded; gives up with the
-# reason $2 and the log $3 when it does not hold in time.
+# Waits until a file the program writes is there (a command holds), at most $1 seconds; gives up
+# with the reason $2 and the log $3 when it is not in time.
 # Usage: poll <seconds> <reason> <log> command...
 poll() {
-  local within started=$SECONDS reason="$2" log="$3"
+  local seconds="$1" reason="$2" log="$3"
   in_time
-  within=$(bound "$1")
   shift 3
-  until "$@"; do
-    [ $((SECONDS - started)) -lt "$within" ] || give_up "$reason" "$log"
-    sleep 0.1
-  done
+  within "$seconds" files "$@" || late "$reason" "$log"
 }
 
 # Runs a command that brings up a display of its own (its server and all it runs there) in a
 # process group of its own, its output into the file $2 ("-": the test's), bounded as a start
-# and an end; the group is ended with it when it does not end in time, and the test with the
-# reason $1. Its status in $rc.
-# Usage: own_display <reason> <output or -> command...
+# of the server, a window, a helper and two ends; the group is ended with it when it does not
+# end in time, and the test with it. Without a server, the test ends saying so. Its status in
+# $rc.
+# Usage: own_display <what> <output or -> command...
 own_display() {
-  local reason="$1" out="$2"
+  local what="$1" out="$2"
   shift 2
   in_time
   set -m
   if [ "$out" = - ]; then
-    "$@" &
+    OWN_DISPLAY_WITHIN="$DISPLAY_WITHIN" "$@" &
   else
-    "$@" > "$out" 2>&1 &
+    OWN_DISPLAY_WITHIN="$DISPLAY_WITHIN" "$@" > "$out" 2>&1 &
   fi
   local run=$!
   set +m
-  local ENDS_WITHIN=$((WINDOW_WITHIN + 2 * ENDS_WITHIN))
-  wait_ended "$run" group
-  [ "$killed" -eq 0 ] || give_up "$reason"
+  local ENDS_WITHIN=$((DISPLAY_WITHIN + WINDOW_WITHIN + HELPER_WITHIN + 2 * ENDS_WITHIN))
+  wait_ended "$run" group -
+  [ "$killed" -eq 0 ] || late "$what: the display or the program did not end in time" "$out"
+  [ "$rc" -ne 125 ] || give_up "$what: no virtual X server could be started" "$out"
 }
 
 # No display: the window system cannot start. The program says so in its own words alone and
@@ -207,7 +274,7 @@ no_display() {
   (cd nodisplay && bounded env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "${display[@]}" "$SIM" > ../nodisplay.log 2>&1
     exit "$rc")
   local rc=$?
-  [ "$rc" -ne 124 ] || give_up "$what the program did not end in time" nodisplay.log
+  [ "$rc" -ne 124 ] || late "$what the program did not end in time" nodisplay.log
   [ "$rc" -eq 1 ] || fail "$what the exit status is $rc, not 1"
   [ "$(cat nodisplay.log)" = "SDL_Init failed: no display to show the window on" ] ||
     { fail "$what the program says more or other than its own line:"; cat nodisplay.log; }
@@ -230,7 +297,7 @@ in_time
 (cd nodisplay && bounded env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$SIM" > /dev/null 2>&1
   exit "$rc")
 rc=$?
-[ "$rc" -ne 124 ] || give_up "without an X display for the x11 driver the program did not end in time"
+[ "$rc" -ne 124 ] || late "without an X display for the x11 driver the program did not end in time"
 [ "$rc" -eq 1 ] || fail "without an X display for the x11 driver the exit status is $rc, not 1"
 [ -z "$(ls -A nodisplay)" ] || fail "without an X display the program created: $(ls -A nodisplay)"
 
@@ -240,11 +307,11 @@ rc=$?
 printf '#!/bin/sh\nexec "%s" "$@" -auth "%s"\n' "$XVFB" "$WORK/cookies" > refusing-server
 chmod +x refusing-server
 cd nodisplay
-own_display "with a display that refuses it the display or the program did not end in time" ../refused.log \
+own_display "with a display that refuses it" ../refused.log \
   bash "$OWN_DISPLAY" "$WORK/refusing-server" 640x480x24 \
   bash "$SELF" --bounded env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER XAUTHORITY=/dev/null "$SIM"
 cd ..
-[ "$rc" -ne 124 ] || give_up "with a display that refuses it the program did not end in time" refused.log
+[ "$rc" -ne 124 ] || late "with a display that refuses it the program did not end in time" refused.log
 [ "$rc" -eq 1 ] || fail "with a display that refuses it the exit status is $rc, not 1"
 tail -n 1 refused.log | grep -q -E '^SDL_Init failed: ' && ! grep -q "no display to show" refused.log ||
   { fail "with a display that refuses it the program does not say SDL's reason:"; cat refused.log; }
@@ -256,7 +323,7 @@ pid=$!
 keys "no window to send keys to" run1.log s 1
 sleep 1
 keys "the screenshot key could not be sent" run1.log F3
-poll 5 "no F3 screenshot" run1.log test -s screenshots/img_0001.png
+poll "$ENDS_WITHIN" "no F3 screenshot" run1.log test -s screenshots/img_0001.png
 keys "Escape could not be sent" run1.log Escape
 ended "$pid" "after Escape" run1.log
 [ "$rc" -eq 0 ] || { fail "after Escape the exit status is $rc, not 0"; cat run1.log; }
@@ -341,10 +408,10 @@ connection_lost() {
     { fail "$1: not one report of the lost connection:"; cat "$2"; }
   no_crash "$2" || { fail "$1: the program crashed:"; cat "$2"; }
 }
-own_display "with its X server killed the display or the program did not end in time" - \
+own_display "with its X server killed" - \
   bash "$OWN_DISPLAY" "$XVFB" 640x640x24 bash "$SELF" --server-killed "$SIM" "$KEYS" "$WORK/run5.log"
-[ "$rc" -ne 3 ] || give_up "no window before its X server was killed" run5.log
-[ "$rc" -ne 124 ] || give_up "with its X server killed: the program did not end in time" run5.log
+[ "$rc" -ne 3 ] || late "no window before its X server was killed" run5.log
+[ "$rc" -ne 124 ] || late "with its X server killed: the program did not end in time" run5.log
 connection_lost "with its X server killed" run5.log
 
 # The server closes the program's connection (as a window manager's kill does).

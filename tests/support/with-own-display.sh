@@ -4,54 +4,89 @@
 # displays) and tells when it accepts clients; the command's exit status is returned. The
 # command finds the server's process id in OWN_DISPLAY_SERVER.
 # OWN_DISPLAYS, when set, lists the display numbers to try instead.
+# The whole search is bounded by the clock (OWN_DISPLAY_WITHIN seconds, 30 by default): a server
+# that is still not ready then has hung, and no further number is tried. Without a server the
+# script says "no virtual X server could be started", why, and the last server's log, and ends
+# with status 125. A server is asked to end, and killed after 5 s.
 # Usage: with-own-display.sh <Xvfb program> <screen, e.g. 640x480x24> command...
 set -u
 XVFB="$1"
 SCREEN="$2"
 shift 2
+WITHIN=${OWN_DISPLAY_WITHIN:-30}
 WORK="$(mktemp -d)"
 server=0
-cleanup() {
-  if [ "$server" -ne 0 ]; then
-    kill "$server" 2> /dev/null
-    wait "$server" 2> /dev/null
-  fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
 
-# Starts the server on display $1; true once it accepts clients, false when the display is
-# taken or the server does not come up within 20 s.
+# The clock in microseconds.
+clock() {
+  echo "${EPOCHREALTIME//[!0-9]/}"
+}
+
+# Whether the clock has passed the time $1 (microseconds).
+past() {
+  [ "${EPOCHREALTIME//[!0-9]/}" -ge "$1" ]
+}
+
+# Ends the server that was started, if any: asked first, killed when it has not ended in 5 s.
+stop_server() {
+  [ "$server" -ne 0 ] || return 0
+  kill "$server" 2> /dev/null
+  local until=$(($(clock) + 5000000))
+  while kill -0 "$server" 2> /dev/null && ! past "$until"; do
+    sleep 0.1
+  done
+  kill -KILL "$server" 2> /dev/null
+  wait "$server" 2> /dev/null
+  server=0
+}
+trap 'stop_server; rm -rf "$WORK"' EXIT
+
+DEADLINE=$(($(clock) + WITHIN * 1000000))
+
+# Starts the server on display $1 and waits for it until the search's deadline. Status 0 once
+# it accepts clients, 1 when it ended (the display is taken), 2 when it is still not ready at
+# the deadline (it is ended then).
 start() {
   : > "$WORK/ready"
-  "$XVFB" ":$1" -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp 3> "$WORK/ready" 2> "$WORK/xvfb.log" &
+  "$XVFB" ":$1" -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp -noreset 3> "$WORK/ready" 2> "$WORK/xvfb.log" &
   server=$!
-  for _ in $(seq 200); do
-    [ -s "$WORK/ready" ] && return 0
+  until [ -s "$WORK/ready" ]; do
     if ! kill -0 "$server" 2> /dev/null; then
       wait "$server" 2> /dev/null
       server=0
       return 1
     fi
+    if past "$DEADLINE"; then
+      stop_server
+      return 2
+    fi
     sleep 0.1
   done
-  kill "$server" 2> /dev/null
-  wait "$server" 2> /dev/null
-  server=0
-  return 1
 }
 
 display=""
+why="no display number was free"
 for n in ${OWN_DISPLAYS:-$(seq 200 299)}; do
-  if start "$n"; then
-    display="$n"
+  if past "$DEADLINE"; then
+    why="no display was free within $WITHIN s"
     break
   fi
+  start "$n"
+  case $? in
+    0)
+      display="$n"
+      break
+      ;;
+    2)
+      why="the server on :$n was not ready within $WITHIN s"
+      break
+      ;;
+  esac
 done
 if [ -z "$display" ]; then
-  echo "no virtual X server could be started" >&2
-  cat "$WORK/xvfb.log" >&2
-  exit 1
+  echo "no virtual X server could be started: $why; the server's log:" >&2
+  cat "$WORK/xvfb.log" >&2 2> /dev/null
+  exit 125
 fi
 
 DISPLAY=":$display" OWN_DISPLAY_SERVER="$server" "$@"

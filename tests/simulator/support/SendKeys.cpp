@@ -2,12 +2,13 @@
 // title once it is shown. Usage: simulator_sendkeys <title> [--wait seconds] key... where a
 // key is an X key name ("s", "1", "F3", "Escape"), or --destroy (destroys the window, as
 // another program may) or --kill-client (the server closes the connection of the window's
-// program); it waits up to 10 s (or the given time) for the window. Exit status 0 when sent,
-// 2 without a display, 3 when no window has the title.
+// program); it waits up to 10 s (or the given time) by the clock for the window. Exit status 0
+// when sent, 2 without a display, 3 when no window has the title.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int c_iDefaultWaitMs = 10000;
+constexpr int c_iDefaultWaitS = 10;
 
 // Windows of other clients may vanish while the tree is searched: their errors are ignored.
 int IgnoreError(Display*, XErrorEvent*) {
@@ -65,13 +66,14 @@ int main(int argc, char** argv) {
     }
     XSetErrorHandler(IgnoreError);
     int iArg = 2;
-    int iWaitMs = c_iDefaultWaitMs;
+    int iWaitS = c_iDefaultWaitS;
     if (argc > 3 && std::strcmp(argv[2], "--wait") == 0) {
-        iWaitMs = std::atoi(argv[3]) * 1000;
+        iWaitS = std::atoi(argv[3]);
         iArg = 4;
     }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(iWaitS);
     Window w = FindWindow(pDisplay, DefaultRootWindow(pDisplay), argv[1]);
-    for (int iWaited = 0; w == 0 && iWaited < iWaitMs; iWaited += 100) {
+    while (w == 0 && std::chrono::steady_clock::now() < until) {
         usleep(100000);
         w = FindWindow(pDisplay, DefaultRootWindow(pDisplay), argv[1]);
     }
