@@ -8,7 +8,7 @@
 
 namespace dialog {
 
-DialogPages::DialogPages() : m_aItemCB(), m_edited() {
+DialogPages::DialogPages() : m_aItemCB() {
     m_itemTitle.Set(T_D_SETUP_PAGES, BITMAP_D_ICON_PAGES_21_ID);
     m_itemExit.Set(T_D_SETUP_EXIT, BITMAP_D_ICON_CANCEL_32_ID);
     struct Row {
@@ -75,11 +75,6 @@ void DialogPages::Init() {
     m_aItemCB[itTask].SetChecked(rPages.IsTSK());
     m_aItemCB[itAirspace].SetChecked(rPages.IsAirspace());
     m_aItemCB[itGPSInfo].SetChecked(rPages.IsGpsInfo());
-    m_edited.Clear();
-}
-
-void DialogPages::UpdateOnEdited() {
-    m_edited.Mark(GetItemType(GetCurrentIndex()));
 }
 
 void DialogPages::UpdateOnExit() {
@@ -95,13 +90,15 @@ void DialogPages::UpdateOnExit() {
         {itAirspace, &settings::Pages::SetAirspace},   {itGPSInfo, &settings::Pages::SetGpsInfo},
     };
     rSettings.Set(rSettings.GetUser(), [&](set::User& rUser) {
-        for (const auto& r : aSwitches) {
-            if (m_edited.IsMarked(r.eRow)) {
-                (rUser.GetPages().*r.pfSet)(m_aItemCB[r.eRow].IsChecked() ? 1 : 0);
+        for (int16_t iRow = 0; iRow < GetCount(); ++iRow) {
+            for (const auto& r : aSwitches) {
+                if (IsEdited(iRow) && GetItemType(iRow) == r.eRow) {
+                    (rUser.GetPages().*r.pfSet)(m_aItemCB[r.eRow].IsChecked() ? 1 : 0);
+                }
             }
         }
     });
-    m_edited.Clear();
+    ClearEdited();
 }
 
 }  // namespace dialog

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "Common/Gui/dialog/EditedRows.h"
 #include "Common/Gui/menu/AbstractMenu.h"
 
 namespace dialog {
@@ -37,7 +36,6 @@ public:
     // The row-th enabled logical row; no item beyond the last.
     menu::AbstractItem* GetItem(int16_t iIndex) override;
     // Notes the switch the pilot changed.
-    void UpdateOnEdited() override;
     void UpdateOnExit() override;
 
     // The logical row of the row-th enabled row, itEmpty beyond.
@@ -46,8 +44,6 @@ public:
 private:
     // Entry i for logical row i; entries 0, 1 and 10 are not used.
     menu::CheckBoxItem m_aItemCB[11];
-    // By logical row.
-    EditedRows m_edited;
 };
 
 }  // namespace dialog

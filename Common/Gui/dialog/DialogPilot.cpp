@@ -127,7 +127,6 @@ DialogPilot::DialogPilot()
       m_itemReserve(),
       m_itemFgMc(),
       m_sbPilots(),
-      m_edited(),
       m_valueMass(),
       m_valueReserve(),
       m_valueFgMc() {
@@ -226,7 +225,6 @@ void DialogPilot::Init() {
     rSettings.LoadUser(uiActive);
 
     UpdatePilotData();
-    m_edited.Clear();
 
     m_sbPilots.Read();
     m_sbPilots.SetCurrentIndex(static_cast<int16_t>(uiActive + 1));
@@ -234,16 +232,6 @@ void DialogPilot::Init() {
 }
 
 void DialogPilot::UpdateOnEdited() {
-    const menu::AbstractItem* pItem = GetCurrentItem();
-    if (pItem == &m_itemWeight[0]) {
-        m_edited.Mark(it2Weight);
-    } else if (pItem == &m_itemReserve) {
-        m_edited.Mark(it2Reserve);
-    } else if (pItem == &m_itemEditName[0]) {
-        m_edited.Mark(it2Name);
-    } else if (pItem == &m_itemEditLastName[0]) {
-        m_edited.Mark(it2LastName);
-    }
     if (!m_sbPilots.IsPilotRow(m_itemSelectBox.GetSelectedIndex())) {
         m_itemSelectBox.SetCurrentItem(SetupSettings().GetSystem().GetActiveUserIndex());
     }
@@ -285,10 +273,10 @@ void DialogPilot::UpdateFullName() {
     const char* pcName = m_itemEditName[0].GetValue();
     const char* pcSurname = m_itemEditLastName[0].GetValue();
     rSettings.Set(rSettings.GetUser(), [&](set::User& r) {
-        if (m_edited.IsMarked(it2Name)) {
+        if (IsItemEdited(m_itemEditName[0])) {
             r.GetPilot().SetName(pcName[0] != '\0' ? pcName : c_pcEmptyName);
         }
-        if (m_edited.IsMarked(it2LastName)) {
+        if (IsItemEdited(m_itemEditLastName[0])) {
             r.GetPilot().SetSurname(pcSurname);
         }
     });
@@ -298,6 +286,15 @@ void DialogPilot::UpdateFullName() {
     rSettings.RefreshUserList();
     m_sbPilots.Read();
     m_itemSelectBox.SetCurrentItem(m_itemSelectBox.GetCurrentItem());
+}
+
+bool DialogPilot::IsItemEdited(const menu::AbstractItem& rItem) {
+    for (int16_t iRow = 0; iRow < GetCount(); ++iRow) {
+        if (GetItem(iRow) == &rItem) {
+            return IsEdited(iRow);
+        }
+    }
+    return false;
 }
 
 void DialogPilot::UpdateOnExit() {
@@ -310,17 +307,17 @@ void DialogPilot::UpdateOnExit() {
     const float fWeight = m_valueMass[0].Store(m_itemWeight[0], false);
     const float fReserve = m_valueReserve.Store(m_itemReserve, false);
     rSettings.Set(rSettings.GetUser(), [&](set::User& r) {
-        if (m_edited.IsMarked(it2Weight)) {
+        if (IsItemEdited(m_itemWeight[0])) {
             r.GetPilot().GetMass().SetPilot(fWeight);
         }
-        if (m_edited.IsMarked(it2Reserve)) {
+        if (IsItemEdited(m_itemReserve)) {
             r.SetReserve(fReserve);
         }
     });
-    if (m_edited.IsMarked(it2Name) || m_edited.IsMarked(it2LastName)) {
+    if (IsItemEdited(m_itemEditName[0]) || IsItemEdited(m_itemEditLastName[0])) {
         UpdateFullName();
     }
-    m_edited.Clear();
+    ClearEdited();
 
     SetupModel().SaveSettings(true);
 }

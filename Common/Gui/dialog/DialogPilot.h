@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "Common/Gui/dialog/EditedRows.h"
 #include "Common/Gui/dialog/SetupValue.h"
 #include "Common/Gui/menu/AbstractMenu.h"
 #include "Common/Gui/menu/EditIntItem.h"
@@ -77,8 +76,7 @@ public:
     void Init() override;
     int16_t GetCount() const override;
     menu::AbstractItem* GetItem(int16_t iIndex) override;
-    // Notes the row edited. Back from the pilots list: a row that lists nobody leaves the
-    // active pilot chosen.
+    // Back from the pilots list: a row that lists nobody leaves the active pilot chosen.
     void UpdateOnEdited() override;
     void UpdateOnExit() override;
 
@@ -87,6 +85,8 @@ private:
     void UpdatePilotData();
     void UpdateFullName();
     bool IsSecondary() const;
+    // The row showing rItem was set by the pilot since the menu was opened.
+    bool IsItemEdited(const menu::AbstractItem& rItem);
 
     menu::SelectBoxItem m_itemSelectBox;
     menu::EditTextItem m_itemEditName[2];
@@ -96,8 +96,6 @@ private:
     menu::EditFloatItem m_itemFgMc;
     SelectBoxPilots m_sbPilots;
 
-    // Rows edited since the menu was opened, by ItemType2nd.
-    EditedRows m_edited;
     // The stored values as the rows show them.
     SetupValue m_valueMass[2];
     SetupValue m_valueReserve;
