@@ -45,6 +45,15 @@ DialogPages::ItemType DialogPages::GetItemType(int16_t iIndex) const {
     return iId >= 0 ? static_cast<ItemType>(iId) : itEmpty;
 }
 
+int16_t DialogPages::RowOf(ItemType eRow) const {
+    for (int16_t iRow = 0; iRow < GetCount(); ++iRow) {
+        if (GetItemType(iRow) == eRow) {
+            return iRow;
+        }
+    }
+    return -1;
+}
+
 menu::AbstractItem* DialogPages::GetItem(int16_t iIndex) {
     if (iIndex < 0 || iIndex >= GetCount()) {
         return nullptr;
@@ -90,11 +99,9 @@ void DialogPages::UpdateOnExit() {
         {itAirspace, &settings::Pages::SetAirspace},   {itGPSInfo, &settings::Pages::SetGpsInfo},
     };
     rSettings.Set(rSettings.GetUser(), [&](set::User& rUser) {
-        for (int16_t iRow = 0; iRow < GetCount(); ++iRow) {
-            for (const auto& r : aSwitches) {
-                if (IsEdited(iRow) && GetItemType(iRow) == r.eRow) {
-                    (rUser.GetPages().*r.pfSet)(m_aItemCB[r.eRow].IsChecked() ? 1 : 0);
-                }
+        for (const auto& r : aSwitches) {
+            if (IsEdited(RowOf(r.eRow))) {
+                (rUser.GetPages().*r.pfSet)(m_aItemCB[r.eRow].IsChecked() ? 1 : 0);
             }
         }
     });
