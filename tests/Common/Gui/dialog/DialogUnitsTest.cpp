@@ -107,10 +107,14 @@ TEST_F(DialogUnitsTest, TheEntryChosenOnEachRowIsStoredForItsCategoryOnly) {
         const char* pcShown;
         uint8_t uiChosen;
     } aCases[] = {
-        {DialogUnits::itAltitude, "CWC", "m", 0},       {DialogUnits::itVario, "CSC", "kts", 1},
-        {DialogUnits::itDistance, "CWC", "nm", 1},      {DialogUnits::itSpeed, "CSC", "kts", 2},
-        {DialogUnits::itWindSpeed, "C2WC", "mph", 1},   {DialogUnits::itPressure, "CSC", "inHg", 1},
-        {DialogUnits::itTemperature, "CWC", "\xB0" "C", 0}, {DialogUnits::itMass, "CSC", "lb", 1},
+        {DialogUnits::itAltitude, "CWC", "m", 0},
+        {DialogUnits::itVario, "CSC", "kts", 1},
+        {DialogUnits::itDistance, "CWC", "nm", 1},
+        {DialogUnits::itSpeed, "CSC", "kts", 2},
+        {DialogUnits::itWindSpeed, "C2WC", "mph", 1},
+        {DialogUnits::itPressure, "CSC", "inHg", 1},
+        {DialogUnits::itTemperature, "CWC", "\xB0" "C", 0},
+        {DialogUnits::itMass, "CSC", "lb", 1},
     };
     for (const auto& c : aCases) {
         const size_t uiChosen = size_t(c.iRow - DialogUnits::itAltitude);
