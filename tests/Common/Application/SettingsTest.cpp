@@ -9,6 +9,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/Application/StoreTestFiles.h"
@@ -1169,53 +1170,67 @@ TEST_F(SettingsFiles, CopyCorruptedCopiesEveryFileAndReportsFailures) {
 }
 
 // Damaged files whose names differ only in case are one name on the card:
-// each copy takes a name of its own (the name with "-2", "-3", ... before its
-// extension), never one that another file to copy has or that this act wrote
-// before; where none is left, the copy is told as failed. A second act makes
-// the same copies under the same names.
+// taken in byte order, each copy takes a name of its own (the name with "-2",
+// "-3", ... up to "-100" before its extension), never one that another file to
+// copy has or that this act wrote before; where none is left, the copy is told
+// as failed. A second act makes the same copies under the same names.
 TEST_F(SettingsFiles, AServiceCopyOfTwinsOfOtherCaseKeepsEach) {
-    std::vector<std::string> vHeld;  // names the next names of "a.set" are held by
-    for (int i = 2; i <= 100; ++i) {
-        vHeld.push_back("a-" + std::to_string(i) + ".set");
-    }
-    vHeld.insert(vHeld.end(), {"a.set", "A.SET"});
+    using Copies = std::vector<std::pair<std::string, std::string>>;  // a file, its copy's name ("" none)
+    // "A.SET" and "a-2.set" ... "a-<iLast>.set" hold the names of "a.set", copied as sCopy.
+    const auto held = [](int iLast, const std::string& sCopy) {
+        Copies v{{"a.set", sCopy}, {"A.SET", "A.SET"}};
+        for (int i = 2; i <= iLast; ++i) {
+            const std::string s = "a-" + std::to_string(i) + ".set";
+            v.emplace_back(s, s);
+        }
+        return v;
+    };
     const struct {
         const char* pcCase;
-        std::vector<std::string> vNames;
-        bool bTold;  // a copy without a name left
+        Copies vCopies;
     } aCases[] = {
-        {"two", {"4242_system.set", "4242_SYSTEM.SET"}, false},
-        {"three", {"4242_system.set", "4242_SYSTEM.SET", "4242_System.Set"}, false},
-        {"the next name held by a file to copy", {"4242_system.set", "4242_SYSTEM.SET", "4242_SYSTEM-2.set"}, false},
-        {"no extension", {"notes", "NOTES", ".hidden", ".HIDDEN"}, false},
-        {"every next name held", vHeld, true},
+        {"two", {{"4242_system.set", "4242_system-2.set"}, {"4242_SYSTEM.SET", "4242_SYSTEM.SET"}}},
+        {"three",
+         {{"4242_system.set", "4242_system-3.set"},
+          {"4242_SYSTEM.SET", "4242_SYSTEM.SET"},
+          {"4242_System.Set", "4242_System-2.Set"}}},
+        {"the next name held by a copy made before",
+         {{"4242_system.set", "4242_system-3.set"},
+          {"4242_SYSTEM.SET", "4242_SYSTEM.SET"},
+          {"4242_SYSTEM-2.set", "4242_SYSTEM-2.set"}}},
+        {"the next name held by a file copied later",
+         {{"AB.set", "AB.set"}, {"Ab.set", "Ab-3.set"}, {"ab-2.set", "ab-2.set"}}},
+        {"no extension", {{"notes", "notes-2"}, {"NOTES", "NOTES"}, {".hidden", ".hidden-2"}, {".HIDDEN", ".HIDDEN"}}},
+        {"names up to -50 held", held(50, "a-51.set")},
+        {"the last name left", held(99, "a-100.set")},
+        {"every name held", held(100, "")},
     };
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.pcCase);
         std::filesystem::remove_all(c_sCorrupted);
         std::filesystem::remove_all("external/CORRUPTED");
-        std::vector<Bytes> vSources;
-        for (size_t ui = 0; ui < c.vNames.size(); ++ui) {
-            vSources.push_back(Bytes(10 + ui, uint8_t(ui)));
-            WriteBytes(c_sCorrupted + "/" + c.vNames[ui], vSources.back());
-        }
-        std::vector<std::string> vFirst;
-        for (int iAct = 0; iAct < 2; ++iAct) {
-            EXPECT_EQ(set::Settings().CopyCorrupted(), !c.bTold) << "act " << iAct;
-            std::vector<std::string> vCopies = ListDir("external/CORRUPTED");
-            std::sort(vCopies.begin(), vCopies.end());
-            std::vector<Bytes> vCopied;
-            for (const std::string& sCopy : vCopies) {
-                vCopied.push_back(ReadBytes("external/CORRUPTED/" + sCopy));
-            }
-            for (size_t ui = 0; ui < vSources.size(); ++ui) {
-                const size_t uiFound = size_t(std::count(vCopied.begin(), vCopied.end(), vSources[ui]));
-                EXPECT_EQ(uiFound, c.bTold && c.vNames[ui] == "a.set" ? 0u : 1u) << c.vNames[ui] << ", act " << iAct;
-            }
-            if (iAct == 0) {
-                vFirst = vCopies;
+        std::vector<std::string> vExpected;
+        bool bAll = true;
+        for (size_t ui = 0; ui < c.vCopies.size(); ++ui) {
+            WriteBytes(c_sCorrupted + "/" + c.vCopies[ui].first, Bytes(10 + ui, uint8_t(ui)));
+            if (c.vCopies[ui].second.empty()) {
+                bAll = false;
             } else {
-                EXPECT_EQ(vCopies, vFirst);
+                vExpected.push_back(c.vCopies[ui].second);
+            }
+        }
+        std::sort(vExpected.begin(), vExpected.end());
+        for (int iAct = 0; iAct < 2; ++iAct) {
+            SCOPED_TRACE("act " + std::to_string(iAct));
+            EXPECT_EQ(set::Settings().CopyCorrupted(), bAll);
+            std::vector<std::string> vMade = ListDir("external/CORRUPTED");
+            std::sort(vMade.begin(), vMade.end());
+            EXPECT_EQ(vMade, vExpected);
+            for (size_t ui = 0; ui < c.vCopies.size(); ++ui) {
+                if (!c.vCopies[ui].second.empty()) {
+                    EXPECT_EQ(ReadBytes("external/CORRUPTED/" + c.vCopies[ui].second), Bytes(10 + ui, uint8_t(ui)))
+                        << c.vCopies[ui].first;
+                }
             }
         }
     }

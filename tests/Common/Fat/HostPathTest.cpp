@@ -259,6 +259,59 @@ TEST(HostPath, AFailedLookAtTheExactNameNeverReachesItsTwin) {
     }
 }
 
+// Where the exact name is truly absent and only a name of other case stands, or
+// the way passes a link, a look of the mapping that fails, at a name on the way
+// or in the check that the way stays inside the volume, refuses the mapping:
+// never the twin, never a path that was not checked.
+TEST(HostPath, AFailedLookWhereTheExactNameIsAbsentRefusesTheMapping) {
+    testsupport::TempWorkDir dir;
+    volumetest::WriteHost(dir.Path() / "external/TP/alps.CUP", "twin");
+    volumetest::WriteHost(dir.Path() / "victim.txt", "outside");
+    fs::create_directories(dir.Path() / "outside");
+    fs::create_directories(dir.Path() / "internal/sub");
+    fs::create_directory_symlink(dir.Path() / "outside", dir.Path() / "internal/away");
+    fs::create_symlink(dir.Path() / "victim.txt", dir.Path() / "internal/victim.txt");
+    fs::create_directory_symlink("sub", dir.Path() / "internal/inside");
+    const struct {
+        const char* pcPath;
+        const char* pcSound;  // Map without a failed look
+    } aCases[] = {
+        {"1:/TP/alps.cup", "./external/TP/alps.CUP"},  // the last name in other case
+        {"1:/tp/alps.cup", "./external/TP/alps.CUP"},  // a folder on the way too
+        {"0:/away/x", "error 6"},                      // a folder on the way leads out
+        {"0:/victim.txt", "error 6"},                  // the name leads out
+        {"0:/inside/x", "./internal/inside/x"},        // a link that stays inside
+    };
+    const struct {
+        const char* pcName;
+        FRESULT (*pfnMap)(const char*, std::string&);
+    } aMaps[] = {
+        {"map", [](const char* pc, std::string& s) { return fat::host::Map(pc, s); }},
+        {"map the entry", fat::host::MapEntry},
+    };
+    for (const auto& c : aCases) {
+        EXPECT_EQ(Mapped(c.pcPath), c.pcSound);
+        for (const auto& m : aMaps) {
+            std::string sHost;
+            fat::fault::ArmMapLook(0);
+            m.pfnMap(c.pcPath, sHost);
+            const uint32_t uiLooks = fat::fault::GetMapLookCount();
+            ASSERT_GE(uiLooks, 1u);
+            for (int iError : {EIO, EACCES}) {
+                for (uint32_t k = 1; k <= uiLooks; ++k) {
+                    SCOPED_TRACE(std::string(c.pcPath) + ", " + m.pcName + ", look " + std::to_string(k) +
+                                 " fails with " + std::to_string(iError));
+                    sHost = "kept";
+                    fat::fault::ArmMapLook(k, 0, iError);
+                    EXPECT_EQ(m.pfnMap(c.pcPath, sHost), FR_DISK_ERR);
+                    fat::fault::Disarm();
+                    EXPECT_EQ(sHost, "");
+                }
+            }
+        }
+    }
+}
+
 TEST(HostPath, LinksThatLeaveTheVolumeAreRefused) {
     testsupport::TempWorkDir dir;
     volumetest::WriteHost(dir.Path() / "victim.txt", "outside");

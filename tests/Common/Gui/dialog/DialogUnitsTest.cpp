@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+
 #include <texts/TextKeysAndLanguages.hpp>
 
 #include "Common/Gui/common/NavBoxManager.h"
@@ -75,6 +78,64 @@ TEST_F(DialogUnitsTest, EachRowOpensItsCategoryAndTheChoiceIsStoredWhenLeft) {
     setuptest::StoredSettings stored;
     EXPECT_EQ(1, stored->GetSystem().GetUnits().GetAltitude());
     EXPECT_EQ(3, stored->GetSystem().GetUnits().GetWindSpeed());
+}
+
+// One entry chosen on one row, other than the one it shows, is stored for that row's
+// category when the menu is left; every other category, area included, keeps its unit.
+TEST_F(DialogUnitsTest, TheEntryChosenOnEachRowIsStoredForItsCategoryOnly) {
+    using Get = uint8_t (settings::Units::*)() const;
+    using Set = void (settings::Units::*)(uint8_t);
+    const struct {
+        const char* pcName;
+        Get pfnGet;
+        Set pfnSet;
+        uint8_t uiBefore;  // not all the first option: a row stored into another category shows
+    } aCategories[] = {
+        {"altitude", &settings::Units::GetAltitude, &settings::Units::SetAltitude, 1},
+        {"climb rate", &settings::Units::GetVario, &settings::Units::SetVario, 0},
+        {"distance", &settings::Units::GetDistance, &settings::Units::SetDistance, 2},
+        {"speed", &settings::Units::GetSpeed, &settings::Units::SetSpeed, 1},
+        {"wind speed", &settings::Units::GetWindSpeed, &settings::Units::SetWindSpeed, 3},
+        {"pressure", &settings::Units::GetPressure, &settings::Units::SetPressure, 0},
+        {"temperature", &settings::Units::GetTemperature, &settings::Units::SetTemperature, 1},
+        {"mass", &settings::Units::GetWeight, &settings::Units::SetWeight, 0},
+        {"area", &settings::Units::GetArea, &settings::Units::SetArea, 0},
+    };
+    const struct {
+        int iRow;
+        const char* pcKeys;  // on the row: the list, another entry, OK
+        const char* pcShown;
+        uint8_t uiChosen;
+    } aCases[] = {
+        {DialogUnits::itAltitude, "CWC", "m", 0},
+        {DialogUnits::itVario, "CSC", "kts", 1},
+        {DialogUnits::itDistance, "CWC", "nm", 1},
+        {DialogUnits::itSpeed, "CSC", "kts", 2},
+        {DialogUnits::itWindSpeed, "C2WC", "mph", 1},
+        {DialogUnits::itPressure, "CSC", "inHg", 1},
+        {DialogUnits::itTemperature, "CWC", "\xB0" "C", 0},
+        {DialogUnits::itMass, "CSC", "lb", 1},
+    };
+    for (const auto& c : aCases) {
+        const size_t uiChosen = size_t(c.iRow - DialogUnits::itAltitude);
+        SCOPED_TRACE(aCategories[uiChosen].pcName);
+        for (const auto& cat : aCategories) {
+            (Units().*cat.pfnSet)(cat.uiBefore);
+        }
+        WriteAndReload();
+        OpenFromSetup(m_setup, dialog::DialogSetup::itUnits);
+        GoTo(c.iRow);
+        Keys(c.pcKeys);
+        EXPECT_EQ(c.pcShown, RowValue(2));
+        LeaveToSetupAndExit(m_setup);
+        setuptest::StoredSettings stored;
+        for (size_t ui = 0; ui < std::size(aCategories); ++ui) {
+            const auto& cat = aCategories[ui];
+            const uint8_t uiExpected = ui == uiChosen ? c.uiChosen : cat.uiBefore;
+            EXPECT_EQ(uiExpected, (Units().*cat.pfnGet)()) << cat.pcName << " in memory";
+            EXPECT_EQ(uiExpected, (stored->GetSystem().GetUnits().*cat.pfnGet)()) << cat.pcName << " stored";
+        }
+    }
 }
 
 TEST_F(DialogUnitsTest, TheDegreeSignIsShownAsOneCharacter) {
