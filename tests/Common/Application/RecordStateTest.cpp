@@ -182,4 +182,106 @@ TEST(RecordState, WhatWasSetWaitsForItsPilot) {
     }
 }
 
+// A glider record with the user polar chosen, every value of it other than the defaults.
+settings::Glider OtherUserPolar() {
+    settings::Glider g;
+    g.Initialize();
+    g.SetPolarIndex(-1);
+    g.SetUserA(1.60f);
+    g.SetUserB(-1.50f);
+    g.SetUserC(1.40f);
+    g.SetUserEmpty(320.0f);
+    g.SetUserRef(390.0f);
+    g.SetUserMax(460.0f);
+    g.SetUserWing(11.5f);
+    return g;
+}
+
+// The user polar is one value at the late read of the glider record: a value set in any of
+// its fields keeps memory's whole polar, the empty mass with it while memory chooses the
+// user polar; nothing of it set takes the file's whole.
+TEST(RecordState, TheUserPolarIsKeptWholeOrNotAtAll) {
+    using G = settings::Glider;
+    const settings::Glider file = OtherUserPolar();
+    const auto fnMine = [](G& g) {  // memory's polar, the defaults but for what was set
+        g.Initialize();
+    };
+    const struct {
+        const char* pcCase;
+        std::function<void(G&)> fnSet;  // as the glider menu sets it
+        std::function<void(G&)> fnExpect;  // on the file's record
+    } aCases[] = {
+        {"the user polar chosen, A set",
+         [](G& g) {
+             g.SetPolarIndex(-1);
+             g.SetUserA(2.71f);
+         },
+         [&](G& g) {
+             fnMine(g);
+             g.SetPolarIndex(-1);
+             g.SetUserA(2.71f);
+         }},
+        {"the user polar chosen, A set to the value memory held",
+         [](G& g) {
+             g.SetPolarIndex(-1);
+             g.SetUserA(1.71f);  // the default
+         },
+         [&](G& g) {
+             fnMine(g);
+             g.SetPolarIndex(-1);
+         }},
+        {"the user polar chosen, the empty mass set",
+         [](G& g) {
+             g.SetPolarIndex(-1);
+             g.SetUserEmpty(310.0f);
+         },
+         [&](G& g) {
+             fnMine(g);
+             g.SetPolarIndex(-1);
+             g.SetUserEmpty(310.0f);
+         }},
+        {"a type flown, the wing area set: the empty mass is the type's",
+         [](G& g) { g.SetUserWing(12.0f); },
+         [&](G& g) {
+             const float fEmpty = g.GetUserEmpty();
+             fnMine(g);
+             g.SetPolarIndex(-1);
+             g.SetUserWing(12.0f);
+             g.SetUserEmpty(fEmpty);
+         }},
+        {"a type flown, the empty mass set", [](G& g) { g.SetUserEmpty(310.0f); },
+         [](G& g) { g.SetUserEmpty(310.0f); }},
+        {"the user polar chosen, no row set", [](G& g) { g.SetPolarIndex(-1); }, [](G&) {}},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        Records r;
+        r.state.NoteChanges();
+        c.fnSet(r.glider);
+        r.state.MarkSet(r.glider, c.fnSet);
+        r.state.NoteChanges();
+
+        RecordState::SystemImages aMine;
+        r.state.HoldSystem(aMine);
+        r.state.StartSystemRead();
+        ASSERT_TRUE(r.state.ReadOnce(RecordState::rGlider, [&r, &file] {
+            r.glider = file;
+            return true;
+        }));
+        EXPECT_TRUE(r.state.TakeSystemRead(true, aMine));
+        settings::Glider expected = file;
+        c.fnExpect(expected);
+        EXPECT_EQ(r.glider.GetPolarIndex(), expected.GetPolarIndex());
+        const struct {
+            const char* pcRow;
+            float (G::*pfGet)() const;
+        } aRows[] = {{"A", &G::GetUserA},     {"B", &G::GetUserB},       {"C", &G::GetUserC},
+                     {"empty", &G::GetUserEmpty}, {"reference", &G::GetUserRef}, {"maximum", &G::GetUserMax},
+                     {"wing", &G::GetUserWing}};
+        for (const auto& row : aRows) {
+            EXPECT_EQ((r.glider.*row.pfGet)(), (expected.*row.pfGet)()) << row.pcRow;
+        }
+    }
+}
+
 }  // namespace
