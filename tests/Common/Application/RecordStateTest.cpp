@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "Common/Application/AbstractSettings.h"
+#include "support/OtherUserPolar.h"
 
 namespace {
 
@@ -182,18 +183,11 @@ TEST(RecordState, WhatWasSetWaitsForItsPilot) {
     }
 }
 
-// A glider record with the user polar chosen, every value of it other than the defaults.
+// The file's glider record.
 settings::Glider OtherUserPolar() {
     settings::Glider g;
     g.Initialize();
-    g.SetPolarIndex(-1);
-    g.SetUserA(1.60f);
-    g.SetUserB(-1.50f);
-    g.SetUserC(1.40f);
-    g.SetUserEmpty(320.0f);
-    g.SetUserRef(390.0f);
-    g.SetUserMax(460.0f);
-    g.SetUserWing(11.5f);
+    testsupport::ChooseOtherUserPolar(g);
     return g;
 }
 
@@ -203,56 +197,30 @@ settings::Glider OtherUserPolar() {
 TEST(RecordState, TheUserPolarIsKeptWholeOrNotAtAll) {
     using G = settings::Glider;
     const settings::Glider file = OtherUserPolar();
-    const auto fnMine = [](G& g) {  // memory's polar, the defaults but for what was set
-        g.Initialize();
-    };
     const struct {
         const char* pcCase;
-        std::function<void(G&)> fnSet;  // as the glider menu sets it
-        std::function<void(G&)> fnExpect;  // on the file's record
+        std::function<void(G&)> fnSet;  // on memory's defaults, as the glider menu sets them
+        bool bIndexMine;
+        bool bPolarMine;  // coefficients, reference and maximum mass, wing area
+        bool bEmptyMine;
     } aCases[] = {
-        {"the user polar chosen, A set",
-         [](G& g) {
-             g.SetPolarIndex(-1);
-             g.SetUserA(2.71f);
-         },
-         [&](G& g) {
-             fnMine(g);
-             g.SetPolarIndex(-1);
-             g.SetUserA(2.71f);
-         }},
-        {"the user polar chosen, A set to the value memory held",
-         [](G& g) {
-             g.SetPolarIndex(-1);
-             g.SetUserA(1.71f);  // the default
-         },
-         [&](G& g) {
-             fnMine(g);
-             g.SetPolarIndex(-1);
-         }},
-        {"the user polar chosen, the empty mass set",
-         [](G& g) {
-             g.SetPolarIndex(-1);
-             g.SetUserEmpty(310.0f);
-         },
-         [&](G& g) {
-             fnMine(g);
-             g.SetPolarIndex(-1);
-             g.SetUserEmpty(310.0f);
-         }},
-        {"a type flown, the wing area set: the empty mass is the type's",
-         [](G& g) { g.SetUserWing(12.0f); },
-         [&](G& g) {
-             const float fEmpty = g.GetUserEmpty();
-             fnMine(g);
-             g.SetPolarIndex(-1);
-             g.SetUserWing(12.0f);
-             g.SetUserEmpty(fEmpty);
-         }},
-        {"a type flown, the empty mass set", [](G& g) { g.SetUserEmpty(310.0f); },
-         [](G& g) { g.SetUserEmpty(310.0f); }},
-        {"the user polar chosen, no row set", [](G& g) { g.SetPolarIndex(-1); }, [](G&) {}},
+        {"the user polar chosen, A set", [](G& g) { g.SetPolarIndex(-1); g.SetUserA(2.71f); }, true, true, true},
+        {"the user polar chosen, A set to the default memory holds",
+         [](G& g) { g.SetPolarIndex(-1); g.SetUserA(1.71f); }, true, true, true},
+        {"the user polar chosen, the empty mass set", [](G& g) { g.SetPolarIndex(-1); g.SetUserEmpty(310.0f); },
+         true, true, true},
+        {"a type flown, the wing area set", [](G& g) { g.SetUserWing(12.0f); }, false, true, false},
+        {"a type flown, the empty mass set", [](G& g) { g.SetUserEmpty(310.0f); }, false, false, true},
+        {"the user polar chosen, no row set", [](G& g) { g.SetPolarIndex(-1); }, true, false, false},
     };
+    const struct {
+        const char* pcRow;
+        float (G::*pfGet)() const;
+        bool bEmpty;
+    } aRows[] = {{"A", &G::GetUserA, false},         {"B", &G::GetUserB, false},
+                 {"C", &G::GetUserC, false},         {"empty", &G::GetUserEmpty, true},
+                 {"reference", &G::GetUserRef, false}, {"maximum", &G::GetUserMax, false},
+                 {"wing", &G::GetUserWing, false}};
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.pcCase);
         Records r;
@@ -260,6 +228,7 @@ TEST(RecordState, TheUserPolarIsKeptWholeOrNotAtAll) {
         c.fnSet(r.glider);
         r.state.MarkSet(r.glider, c.fnSet);
         r.state.NoteChanges();
+        const settings::Glider mine = r.glider;
 
         RecordState::SystemImages aMine;
         r.state.HoldSystem(aMine);
@@ -269,17 +238,10 @@ TEST(RecordState, TheUserPolarIsKeptWholeOrNotAtAll) {
             return true;
         }));
         EXPECT_TRUE(r.state.TakeSystemRead(true, aMine));
-        settings::Glider expected = file;
-        c.fnExpect(expected);
-        EXPECT_EQ(r.glider.GetPolarIndex(), expected.GetPolarIndex());
-        const struct {
-            const char* pcRow;
-            float (G::*pfGet)() const;
-        } aRows[] = {{"A", &G::GetUserA},     {"B", &G::GetUserB},       {"C", &G::GetUserC},
-                     {"empty", &G::GetUserEmpty}, {"reference", &G::GetUserRef}, {"maximum", &G::GetUserMax},
-                     {"wing", &G::GetUserWing}};
+        EXPECT_EQ(r.glider.GetPolarIndex(), (c.bIndexMine ? mine : file).GetPolarIndex());
         for (const auto& row : aRows) {
-            EXPECT_EQ((r.glider.*row.pfGet)(), (expected.*row.pfGet)()) << row.pcRow;
+            const bool bMine = row.bEmpty ? c.bEmptyMine : c.bPolarMine;
+            EXPECT_EQ((r.glider.*row.pfGet)(), ((bMine ? mine : file).*row.pfGet)()) << row.pcRow;
         }
     }
 }

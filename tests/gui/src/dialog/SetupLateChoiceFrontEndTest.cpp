@@ -14,6 +14,7 @@
 #include "gui/src/dialog/DialogSetup.h"
 #include "gui/support/FrontEndTest.h"
 #include "gui/support/LateRead.h"
+#include "support/OtherUserPolar.h"
 
 namespace {
 
@@ -58,15 +59,7 @@ void Store23T(set::Settings& s) {
 
 // The file: a user polar other than memory's defaults in every value.
 void StoreOtherUserPolar(set::Settings& s) {
-    settings::Glider& g = s.GetGlider();
-    g.SetPolarIndex(-1);
-    g.SetUserA(1.60f);
-    g.SetUserB(-1.50f);
-    g.SetUserC(1.40f);
-    g.SetUserEmpty(320.0f);
-    g.SetUserRef(390.0f);
-    g.SetUserMax(460.0f);
-    g.SetUserWing(11.5f);
+    testsupport::ChooseOtherUserPolar(s.GetGlider());
 }
 
 // The user polar chosen with memory's defaults but for A, and flown.
