@@ -217,6 +217,11 @@ void DeviceModel::Update() {
         }
         m_bSettingsRead = true;
     }
+    // A glider record read with a user polar that cannot fly is not flown, and told as the
+    // glider menu tells it.
+    if (m_settings.TakePolarCannotFly()) {
+        Tell(nPolarCannotFly);
+    }
 
     // Fixed simulated values.
     const float fCounter = static_cast<float>(m_iCounter);

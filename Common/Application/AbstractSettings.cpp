@@ -650,6 +650,7 @@ void AbstractSettings::UpdatePolar(bool bNew) {
         m_glider.SetPolarIndex(0);
     }
     const int32_t iIndex = m_glider.GetPolarIndex();
+    bool bFlies = true;
     if (iIndex >= 0) {
         const glider::GliderSimpleData* pData = con.GetData(iIndex);
         assert(pData != nullptr);
@@ -660,12 +661,20 @@ void AbstractSettings::UpdatePolar(bool bNew) {
     } else {
         glider::GliderSimple user(m_polar);
         MakeUserPolar(m_glider, user);
-        if (CanFly(user)) {
+        bFlies = CanFly(user);
+        if (bFlies) {
             m_polar.Copy(user);
         }
     }
-    // A user polar that cannot fly leaves the active polar as it was.
+    // A user polar that cannot fly leaves the active polar as it was: never silently.
+    m_bPolarCannotFly = !bFlies;
     m_polar.SetVariableMass(&m_user.GetPilot().GetMass());
+}
+
+bool AbstractSettings::TakePolarCannotFly() {
+    const bool b = m_bPolarCannotFly;
+    m_bPolarCannotFly = false;
+    return b;
 }
 
 bool AbstractSettings::LoadUser(uint8_t byUser, bool bPreserve1st, bool bPreserve2nd, bool bExternal,

@@ -785,8 +785,11 @@ public:
     bool IsRead() const { return m_records.IsUserRead() && m_records.IsSystemRead(); }
     // Process has tried to read: what is not read since could not be read.
     bool IsReadTried() const { return m_records.IsReadTried(); }
-    // Rebuilds the active polar from the glider record.
+    // Rebuilds the active polar from the glider record; a user polar that cannot fly leaves
+    // it as it was.
     void UpdatePolar(bool bNew);
+    // The last rebuild met a user polar that cannot fly, not told yet; asking tells it.
+    bool TakePolarCannotFly();
     bool LoadUser(uint8_t byUser, bool bPreserve1st, bool bPreserve2nd, bool bExternal, const char* pFileName);
     bool LoadUser(uint8_t byUser);
     bool IsCurrentUserEmpty() const { return m_user.IsCurrentUserEmpty(); }
@@ -856,6 +859,8 @@ protected:
     // What of the records above was read and what was set in them.
     RecordState m_records;
     bool m_bSelectableGliderSettingsOK = false;
+    // See TakePolarCannotFly.
+    bool m_bPolarCannotFly = false;
     bool m_bIsClubManagerPass = false;
     bool m_bIsSecondary = false;
     uint32_t m_uiProcessTime = 0;

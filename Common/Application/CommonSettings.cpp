@@ -108,6 +108,28 @@ bool Glider::KeepMassesInOrder(const Glider& rDefaults) {
     return true;
 }
 
+void Glider::MarkUserPolarWhole(const uint8_t* pMine, uint8_t* pSet) {
+    Glider mine;
+    mine.Decode(pMine);
+    const bool bWithEmpty = mine.m_iPolarIndex < 0;
+    const size_t uiEmptyEnd = c_uiUserEmptyAt + sizeof mine.m_fUserEmpty;
+    const auto IsOfPolar = [bWithEmpty, uiEmptyEnd](size_t ui) {
+        return bWithEmpty || ui < c_uiUserEmptyAt || ui >= uiEmptyEnd;
+    };
+    bool bSet = false;
+    for (size_t ui = c_uiUserPolarAt; ui < c_uiUserPolarEnd; ++ui) {
+        bSet = bSet || (IsOfPolar(ui) && pSet[ui] != 0);
+    }
+    if (!bSet) {
+        return;
+    }
+    for (size_t ui = c_uiUserPolarAt; ui < c_uiUserPolarEnd; ++ui) {
+        if (IsOfPolar(ui)) {
+            pSet[ui] = 0xFF;
+        }
+    }
+}
+
 void Glider::SetName(const char* pcName) {
     CopyText(m_acName, c_uiNameSize, pcName);
     m_acName[c_uiNameSize] = '\0';

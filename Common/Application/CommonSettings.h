@@ -243,10 +243,12 @@ public:
     template <class V, class R>
     static void Fields(V& v, R& r) {
         v.I32(r.m_iPolarIndex);
+        v.At(c_uiUserPolarAt);
         v.F32In(c_rCoefficient, r.m_fUserA, r.m_fUserB, r.m_fUserC);
+        v.At(c_uiUserEmptyAt);
         v.F32In(c_rStoredMass, r.m_fUserEmpty, r.m_fUserRef, r.m_fUserMax);
         v.F32In(c_rWingArea, r.m_fUserWing);
-        v.At(32);
+        v.At(c_uiUserPolarEnd);
         v.Text(r.m_acName);
         v.At(51);
         v.U8(r.empty);
@@ -282,8 +284,19 @@ public:
     // replaced with the others.
     // Masses out of that order take those of rDefaults; true when they did.
     bool KeepMassesInOrder(const Glider& rDefaults);
+    // The user polar is one value: pSet holds a mark bit for each bit of an image that was
+    // set, and a mark on any of its fields marks them all, so that a merge keeps pMine's
+    // polar whole or not at all. The empty mass is one of them while pMine, an image,
+    // chooses the user polar; beside a type it is a value of its own.
+    static void MarkUserPolarWhole(const uint8_t* pMine, uint8_t* pSet);
 
 private:
+    // The user polar's place in the image: the coefficients, the empty mass, then the
+    // reference and maximum mass and the wing area.
+    static constexpr size_t c_uiUserPolarAt = 4;
+    static constexpr size_t c_uiUserEmptyAt = 16;
+    static constexpr size_t c_uiUserPolarEnd = 32;
+
     int32_t m_iPolarIndex = 0;
     float m_fUserA = 0.0f;
     float m_fUserB = 0.0f;

@@ -221,9 +221,12 @@ void RecordState::NoteChanges() {
 void RecordState::KeepSet(eRecord e, const uint8_t* pMine) {
     Image vTheirs(ImageSize(e));
     Encode(e, vTheirs.data());
-    const uint8_t* pSet = m_aMarks[e].vSet.data();
+    Image vSet = m_aMarks[e].vSet;
+    if (e == rGlider) {
+        settings::Glider::MarkUserPolarWhole(pMine, vSet.data());
+    }
     bool bTaken = false;
-    VisitRecord(*this, e, [&](const auto& r) { bTaken = settings::MergeMarked(r, pMine, pSet, vTheirs.data()); });
+    VisitRecord(*this, e, [&](const auto& r) { bTaken = settings::MergeMarked(r, pMine, vSet.data(), vTheirs.data()); });
     if (bTaken) {
         Decode(e, vTheirs.data());
     }

@@ -141,7 +141,8 @@ private:
     // Its marks are kept: it is not read yet.
     bool IsWatched(eRecord e) const;
     void ClearMarks(eRecord e);
-    // Takes what the run set in pMine into the record as memory holds it now.
+    // Takes what the run set in pMine into the record as memory holds it now (the glider's
+    // user polar whole).
     void KeepSet(eRecord e, const uint8_t* pMine);
     int UserSlot(uint8_t byActive) const { return m_iUserSlot != c_iAnySlot ? m_iUserSlot : byActive; }
     bool IsUserStored() const;

@@ -604,6 +604,56 @@ TEST_F(DeviceModelTest, AFailedLogbookEntryOrSaveIsTold) {
     }
 }
 
+int64_t g_iSeconds = 0;
+int64_t TestSeconds() {
+    return g_iSeconds;
+}
+
+// A glider record whose user polar cannot fly, read at a start or late, is told as the
+// glider menu tells it, once.
+TEST_F(DeviceModelTest, AUserPolarThatCannotFlyIsToldWhenItsRecordIsRead) {
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        s.GetGlider().SetPolarIndex(-1);
+        s.GetGlider().SetUserA(2.71f);
+        s.GetGlider().SetUserB(-1.50f);
+        ASSERT_FALSE(set::AbstractSettings::IsUserPolarUsable(s.GetGlider()));
+        ASSERT_TRUE(s.WriteSystem(false, false));
+    }
+    const char* const pcGlider = "internal/SYSTEM/glider.set";
+    const std::string sGlider = ReadFile(pcGlider);
+    common::SetSecondsSource(&TestSeconds);
+    struct HostClock {
+        ~HostClock() { common::SetSecondsSource(nullptr); }
+    } hostClockAtTheEnd;
+    for (const bool bLate : {false, true}) {
+        SCOPED_TRACE(bLate ? "late" : "at a start");
+        if (bLate) {
+            fs::remove(pcGlider);
+            ASSERT_EQ(0, ::mkfifo(pcGlider, 0666));
+        }
+        TestModel m;
+        FrontEnd fe(m);
+        g_iSeconds += 2;
+        fe.Seconds(1);
+        if (bLate) {
+            ASSERT_FALSE(m.Settings().IsRead());
+            EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNone);
+            fs::remove(pcGlider);
+            WriteFile(pcGlider, sGlider);
+            g_iSeconds += 2;
+            fe.Seconds(1);
+        }
+        ASSERT_TRUE(m.Settings().IsRead());
+        EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nPolarCannotFly);
+        EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNone);
+        g_iSeconds += 2;
+        fe.Seconds(1);
+        EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNone);
+    }
+}
+
 // Stores a logbook of three flights, 600 s, 1200 s and 1800 s, the last newest.
 void StoreThreeFlights() {
     model::SimpleLogger log;

@@ -416,25 +416,27 @@ void DialogPolar::UpdateOnExit() {
         return;
     }
 
-    if (iIndex < 0) {
-        // The user polar rows left alone take what they show while memory holds what they
-        // were loaded with.
-        rGlider = stored;
-    }
     const float fEmpty = m_valueEmpty.Shown(m_itemEmptyMass);
     PolarRow aRows[c_iPolarRows];
     GetPolarRows(aRows);
+    // The user polar rows edited, and those left alone that show another value than memory
+    // holds (clamped to their range): the polar checked is the one stored.
+    bool abWritten[c_iPolarRows] = {};
+    for (int i = 0; i < c_iPolarRows && iIndex < 0; ++i) {
+        const PolarRow& row = aRows[i];
+        abWritten[i] = IsEdited(row.iRow) || !IsSame((rGlider.*row.pfGet)(), (stored.*row.pfGet)());
+    }
     // What the pilot chose and edited, each a value set whatever it is: a type chosen brings
     // its index and its own empty mass (unless the row was edited since), the user polar its
-    // index and the rows edited.
+    // index and its rows.
     rSettings.Set(rGlider, [&](settings::Glider& r) {
-        if (iIndex < 0) {
-            for (const PolarRow& row : aRows) {
-                if (IsEdited(row.iRow)) {
-                    (r.*row.pfSet)((stored.*row.pfGet)());
-                }
+        for (int i = 0; i < c_iPolarRows; ++i) {
+            const PolarRow& row = aRows[i];
+            if (abWritten[i]) {
+                (r.*row.pfSet)((stored.*row.pfGet)());
             }
-        } else if (bChosen || IsEdited(itEmpty)) {
+        }
+        if (iIndex >= 0 && (bChosen || IsEdited(itEmpty))) {
             r.SetUserEmpty(fEmpty);
         }
         if (bChosen) {

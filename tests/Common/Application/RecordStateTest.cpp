@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "Common/Application/AbstractSettings.h"
+#include "support/OtherUserPolar.h"
 
 namespace {
 
@@ -178,6 +179,69 @@ TEST(RecordState, WhatWasSetWaitsForItsPilot) {
         c.fnDo(r);
         for (uint8_t ui = 0; ui < 4; ++ui) {
             EXPECT_EQ(r.state.MarksWaitFor(ui, r.system.GetActiveUserIndex()), ui == c.iWaitsFor) << "slot " << int(ui);
+        }
+    }
+}
+
+// The file's glider record.
+settings::Glider OtherUserPolar() {
+    settings::Glider g;
+    g.Initialize();
+    testsupport::ChooseOtherUserPolar(g);
+    return g;
+}
+
+// The user polar is one value at the late read of the glider record: a value set in any of
+// its fields keeps memory's whole polar, the empty mass with it while memory chooses the
+// user polar; nothing of it set takes the file's whole.
+TEST(RecordState, TheUserPolarIsKeptWholeOrNotAtAll) {
+    using G = settings::Glider;
+    const settings::Glider file = OtherUserPolar();
+    const struct {
+        const char* pcCase;
+        std::function<void(G&)> fnSet;  // on memory's defaults, as the glider menu sets them
+        bool bIndexMine;
+        bool bPolarMine;  // coefficients, reference and maximum mass, wing area
+        bool bEmptyMine;
+    } aCases[] = {
+        {"the user polar chosen, A set", [](G& g) { g.SetPolarIndex(-1); g.SetUserA(2.71f); }, true, true, true},
+        {"the user polar chosen, A set to the default memory holds",
+         [](G& g) { g.SetPolarIndex(-1); g.SetUserA(1.71f); }, true, true, true},
+        {"the user polar chosen, the empty mass set", [](G& g) { g.SetPolarIndex(-1); g.SetUserEmpty(310.0f); },
+         true, true, true},
+        {"a type flown, the wing area set", [](G& g) { g.SetUserWing(12.0f); }, false, true, false},
+        {"a type flown, the empty mass set", [](G& g) { g.SetUserEmpty(310.0f); }, false, false, true},
+        {"the user polar chosen, no row set", [](G& g) { g.SetPolarIndex(-1); }, true, false, false},
+    };
+    const struct {
+        const char* pcRow;
+        float (G::*pfGet)() const;
+        bool bEmpty;
+    } aRows[] = {{"A", &G::GetUserA, false},         {"B", &G::GetUserB, false},
+                 {"C", &G::GetUserC, false},         {"empty", &G::GetUserEmpty, true},
+                 {"reference", &G::GetUserRef, false}, {"maximum", &G::GetUserMax, false},
+                 {"wing", &G::GetUserWing, false}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        Records r;
+        r.state.NoteChanges();
+        c.fnSet(r.glider);
+        r.state.MarkSet(r.glider, c.fnSet);
+        r.state.NoteChanges();
+        const settings::Glider mine = r.glider;
+
+        RecordState::SystemImages aMine;
+        r.state.HoldSystem(aMine);
+        r.state.StartSystemRead();
+        ASSERT_TRUE(r.state.ReadOnce(RecordState::rGlider, [&r, &file] {
+            r.glider = file;
+            return true;
+        }));
+        EXPECT_TRUE(r.state.TakeSystemRead(true, aMine));
+        EXPECT_EQ(r.glider.GetPolarIndex(), (c.bIndexMine ? mine : file).GetPolarIndex());
+        for (const auto& row : aRows) {
+            const bool bMine = row.bEmpty ? c.bEmptyMine : c.bPolarMine;
+            EXPECT_EQ((r.glider.*row.pfGet)(), ((bMine ? mine : file).*row.pfGet)()) << row.pcRow;
         }
     }
 }

@@ -404,6 +404,40 @@ TEST_F(LateRead, ThePolarFliesTheMergedGliderRecord) {
     EXPECT_EQ(s.GetPolar().GetNormalizedA(), expected.GetPolar().GetNormalizedA());
 }
 
+// A glider record whose user polar cannot fly is never flown silently: read at a start or
+// late, the active polar stays as it was, the record as the file holds it, and it is told once.
+TEST_F(LateRead, AUserPolarThatCannotFlyIsToldWhenItIsRead) {
+    ChangeStored(c_uiActive, [](set::Settings& s) {
+        settings::Glider& g = s.GetGlider();
+        g.SetPolarIndex(-1);
+        g.SetUserA(2.71f);
+        g.SetUserB(-1.50f);
+        ASSERT_FALSE(set::AbstractSettings::IsUserPolarUsable(g));
+    });
+    for (const bool bLate : {false, true}) {
+        SCOPED_TRACE(bLate ? "late" : "at a start");
+        WriteTree("internal", m_stored);
+        if (bLate) {
+            MakeFifo(c_sGlider);
+        }
+        ServiceSettings s;
+        const glider::GliderSimple before = s.GetPolar();
+        s.Pass();
+        if (bLate) {
+            EXPECT_FALSE(s.TakePolarCannotFly());
+            Restore(c_sGlider);
+            s.Pass();
+        }
+        ASSERT_TRUE(s.IsRead());
+        EXPECT_EQ(s.GetGlider().GetUserA(), 2.71f);
+        EXPECT_EQ(s.GetGlider().GetUserB(), -1.50f);
+        EXPECT_STREQ(s.GetPolar().GetName(), before.GetName());
+        EXPECT_EQ(s.GetPolar().GetNormalizedB(), before.GetNormalizedB());
+        EXPECT_TRUE(s.TakePolarCannotFly());
+        EXPECT_FALSE(s.TakePolarCannotFly());
+    }
+}
+
 // Pilot 0 chosen while the system record cannot be read (it names pilot 1) stays the
 // active pilot at its late read, and his profile is the one flown.
 TEST_F(LateRead, PilotZeroChosenStaysActiveAtTheLateSystemRead) {

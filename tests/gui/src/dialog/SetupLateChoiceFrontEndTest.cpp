@@ -3,6 +3,7 @@
 // and stored; what he only saw, or a list left by Escape, leaves the file's value.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "Common/Application/Settings.h"
@@ -13,6 +14,7 @@
 #include "gui/src/dialog/DialogSetup.h"
 #include "gui/support/FrontEndTest.h"
 #include "gui/support/LateRead.h"
+#include "support/OtherUserPolar.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ struct Walk {
     const char* pcKeys;  // on it
     void (*pfnStore)(set::Settings&);
     bool (*pfnExpect)(const set::AbstractSettings&);  // in memory after the late read, and stored
+    const char* pcAgain = nullptr;  // keys on the row at a second visit of the menu
 };
 
 bool IsGlider(const set::AbstractSettings& s, int32_t iIndex, float fEmpty) {
@@ -52,6 +55,21 @@ bool Is18S(const set::AbstractSettings& s) {
 void Store23T(set::Settings& s) {
     s.GetGlider().SetPolarIndex(3);
     s.GetGlider().SetUserEmpty(300.0f);
+}
+
+// The file: a user polar other than memory's defaults in every value.
+void StoreOtherUserPolar(set::Settings& s) {
+    testsupport::ChooseOtherUserPolar(s.GetGlider());
+}
+
+// The user polar chosen with memory's defaults but for A, and flown.
+bool IsDefaultUserPolarWithA(const set::AbstractSettings& s, float fA) {
+    const settings::Glider& g = s.GetGlider();
+    const glider::GliderSimple& p = s.GetPolar();
+    return g.GetPolarIndex() == -1 && g.GetUserA() == fA && g.GetUserB() == -2.43f && g.GetUserC() == 1.46f &&
+           g.GetUserEmpty() == 300.0f && g.GetUserRef() == 380.0f && g.GetUserMax() == 450.0f &&
+           g.GetUserWing() == 11.0f && std::fabs(p.GetNormalizedA() - fA) < 1e-4f &&
+           std::fabs(p.GetNormalizedB() + 2.43f) < 1e-4f && p.GetReferenceMass() == 380.0f;
 }
 
 class SetupLateChoiceFrontEndTest : public frontendtest::FrontEndTest {
@@ -74,11 +92,19 @@ protected:
             Open(h, c.iSetupRow);
             menu::AbstractMenu* pMenu = SharedDialog().GetDialog();
             ASSERT_NE(nullptr, pMenu);
+            const touchgfx::TypedTextId uiTitle = pMenu->GetItem(0)->GetTextID();
             frontendtest::GoTo(h, *pMenu, c.iRow);
             // The keys come without a model update between them.
             Device().Hold(true);
-            for (const char* pc = c.pcKeys; *pc != '\0'; ++pc) {
-                h.Press(static_cast<uint8_t>(*pc));
+            Press(h, c.pcKeys);
+            if (c.pcAgain != nullptr) {
+                frontendtest::LeaveMenu(h);
+                ASSERT_NE(nullptr, dynamic_cast<DialogSetup*>(SharedDialog().GetDialog()));
+                h.Press(testsupport::KEY_OK);  // the setup menu stays on the menu's row
+                pMenu = SharedDialog().GetDialog();
+                ASSERT_EQ(uiTitle, pMenu->GetItem(0)->GetTextID());
+                frontendtest::GoTo(h, *pMenu, c.iRow);
+                Press(h, c.pcAgain);
             }
             // The menu, and the setup menu; a long OK has left them.
             for (int i = 0; i < 2 && Device().IsMenuMode(); ++i) {
@@ -97,6 +123,12 @@ protected:
         ASSERT_TRUE(stored.ReadSystem(true));
         stored.ReadUser(0, false, nullptr, true);
         EXPECT_TRUE(c.pfnExpect(stored)) << "stored";
+    }
+
+    static void Press(FrontEndHarness& h, const char* pcKeys) {
+        for (const char* pc = pcKeys; *pc != '\0'; ++pc) {
+            h.Press(static_cast<uint8_t>(*pc));
+        }
     }
 
     // The menu of setup row iSetupRow, or the thermal assistant's options.
@@ -166,29 +198,28 @@ TEST_F(SetupLateChoiceFrontEndTest, ARowSetIsKeptBesideTheFilesOthers) {
          [](const set::AbstractSettings& s) {
              return !s.GetUser().GetThermalAssistant().IsAutoTA() && s.GetUser().GetThermalAssistant().IsMCColor();
          }},
-        // The user polar chosen, A one step of 0.03 up and the empty mass 5 kg up.
-        {"glider: user polar rows and empty mass", DialogSetup::itGlider, c_pcGlider, DialogPolar::itPolar,
-         "CWC" "SCCSSSC" "SSSCSSSSSC",
-         [](set::Settings& s) {
-             settings::Glider& g = s.GetGlider();
-             g.SetPolarIndex(-1);
-             g.SetUserA(1.60f);
-             g.SetUserB(-2.30f);
-             g.SetUserC(1.40f);
-             g.SetUserEmpty(320.0f);
-             g.SetUserRef(390.0f);
-             g.SetUserMax(460.0f);
-             g.SetUserWing(11.5f);
-         },
-         [](const set::AbstractSettings& s) {
-             const settings::Glider& g = s.GetGlider();
-             return g.GetPolarIndex() == -1 && g.GetUserA() == 1.74f && g.GetUserEmpty() == 305.0f && g.GetUserB() == -2.30f &&
-                    g.GetUserC() == 1.40f && g.GetUserRef() == 390.0f && g.GetUserMax() == 460.0f && g.GetUserWing() == 11.5f;
-         }},
         // A menu that stores at an edit: 20 s, 21 s and back to 20 s.
         {"vario: integration time changed and changed back", DialogSetup::itVarioSC, c_pcProfile, DialogVarioSC::itIntTime, "CSWC",
          [](set::Settings& s) { s.GetUser().GetVarioSc().SetIntTime(25); },
          [](const set::AbstractSettings& s) { return s.GetUser().GetVarioSc().GetIntTime() == 20; }},
+    };
+    for (const Walk& c : aWalks) {
+        Run(c);
+    }
+}
+
+// The user polar set while the glider record cannot be read is one value at its late read:
+// memory's whole polar is kept and flown, never a row of it beside the file's others.
+TEST_F(SetupLateChoiceFrontEndTest, TheUserPolarSetIsKeptWhole) {
+    const Walk aWalks[] = {
+        {"A stepped up by 1.00", DialogSetup::itGlider, c_pcGlider, DialogPolar::itPolar, "CWC" "SCSCC",
+         StoreOtherUserPolar, [](const set::AbstractSettings& s) { return IsDefaultUserPolarWithA(s, 2.71f); }},
+        {"A stepped up and back", DialogSetup::itGlider, c_pcGlider, DialogPolar::itPolar, "CWC" "SCSWCC",
+         StoreOtherUserPolar, [](const set::AbstractSettings& s) { return IsDefaultUserPolarWithA(s, 1.71f); }},
+        // At the second visit the rows show memory's polar again.
+        {"A stepped up, then the user polar confirmed at a second visit", DialogSetup::itGlider, c_pcGlider,
+         DialogPolar::itPolar, "CWC" "SCSCC", StoreOtherUserPolar,
+         [](const set::AbstractSettings& s) { return IsDefaultUserPolarWithA(s, 2.71f); }, "CC"},
     };
     for (const Walk& c : aWalks) {
         Run(c);
