@@ -558,17 +558,13 @@ bool AbstractSettings::ReadSystemKeeping(bool bIgnoreAdmin) {
 }
 
 bool AbstractSettings::ReadUserKeeping(uint8_t byUser, bool bIgnoreAdmin) {
-    NoteChanges();
-    if (!m_records.MayReadUser(byUser)) {
-        // His profile, read, holds what was set since it was stored.
-        m_system.SetActiveUserIndex(byUser);
-        return true;
+    if (byUser >= c_uiMaxUsers) {
+        return false;
     }
-    const bool bMerge = m_records.MarksWaitFor(byUser, m_system.GetActiveUserIndex());
-    const RecordState::Image vMine = m_records.HoldUser();
-    m_records.StartUserRead(byUser);
-    const bool bRead = ReadUser(byUser, false, nullptr, bIgnoreAdmin);
-    m_records.TakeUserRead(byUser, bRead, bMerge ? vMine.data() : nullptr);
+    NoteChanges();
+    const bool bRead = m_records.ReadUser(byUser, m_system.GetActiveUserIndex(),
+                                          [&] { return ReadUser(byUser, false, nullptr, bIgnoreAdmin); });
+    m_system.SetActiveUserIndex(byUser);
     return bRead;
 }
 
@@ -670,6 +666,9 @@ void AbstractSettings::UpdatePolar(bool bNew) {
 
 bool AbstractSettings::LoadUser(uint8_t byUser, bool bPreserve1st, bool bPreserve2nd, bool bExternal,
                                 const char* pFileName) {
+    if (byUser >= c_uiMaxUsers) {
+        return false;
+    }
     settings::Pilot& pilot = m_user.GetPilot();
     PilotSlot kept;
     if (bPreserve1st || bPreserve2nd) {

@@ -24,14 +24,13 @@ struct Records {
 
     // A read of the profile of bySlot as the service makes it; bRead: sound.
     void ReadUser(uint8_t bySlot, bool bRead) {
-        const bool bMerge = state.MarksWaitFor(bySlot, system.GetActiveUserIndex());
-        const RecordState::Image vMine = state.HoldUser();
-        state.StartUserRead(bySlot);
+        state.ReadUser(bySlot, system.GetActiveUserIndex(), [&] {
+            if (bRead) {
+                state.NoteUserRead(bySlot, true);
+            }
+            return bRead;
+        });
         system.SetActiveUserIndex(bySlot);
-        if (bRead) {
-            state.NoteUserRead(bySlot, true);
-        }
-        state.TakeUserRead(bySlot, bRead, bMerge ? vMine.data() : nullptr);
     }
     // A delete of the pilot of bySlot as the store makes it.
     void DeleteUser(uint8_t bySlot) {
@@ -120,7 +119,7 @@ TEST(RecordState, MemorysProfileIsReadAgainOnlyWhenStored) {
          [](Records& r) {
              r.ReadUser(1, true);
              r.user.SetReserve(444.0f);
-             r.state.NoteUserStored(1);
+             r.state.NoteUserWritten(1, true);
          },
          {true, true, true}},
         {"slot 1 imported", [](Records& r) { r.state.NoteUserRead(1, false); }, {true, false, true}},
