@@ -561,11 +561,7 @@ bool AbstractSettings::ReadUserKeeping(uint8_t byUser, bool bIgnoreAdmin) {
     if (byUser >= c_uiMaxUsers) {
         return false;
     }
-    NoteChanges();
-    const bool bRead = m_records.ReadUser(byUser, m_system.GetActiveUserIndex(),
-                                          [&] { return ReadUser(byUser, false, nullptr, bIgnoreAdmin); });
-    m_system.SetActiveUserIndex(byUser);
-    return bRead;
+    return m_records.ReadUser(byUser, [&] { return ReadUser(byUser, false, nullptr, bIgnoreAdmin); });
 }
 
 bool AbstractSettings::SaveSettings(bool bForce, bool bAdminSave) {

@@ -169,12 +169,19 @@ RecordState::Image RecordState::HoldUser() const {
     return vImage;
 }
 
-RecordState::UserRead RecordState::StartUserRead(uint8_t bySlot, uint8_t byActive) {
+void RecordState::KeepUser(uint8_t bySlot) {
+    m_rSystem.SetActiveUserIndex(bySlot);
+}
+
+RecordState::UserRead RecordState::StartUserRead(uint8_t bySlot) {
+    NoteChanges();
     m_bUserTaken = false;
-    return UserRead{bySlot, HoldUser(), MarksWaitFor(bySlot, byActive), m_bUserRead && m_iUserSlot == bySlot};
+    const bool bMerge = MarksWaitFor(bySlot, m_rSystem.GetActiveUserIndex());
+    return UserRead{bySlot, HoldUser(), bMerge, m_bUserRead && m_iUserSlot == bySlot};
 }
 
 void RecordState::TakeUserRead(const UserRead& read, bool bRead) {
+    m_rSystem.SetActiveUserIndex(read.bySlot);
     // A store reports each profile it takes, also one whose read fails after it.
     assert(m_bUserTaken || !bRead);
     if (m_bUserTaken) {

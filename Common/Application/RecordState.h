@@ -74,19 +74,20 @@ public:
     // another pilot's, or memory's is stored as its slot holds it. A profile read
     // soundly is never read over what was set in it since.
     bool MayReadUser(uint8_t bySlot) const;
-    // The service's read of the profile of bySlot (byActive: the active pilot before
-    // it): fnRead() is the store's read, true when sound; the store reports a profile
-    // it took with NoteUserRead. Memory that may not be read over is kept (fnRead is
-    // not called; true). A profile taken keeps what the run set while none was read for
+    // The service's read of the profile of bySlot, which then is the active pilot's:
+    // fnRead() is the store's read, true when sound; the store reports a profile it
+    // took with NoteUserRead. Memory that may not be read over is kept (fnRead is not
+    // called; true). A profile taken keeps what the run set while none was read for
     // its pilot. One not taken leaves memory and its marks as they were: memory's own
     // pilot keeps his profile read, only its being stored is forgotten; for another
     // pilot no profile is read, and what is set from now on waits for his.
     template <class F>
-    bool ReadUser(uint8_t bySlot, uint8_t byActive, F fnRead) {
+    bool ReadUser(uint8_t bySlot, F fnRead) {
         if (!MayReadUser(bySlot)) {
+            KeepUser(bySlot);
             return true;
         }
-        const UserRead read = StartUserRead(bySlot, byActive);
+        const UserRead read = StartUserRead(bySlot);
         const bool bRead = fnRead();
         TakeUserRead(read, bRead);
         return bRead;
@@ -162,7 +163,10 @@ private:
     void ClearMarks(eRecord e);
     // Takes what the run set in pMine into the record as memory holds it now.
     void KeepSet(eRecord e, const uint8_t* pMine);
-    UserRead StartUserRead(uint8_t bySlot, uint8_t byActive);
+    // Memory's profile, not read over, is the active pilot's.
+    void KeepUser(uint8_t bySlot);
+    // Memory as the read begins, what was set in it noted.
+    UserRead StartUserRead(uint8_t bySlot);
     // After the store's read (bRead: sound) that began with read.
     void TakeUserRead(const UserRead& read, bool bRead);
     int UserSlot(uint8_t byActive) const { return m_iUserSlot != c_iAnySlot ? m_iUserSlot : byActive; }
