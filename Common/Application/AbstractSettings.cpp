@@ -558,18 +558,10 @@ bool AbstractSettings::ReadSystemKeeping(bool bIgnoreAdmin) {
 }
 
 bool AbstractSettings::ReadUserKeeping(uint8_t byUser, bool bIgnoreAdmin) {
-    NoteChanges();
-    if (!m_records.MayReadUser(byUser)) {
-        // His profile, read, holds what was set since it was stored.
-        m_system.SetActiveUserIndex(byUser);
-        return true;
+    if (byUser >= c_uiMaxUsers) {
+        return false;
     }
-    const bool bMerge = m_records.MarksWaitFor(byUser, m_system.GetActiveUserIndex());
-    const RecordState::Image vMine = m_records.HoldUser();
-    m_records.StartUserRead(byUser);
-    const bool bRead = ReadUser(byUser, false, nullptr, bIgnoreAdmin);
-    m_records.TakeUserRead(byUser, bRead, bMerge ? vMine.data() : nullptr);
-    return bRead;
+    return m_records.ReadUser(byUser, [&] { return ReadUser(byUser, false, nullptr, bIgnoreAdmin); });
 }
 
 bool AbstractSettings::SaveSettings(bool bForce, bool bAdminSave) {
@@ -679,6 +671,9 @@ bool AbstractSettings::TakePolarCannotFly() {
 
 bool AbstractSettings::LoadUser(uint8_t byUser, bool bPreserve1st, bool bPreserve2nd, bool bExternal,
                                 const char* pFileName) {
+    if (byUser >= c_uiMaxUsers) {
+        return false;
+    }
     settings::Pilot& pilot = m_user.GetPilot();
     PilotSlot kept;
     if (bPreserve1st || bPreserve2nd) {

@@ -716,6 +716,8 @@ private:
 class AbstractSettings {
 public:
     typedef uint32_t (*ClockFn)();
+    // Pilot profiles: slots 0 .. c_uiMaxUsers - 1.
+    static constexpr uint8_t c_uiMaxUsers = 200;
 
     AbstractSettings();
     virtual ~AbstractSettings();
@@ -790,6 +792,7 @@ public:
     void UpdatePolar(bool bNew);
     // The last rebuild met a user polar that cannot fly, not told yet; asking tells it.
     bool TakePolarCannotFly();
+    // A slot beyond the last is refused first, with nothing changed.
     bool LoadUser(uint8_t byUser, bool bPreserve1st, bool bPreserve2nd, bool bExternal, const char* pFileName);
     bool LoadUser(uint8_t byUser);
     bool IsCurrentUserEmpty() const { return m_user.IsCurrentUserEmpty(); }
@@ -844,10 +847,10 @@ protected:
     // never read over memory again (see RecordState::ReadOnce). The active pilot
     // stays once a profile was read or tried: it names that profile.
     bool ReadSystemKeeping(bool bIgnoreAdmin);
-    // The same for the profile of slot byUser while no profile is read; a
-    // profile of another slot than the one waiting to be read is taken whole.
-    // Memory's own profile, read, is read again only when it is stored
-    // (RecordState::MayReadUser).
+    // The same for the profile of slot byUser (RecordState::ReadUser): a profile
+    // of another slot than the one waiting to be read is taken whole; memory's
+    // own profile, read, is read again only when it is stored; a read that fails
+    // leaves memory as it was. A slot beyond the last is refused.
     bool ReadUserKeeping(uint8_t byUser, bool bIgnoreAdmin);
 
     glider::GliderSimple m_polar;

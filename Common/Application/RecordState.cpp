@@ -121,29 +121,30 @@ bool RecordState::MayReadUser(uint8_t bySlot) const {
     return !m_bUserRead || m_iUserSlot != bySlot || IsUserStored();
 }
 
-void RecordState::StartUserRead(uint8_t bySlot) {
-    m_bUserRead = false;
-    m_iUserSlot = bySlot;
-    m_vUserStored.clear();
-}
-
 void RecordState::NoteUserRead(uint8_t bySlot, bool bStored) {
     m_bUserRead = true;
+    m_bUserTaken = true;
     m_iUserSlot = bySlot;
     m_vUserStored.clear();
     if (bStored) {
-        NoteUserStored(bySlot);
+        NoteUserWritten(bySlot, true);
     }
 }
 
-void RecordState::NoteUserStored(uint8_t bySlot) {
+void RecordState::NoteUserWritten(uint8_t bySlot, bool bWhole) {
     if (!m_bUserRead) {
         return;  // the marks wait for the profile of their slot
     }
-    m_iUserSlot = bySlot;
-    // The trailer is renewed by every write.
-    m_vUserStored = HoldUser();
-    m_vUserStored.resize(m_vUserStored.size() - 4);
+    if (bWhole) {
+        m_iUserSlot = bySlot;
+        // The trailer is renewed by every write.
+        m_vUserStored = HoldUser();
+        m_vUserStored.resize(m_vUserStored.size() - 4);
+    } else if (bySlot == m_iUserSlot && !IsUserStored()) {
+        // The profile may be replaced and its backup not: the slot holds memory's
+        // image only where it held it before.
+        m_vUserStored.clear();
+    }
 }
 
 void RecordState::NoteUserDeleted(uint8_t bySlot, uint8_t byActive) {
@@ -168,20 +169,42 @@ RecordState::Image RecordState::HoldUser() const {
     return vImage;
 }
 
-void RecordState::TakeUserRead(uint8_t bySlot, bool bRead, const uint8_t* pMine) {
-    if (bRead && !m_bUserRead) {
-        NoteUserRead(bySlot, true);  // a store that leaves it to the service
-    }
-    m_iUserSlot = bySlot;
-    if (pMine != nullptr) {
-        KeepSet(rUser, pMine);
-    }
-    m_bUserMarksWait = !bRead && !m_bUserRead;
-    if (!m_bUserMarksWait || pMine == nullptr) {
-        // A profile read, or another pilot's: what is set from now on is set for the one read.
+void RecordState::KeepUser(uint8_t bySlot) {
+    m_rSystem.SetActiveUserIndex(bySlot);
+}
+
+RecordState::UserRead RecordState::StartUserRead(uint8_t bySlot) {
+    NoteChanges();
+    m_bUserTaken = false;
+    const bool bMerge = MarksWaitFor(bySlot, m_rSystem.GetActiveUserIndex());
+    return UserRead{bySlot, HoldUser(), bMerge, m_bUserRead && m_iUserSlot == bySlot};
+}
+
+void RecordState::TakeUserRead(const UserRead& read, bool bRead) {
+    m_rSystem.SetActiveUserIndex(read.bySlot);
+    // A store reports each profile it takes, also one whose read fails after it.
+    assert(m_bUserTaken || !bRead);
+    if (m_bUserTaken) {
+        if (read.bMerge) {
+            KeepSet(rUser, read.vMine.data());
+        }
+        m_bUserMarksWait = false;
         ClearMarks(rUser);
-    } else {
-        Encode(rUser, m_aMarks[rUser].vSeen.data());
+        return;
+    }
+    // Not taken: memory stays as it was, whatever the read left; so do its marks.
+    Decode(rUser, read.vMine.data());
+    // The read may have written to the slot (the backup restored, the defaults).
+    m_vUserStored.clear();
+    if (read.bOwn) {
+        return;
+    }
+    m_bUserRead = false;
+    m_iUserSlot = read.bySlot;
+    m_bUserMarksWait = true;
+    if (!read.bMerge) {
+        // Another pilot's: what is set from now on is set for the one waited for.
+        ClearMarks(rUser);
     }
 }
 

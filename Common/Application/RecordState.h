@@ -74,14 +74,30 @@ public:
     // another pilot's, or memory's is stored as its slot holds it. A profile read
     // soundly is never read over what was set in it since.
     bool MayReadUser(uint8_t bySlot) const;
-    // A store's read of the profile of bySlot begins: memory's profile is his,
-    // and not read.
-    void StartUserRead(uint8_t bySlot);
-    // Memory holds the profile of bySlot, read soundly; bStored: as his slot holds
-    // it (not imported).
+    // The service's read of the profile of bySlot, which then is the active pilot's:
+    // fnRead() is the store's read, true when sound; the store reports a profile it
+    // took with NoteUserRead. Memory that may not be read over is kept (fnRead is not
+    // called; true). A profile taken keeps what the run set while none was read for
+    // its pilot. One not taken leaves memory and its marks as they were: memory's own
+    // pilot keeps his profile read, only its being stored is forgotten; for another
+    // pilot no profile is read, and what is set from now on waits for his.
+    template <class F>
+    bool ReadUser(uint8_t bySlot, F fnRead) {
+        if (!MayReadUser(bySlot)) {
+            KeepUser(bySlot);
+            return true;
+        }
+        const UserRead read = StartUserRead(bySlot);
+        const bool bRead = fnRead();
+        TakeUserRead(read, bRead);
+        return bRead;
+    }
+    // What the store reports of the profile. Memory took the profile of bySlot, read
+    // soundly; bStored: as his slot holds it (not imported).
     void NoteUserRead(uint8_t bySlot, bool bStored);
-    // Memory's profile was written to the slot bySlot.
-    void NoteUserStored(uint8_t bySlot);
+    // Memory's profile was written to the slot bySlot; bWhole: the profile and its
+    // backup, else the write failed on the way.
+    void NoteUserWritten(uint8_t bySlot, bool bWhole);
     // The pilot of bySlot was deleted and the later slots moved down (byActive:
     // the active pilot before): memory's profile and its marks move with their
     // pilot, or belong to nobody when his was deleted.
@@ -89,9 +105,6 @@ public:
     // What was set while no profile was read waits for the profile of bySlot.
     bool MarksWaitFor(uint8_t bySlot, uint8_t byActive) const;
     Image HoldUser() const;
-    // After a read of the profile of bySlot (bRead: sound, the list too): with
-    // pMine, memory's image from before it, what the run set there is kept.
-    void TakeUserRead(uint8_t bySlot, bool bRead, const uint8_t* pMine);
 
     // ---- What was set in a record not read yet --------------------------
     // Marks what memory changed in those records since the last look.
@@ -124,6 +137,13 @@ private:
         Image vSeen;               // the image memory held at the last look
         std::vector<uint8_t> vSet;  // a bit for each bit of the image set since
     };
+    // Memory before a read of the profile.
+    struct UserRead {
+        uint8_t bySlot;
+        Image vMine;  // memory's image
+        bool bMerge;  // what the run set waits for this profile
+        bool bOwn;    // memory holds this pilot's profile, read
+    };
     // The slot before any profile was read or tried: the active one.
     static constexpr int c_iAnySlot = -1;
     // The pilot of memory's profile was deleted.
@@ -144,6 +164,12 @@ private:
     // Takes what the run set in pMine into the record as memory holds it now (the glider's
     // user polar whole).
     void KeepSet(eRecord e, const uint8_t* pMine);
+    // Memory's profile, not read over, is the active pilot's.
+    void KeepUser(uint8_t bySlot);
+    // Memory as the read begins, what was set in it noted.
+    UserRead StartUserRead(uint8_t bySlot);
+    // After the store's read (bRead: sound) that began with read.
+    void TakeUserRead(const UserRead& read, bool bRead);
     int UserSlot(uint8_t byActive) const { return m_iUserSlot != c_iAnySlot ? m_iUserSlot : byActive; }
     bool IsUserStored() const;
     // Marks the bits fnSet writes, found on a copy of r whose every bit differs
@@ -182,6 +208,8 @@ private:
     int m_iUserSlot = c_iAnySlot;
     // No profile was read since the start or the last failed read: the marks wait for one.
     bool m_bUserMarksWait = true;
+    // The store took a profile in the read under way.
+    bool m_bUserTaken = false;
     // The image of memory's profile as its slot holds it (without its trailer);
     // empty when that is not known.
     Image m_vUserStored;

@@ -437,8 +437,8 @@ bool Settings::ReadAndCheckFile(const char* acFileName, uint8_t* pSettingData, u
         !KeepDamaged(acBackup, eBackup, abyBackup, uiSettingSize)) {
         return false;
     }
-    InitRecord(iT);
-    EncodeRecord(iT, pSettingData);
+    // Memory takes them only from a read that succeeds.
+    EncodeDefaults(iT, pSettingData);
     return WriteDataToFile(acFileName, pSettingData, uiSettingSize, true);
 }
 
@@ -458,26 +458,6 @@ void Settings::InitGlider() {
     m_glider.Initialize();
 }
 
-void Settings::InitRecord(InitType iT) {
-    switch (iT) {
-        case itUser:
-            InitUser();
-            break;
-        case itSystem:
-            InitSystem();
-            break;
-        case itNavigation:
-            InitNavigation();
-            break;
-        case itGlider:
-            InitGlider();
-            break;
-        case itUnknown:
-            assert(1 == 0);
-            break;
-    }
-}
-
 void Settings::EncodeRecord(InitType iT, uint8_t* pImage) const {
     switch (iT) {
         case itUser:
@@ -491,6 +471,38 @@ void Settings::EncodeRecord(InitType iT, uint8_t* pImage) const {
             break;
         case itGlider:
             m_glider.Encode(pImage);
+            break;
+        case itUnknown:
+            assert(1 == 0);
+            break;
+    }
+}
+
+namespace {
+
+// r's defaults over a copy of it: a field Initialize does not set keeps r's.
+template <class R>
+void EncodeDefaultsOf(const R& r, uint8_t* pImage) {
+    R copy = r;
+    copy.Initialize();
+    copy.Encode(pImage);
+}
+
+}  // namespace
+
+void Settings::EncodeDefaults(InitType iT, uint8_t* pImage) const {
+    switch (iT) {
+        case itUser:
+            EncodeDefaultsOf(m_user, pImage);
+            break;
+        case itSystem:
+            EncodeDefaultsOf(m_system, pImage);
+            break;
+        case itNavigation:
+            EncodeDefaultsOf(m_navigation, pImage);
+            break;
+        case itGlider:
+            EncodeDefaultsOf(m_glider, pImage);
             break;
         case itUnknown:
             assert(1 == 0);
@@ -807,7 +819,6 @@ bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, b
         return true;
     }
 
-    m_records.StartUserRead(byUser);
     if (!CheckAndMakeFolder(c_pcUserFolder) || !FormatPath(acPath, "%s/%u.user", c_pcUserFolder, unsigned(byUser))) {
         return false;
     }
@@ -849,9 +860,6 @@ bool Settings::WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) {
         if (!m_records.IsUserRead() && !m_bFactoryReset) {
             return false;
         }
-        if (!CheckAndMakeFolder(c_pcUserFolder)) {
-            return false;
-        }
         const bool bPath = bAdminSave ? FormatPath(acPath, "%s", c_pcAdminUserFile)
                                       : FormatPath(acPath, "%s/%u.user", c_pcUserFolder, unsigned(byUser));
         if (!bPath) {
@@ -868,14 +876,16 @@ bool Settings::WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) {
     }
     uint8_t abyImage[User::c_uiSize];
     copy.Encode(abyImage);
-    if (!WriteDataToFile(acPath, abyImage, User::c_uiSize, !bExport)) {
+    const bool bWritten =
+        (bExport || CheckAndMakeFolder(c_pcUserFolder)) && WriteDataToFile(acPath, abyImage, User::c_uiSize, !bExport);
+    if (!bExport && !bAdminSave) {
+        m_records.NoteUserWritten(byUser, bWritten);
+    }
+    if (!bWritten) {
         return false;
     }
     if (!(bExport && m_bIsSecondary)) {
         m_user.SetCrc(ReadTrailer(abyImage, User::c_uiSize));
-    }
-    if (!bExport && !bAdminSave) {
-        m_records.NoteUserStored(byUser);
     }
     return WriteUserListEntry(m_user.GetPilot(), byUser);
 }
@@ -1097,6 +1107,11 @@ void Settings::UpdateUser(settings::Pilot* pPilot, uint8_t uiUser) {
 }
 
 bool Settings::DeleteUser(uint8_t uiUser) {
+    // Memory's profile and the active pilot move with the slots: only once the
+    // active pilot is known.
+    if (!m_records.IsSystemRead()) {
+        return false;
+    }
     std::string sList;
     if (ReadListStart(c_pcUserList, uint32_t(c_uiMaxUsers) * MorlaUserName::c_uiSize, sList) != lrRead) {
         return false;

@@ -25,7 +25,6 @@ class Settings : public AbstractSettings {
 public:
     enum InitType : uint32_t { itUnknown = 0, itUser = 1, itSystem = 2, itNavigation = 3, itGlider = 4 };
 
-    static constexpr uint8_t c_uiMaxUsers = 200;
     static constexpr uint8_t c_uiMaxGliders = 12;
     // Buffer size GetExportUserFilename needs.
     static constexpr size_t c_uiPathSize = 45;
@@ -49,8 +48,8 @@ public:
     void UpdateUser(settings::Pilot* pPilot, uint8_t uiUser, bool bIsSecondary) override;
     void UpdateUser(settings::Pilot* pPilot, uint8_t uiUser) override;
     // Moves the later slots down and rebuilds the list; a failure on the way
-    // moves them back. true when the pilot was deleted and the active profile
-    // is read.
+    // moves them back. Refused until the system record (the active pilot) is
+    // read. true when the pilot was deleted and the active profile is read.
     bool DeleteUser(uint8_t uiUser) override;
     uint16_t GetSelectableGliderCount() override;
     bool DeleteSelectableGlider(uint8_t uiGliderSerial) override;
@@ -78,7 +77,8 @@ public:
     bool WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) override;
 
     // Fills pSettingData with a sound image of the file: the file itself, its
-    // backup, or the record's defaults (written to both). A damaged file is
+    // backup, or the record's defaults (written to both); memory's record is
+    // left to the caller. A damaged file is
     // kept in CORRUPTED before anything replaces it. false, with nothing
     // written, when a file that is there cannot be opened or read; false too
     // when a copy, the restore or the defaults could not be written.
@@ -147,8 +147,9 @@ private:
     ExportName LookForExport(const char* pcFile, const char* pcName, const char* pcSurname);
     // A copy of pcFile in CORRUPTED: pImage when given, else the file's start.
     bool CopyToCorrupted(const char* pcFile, const uint8_t* pImage = nullptr, uint16_t uiSize = 0);
-    void InitRecord(InitType iT);
     void EncodeRecord(InitType iT, uint8_t* pImage) const;
+    // The defaults of the record of iT, memory's record as it is.
+    void EncodeDefaults(InitType iT, uint8_t* pImage) const;
     void DecodeRecord(InitType iT, const uint8_t* pImage);
     bool WriteRecord(const char* pcFile, InitType iT);
     void SetListEntry(MorlaUserName& entry, const settings::Pilot& pilot) const;

@@ -24,7 +24,11 @@ public:
         ++iWrites;
         return true;
     }
-    bool ReadUser(uint8_t, bool, const char*, bool) override { return true; }
+    bool ReadUser(uint8_t byUser, bool, const char*, bool) override
+    {
+        m_records.NoteUserRead(byUser, true);
+        return true;
+    }
     bool WriteUser(uint8_t, bool, bool) override { return true; }
 
     int iWrites = 0;  // WriteSystem calls

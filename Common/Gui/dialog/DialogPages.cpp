@@ -45,15 +45,6 @@ DialogPages::ItemType DialogPages::GetItemType(int16_t iIndex) const {
     return iId >= 0 ? static_cast<ItemType>(iId) : itEmpty;
 }
 
-int16_t DialogPages::RowOf(ItemType eRow) const {
-    for (int16_t iRow = 0; iRow < GetCount(); ++iRow) {
-        if (GetItemType(iRow) == eRow) {
-            return iRow;
-        }
-    }
-    return -1;
-}
-
 menu::AbstractItem* DialogPages::GetItem(int16_t iIndex) {
     if (iIndex < 0 || iIndex >= GetCount()) {
         return nullptr;
@@ -100,7 +91,7 @@ void DialogPages::UpdateOnExit() {
     };
     rSettings.Set(rSettings.GetUser(), [&](set::User& rUser) {
         for (const auto& r : aSwitches) {
-            if (IsEdited(RowOf(r.eRow))) {
+            if (IsItemEdited(m_aItemCB[r.eRow])) {
                 (rUser.GetPages().*r.pfSet)(m_aItemCB[r.eRow].IsChecked() ? 1 : 0);
             }
         }

@@ -40,8 +40,6 @@ public:
 
     // The logical row of the row-th enabled row, itEmpty beyond.
     ItemType GetItemType(int16_t iIndex) const;
-    // The row showing eRow, or -1.
-    int16_t RowOf(ItemType eRow) const;
 
 private:
     // Entry i for logical row i; entries 0, 1 and 10 are not used.

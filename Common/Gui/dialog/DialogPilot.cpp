@@ -288,15 +288,6 @@ void DialogPilot::UpdateFullName() {
     m_itemSelectBox.SetCurrentItem(m_itemSelectBox.GetCurrentItem());
 }
 
-bool DialogPilot::IsItemEdited(const menu::AbstractItem& rItem) {
-    for (int16_t iRow = 0; iRow < GetCount(); ++iRow) {
-        if (GetItem(iRow) == &rItem) {
-            return IsEdited(iRow);
-        }
-    }
-    return false;
-}
-
 void DialogPilot::UpdateOnExit() {
     set::AbstractSettings& rSettings = SetupSettings();
 

@@ -85,8 +85,6 @@ private:
     void UpdatePilotData();
     void UpdateFullName();
     bool IsSecondary() const;
-    // The row showing rItem was set by the pilot since the menu was opened.
-    bool IsItemEdited(const menu::AbstractItem& rItem);
 
     menu::SelectBoxItem m_itemSelectBox;
     menu::EditTextItem m_itemEditName[2];

@@ -176,10 +176,13 @@ void AbstractMenu::EnableItem(int iId, bool bEnable) {
     m_uiItemsEnabled = bEnable ? (m_uiItemsEnabled | uiBit) : (m_uiItemsEnabled & ~uiBit);
 }
 
-void AbstractMenu::MarkEdited(int16_t iRow) {
-    if (iRow >= 0 && iRow < EditedRows::c_iRows) {
-        m_rowsEdited.Mark(iRow);
+int16_t AbstractMenu::RowOf(const AbstractItem& rItem) {
+    for (int16_t iRow = 0; iRow < GetCount(); ++iRow) {
+        if (GetItem(iRow) == &rItem) {
+            return iRow;
+        }
     }
+    return -1;
 }
 
 AbstractSelectBox::AbstractSelectBox() : AbstractMenu() {}

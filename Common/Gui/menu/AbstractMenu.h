@@ -83,10 +83,14 @@ public:
     // The rows whose value the pilot set since the dialog opened this menu: a number stepped,
     // a text or number typed, a box switched, an entry of a list confirmed with OK (the one
     // shown included). Leaving a list by its exit row, its title or Escape sets nothing. The
-    // dialog controller marks the row before UpdateOnEdited; rows beyond 63 are not told.
+    // dialog controller marks the row before UpdateOnEdited. A menu that marks rows has
+    // fewer than EditedRows::c_iRows; no row (-1) is never edited.
     bool IsEdited(int16_t iRow) const { return m_rowsEdited.IsMarked(iRow); }
     bool IsAnyEdited() const { return m_rowsEdited.IsAnyMarked(); }
-    void MarkEdited(int16_t iRow);
+    void MarkEdited(int16_t iRow) { m_rowsEdited.Mark(iRow); }
+    // The row showing rItem, or -1; and whether the pilot set it.
+    int16_t RowOf(const AbstractItem& rItem);
+    bool IsItemEdited(const AbstractItem& rItem) { return IsEdited(RowOf(rItem)); }
     void ClearEdited() { m_rowsEdited.Clear(); }
 
 protected:

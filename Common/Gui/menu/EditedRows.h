@@ -19,7 +19,11 @@ public:
         assert(iId >= 0 && iId < c_iRows);
         m_uiMask |= uint64_t{1} << iId;
     }
-    bool IsMarked(int iId) const { return iId >= 0 && iId < c_iRows && (m_uiMask & (uint64_t{1} << iId)) != 0; }
+    // No row (a negative id) is never marked.
+    bool IsMarked(int iId) const {
+        assert(iId < c_iRows);
+        return iId >= 0 && (m_uiMask & (uint64_t{1} << iId)) != 0;
+    }
     bool IsAnyMarked() const { return m_uiMask != 0; }
 
 private:

@@ -611,11 +611,15 @@ public:
             return false;
         }
         m_user.Decode(p->data());
+        m_records.NoteUserRead(byUser, !bExternal);
         return true;
     }
     bool WriteUser(uint8_t byUser, bool bExport, bool) override {
         ++iWriteUser;
         lastWriteUserExport = bExport;
+        if (!bExport) {
+            m_records.NoteUserWritten(byUser, bUserWritable);
+        }
         if (!bUserWritable) {
             return false;
         }

@@ -312,7 +312,11 @@ TEST_F(ReadFaultSweep, UpdateUnpacking) {
 TEST_F(ReadFaultSweep, UserDeletion) {
     StoreThreePilots();
     Keep();
-    Sweep([] { return set::Settings().DeleteUser(1); },
+    Sweep(
+        [] {
+            set::Settings s;
+            return s.ReadSystem(true) && s.DeleteUser(1);
+        },
           [this](bool bOk) {
               set::Settings s;
               if (bOk) {

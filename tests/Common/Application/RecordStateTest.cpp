@@ -25,14 +25,13 @@ struct Records {
 
     // A read of the profile of bySlot as the service makes it; bRead: sound.
     void ReadUser(uint8_t bySlot, bool bRead) {
-        const bool bMerge = state.MarksWaitFor(bySlot, system.GetActiveUserIndex());
-        const RecordState::Image vMine = state.HoldUser();
-        state.StartUserRead(bySlot);
-        system.SetActiveUserIndex(bySlot);
-        if (bRead) {
-            state.NoteUserRead(bySlot, true);
-        }
-        state.TakeUserRead(bySlot, bRead, bMerge ? vMine.data() : nullptr);
+        state.ReadUser(bySlot, [&] {
+            if (bRead) {
+                user.SetReserve(300.0f + bySlot);  // the file's
+                state.NoteUserRead(bySlot, true);
+            }
+            return bRead;
+        });
     }
     // A delete of the pilot of bySlot as the store makes it.
     void DeleteUser(uint8_t bySlot) {
@@ -121,9 +120,38 @@ TEST(RecordState, MemorysProfileIsReadAgainOnlyWhenStored) {
          [](Records& r) {
              r.ReadUser(1, true);
              r.user.SetReserve(444.0f);
-             r.state.NoteUserStored(1);
+             r.state.NoteUserWritten(1, true);
          },
          {true, true, true}},
+        {"slot 1 read, a write that failed",
+         [](Records& r) {
+             r.ReadUser(1, true);
+             r.state.NoteUserWritten(1, false);
+         },
+         {true, true, true}},
+        {"slot 1 read, a value set, a write that failed",
+         [](Records& r) {
+             r.ReadUser(1, true);
+             r.user.SetReserve(444.0f);
+             r.state.NoteUserWritten(1, false);
+         },
+         {true, false, true}},
+        {"slot 1 read, a value set and stored, set back, a write that failed",
+         [](Records& r) {
+             r.ReadUser(1, true);
+             r.user.SetReserve(444.0f);
+             r.state.NoteUserWritten(1, true);
+             r.user.SetReserve(301.0f);
+             r.state.NoteUserWritten(1, false);
+             r.user.SetReserve(444.0f);
+         },
+         {true, false, true}},
+        {"slot 1 read, a read of it that failed",
+         [](Records& r) {
+             r.ReadUser(1, true);
+             r.ReadUser(1, false);
+         },
+         {true, false, true}},
         {"slot 1 imported", [](Records& r) { r.state.NoteUserRead(1, false); }, {true, false, true}},
         {"slot 1 read, a value set, slot 0 deleted", SetThenDelete(0), {false, true, true}},
         {"slot 1 read, a value set, slot 1 deleted", SetThenDelete(1), {true, true, true}},
@@ -136,6 +164,31 @@ TEST(RecordState, MemorysProfileIsReadAgainOnlyWhenStored) {
         for (uint8_t ui = 0; ui < 3; ++ui) {
             EXPECT_EQ(r.state.MayReadUser(ui), c.abMay[ui]) << "slot " << int(ui);
         }
+    }
+}
+
+// A profile read keeps what was set while none was read only for the pilot it was set
+// for; a read that fails leaves memory as it was. Either way its pilot is the active one.
+TEST(RecordState, AReadKeepsWhatWasSetOnlyForItsPilot) {
+    const struct {
+        const char* pcCase;
+        uint8_t bySlot;
+        bool bRead;
+        float fReserve;
+    } aCases[] = {
+        {"his profile read", 2, true, 444.0f},
+        {"another pilot's profile read", 1, true, 301.0f},
+        {"another pilot's profile tried", 1, false, 444.0f},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        Records r;
+        r.system.SetActiveUserIndex(2);
+        r.user.SetReserve(444.0f);
+        r.ReadUser(c.bySlot, c.bRead);
+        EXPECT_EQ(r.user.GetReserve(), c.fReserve);
+        EXPECT_EQ(r.state.IsUserRead(), c.bRead);
+        EXPECT_EQ(r.system.GetActiveUserIndex(), c.bySlot);
     }
 }
 

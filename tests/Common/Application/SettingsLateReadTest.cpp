@@ -678,3 +678,171 @@ TEST_F(LateRead, AGliderRecordReadIsFlownBeforeAnUnreadableNavigationRecordComes
 }
 
 }  // namespace
+
+namespace {
+
+// The active profile gone with its backup and the slot unwritable (a folder at the
+// profile's temporary name): the pilot menu's load fails and memory keeps his profile;
+// so do the service's passes, also once the slot can be written again. Nothing of the
+// defaults is stored, the list keeps every pilot, and the next save stores his profile.
+TEST_F(LateRead, AProfileReadThatFailsLeavesMemoryAsItWas) {
+    const std::string sProfile = UserFile(c_uiActive);
+    const std::string sBlocked = sProfile + ".tmp";
+    WriteTree("internal", m_stored);
+    ServiceSettings s;
+    s.Pass();
+    ASSERT_TRUE(s.IsRead());
+    s.SetBallast(65.0f);
+    ASSERT_TRUE(s.SaveSettings(true, false));
+    const Bytes vMine = Image(s.GetUser());
+    const Bytes vList = ReadBytes(c_sUserList);
+    std::filesystem::remove(sProfile);
+    std::filesystem::remove(sProfile + "b");
+    std::filesystem::create_directory(sBlocked);
+
+    EXPECT_FALSE(s.SaveSettings(true, false));
+    EXPECT_FALSE(s.LoadUser(c_uiActive));
+    EXPECT_EQ(Image(s.GetUser()), vMine);
+    EXPECT_TRUE(s.IsRead());
+    s.Pass();
+    std::filesystem::remove(sBlocked);
+    s.Pass();
+    s.Pass();
+    EXPECT_EQ(Image(s.GetUser()), vMine);
+    EXPECT_FALSE(Exists(sProfile));
+    EXPECT_EQ(ReadBytes(c_sUserList), vList);
+
+    ASSERT_TRUE(s.SaveSettings(true, false));
+    EXPECT_EQ(ReadBytes(c_sUserList), vList);
+    set::Settings stored;
+    ReadStored(stored);
+    EXPECT_EQ(Image(stored.GetUser()), vMine);
+    EXPECT_EQ(stored.GetBallast(), 65.0f);
+}
+
+// A save that writes the profile and fails at its backup (a folder at the backup's
+// temporary name) leaves the earlier profile in the backup: memory does not count as
+// stored, and a load, with the profile gone and the backup restoring it, reads nothing
+// over what the pilot set.
+TEST_F(LateRead, AProfileSavedWithoutItsBackupIsNotReadOver) {
+    const std::string sProfile = UserFile(c_uiActive);
+    WriteTree("internal", m_stored);
+    ServiceSettings s;
+    s.Pass();
+    ASSERT_TRUE(s.IsRead());
+    s.SetBallast(65.0f);
+    std::filesystem::create_directory(sProfile + "b.tmp");
+    EXPECT_FALSE(s.SaveSettings(true, false));
+    std::filesystem::remove(sProfile + "b.tmp");
+    std::filesystem::remove(sProfile);
+    s.LoadUser(c_uiActive);
+    EXPECT_EQ(s.GetBallast(), 65.0f);
+    ASSERT_TRUE(s.SaveSettings(true, false));
+    set::Settings stored;
+    ReadStored(stored);
+    EXPECT_EQ(stored.GetBallast(), 65.0f);
+}
+
+// A slot beyond the last is refused before anything changes: what the pilot set stays,
+// and the next pass reads nothing over it.
+TEST_F(LateRead, LoadUserOfASlotBeyondTheLastChangesNothing) {
+    WriteTree("internal", m_stored);
+    ServiceSettings s;
+    s.Pass();
+    ASSERT_TRUE(s.IsRead());
+    s.SetBallast(30.0f);
+    EXPECT_FALSE(s.LoadUser(set::Settings::c_uiMaxUsers));
+    s.Pass();
+    EXPECT_TRUE(s.IsRead());
+    EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), c_uiActive);
+    EXPECT_EQ(s.GetBallast(), 30.0f);
+    ASSERT_TRUE(s.SaveSettings(true, false));
+    set::Settings stored;
+    ReadStored(stored);
+    EXPECT_EQ(stored.GetBallast(), 30.0f);
+}
+
+// A delete while the system record cannot be read (the active pilot not known) is
+// refused with nothing moved; once it is read, what was set stays with the active pilot.
+TEST_F(LateRead, ADeleteBeforeTheActivePilotIsKnownIsRefused) {
+    const struct {
+        uint8_t byActive;
+        uint8_t byDeleted;
+    } aCases[] = {{2, 1}, {1, 0}};
+    const Tree start = m_stored;
+    for (const auto& c : aCases) {
+        SCOPED_TRACE("pilot " + std::to_string(c.byActive) + " active, pilot " + std::to_string(c.byDeleted) +
+                     " deleted");
+        m_stored = start;
+        ChangeStored(c.byActive, [&c](set::Settings& r) { r.GetSystem().SetActiveUserIndex(c.byActive); });
+        MakeFifo(c_sSystem);
+        ServiceSettings s;
+        s.Pass();
+        ASSERT_FALSE(s.IsRead());
+        s.SetBallast(44.0f);
+        const Tree before = ReadTree("internal");
+        EXPECT_FALSE(s.DeleteUser(c.byDeleted));
+        EXPECT_TRUE(ReadTree("internal") == before);
+
+        Restore(c_sSystem);
+        s.Pass();
+        ASSERT_TRUE(s.IsRead());
+        EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), c.byActive);
+        EXPECT_STREQ(s.GetUser().GetPilot().GetName(), c_aPilots[c.byActive].pcName);
+        EXPECT_EQ(s.GetBallast(), 44.0f);
+        ASSERT_TRUE(s.SaveSettings(true, false));
+        set::Settings stored;
+        ASSERT_TRUE(stored.ReadSystem(true));
+        for (uint8_t ui = 0; ui < 4; ++ui) {
+            stored.ReadUser(ui, false, nullptr, true);
+            EXPECT_STREQ(stored.GetUser().GetPilot().GetName(), c_aPilots[ui].pcName);
+            EXPECT_EQ(stored.GetBallast() == 44.0f, ui == c.byActive) << c_aPilots[ui].pcName;
+        }
+    }
+}
+
+// A save of the administrator's profile and an import leave the pilot's slot as it was:
+// neither counts his profile as stored, so a save that fails then (a folder at the
+// profile's temporary name) and the pilot menu's load read nothing over memory.
+TEST_F(LateRead, AnAdministratorSaveOrAnImportStoresNothingInTheSlot) {
+    const std::string sBlocked = UserFile(c_uiActive) + ".tmp";
+    const struct {
+        const char* pcCase;
+        bool (*pfnSet)(ServiceSettings&);
+    } aCases[] = {
+        {"administrator save",
+         [](ServiceSettings& s) {
+             s.SetBallast(65.0f);
+             return s.SaveSettings(true, true);
+         }},
+        {"import",
+         [](ServiceSettings& s) {
+             s.SetBallast(65.0f);
+             const bool bExported = s.ExportUser();
+             s.SetBallast(50.0f);  // as the slot holds it
+             return bExported && s.SaveSettings(true, false) && s.ImportUser("Dorn_Carl");
+         }},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        std::filesystem::remove_all("external");
+        WriteTree("internal", m_stored);
+        ServiceSettings s;
+        s.Pass();
+        ASSERT_TRUE(s.IsRead());
+        ASSERT_TRUE(c.pfnSet(s));
+        ASSERT_EQ(s.GetBallast(), 65.0f);
+        std::filesystem::create_directory(sBlocked);
+        EXPECT_FALSE(s.SaveSettings(true, false));
+        s.LoadUser(c_uiActive);
+        EXPECT_EQ(s.GetBallast(), 65.0f);
+
+        std::filesystem::remove(sBlocked);
+        ASSERT_TRUE(s.SaveSettings(true, false));
+        set::Settings stored;
+        ReadStored(stored);
+        EXPECT_EQ(stored.GetBallast(), 65.0f);
+    }
+}
+
+}  // namespace

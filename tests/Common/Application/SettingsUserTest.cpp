@@ -139,6 +139,7 @@ TEST_F(UserProfiles, DeleteUserMovesTheLaterSlotsDown) {
     MakeProfile(2, "Eva", "Fink");
     MakeProfile(3, "Gus", "Hahn");
     set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));  // a delete waits for the active pilot
     s.RefreshUserList();  // adds the free slot 4
     ASSERT_EQ(s.GetUsersCount(), 5);
     s.GetSystem().SetActiveUserIndex(3);
@@ -176,6 +177,7 @@ void StoreFourPilots() {
     MakeProfile(2, "Eva", "Fink");
     MakeProfile(3, "Gus", "Hahn");
     set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
     ASSERT_FALSE(s.RefreshUserList());  // gives slot 4 the defaults
     ASSERT_EQ(s.GetUsersCount(), 5);
 }
@@ -236,6 +238,7 @@ void StoreFullList() {
         MakeProfile(ui, ("N" + std::to_string(ui)).c_str(), "S");
     }
     set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
     ASSERT_TRUE(s.RefreshUserList());
     ASSERT_EQ(s.GetUsersCount(), 200);
 }
@@ -257,7 +260,7 @@ TEST_F(UserProfiles, ADeletionThatFailsAtAnyStepMovesEveryPilotBack) {
         const Tree old = ReadTree("internal");
         const auto act = [&c] {
             set::Settings s;
-            return s.DeleteUser(c.uiUser);
+            return s.ReadSystem(true) && s.DeleteUser(c.uiUser);
         };
         fat::fault::Arm(0);
         ASSERT_TRUE(act());
@@ -338,6 +341,7 @@ TEST_F(UserProfiles, DeleteUserWorksAboveSlot127) {
         MakeProfile(ui, ("N" + std::to_string(ui)).c_str(), "S");
     }
     set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
     s.RefreshUserList();
     ASSERT_EQ(s.GetUsersCount(), 132);
     s.DeleteUser(129);

@@ -11,6 +11,7 @@
 #include <texts/TextKeysAndLanguages.hpp>
 
 #include "Common/Fat/FaultHook.h"
+#include "tests/Common/Fat/VolumeFiles.h"
 #include "gui/src/dialog/DialogSetup.h"
 #include "gui/src/dialog/support/SetupTestSupport.h"
 
@@ -243,6 +244,81 @@ TEST_F(DialogPilotTest, OpenedAfterAFailedSaveItKeepsWhatThePilotSet) {
         EXPECT_FLOAT_EQ(65.0f, stored->GetBallast());
         EXPECT_STREQ("JOHN", stored->GetUser().GetPilot().GetName());
     }
+}
+
+// A save that writes the profile but fails at its backup (a folder at the backup's
+// temporary name) leaves the slot holding a value the pilot then sets back: the pilot menu,
+// whose save fails again (a folder at the profile's temporary name), never reads the slot
+// over what he set back.
+TEST_F(DialogPilotTest, AValueSetBackAfterAHalfFailedSaveIsNotReadOver) {
+    Store().SetBallast(50.0f);
+    WriteAndReload();
+    const std::filesystem::path backupTemp = "internal/USERS/0.userb.tmp";
+    const std::filesystem::path profileTemp = "internal/USERS/0.user.tmp";
+    Hub().SetBallast(65.0f, false);
+    std::filesystem::create_directory(backupTemp);
+    OpenPilot();
+    EXPECT_EQ(model::AbstractModel::nNotSaved, Hub().TakeNotice());
+    LeaveAll(dialog::DialogPilot::itExit);
+    std::filesystem::remove(backupTemp);
+    {
+        setuptest::StoredSettings stored;
+        ASSERT_FLOAT_EQ(65.0f, stored->GetBallast());  // the primary was written
+    }
+
+    m_iExits = 0;
+    Hub().SetBallast(50.0f, false);
+    std::filesystem::create_directory(profileTemp);
+    OpenPilot();
+    EXPECT_EQ(model::AbstractModel::nNotSaved, Hub().TakeNotice());
+    EXPECT_FLOAT_EQ(50.0f, Store().GetBallast());
+    std::filesystem::remove(profileTemp);
+    LeaveAll(dialog::DialogPilot::itExit);
+    setuptest::StoredSettings stored;
+    EXPECT_FLOAT_EQ(50.0f, stored->GetBallast());
+}
+
+// The pilot menu over a profile gone with its backup that cannot be made again (a folder
+// at its temporary's name): the read fails and memory keeps the pilot's profile; nothing
+// of the defaults is stored, and the list keeps every pilot.
+TEST_F(DialogPilotTest, AProfileGoneAndUnwritableLeavesMemoryAndTheListAsTheyWere) {
+    const char* const apcNames[][2] = {{"JOHN", "DOE"}, {"ANNA", "BERG"}, {"EVA", "FINK"}};
+    for (uint8_t ui = 0; ui < 3; ++ui) {
+        Store().GetSystem().SetActiveUserIndex(ui);
+        Pilot().SetName(apcNames[ui][0]);
+        Pilot().SetSurname(apcNames[ui][1]);
+        SetMasses(ui == 1 ? 97.0f : 70.0f, 70.0f);
+        Store().GetUser().SetReserve(300.0f);
+        Store().SetBallast(ui == 1 ? 65.0f : 0.0f);
+        WriteAndReload();
+    }
+    ASSERT_TRUE(Store().LoadUser(1));
+    ASSERT_TRUE(Store().SaveSettings(true, false));
+    const std::string sList = volumetest::ReadHost("internal/USERS/users.list");
+    std::filesystem::remove("internal/USERS/1.user");
+    std::filesystem::remove("internal/USERS/1.userb");
+    const std::filesystem::path blocked = "internal/USERS/1.user.tmp";
+    std::filesystem::create_directory(blocked);
+
+    OpenPilot();
+    EXPECT_EQ(model::AbstractModel::nNotSaved, Hub().TakeNotice());
+    EXPECT_EQ("97kg", RowValue(2));
+    EXPECT_EQ("300m", RowValue(3));
+    EXPECT_FLOAT_EQ(65.0f, Store().GetBallast());
+    EXPECT_STREQ("ANNA", Pilot().GetName());
+    LeaveAll(dialog::DialogPilot::itExit);
+    EXPECT_FALSE(std::filesystem::exists("internal/USERS/1.user"));
+    EXPECT_EQ(sList, volumetest::ReadHost("internal/USERS/users.list"));
+
+    std::filesystem::remove(blocked);
+    EXPECT_TRUE(Store().SaveSettings(true, false));
+    EXPECT_EQ(sList, volumetest::ReadHost("internal/USERS/users.list"));
+    setuptest::StoredSettings stored;
+    EXPECT_EQ(1, stored->GetSystem().GetActiveUserIndex());
+    EXPECT_STREQ("ANNA", stored->GetUser().GetPilot().GetName());
+    EXPECT_FLOAT_EQ(97.0f, stored->GetUser().GetPilot().GetMass().GetPilot());
+    EXPECT_FLOAT_EQ(65.0f, stored->GetBallast());
+    EXPECT_EQ(4, stored->GetUsersCount());
 }
 
 // The pilots list of a second-seat unit while users.list cannot be read: its one row says

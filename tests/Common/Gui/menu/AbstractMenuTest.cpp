@@ -179,6 +179,29 @@ TEST(AbstractMenuTest, SelectBoxCentresTheChosenEntry) {
     EXPECT_EQ(5, box.GetTopIndex());
 }
 
+// The rows the pilot set are told by row and by item; a row past the last one the set
+// holds is a fault of the menu, not a row left unmarked.
+TEST(AbstractMenuTest, EditedRowsAreToldByRowAndByItemAndEndAtTheSetsLastRow) {
+    std::vector<menu::TextItem> vItems(70);
+    std::vector<menu::AbstractItem*> vRows;
+    for (menu::TextItem& item : vItems) {
+        vRows.push_back(&item);
+    }
+    ListMenu m(vRows);
+    menu::TextItem other;
+    m.MarkEdited(3);
+    EXPECT_TRUE(m.IsEdited(3));
+    EXPECT_EQ(3, m.RowOf(vItems[1]));
+    EXPECT_TRUE(m.IsItemEdited(vItems[1]));
+    EXPECT_FALSE(m.IsItemEdited(vItems[2]));
+    EXPECT_EQ(-1, m.RowOf(other));
+    EXPECT_FALSE(m.IsItemEdited(other));
+    m.MarkEdited(menu::EditedRows::c_iRows - 1);
+    EXPECT_TRUE(m.IsEdited(menu::EditedRows::c_iRows - 1));
+    EXPECT_DEATH(m.MarkEdited(menu::EditedRows::c_iRows), "c_iRows");
+    EXPECT_DEATH(m.IsEdited(menu::EditedRows::c_iRows), "c_iRows");
+}
+
 TEST(AbstractMenuTest, ItemEnableBitsUseTheLowFiveBitsOfTheId) {
     ListMenu m;
     EXPECT_FALSE(m.IsItemEnabled(0));

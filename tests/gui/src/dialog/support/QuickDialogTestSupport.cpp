@@ -32,6 +32,7 @@ bool TestSettings::WriteSystem(bool bForce, bool) {
 bool TestSettings::ReadUser(uint8_t byUser, bool, const char*, bool) {
     m_iLastReadUser = byUser;
     m_user.GetVarioSc().SetRange(m_fLoadedRange);
+    m_records.NoteUserRead(byUser, true);
     return true;
 }
 
