@@ -147,6 +147,12 @@ void RecordState::NoteUserWritten(uint8_t bySlot, bool bWhole) {
     }
 }
 
+void RecordState::NoteUserReplaced(uint8_t bySlot) {
+    if (bySlot == m_iUserSlot) {
+        m_vUserStored.clear();
+    }
+}
+
 void RecordState::NoteUserDeleted(uint8_t bySlot, uint8_t byActive) {
     const int iSlot = UserSlot(byActive);
     if (iSlot == bySlot) {

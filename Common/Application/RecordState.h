@@ -98,6 +98,8 @@ public:
     // Memory's profile was written to the slot bySlot; bWhole: the profile and its
     // backup, else the write failed on the way.
     void NoteUserWritten(uint8_t bySlot, bool bWhole);
+    // The slot bySlot was given another profile than memory's (a free slot's defaults).
+    void NoteUserReplaced(uint8_t bySlot);
     // The pilot of bySlot was deleted and the later slots moved down (byActive:
     // the active pilot before): memory's profile and its marks move with their
     // pilot, or belong to nobody when his was deleted.

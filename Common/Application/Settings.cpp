@@ -1008,6 +1008,7 @@ Settings::UserListBuild Settings::BuildUserList() {
                 if (!KeepDamaged(acBackup, eBackup, abyBackup, User::c_uiSize)) {
                     return ubFailed;
                 }
+                m_records.NoteUserReplaced(uint8_t(ui));
                 if (!WriteDataToFile(acPath, abyImage, User::c_uiSize, true)) {
                     return ubFailed;
                 }

@@ -743,6 +743,30 @@ TEST_F(LateRead, AProfileSavedWithoutItsBackupIsNotReadOver) {
     EXPECT_EQ(stored.GetBallast(), 65.0f);
 }
 
+// Memory's profile stored, then its files gone: the list's rebuild gives the slot the
+// defaults, which it no longer holds as memory does; a load reads nothing over it, and
+// the save stores the pilot's own profile again.
+TEST_F(LateRead, AProfileWhoseSlotTheListGaveTheDefaultsIsNotReadOver) {
+    const std::string sProfile = UserFile(c_uiActive);
+    WriteTree("internal", m_stored);
+    ServiceSettings s;
+    s.Pass();
+    ASSERT_TRUE(s.IsRead());
+    const Bytes vMine = Image(s.GetUser());
+    std::filesystem::remove(sProfile);
+    std::filesystem::remove(sProfile + "b");
+    EXPECT_FALSE(s.RefreshUserList());
+    ASSERT_TRUE(Exists(sProfile));
+
+    s.LoadUser(c_uiActive);
+    EXPECT_EQ(Image(s.GetUser()), vMine);
+    ASSERT_TRUE(s.SaveSettings(true, false));
+    set::Settings stored;
+    ReadStored(stored);
+    EXPECT_EQ(Image(stored.GetUser()), vMine);
+    EXPECT_EQ(stored.GetBallast(), c_aPilots[c_uiActive].fBallast);
+}
+
 // A slot beyond the last is refused before anything changes: what the pilot set stays,
 // and the next pass reads nothing over it.
 TEST_F(LateRead, LoadUserOfASlotBeyondTheLastChangesNothing) {
