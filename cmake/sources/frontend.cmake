@@ -71,15 +71,19 @@ if(FS_BUILD_TESTS AND FS_XVFB AND X11_FOUND)
       $<TARGET_FILE:simulator_sendkeys> ${CMAKE_BINARY_DIR}/test-output/simulator
       $<TARGET_FILE:simulator_xerror_inject> ${FS_XVFB}
       $<TARGET_FILE:simulator_default_signals> $<TARGET_FILE:simulator_voice_signals>)
-  add_test(NAME simulator_window
-           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/with-own-display.sh ${FS_XVFB} 640x640x24
-                   bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowTest.sh
-                   $<TARGET_FILE:simulator> ${FS_WINDOW_TEST_HELPERS})
+  # The window test in groups, each a test of its own, so that each ends well within its time
+  # also on a loaded host.
+  set(FS_WINDOW_TESTS)
+  foreach(group nodisplay keys xerrors lost settings signals)
+    add_test(NAME simulator_window_${group}
+             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/with-own-display.sh ${FS_XVFB} 640x640x24
+                     bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowTest.sh ${group}
+                     $<TARGET_FILE:simulator> ${FS_WINDOW_TEST_HELPERS})
+    list(APPEND FS_WINDOW_TESTS simulator_window_${group})
+  endforeach()
   # The window test with a program that misbehaves at one start: it ends by itself at the
   # wait that is not met, saying why; the first waits, the later ones in six groups, the X
-  # servers that hang, and slow sound starts. Each group is a test of its own, so that each
-  # ends well within its time also on a loaded host.
-  set(FS_WINDOW_TESTS simulator_window)
+  # servers that hang, and slow starts. Each group is a test of its own, as above.
   foreach(group first later killed settings unreadable hangup voice servers slow)
     add_test(NAME simulator_window_late_${group}
              COMMAND bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorWindowLateStartTest.sh ${group}

@@ -9,10 +9,11 @@
 # Each time the test ends by itself at that wait, with status 1 and its reason as its first and
 # only failure, and starts the program no more. The misbehaving start marks the waits it
 # defeats, and those alone are shortened: a start before it, however slow, is waited for as in
-# any run. With its time run out, the test ends at its first wait or with the wait that time
-# cut. The cases come in groups, one run of this script each; all runs of a group together end
-# within 200 s (the window test's own end), and a guard 30 s later ends what still runs, well
-# within the 300 s that ctest gives this test.
+# any run, and a group of the window test whose every start is slow passes. With its time run
+# out, the test ends at its first wait or with the wait that time cut. Each case runs the group
+# of the window test that holds its wait. The cases come in groups, one run of this script
+# each; all runs of a group together end within 200 s (the window test's own end), and a guard
+# 30 s later ends what still runs, well within the 300 s that ctest gives this test.
 # Usage: SimulatorWindowLateStartTest.sh <group of cases> <simulator> <sendkeys helper>
 #        <output folder> <X error injector> <Xvfb> <default-signals helper> <voice stand-in>
 #        <X server grabber>
@@ -31,28 +32,30 @@ export WINDOW_TEST_MARKED_WITHIN=5
 export LATE_SLOW_BY=$((WINDOW_TEST_MARKED_WITHIN + 3))
 NEVER_READY="$HERE/support/stand-in-server.sh"
 
-# The cases: their group, the start that misbehaves (for "sound", the last start there is),
-# how, the reason the test must end with, and an option: the seconds left of the test's time
-# (left=), a slow sound start (slow=), or a server that never becomes ready for the test's
+# The cases: their group, the window test's group, the start in it that misbehaves (for
+# "sound", the last start there is), how, the reason the test must end with (for a run that
+# passes, "passed"), and an option: the seconds left of the test's time (left=), a slow sound
+# start (slow=, "all" for every start), or a server that never becomes ready for the test's
 # display (never-ready) or for those the test starts itself (never-ready-inside).
 all=(
-  "first|1|stall|FAIL: the test's time ran out|left=0"
-  "first|1|hang|FAIL: the test's time ran out (the wait cut short: without a display the program did not end in time)|left=20"
-  "first|1|stall|FAIL: without a display the program did not end in time"
-  "first|4|stall|FAIL: with a display that refuses it the program did not end in time"
-  "later|5|stall|FAIL: no window to send keys to"
-  "later|5|elsewhere|FAIL: no F3 screenshot"
-  "later|6|outlive|FAIL: after a close request: the program did not end in time"
-  "killed|10|outlive|FAIL: with its X server killed: the program did not end in time"
-  "settings|14|elsewhere|FAIL: before a hang-up: the start wrote no settings"
-  "unreadable|16|elsewhere|FAIL: with unreadable settings the start tried no read"
-  "hangup|20|elsewhere|FAIL: with a hang-up ignored the program made no screenshot after it"
-  "voice|21|elsewhere|FAIL: the FLARM alarm started no voice player"
-  "servers|0|sound|no virtual X server could be started|never-ready"
-  "servers|3|sound|FAIL: with a display that refuses it: no virtual X server could be started|never-ready-inside"
-  "servers|5|grab|FAIL: no window to send keys to: the keys helper did not end in time"
-  "slow|5|stall|FAIL: no window to send keys to|slow=1"
-  "slow|5|elsewhere|FAIL: no F3 screenshot|slow=5"
+  "first|nodisplay|1|stall|FAIL: the test's time ran out|left=0"
+  "first|nodisplay|1|hang|FAIL: the test's time ran out (the wait cut short: without a display the program did not end in time)|left=20"
+  "first|nodisplay|1|stall|FAIL: without a display the program did not end in time"
+  "first|nodisplay|4|stall|FAIL: with a display that refuses it the program did not end in time"
+  "later|keys|1|stall|FAIL: no window to send keys to"
+  "later|keys|1|elsewhere|FAIL: no F3 screenshot"
+  "later|keys|2|outlive|FAIL: after a close request: the program did not end in time"
+  "killed|lost|1|outlive|FAIL: with its X server killed: the program did not end in time"
+  "settings|settings|1|elsewhere|FAIL: before a hang-up: the start wrote no settings"
+  "unreadable|settings|3|elsewhere|FAIL: with unreadable settings the start tried no read"
+  "hangup|signals|3|elsewhere|FAIL: with a hang-up ignored the program made no screenshot after it"
+  "voice|signals|4|elsewhere|FAIL: the FLARM alarm started no voice player"
+  "servers|keys|0|sound|no virtual X server could be started|never-ready"
+  "servers|nodisplay|3|sound|FAIL: with a display that refuses it: no virtual X server could be started|never-ready-inside"
+  "servers|keys|1|grab|FAIL: no window to send keys to: the keys helper did not end in time"
+  "slow|keys|2|stall|FAIL: the copy without a skin opened no window|slow=1"
+  "slow|keys|1|elsewhere|FAIL: no F3 screenshot|slow=1"
+  "slow|lost|4|sound|passed|slow=all"
 )
 cases=()
 for c in "${all[@]}"; do
@@ -68,9 +71,9 @@ fail() {
 
 i=0
 for c in "${cases[@]}"; do
-  IFS='|' read -r at mode reason option <<< "$c"
+  IFS='|' read -r group at mode reason option <<< "$c"
   i=$((i + 1))
-  what="start $at ($mode${option:+, $option})"
+  what="$group start $at ($mode${option:+, $option})"
   end="$WINDOW_TEST_END"
   [ "${option#left=}" = "$option" ] || end=$(($(date +%s) + ${option#left=}))
   # A server that never becomes ready is the start that misbehaves: its bound is short.
@@ -93,7 +96,7 @@ for c in "${cases[@]}"; do
   set -m
   WINDOW_TEST_END="$end" OWN_DISPLAY_WITHIN="$outer_within" WINDOW_TEST_DISPLAY_WITHIN="$inner_within" \
     bash "$HERE/../support/with-own-display.sh" "$outer" 640x640x24 \
-    bash "$HERE/SimulatorWindowTest.sh" "$HERE/support/stand-in.sh" "$2" "$WORK/screens" "$4" "$inner" "$6" "$7" \
+    bash "$HERE/SimulatorWindowTest.sh" "$group" "$HERE/support/stand-in.sh" "$2" "$WORK/screens" "$4" "$inner" "$6" "$7" \
     > "$WORK/said" 2>&1 &
   run=$!
   set +m
@@ -120,6 +123,10 @@ for c in "${cases[@]}"; do
       grep -q '^stand-in X server :[0-9]*: never ready$' "$WORK/said" && ! grep -q '^FAIL: ' "$WORK/said" ||
       { fail "$what: the run did not end with the reason \"$reason\" and the server's log; it said:"; cat "$WORK/said"; }
     [ ! -s "$LATE_STARTS" ] || { fail "$what: the program was started:"; cat "$LATE_STARTS"; }
+  elif [ "$reason" = passed ]; then
+    [ "$rc" -eq 0 ] && [ "$(tail -n 1 "$WORK/said")" = "simulator window: passed" ] && ! grep -q '^FAIL: ' "$WORK/said" ||
+      { fail "$what: the window test ended with status $rc, not as passed; it said:"; cat "$WORK/said"; }
+    [ "${last%% *}" = "$at" ] || { fail "$what: the program was not started $at times:"; cat "$LATE_STARTS"; }
   else
     [ "$rc" -eq 1 ] || fail "$what: the window test ended with status $rc, not 1"
     # The wait proved is the first failure and the only one.

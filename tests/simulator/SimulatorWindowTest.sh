@@ -23,8 +23,16 @@
 # With the display's own search (at most 30 s, and 5 s to end a server that hung) and its end
 # (5 s), a run lasts at most about 240 s of the clock however loaded the host: well within the
 # 300 s that ctest gives it.
-# Usage: SimulatorWindowTest.sh <simulator> <sendkeys helper> <output folder> <X error injector>
-#        <Xvfb> <default-signals helper> <voice stand-in>
+# The cases come in groups, one run of this script each, so that each run ends well within its
+# time also on a loaded host with slow starts:
+#   nodisplay  without a display, with one named but not running or refusing the program
+#   keys       keys and a screenshot; a copy without a skin
+#   xerrors    X errors of the program's own requests
+#   lost       the window system gone under the program, or its window destroyed
+#   settings   the save at the end of the run
+#   signals    output into a dead pipe, a hang-up ignored, the voice player's broken pipe
+# Usage: SimulatorWindowTest.sh <group> <simulator> <sendkeys helper> <output folder>
+#        <X error injector> <Xvfb> <default-signals helper> <voice stand-in>
 #   (inside: SimulatorWindowTest.sh --server-killed <simulator> <sendkeys helper> <log>
 #            SimulatorWindowTest.sh --bounded command...)
 set -u
@@ -144,23 +152,25 @@ if [ "${1:-}" = "--server-killed" ]; then
     wait "$pid"
     exit 3
   fi
+  # The lock and socket the killed server leaves are removed by with-own-display.sh.
   kill -KILL "$OWN_DISPLAY_SERVER"
   wait_ended "$pid"
-  # A killed server leaves its socket behind.
-  rm -f "/tmp/.X11-unix/X${DISPLAY#:}"
   exit "$rc"
 fi
 
-SIM="$1"
-KEYS="$2"
-OUT="$3"
-INJECT="$4"
-XVFB="$5"
-DEFAULT_SIGNALS="$6"
-VOICE="$7"
+GROUP="$1"
+SIM="$2"
+KEYS="$3"
+OUT="$4"
+INJECT="$5"
+XVFB="$6"
+DEFAULT_SIGNALS="$7"
+VOICE="$8"
 SELF="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 pid=""
-OWN_DISPLAY="$(cd "$(dirname "$0")/../support" && pwd)/with-own-display.sh"
+SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)"
+OWN_DISPLAY="$SUPPORT/with-own-display.sh"
+. "$SUPPORT/display-lock.sh"
 WORK="$(mktemp -d)"
 dead=""
 trap 'rm -rf "$WORK"; [ -z "$dead" ] || rm -f "/tmp/.X$dead-lock"' EXIT
@@ -280,65 +290,6 @@ no_display() {
     { fail "$what the program says more or other than its own line:"; cat nodisplay.log; }
   [ -z "$(ls -A nodisplay)" ] || fail "$what the program created: $(ls -A nodisplay)"
 }
-mkdir nodisplay
-no_display "without a display" -
-# A display named where no X server runs: the first number from 55 up (or of OWN_DISPLAYS)
-# without a socket or lock, locked by the test (with its own process id, as a server does) so
-# that no server starts there meanwhile, and set free again after.
-for n in ${OWN_DISPLAYS:-$(seq 55 199)}; do
-  [ ! -e "/tmp/.X11-unix/X$n" ] && (set -C && printf '%10d\n' "$$" > "/tmp/.X$n-lock") 2> /dev/null && dead="$n" && break
-done
-[ -n "$dead" ] || give_up "no free display number to name"
-no_display "with the display :$dead named but not running" ":$dead"
-rm -f "/tmp/.X$dead-lock"
-dead=""
-# A display driver that cannot start ends it with 1 as well.
-in_time
-(cd nodisplay && bounded env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$SIM" > /dev/null 2>&1
-  exit "$rc")
-rc=$?
-[ "$rc" -ne 124 ] || late "without an X display for the x11 driver the program did not end in time"
-[ "$rc" -eq 1 ] || fail "without an X display for the x11 driver the exit status is $rc, not 1"
-[ -z "$(ls -A nodisplay)" ] || fail "without an X display the program created: $(ls -A nodisplay)"
-
-# A display that answers but refuses the program (it holds no cookie of the server's): SDL's
-# reason, not that there is no display; status 1 and nothing created.
-{ printf '\001\000\000\001x\000\0010\000\022MIT-MAGIC-COOKIE-1\000\020'; head -c 16 /dev/urandom; } > cookies
-printf '#!/bin/sh\nexec "%s" "$@" -auth "%s"\n' "$XVFB" "$WORK/cookies" > refusing-server
-chmod +x refusing-server
-cd nodisplay
-own_display "with a display that refuses it" ../refused.log \
-  bash "$OWN_DISPLAY" "$WORK/refusing-server" 640x480x24 \
-  bash "$SELF" --bounded env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER XAUTHORITY=/dev/null "$SIM"
-cd ..
-[ "$rc" -ne 124 ] || late "with a display that refuses it the program did not end in time" refused.log
-[ "$rc" -eq 1 ] || fail "with a display that refuses it the exit status is $rc, not 1"
-tail -n 1 refused.log | grep -q -E '^SDL_Init failed: ' && ! grep -q "no display to show" refused.log ||
-  { fail "with a display that refuses it the program does not say SDL's reason:"; cat refused.log; }
-[ -z "$(ls -A nodisplay)" ] || fail "with a display that refuses it the program created: $(ls -A nodisplay)"
-
-# Keys: one knob step, the FLARM alarm, a screenshot, then Escape.
-"$SIM" > run1.log 2>&1 &
-pid=$!
-keys "no window to send keys to" run1.log s 1
-sleep 1
-keys "the screenshot key could not be sent" run1.log F3
-poll "$ENDS_WITHIN" "no F3 screenshot" run1.log test -s screenshots/img_0001.png
-keys "Escape could not be sent" run1.log Escape
-ended "$pid" "after Escape" run1.log
-[ "$rc" -eq 0 ] || { fail "after Escape the exit status is $rc, not 0"; cat run1.log; }
-grep -q "Unable to load skin" run1.log && fail "the skin beside the program was not loaded"
-
-# No skin beside a copy of the program; a close request ends it with 0.
-cp "$SIM" "$WORK/simcopy"
-"$WORK/simcopy" > run2.log 2>&1 &
-pid=$!
-keys "the copy without a skin opened no window" run2.log
-kill -TERM "$pid"
-ended "$pid" "after a close request" run2.log
-[ "$rc" -eq 0 ] || { fail "after a close request the exit status is $rc, not 0"; cat run2.log; }
-grep -q "Unable to load skin image from $WORK/l.dat" run2.log || fail "no message about the missing skin"
-
 # Starts the program in the background as a terminal starts it (a hang-up and a broken pipe at
 # their default dispositions, whatever the caller of the test ignores), its id in $pid, its
 # output into the file $1 or, for $1 "dead-pipe", into a pipe whose reader has gone (the shell
@@ -371,34 +322,6 @@ no_crash() {
   ! grep -q -E "Segmentation|AddressSanitizer|runtime error|Aborted" "$1"
 }
 
-# While the window closes, an event sent to it after it was destroyed fails (BadWindow): Escape
-# still ends the program with 0, and the error is at most one line of its own.
-injected teardown run3.log
-keys "no window to send keys to (error while closing)" run3.log s Escape
-ended "$pid" "with an X error while the window closes" run3.log
-[ "$rc" -eq 0 ] || { fail "with an X error while the window closes the exit status is $rc, not 0"; cat run3.log; }
-no_crash run3.log || { fail "with an X error while the window closes the program crashed:"; cat run3.log; }
-own='^X error while closing the window \(ignored\): BadWindow.*, request 25$'
-[ "$(wc -l < run3.log)" -le 1 ] && { [ ! -s run3.log ] || grep -q -E "$own" run3.log; } ||
-  { fail "with an X error while the window closes the program says more or other than one line of its own:"; cat run3.log; }
-
-# An X error while the program runs is not hidden: Xlib's report and status 1, and no crash
-# from closing the window inside the error's exit.
-injected run run4.log
-ended "$pid" "with an X error while running" run4.log
-[ "$rc" -eq 1 ] || { fail "with an X error while running the exit status is $rc, not 1"; cat run4.log; }
-grep -q "X Error of failed request" run4.log || { fail "the X error while running was not reported:"; cat run4.log; }
-no_crash run4.log || { fail "with an X error while running the program crashed:"; cat run4.log; }
-
-# An error of the last request before the window closes, read only as it closes, is still one
-# of the run: it is not hidden.
-injected last run8.log
-keys "no window to send keys to (error of the last request)" run8.log s Escape
-ended "$pid" "with an X error of the last request" run8.log
-[ "$rc" -eq 1 ] || { fail "with an X error of the last request the exit status is $rc, not 1"; cat run8.log; }
-grep -q "X Error of failed request" run8.log || { fail "the X error of the last request was not reported:"; cat run8.log; }
-no_crash run8.log || { fail "with an X error of the last request the program crashed:"; cat run8.log; }
-
 # The window system goes away under the running program: it ends with status 1, Xlib's report
 # of the lost connection once, and no crash.
 # Usage: connection_lost <what> <log>
@@ -408,18 +331,6 @@ connection_lost() {
     { fail "$1: not one report of the lost connection:"; cat "$2"; }
   no_crash "$2" || { fail "$1: the program crashed:"; cat "$2"; }
 }
-own_display "with its X server killed" - \
-  bash "$OWN_DISPLAY" "$XVFB" 640x640x24 bash "$SELF" --server-killed "$SIM" "$KEYS" "$WORK/run5.log"
-[ "$rc" -ne 3 ] || late "no window before its X server was killed" run5.log
-[ "$rc" -ne 124 ] || late "with its X server killed: the program did not end in time" run5.log
-connection_lost "with its X server killed" run5.log
-
-# The server closes the program's connection (as a window manager's kill does).
-"$SIM" > run6.log 2>&1 &
-pid=$!
-keys "no window to close the connection of" run6.log --kill-client
-ended "$pid" "with its connection closed by the server" run6.log
-connection_lost "with its connection closed by the server" run6.log
 
 # Another program destroys the window: the program ends as when it is closed, with status 0,
 # and says nothing. Also when it learns of it only from the errors of its requests about the
@@ -431,11 +342,6 @@ destroyed() {
   [ "$rc" -eq 0 ] || { fail "$1: the exit status is $rc, not 0"; cat "$2"; }
   [ ! -s "$2" ] || { fail "$1: the program says something:"; cat "$2"; }
 }
-"$SIM" > run7.log 2>&1 &
-pid=$!
-destroyed "with the window destroyed" run7.log
-injected hidden-destroy run9.log
-destroyed "with the window destroyed and its DestroyNotify hidden" run9.log
 
 # The end of the run saves the settings: a settings file taken away while the program runs is
 # written again then. The program keeps its files alone while it runs without keys.
@@ -448,26 +354,6 @@ fresh_start() {
   poll "$ENDS_WITHIN" "$1: the start wrote no settings" "$2" test -e internal/GLIDERS/glider.lis
 }
 
-# A hang-up (the terminal that started the program closed) ends it as a close request does:
-# the settings saved, status 0, nothing said.
-fresh_start "before a hang-up" run10.log
-rm internal/SYSTEM/system.set
-kill -HUP "$pid"
-ended "$pid" "after a hang-up" run10.log
-[ "$rc" -eq 0 ] || { fail "after a hang-up the exit status is $rc, not 0"; cat run10.log; }
-[ ! -s run10.log ] || { fail "after a hang-up the program says something:"; cat run10.log; }
-cmp -s internal/SYSTEM/system.set internal/SYSTEM/system.setb || fail "after a hang-up the settings were not saved"
-
-# The settings cannot be saved at the end (a folder stands at the name of the system settings):
-# the program says so and ends with status 2, not as a success.
-fresh_start "before a failing save" run11.log
-rm internal/SYSTEM/system.set
-mkdir internal/SYSTEM/system.set
-kill -TERM "$pid"
-ended "$pid" "with the save at the end failing" run11.log
-[ "$rc" -eq 2 ] || { fail "with the save at the end failing the exit status is $rc, not 2"; cat run11.log; }
-[ "$(cat run11.log)" = "The settings could not be saved" ] ||
-  { fail "with the save at the end failing the program does not say so alone:"; cat run11.log; }
 
 # Takes the system settings away for a folder while the program runs: its save at the end fails.
 fail_the_save() {
@@ -475,77 +361,231 @@ fail_the_save() {
   mkdir internal/SYSTEM/system.set
 }
 
-# Settings that cannot be read (a FIFO, which the store refuses, at the system settings and at
-# their backup): they cannot be saved either, which the end of the run says as for a failed
-# save, with status 2. The end waits until the start has tried to read them (the read makes
-# the folder APT first); an end before that saves nothing and says nothing (front-end test).
-rm -rf internal external
-mkdir -p internal/SYSTEM
-mkfifo internal/SYSTEM/system.set internal/SYSTEM/system.setb
-start run12.log
-poll "$ENDS_WITHIN" "with unreadable settings the start tried no read" run12.log test -d internal/APT
-kill -TERM "$pid"
-ended "$pid" "with unreadable settings" run12.log
-[ "$rc" -eq 2 ] || { fail "with unreadable settings the exit status is $rc, not 2"; cat run12.log; }
-[ "$(cat run12.log)" = "The settings could not be saved" ] ||
-  { fail "with unreadable settings the program does not say that they could not be saved alone:"; cat run12.log; }
-[ -p internal/SYSTEM/system.set ] && [ -p internal/SYSTEM/system.setb ] ||
-  fail "with unreadable settings the program replaced them"
+# Without a display, with one named but not running, without one for the x11 driver, and
+# with one that refuses it.
+group_nodisplay() {
+  mkdir nodisplay
+  no_display "without a display" -
+  # A display named where no X server runs: the first number from 55 up (or of OWN_DISPLAYS)
+  # without a socket or lock, locked by the test (with its own process id, as a server does) so
+  # that no server starts there meanwhile, and set free again after.
+  for n in ${OWN_DISPLAYS:-$(seq 55 199)}; do
+    if lock_display "$n" "$$"; then
+      dead="$n"
+      break
+    fi
+  done
+  [ -n "$dead" ] || give_up "no free display number to name"
+  no_display "with the display :$dead named but not running" ":$dead"
+  rm -f "/tmp/.X$dead-lock"
+  dead=""
+  # A display driver that cannot start ends it with 1 as well.
+  in_time
+  (cd nodisplay && bounded env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$SIM" > /dev/null 2>&1
+    exit "$rc")
+  rc=$?
+  [ "$rc" -ne 124 ] || late "without an X display for the x11 driver the program did not end in time"
+  [ "$rc" -eq 1 ] || fail "without an X display for the x11 driver the exit status is $rc, not 1"
+  [ -z "$(ls -A nodisplay)" ] || fail "without an X display the program created: $(ls -A nodisplay)"
 
-# The save at the end fails, then the connection is lost as the window closes: the status is
-# still the run's, 2, and the loss is one line of its own after the failure.
-fresh_start "before a failing save and a lost connection" run13.log cut-at-close
-fail_the_save
-kill -TERM "$pid"
-ended "$pid" "with a lost connection after a failing save" run13.log
-[ "$rc" -eq 2 ] || { fail "with a lost connection after a failing save the exit status is $rc, not 2"; cat run13.log; }
-[ "$(cat run13.log)" = "The settings could not be saved
+  # A display that answers but refuses the program (it holds no cookie of the server's): SDL's
+  # reason, not that there is no display; status 1 and nothing created.
+  { printf '\001\000\000\001x\000\0010\000\022MIT-MAGIC-COOKIE-1\000\020'; head -c 16 /dev/urandom; } > cookies
+  printf '#!/bin/sh\nexec "%s" "$@" -auth "%s"\n' "$XVFB" "$WORK/cookies" > refusing-server
+  chmod +x refusing-server
+  cd nodisplay
+  own_display "with a display that refuses it" ../refused.log \
+    bash "$OWN_DISPLAY" "$WORK/refusing-server" 640x480x24 \
+    bash "$SELF" --bounded env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER XAUTHORITY=/dev/null "$SIM"
+  cd ..
+  [ "$rc" -ne 124 ] || late "with a display that refuses it the program did not end in time" refused.log
+  [ "$rc" -eq 1 ] || fail "with a display that refuses it the exit status is $rc, not 1"
+  tail -n 1 refused.log | grep -q -E '^SDL_Init failed: ' && ! grep -q "no display to show" refused.log ||
+    { fail "with a display that refuses it the program does not say SDL's reason:"; cat refused.log; }
+  [ -z "$(ls -A nodisplay)" ] || fail "with a display that refuses it the program created: $(ls -A nodisplay)"
+}
+
+# Keys, a screenshot and a close request; a copy without a skin.
+group_keys() {
+  # Keys: one knob step, the FLARM alarm, a screenshot, then Escape.
+  "$SIM" > run1.log 2>&1 &
+  pid=$!
+  keys "no window to send keys to" run1.log s 1
+  sleep 1
+  keys "the screenshot key could not be sent" run1.log F3
+  poll "$ENDS_WITHIN" "no F3 screenshot" run1.log test -s screenshots/img_0001.png
+  keys "Escape could not be sent" run1.log Escape
+  ended "$pid" "after Escape" run1.log
+  [ "$rc" -eq 0 ] || { fail "after Escape the exit status is $rc, not 0"; cat run1.log; }
+  grep -q "Unable to load skin" run1.log && fail "the skin beside the program was not loaded"
+
+  # No skin beside a copy of the program; a close request ends it with 0.
+  cp "$SIM" "$WORK/simcopy"
+  "$WORK/simcopy" > run2.log 2>&1 &
+  pid=$!
+  keys "the copy without a skin opened no window" run2.log
+  kill -TERM "$pid"
+  ended "$pid" "after a close request" run2.log
+  [ "$rc" -eq 0 ] || { fail "after a close request the exit status is $rc, not 0"; cat run2.log; }
+  grep -q "Unable to load skin image from $WORK/l.dat" run2.log || fail "no message about the missing skin"
+}
+
+# X errors of the program's own requests.
+group_xerrors() {
+  # While the window closes, an event sent to it after it was destroyed fails (BadWindow): Escape
+  # still ends the program with 0, and the error is at most one line of its own.
+  injected teardown run3.log
+  keys "no window to send keys to (error while closing)" run3.log s Escape
+  ended "$pid" "with an X error while the window closes" run3.log
+  [ "$rc" -eq 0 ] || { fail "with an X error while the window closes the exit status is $rc, not 0"; cat run3.log; }
+  no_crash run3.log || { fail "with an X error while the window closes the program crashed:"; cat run3.log; }
+  own='^X error while closing the window \(ignored\): BadWindow.*, request 25$'
+  [ "$(wc -l < run3.log)" -le 1 ] && { [ ! -s run3.log ] || grep -q -E "$own" run3.log; } ||
+    { fail "with an X error while the window closes the program says more or other than one line of its own:"; cat run3.log; }
+
+  # An X error while the program runs is not hidden: Xlib's report and status 1, and no crash
+  # from closing the window inside the error's exit.
+  injected run run4.log
+  ended "$pid" "with an X error while running" run4.log
+  [ "$rc" -eq 1 ] || { fail "with an X error while running the exit status is $rc, not 1"; cat run4.log; }
+  grep -q "X Error of failed request" run4.log || { fail "the X error while running was not reported:"; cat run4.log; }
+  no_crash run4.log || { fail "with an X error while running the program crashed:"; cat run4.log; }
+
+  # An error of the last request before the window closes, read only as it closes, is still one
+  # of the run: it is not hidden.
+  injected last run8.log
+  keys "no window to send keys to (error of the last request)" run8.log s Escape
+  ended "$pid" "with an X error of the last request" run8.log
+  [ "$rc" -eq 1 ] || { fail "with an X error of the last request the exit status is $rc, not 1"; cat run8.log; }
+  grep -q "X Error of failed request" run8.log || { fail "the X error of the last request was not reported:"; cat run8.log; }
+  no_crash run8.log || { fail "with an X error of the last request the program crashed:"; cat run8.log; }
+}
+
+# The window system gone under the program, or its window destroyed.
+group_lost() {
+  # Its X server killed.
+  own_display "with its X server killed" - \
+    bash "$OWN_DISPLAY" "$XVFB" 640x640x24 bash "$SELF" --server-killed "$SIM" "$KEYS" "$WORK/run5.log"
+  [ "$rc" -ne 3 ] || late "no window before its X server was killed" run5.log
+  [ "$rc" -ne 124 ] || late "with its X server killed: the program did not end in time" run5.log
+  connection_lost "with its X server killed" run5.log
+
+  # The server closes the program's connection (as a window manager's kill does).
+  "$SIM" > run6.log 2>&1 &
+  pid=$!
+  keys "no window to close the connection of" run6.log --kill-client
+  ended "$pid" "with its connection closed by the server" run6.log
+  connection_lost "with its connection closed by the server" run6.log
+
+  "$SIM" > run7.log 2>&1 &
+  pid=$!
+  destroyed "with the window destroyed" run7.log
+  injected hidden-destroy run9.log
+  destroyed "with the window destroyed and its DestroyNotify hidden" run9.log
+}
+
+# The save at the end of the run.
+group_settings() {
+  # A hang-up (the terminal that started the program closed) ends it as a close request does:
+  # the settings saved, status 0, nothing said.
+  fresh_start "before a hang-up" run10.log
+  rm internal/SYSTEM/system.set
+  kill -HUP "$pid"
+  ended "$pid" "after a hang-up" run10.log
+  [ "$rc" -eq 0 ] || { fail "after a hang-up the exit status is $rc, not 0"; cat run10.log; }
+  [ ! -s run10.log ] || { fail "after a hang-up the program says something:"; cat run10.log; }
+  cmp -s internal/SYSTEM/system.set internal/SYSTEM/system.setb || fail "after a hang-up the settings were not saved"
+
+  # The settings cannot be saved at the end (a folder stands at the name of the system settings):
+  # the program says so and ends with status 2, not as a success.
+  fresh_start "before a failing save" run11.log
+  rm internal/SYSTEM/system.set
+  mkdir internal/SYSTEM/system.set
+  kill -TERM "$pid"
+  ended "$pid" "with the save at the end failing" run11.log
+  [ "$rc" -eq 2 ] || { fail "with the save at the end failing the exit status is $rc, not 2"; cat run11.log; }
+  [ "$(cat run11.log)" = "The settings could not be saved" ] ||
+    { fail "with the save at the end failing the program does not say so alone:"; cat run11.log; }
+
+  # Settings that cannot be read (a FIFO, which the store refuses, at the system settings and at
+  # their backup): they cannot be saved either, which the end of the run says as for a failed
+  # save, with status 2. The end waits until the start has tried to read them (the read makes
+  # the folder APT first); an end before that saves nothing and says nothing (front-end test).
+  rm -rf internal external
+  mkdir -p internal/SYSTEM
+  mkfifo internal/SYSTEM/system.set internal/SYSTEM/system.setb
+  start run12.log
+  poll "$ENDS_WITHIN" "with unreadable settings the start tried no read" run12.log test -d internal/APT
+  kill -TERM "$pid"
+  ended "$pid" "with unreadable settings" run12.log
+  [ "$rc" -eq 2 ] || { fail "with unreadable settings the exit status is $rc, not 2"; cat run12.log; }
+  [ "$(cat run12.log)" = "The settings could not be saved" ] ||
+    { fail "with unreadable settings the program does not say that they could not be saved alone:"; cat run12.log; }
+  [ -p internal/SYSTEM/system.set ] && [ -p internal/SYSTEM/system.setb ] ||
+    fail "with unreadable settings the program replaced them"
+
+  # The save at the end fails, then the connection is lost as the window closes: the status is
+  # still the run's, 2, and the loss is one line of its own after the failure.
+  fresh_start "before a failing save and a lost connection" run13.log cut-at-close
+  fail_the_save
+  kill -TERM "$pid"
+  ended "$pid" "with a lost connection after a failing save" run13.log
+  [ "$rc" -eq 2 ] || { fail "with a lost connection after a failing save the exit status is $rc, not 2"; cat run13.log; }
+  [ "$(cat run13.log)" = "The settings could not be saved
 X connection lost while closing the window (ignored)" ] ||
-  { fail "with a lost connection after a failing save the program does not say the two alone:"; cat run13.log; }
+    { fail "with a lost connection after a failing save the program does not say the two alone:"; cat run13.log; }
+}
 
-# Its output goes into a pipe whose reader has gone (a log viewer quit): what it cannot say
-# changes no status. A failing save ends it with 2, a lost display with 1.
-fresh_start "before a failing save into a dead pipe" dead-pipe
-fail_the_save
-kill -TERM "$pid"
-ended "$pid" "with a failing save told into a dead pipe"
-[ "$rc" -eq 2 ] || fail "with a failing save told into a dead pipe the exit status is $rc, not 2"
-start dead-pipe
-keys "no window to close the connection of (dead pipe)" - --kill-client
-ended "$pid" "with a lost display told into a dead pipe"
-[ "$rc" -eq 1 ] || fail "with a lost display told into a dead pipe the exit status is $rc, not 1"
+# Output into a dead pipe, a hang-up ignored, and the voice player's broken pipe.
+group_signals() {
+  # Its output goes into a pipe whose reader has gone (a log viewer quit): what it cannot say
+  # changes no status. A failing save ends it with 2, a lost display with 1.
+  fresh_start "before a failing save into a dead pipe" dead-pipe
+  fail_the_save
+  kill -TERM "$pid"
+  ended "$pid" "with a failing save told into a dead pipe"
+  [ "$rc" -eq 2 ] || fail "with a failing save told into a dead pipe the exit status is $rc, not 2"
+  start dead-pipe
+  keys "no window to close the connection of (dead pipe)" - --kill-client
+  ended "$pid" "with a lost display told into a dead pipe"
+  [ "$rc" -eq 1 ] || fail "with a lost display told into a dead pipe the exit status is $rc, not 1"
 
-# A hang-up the caller chose to ignore (nohup) stays ignored: after one the program still
-# takes keys (two screenshots, the second asked for once the first is there) and ends as
-# usual.
-mkdir hangup
-(cd hangup && trap '' HUP && exec "$SIM" > ../run14.log 2>&1) &
-pid=$!
-keys "no window to send keys to (hang-up ignored)" run14.log
-kill -HUP "$pid"
-for n in 1 2; do
-  keys "with a hang-up ignored the program took no key after it" run14.log F3
-  poll "$ENDS_WITHIN" "with a hang-up ignored the program made no screenshot after it" run14.log \
-    test -s "hangup/screenshots/img_000$n.png"
-done
-keys "with a hang-up ignored Escape could not be sent" run14.log Escape
-ended "$pid" "with a hang-up ignored" run14.log
-[ "$rc" -eq 0 ] || { fail "with a hang-up ignored the exit status is $rc, not 0"; cat run14.log; }
-[ ! -s run14.log ] || { fail "with a hang-up ignored the program says something:"; cat run14.log; }
+  # A hang-up the caller chose to ignore (nohup) stays ignored: after one the program still
+  # takes keys (two screenshots, the second asked for once the first is there) and ends as
+  # usual.
+  mkdir hangup
+  (cd hangup && trap '' HUP && exec "$SIM" > ../run14.log 2>&1) &
+  pid=$!
+  keys "no window to send keys to (hang-up ignored)" run14.log
+  kill -HUP "$pid"
+  for n in 1 2; do
+    keys "with a hang-up ignored the program took no key after it" run14.log F3
+    poll "$ENDS_WITHIN" "with a hang-up ignored the program made no screenshot after it" run14.log \
+      test -s "hangup/screenshots/img_000$n.png"
+  done
+  keys "with a hang-up ignored Escape could not be sent" run14.log Escape
+  ended "$pid" "with a hang-up ignored" run14.log
+  [ "$rc" -eq 0 ] || { fail "with a hang-up ignored the exit status is $rc, not 0"; cat run14.log; }
+  [ ! -s run14.log ] || { fail "with a hang-up ignored the program says something:"; cat run14.log; }
 
-# A voice announcement (the FLARM alarm) starts the voice player with a broken pipe at its
-# default disposition: the program catches SIGPIPE, so the player gets the default. The
-# stand-in player tells what it got.
-mkdir -p voice/internal/AUDIO
-cp "$VOICE" voice/internal/AUDIO/voice
-(cd voice && exec "$DEFAULT_SIGNALS" "$SIM" > ../run15.log 2>&1) &
-pid=$!
-keys "no window to send keys to (voice)" run15.log 1
-poll "$ENDS_WITHIN" "the FLARM alarm started no voice player" run15.log test -e voice/voice-signals.txt
-keys "Escape could not be sent (voice)" run15.log Escape
-ended "$pid" "after a voice announcement" run15.log
-[ "$rc" -eq 0 ] || { fail "after a voice announcement the exit status is $rc, not 0"; cat run15.log; }
-[ "$(cat voice/voice-signals.txt)" = "SIGPIPE default" ] ||
-  fail "the voice player was started with $(cat voice/voice-signals.txt), not SIGPIPE default"
+  # A voice announcement (the FLARM alarm) starts the voice player with a broken pipe at its
+  # default disposition: the program catches SIGPIPE, so the player gets the default. The
+  # stand-in player tells what it got.
+  mkdir -p voice/internal/AUDIO
+  cp "$VOICE" voice/internal/AUDIO/voice
+  (cd voice && exec "$DEFAULT_SIGNALS" "$SIM" > ../run15.log 2>&1) &
+  pid=$!
+  keys "no window to send keys to (voice)" run15.log 1
+  poll "$ENDS_WITHIN" "the FLARM alarm started no voice player" run15.log test -e voice/voice-signals.txt
+  keys "Escape could not be sent (voice)" run15.log Escape
+  ended "$pid" "after a voice announcement" run15.log
+  [ "$rc" -eq 0 ] || { fail "after a voice announcement the exit status is $rc, not 0"; cat run15.log; }
+  [ "$(cat voice/voice-signals.txt)" = "SIGPIPE default" ] ||
+    fail "the voice player was started with $(cat voice/voice-signals.txt), not SIGPIPE default"
+}
 
+case "$GROUP" in
+  nodisplay | keys | xerrors | lost | settings | signals) "group_$GROUP" ;;
+  *) fail "no group $GROUP" ;;
+esac
 finish

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Runs a command under a virtual X server of its own. The server takes the first free display
-# number from 200 up (its lock file decides, so two runs started at the same moment get two
-# displays) and tells when it accepts clients; the command's exit status is returned. The
-# command finds the server's process id in OWN_DISPLAY_SERVER.
+# number from 200 up: the server's own lock file (/tmp/.X<n>-lock, naming a live process)
+# decides, so two runs started at the same moment, or given the same numbers, get two
+# displays, and a number locked by another server or program is passed over. The server tells
+# when it accepts clients (started with SIGUSR1 ignored, it sends one to the script); the
+# command's exit status is returned. The command finds the server's process id in
+# OWN_DISPLAY_SERVER.
 # OWN_DISPLAYS, when set, lists the display numbers to try instead.
 # The whole search is bounded by the clock (OWN_DISPLAY_WITHIN seconds, 30 by default): a server
 # that is still not ready then has hung, and no further number is tried. Without a server the
 # script says "no virtual X server could be started", why, and the last server's log, and ends
-# with status 125. A server is asked to end, and killed after 5 s.
+# with status 125. A server is asked to end, and killed after 5 s; the lock and socket of a
+# killed server are removed while the lock still names it.
 # Usage: with-own-display.sh <Xvfb program> <screen, e.g. 640x480x24> command...
 set -u
 XVFB="$1"
@@ -16,6 +20,9 @@ shift 2
 WITHIN=${OWN_DISPLAY_WITHIN:-30}
 WORK="$(mktemp -d)"
 server=0
+number=""
+ready=0
+trap 'ready=1' USR1
 
 # The clock in microseconds.
 clock() {
@@ -37,6 +44,9 @@ stop_server() {
   done
   kill -KILL "$server" 2> /dev/null
   wait "$server" 2> /dev/null
+  local owner=""
+  read -r owner 2> /dev/null < "/tmp/.X$number-lock"
+  [ "$owner" != "$server" ] || rm -f "/tmp/.X11-unix/X$number" "/tmp/.X$number-lock"
   server=0
 }
 trap 'stop_server; rm -rf "$WORK"' EXIT
@@ -47,10 +57,11 @@ DEADLINE=$(($(clock) + WITHIN * 1000000))
 # it accepts clients, 1 when it ended (the display is taken), 2 when it is still not ready at
 # the deadline (it is ended then).
 start() {
-  : > "$WORK/ready"
-  "$XVFB" ":$1" -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp -noreset 3> "$WORK/ready" 2> "$WORK/xvfb.log" &
+  ready=0
+  number="$1"
+  (trap '' USR1 && exec "$XVFB" ":$1" -screen 0 "$SCREEN" -nolisten tcp -noreset 2> "$WORK/xvfb.log") &
   server=$!
-  until [ -s "$WORK/ready" ]; do
+  until [ "$ready" -eq 1 ]; do
     if ! kill -0 "$server" 2> /dev/null; then
       wait "$server" 2> /dev/null
       server=0

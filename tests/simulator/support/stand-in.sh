@@ -5,7 +5,7 @@
 # test's waits that it defeats (the files $WINDOW_TEST_MARKS.<kind>), and those alone.
 # Environment: LATE_PROGRAM (the simulator), LATE_STARTS, LATE_AT (the number of the start that
 # misbehaves, from 1), LATE_SLOW (when set, the number of a start that first sleeps LATE_SLOW_BY
-# seconds: a slow but sound start), LATE_GRABBER (a program that grabs the X server and stalls),
+# seconds: a slow but sound start; "all": every start), LATE_GRABBER (a program that grabs the X server and stalls),
 # LATE_MODE, one of
 #   stall     shows no window and never ends (until it is killed)
 #   hang      as stall, but marks nothing: only the test's own bounds or its end end it
@@ -22,7 +22,7 @@ if [ "$(basename "$0")" != stand-in.sh ]; then
   program="$0.program"
   cp "$LATE_PROGRAM" "$program" || exit 127
 fi
-if [ "$n" = "${LATE_SLOW:-}" ]; then
+if [ "$n" = "${LATE_SLOW:-}" ] || [ "${LATE_SLOW:-}" = all ]; then
   sleep "$LATE_SLOW_BY"
 fi
 if [ "$n" -ne "$LATE_AT" ]; then
