@@ -4,9 +4,8 @@
 // not be saved then (or could not be read), 1 when the window system cannot be started; ends
 // with 1 when it fails under the running program (an X error of the run, a lost X connection),
 // and with the status the run came to when the connection is lost as the window closes. A
-// write to an output whose reader has gone fails without ending the program.
-#include <signal.h>
-
+// write to an output whose reader has gone, or past the file size limit, fails without ending
+// the program.
 #include <cstdint>
 
 #include <touchgfx/Texts.hpp>
@@ -16,31 +15,15 @@
 #include <touchgfx/widgets/canvas/CanvasWidgetRenderer.hpp>
 
 #include "gui/src/common/FrontendHeap.h"
+#include "simulator/RefusedWrites.h"
 
 // A broken invariant stops the program in every build of it.
 #ifdef NDEBUG
 #error "the simulator keeps its assertions: build it without NDEBUG"
 #endif
 
-namespace {
-void onBrokenPipe(int) {}
-
-// A write to a pipe whose reader has gone (a log viewer quit) fails instead of ending the
-// program, so that its status still tells what became of the run. Caught, not ignored: the
-// programs it starts get the default; one ignored by the caller stays ignored.
-void surviveBrokenPipe() {
-    struct sigaction action = {};
-    if (sigaction(SIGPIPE, nullptr, &action) == 0 && action.sa_handler == SIG_DFL) {
-        action.sa_handler = onBrokenPipe;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = 0;
-        sigaction(SIGPIPE, &action, nullptr);
-    }
-}
-}  // namespace
-
 int main(int argc, char** argv) {
-    surviveBrokenPipe();
+    simulator::SurviveRefusedWrites();
     touchgfx::NoDMA dma;
     touchgfx::LCD16bpp lcd;
     touchgfx::SDL2TouchController tc;

@@ -7,5 +7,6 @@ fs_sources(device
 fs_test(device_tests
   SOURCES
     tests/simulator/DemoModelTest.cpp
+    tests/simulator/RefusedWritesTest.cpp
   LIBS device
 )

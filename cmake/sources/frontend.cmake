@@ -59,8 +59,9 @@ if(FS_BUILD_TESTS AND FS_XVFB AND X11_FOUND)
   add_library(simulator_xerror_inject SHARED tests/simulator/support/XErrorInjector.cpp)
   target_include_directories(simulator_xerror_inject PRIVATE ${X11_INCLUDE_DIR})
   target_link_libraries(simulator_xerror_inject PRIVATE ${X11_LIBRARIES} ${CMAKE_DL_LIBS})
-  # Starts the program with a hang-up and a broken pipe at their defaults, whatever the caller
-  # ignores; a stand-in voice player tells what a broken pipe does to it.
+  # Starts the program with a hang-up, a broken pipe and a file size limit passed at their
+  # defaults, whatever the caller ignores; a stand-in voice player tells what a broken pipe
+  # does to it.
   add_executable(simulator_default_signals tests/simulator/support/DefaultSignals.c)
   add_executable(simulator_voice_signals tests/simulator/support/VoiceSignals.c)
   # Stand-in for a program that grabs the X server and stalls.
@@ -90,6 +91,13 @@ if(FS_BUILD_TESTS AND FS_XVFB AND X11_FOUND)
                      $<TARGET_FILE:simulator> ${FS_WINDOW_TEST_HELPERS} $<TARGET_FILE:simulator_grab_server>)
     list(APPEND FS_WINDOW_TESTS simulator_window_late_${group})
   endforeach()
+  # The program under a file size limit: a screenshot past it is refused as any refused write.
+  add_test(NAME simulator_window_file_size_limit
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/with-own-display.sh ${FS_XVFB} 640x640x24
+                   bash ${PROJECT_SOURCE_DIR}/tests/simulator/SimulatorFileSizeLimitTest.sh
+                   $<TARGET_FILE:simulator> $<TARGET_FILE:simulator_sendkeys>
+                   $<TARGET_FILE:simulator_default_signals>)
+  list(APPEND FS_WINDOW_TESTS simulator_window_file_size_limit)
   # The system's X and D-Bus libraries loaded by SDL keep blocks until exit: no leak check.
   set_tests_properties(${FS_WINDOW_TESTS} PROPERTIES TIMEOUT 300
                        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" RESOURCE_LOCK fs_virtual_display)

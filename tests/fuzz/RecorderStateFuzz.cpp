@@ -13,6 +13,7 @@
 #include "Common/JulianDay.h"
 #include "Common/MathEx.h"
 #include "tests/fuzz/FuzzVolumes.h"
+#include "tests/support/TestClock.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ private:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t uiSize) {
+    // The take-off's climb filter reads the program's clock: an input replays alike.
+    const testsupport::TestClock clock;
     fuzzsupport::FreshVolumes();
     fuzzsupport::InputCursor cursor(pData, uiSize);
     const bool bFixCrc = (cursor.Byte() & 1) != 0;

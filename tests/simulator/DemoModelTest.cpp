@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,7 +15,6 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Common/Application/AbstractSettings.h"
@@ -31,6 +29,7 @@
 #include "Common/Map/FlatEarth.h"
 #include "Common/MathEx.h"
 #include "support/TempWorkDir.h"
+#include "support/TestClock.h"
 
 namespace {
 
@@ -85,6 +84,17 @@ private:
     int32_t m_iCounter = 0;
     int m_iUpdates = 0;
 };
+
+// Updates the model, a second of the test's clock (testsupport::TestClock) before each
+// update, until bDone holds, at most ten seconds; whether it held.
+template <typename Fn>
+bool UpdateUntil(DeviceModel& m, Fn bDone) {
+    for (int i = 0; i < 10 && !bDone(); ++i) {
+        testsupport::TestClock::Advance(1);
+        m.Update();
+    }
+    return bDone();
+}
 
 void Press(void (DeviceModel::*pfn)(bool), DeviceModel& m, bool b, int iTimes) {
     for (int i = 0; i < iTimes; ++i) {
@@ -1191,14 +1201,10 @@ TEST_F(DeviceModelTest, AKmlExportRunsToItsEndThroughTheModelUpdates) {
 // The settings store reads its files in the updates once its clock (whole
 // seconds of the host) has moved on; this takes a few seconds of real time.
 TEST_F(DeviceModelTest, UpdatesReadTheSettingsFiles) {
+    const testsupport::TestClock clock;
     TestModel m;
     m.Pages().SetTA(1);
-    const auto tEnd = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!fs::exists("internal/SYSTEM/system.set") && std::chrono::steady_clock::now() < tEnd) {
-        m.Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    EXPECT_TRUE(fs::exists("internal/SYSTEM/system.set"));
+    EXPECT_TRUE(UpdateUntil(m, [] { return fs::exists("internal/SYSTEM/system.set"); }));
     // A setting saved now is in the files of the next start.
     m.SetQNH(1001.0f, true);
     EXPECT_TRUE(m.GetSettings()->SaveSettings(false, false));
@@ -1219,24 +1225,18 @@ TEST_F(DeviceModelTest, ThePageCheckKeepsNoPageOfAProfileReadLate) {
     fs::remove(sProfile);
     ASSERT_EQ(::mkfifo(sProfile.c_str(), 0666), 0);
 
+    const testsupport::TestClock clock;
     TestModel m;
-    const auto tEnd = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!m.Settings().IsReadTried() && std::chrono::steady_clock::now() < tEnd) {
-        m.Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_TRUE(m.Settings().IsReadTried());
+    ASSERT_TRUE(UpdateUntil(m, [&] { return m.Settings().IsReadTried(); }));
     ASSERT_FALSE(m.Settings().IsRead());
     EXPECT_EQ(m.GetPageCount(), 7);  // the defaults: FLARM page on
 
     fs::remove(sProfile);
     WriteFile(sProfile, sStored);
-    while (!m.Settings().IsRead() && std::chrono::steady_clock::now() < tEnd) {
-        m.Update();
+    ASSERT_TRUE(UpdateUntil(m, [&] {
         m.GetPageCount();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_TRUE(m.Settings().IsRead());
+        return m.Settings().IsRead();
+    }));
     EXPECT_FALSE(m.Pages().IsFlarm());
     EXPECT_EQ(m.GetPageCount(), 6);
     ASSERT_TRUE(m.Settings().SaveSettings(false, false));

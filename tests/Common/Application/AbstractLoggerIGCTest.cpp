@@ -20,6 +20,7 @@
 #include "Common/JulianDay.h"
 #include "Common/MathEx.h"
 #include "support/TempWorkDir.h"
+#include "support/TestClock.h"
 #include "tests/Common/Application/StorageFaults.h"
 #include "tests/Common/Fat/VolumeFiles.h"
 
@@ -68,6 +69,10 @@ const float c_fGround = 500.0f;
 
 // The GPS, task and pilot texts of a recorder, and the simulated seconds.
 struct Cockpit {
+    // The take-off's climb filter runs by the program's clock and is shared by all recorders:
+    // with the clock standing still it moves at its first use and never again, so the seconds
+    // a test drives give the same files on any host, alone or after other tests.
+    testsupport::TestClock clock;
     GpsNMEA gps;
     data::TaskSimple task;
     uint32_t t = 36000;  // 10:00:00
@@ -1065,17 +1070,6 @@ TEST(AbstractLoggerIGC, ResumeNeverWritesIntoAFlightFileOf4GiBOrMore) {
     }
 }
 
-// The take-off's climb filter runs by the program's clock and is shared by
-// all recorders: with the clock standing still it moves at its first use and
-// never again, so every run of a sweep records the same files.
-class StillClock {
-public:
-    StillClock() { common::SetSecondsSource([]() -> int64_t { return 1000; }); }
-    ~StillClock() { common::SetSecondsSource(nullptr); }
-    StillClock(const StillClock&) = delete;
-    StillClock& operator=(const StillClock&) = delete;
-};
-
 // The day's first flight (5CPQQEW1), then a state that does not know it, as
 // a replaced state file leaves it.
 void FlyAndLoseTheState() {
@@ -1093,7 +1087,6 @@ void FlyAndLoseTheState() {
 // state file leaves it): the earlier flight and everything else stored stay,
 // and a take-off that could not store its state or logbook entry says so.
 TEST(AbstractLoggerIGC, ReadFaultSweepOverTheTakeOff) {
-    StillClock clock;
     testsupport::TempWorkDir dir;
     ASSERT_NO_FATAL_FAILURE(FlyAndLoseTheState());
     const storagetest::Files good = storagetest::Snapshot(dir.Path());
@@ -1138,7 +1131,6 @@ TEST(AbstractLoggerIGC, ReadFaultSweepOverTheTakeOff) {
 // flight stays, and the take-off takes a later number, at once or, where the
 // card refused the new file, at the next fix.
 TEST(AbstractLoggerIGC, ATakeOffBesideAnEarlierFlightOfOtherCaseNeverReplacesIt) {
-    StillClock clock;
     testsupport::TempWorkDir dir;
     ASSERT_NO_FATAL_FAILURE(FlyAndLoseTheState());
     const fs::path earlier = dir.Path() / "internal/FLIGHTS/5CPQQEW1.IGC";
@@ -1205,7 +1197,6 @@ TEST(AbstractLoggerIGC, AFileAtTheFlightsNameAtItsOpenIsKept) {
 // turn, for a recorder that resumes the flight and for one that ends it: a
 // state that cannot be read is never replaced, and nothing stored is lost.
 TEST(AbstractLoggerIGC, ReadFaultSweepOverTheStartAfterAnInterruptedFlight) {
-    StillClock clock;
     testsupport::TempWorkDir dir;
     Cockpit flown;
     FlyUntilPowerLoss(flown, 3);

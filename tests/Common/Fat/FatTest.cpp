@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +13,7 @@
 
 #include "Common/Fat/FaultHook.h"
 #include "Common/Fat/Volume.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempWorkDir.h"
 #include "tests/Common/Fat/VolumeFiles.h"
 
@@ -266,16 +265,10 @@ TEST(FatPath, CopyRefusesASourceOf4GiBOrMore) {
 TEST(FatPath, CopyReportsAWriteFailure) {
     testsupport::TempWorkDir dir;
     WriteHost(dir.Path() / "internal/src.bin", volumetest::Pattern(3000));
-    struct rlimit old;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    void (*pOldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const FRESULT fr = fat::Copy("0:/src.bin", "1:/dst.bin");
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, pOldHandler);
-    EXPECT_EQ(fr, FR_DISK_ERR);
+    {
+        const testsupport::FileSizeLimit limit(1024);
+        EXPECT_EQ(fat::Copy("0:/src.bin", "1:/dst.bin"), FR_DISK_ERR);
+    }
     // A destination that is not a regular file is refused before writing
     // (here a link out of the volume folder, refused as a name).
     if (HostExists("/dev/full")) {
