@@ -54,7 +54,8 @@ fail() {
   failed=1
 }
 
-read -r -a numbers <<< "${OWN_DISPLAYS:-$(seq -s ' ' 200 299)}"
+# The numbers as the display script takes them: separated by blanks or lines.
+read -r -d '' -a numbers <<< "${OWN_DISPLAYS:-$(seq 200 299)}"
 for n in "${numbers[@]}"; do
   if lock_display "$n" "$$"; then
     locked="$n"
