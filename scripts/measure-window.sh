@@ -45,17 +45,21 @@ trap cleanup EXIT
 
 # A black root (-br): the probe takes the first non-black pixels as the first frame. No reset
 # when the last client leaves (-noreset), so no run pays for the server's own restart.
+# Started on the exact number, the server's own lock file decides whether it is free; started
+# with SIGUSR1 ignored, it sends one to this script when it accepts clients.
 display=""
+ready=0
+trap 'ready=1' USR1
 for n in $(seq "${MEASURE_DISPLAY_FROM:-200}" 1 "$((${MEASURE_DISPLAY_FROM:-200} + 99))"); do
-  : > "$WORK/ready"
-  Xvfb ":$n" -displayfd 3 -screen 0 640x640x24 -br -noreset -nolisten tcp 3> "$WORK/ready" 2> "$WORK/xvfb.log" &
+  ready=0
+  (trap '' USR1 && exec Xvfb ":$n" -screen 0 640x640x24 -br -noreset -nolisten tcp 2> "$WORK/xvfb.log") &
   server=$!
   for _ in $(seq 100); do
-    [ -s "$WORK/ready" ] && break
+    [ "$ready" -eq 1 ] && break
     kill -0 "$server" 2> /dev/null || break
     sleep 0.1
   done
-  if [ -s "$WORK/ready" ]; then
+  if [ "$ready" -eq 1 ]; then
     display="$n"
     break
   fi
