@@ -112,8 +112,8 @@ void Glider::MarkUserPolarWhole(const uint8_t* pMine, uint8_t* pSet) {
     Glider mine;
     mine.Decode(pMine);
     const bool bWithEmpty = mine.m_iPolarIndex < 0;
-    const size_t uiEmptyEnd = c_uiUserEmptyAt + sizeof mine.m_fUserEmpty;
-    const auto IsOfPolar = [bWithEmpty, uiEmptyEnd](size_t ui) {
+    constexpr size_t uiEmptyEnd = c_uiUserEmptyAt + sizeof Glider::m_fUserEmpty;
+    const auto IsOfPolar = [bWithEmpty](size_t ui) {
         return bWithEmpty || ui < c_uiUserEmptyAt || ui >= uiEmptyEnd;
     };
     bool bSet = false;
