@@ -614,11 +614,6 @@ TEST_F(DeviceModelTest, AFailedLogbookEntryOrSaveIsTold) {
     }
 }
 
-int64_t g_iSeconds = 0;
-int64_t TestSeconds() {
-    return g_iSeconds;
-}
-
 // A glider record whose user polar cannot fly, read at a start or late, is told as the
 // glider menu tells it, once.
 TEST_F(DeviceModelTest, AUserPolarThatCannotFlyIsToldWhenItsRecordIsRead) {
@@ -633,10 +628,7 @@ TEST_F(DeviceModelTest, AUserPolarThatCannotFlyIsToldWhenItsRecordIsRead) {
     }
     const char* const pcGlider = "internal/SYSTEM/glider.set";
     const std::string sGlider = ReadFile(pcGlider);
-    common::SetSecondsSource(&TestSeconds);
-    struct HostClock {
-        ~HostClock() { common::SetSecondsSource(nullptr); }
-    } hostClockAtTheEnd;
+    const testsupport::TestClock clock;
     for (const bool bLate : {false, true}) {
         SCOPED_TRACE(bLate ? "late" : "at a start");
         if (bLate) {
@@ -645,20 +637,20 @@ TEST_F(DeviceModelTest, AUserPolarThatCannotFlyIsToldWhenItsRecordIsRead) {
         }
         TestModel m;
         FrontEnd fe(m);
-        g_iSeconds += 2;
+        testsupport::TestClock::Advance(2);
         fe.Seconds(1);
         if (bLate) {
             ASSERT_FALSE(m.Settings().IsRead());
             EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNone);
             fs::remove(pcGlider);
             WriteFile(pcGlider, sGlider);
-            g_iSeconds += 2;
+            testsupport::TestClock::Advance(2);
             fe.Seconds(1);
         }
         ASSERT_TRUE(m.Settings().IsRead());
         EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nPolarCannotFly);
         EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNone);
-        g_iSeconds += 2;
+        testsupport::TestClock::Advance(2);
         fe.Seconds(1);
         EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNone);
     }
@@ -1199,7 +1191,7 @@ TEST_F(DeviceModelTest, AKmlExportRunsToItsEndThroughTheModelUpdates) {
 }
 
 // The settings store reads its files in the updates once its clock (whole
-// seconds of the host) has moved on; this takes a few seconds of real time.
+// seconds) has moved on.
 TEST_F(DeviceModelTest, UpdatesReadTheSettingsFiles) {
     const testsupport::TestClock clock;
     TestModel m;
