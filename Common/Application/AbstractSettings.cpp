@@ -549,6 +549,8 @@ bool AbstractSettings::ReadSystemKeeping(bool bIgnoreAdmin) {
     const bool bRead = ReadSystem(bIgnoreAdmin);
     if (m_records.TakeSystemRead(bRead, aMine)) {
         UpdatePolar(false);
+        // The user polar chosen meanwhile, refused as the glider menu refuses it: told so.
+        m_bPolarCannotFly = m_bPolarCannotFly || m_records.TakeUserPolarRefused();
     }
     // The pilot of the profile in memory, or of the one tried, stays active.
     if (m_records.HasUserSlot()) {

@@ -1,5 +1,6 @@
 #include "Common/Application/CommonSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -108,26 +109,49 @@ bool Glider::KeepMassesInOrder(const Glider& rDefaults) {
     return true;
 }
 
-void Glider::MarkUserPolarWhole(const uint8_t* pMine, uint8_t* pSet) {
+bool Glider::MarkUserPolarWhole(const uint8_t* pMine, const uint8_t* pTheirs, uint8_t* pSet,
+                                bool (*pfnFlies)(const Glider&)) {
     Glider mine;
     mine.Decode(pMine);
-    const bool bWithEmpty = mine.m_iPolarIndex < 0;
-    constexpr size_t uiEmptyEnd = c_uiUserEmptyAt + sizeof Glider::m_fUserEmpty;
-    const auto IsOfPolar = [bWithEmpty](size_t ui) {
-        return bWithEmpty || ui < c_uiUserEmptyAt || ui >= uiEmptyEnd;
+    Glider theirs;
+    theirs.Decode(pTheirs);
+    const auto IsSet = [pSet](size_t uiAt, size_t uiEnd) {
+        return std::any_of(pSet + uiAt, pSet + uiEnd, [](uint8_t by) { return by != 0; });
     };
-    bool bSet = false;
-    for (size_t ui = c_uiUserPolarAt; ui < c_uiUserPolarEnd; ++ui) {
-        bSet = bSet || (IsOfPolar(ui) && pSet[ui] != 0);
-    }
-    if (!bSet) {
-        return;
-    }
-    for (size_t ui = c_uiUserPolarAt; ui < c_uiUserPolarEnd; ++ui) {
-        if (IsOfPolar(ui)) {
-            pSet[ui] = 0xFF;
+    const auto Mark = [pSet](size_t uiAt, size_t uiEnd, bool bSet) {
+        std::fill(pSet + uiAt, pSet + uiEnd, static_cast<uint8_t>(bSet ? 0xFF : 0));
+    };
+    constexpr size_t uiIndexEnd = sizeof Glider::m_iPolarIndex;
+    constexpr size_t uiEmptyEnd = c_uiUserEmptyAt + sizeof Glider::m_fUserEmpty;
+    const bool bIndexSet = IsSet(0, uiIndexEnd);
+    const bool bMineUser = mine.m_iPolarIndex < 0;
+    const bool bOthersSet = IsSet(c_uiUserPolarAt, c_uiUserEmptyAt) || IsSet(uiEmptyEnd, c_uiUserPolarEnd);
+    const bool bPolarSet = bOthersSet || (bMineUser && IsSet(c_uiUserEmptyAt, uiEmptyEnd));
+    if ((bIndexSet ? mine : theirs).m_iPolarIndex >= 0) {
+        // A type flown: the user polar beside it is whole; the empty mass with it only where
+        // memory chose the user polar, else it is the type's own.
+        if (bPolarSet) {
+            Mark(c_uiUserPolarAt, c_uiUserEmptyAt, true);
+            Mark(uiEmptyEnd, c_uiUserPolarEnd, true);
+            if (bMineUser) {
+                Mark(c_uiUserEmptyAt, uiEmptyEnd, true);
+            }
         }
+        return false;
     }
+    // The user polar flown: all of it from one side.
+    const bool bMine = bMineUser && bPolarSet;
+    Mark(c_uiUserPolarAt, c_uiUserPolarEnd, bMine);
+    if (bMine || !bIndexSet || theirs.m_iPolarIndex < 0) {
+        return false;
+    }
+    Glider merged = theirs;
+    merged.m_iPolarIndex = mine.m_iPolarIndex;
+    if (pfnFlies(merged)) {
+        return false;
+    }
+    Mark(0, uiIndexEnd, false);
+    return true;
 }
 
 void Glider::SetName(const char* pcName) {

@@ -284,11 +284,16 @@ public:
     // replaced with the others.
     // Masses out of that order take those of rDefaults; true when they did.
     bool KeepMassesInOrder(const Glider& rDefaults);
-    // The user polar is one value: pSet holds a mark bit for each bit of an image that was
-    // set, and a mark on any of its fields marks them all, so that a merge keeps pMine's
-    // polar whole or not at all. The empty mass is one of them while pMine, an image,
-    // chooses the user polar; beside a type it is a value of its own.
-    static void MarkUserPolarWhole(const uint8_t* pMine, uint8_t* pSet);
+    // The user polar is one value at a merge of pMine's marks (pSet: a mark bit for each bit
+    // of an image that was set) into pTheirs, both images. Where the merged record chooses a
+    // type, a mark on any of its fields marks them all; the empty mass is one of them while
+    // pMine chooses the user polar, beside a type it is the type's own value. Where it chooses
+    // the user polar, all of it comes from one side: pMine's when the run set any of it while
+    // pMine chose it, else pTheirs' (what pMine set beside a type is not kept then). A choice of
+    // the user polar set in pMine that would fly pTheirs' polar, which pfnFlies refuses, is not
+    // kept either, and the result is true: the record keeps pTheirs' type.
+    static bool MarkUserPolarWhole(const uint8_t* pMine, const uint8_t* pTheirs, uint8_t* pSet,
+                                   bool (*pfnFlies)(const Glider&));
 
 private:
     // The user polar's place in the image: the coefficients, the empty mass, then the

@@ -107,6 +107,12 @@ bool RecordState::TakeSystemRead(bool bRead, const SystemImages& aMine) {
     return bGlider;
 }
 
+bool RecordState::TakeUserPolarRefused() {
+    const bool b = m_bUserPolarRefused;
+    m_bUserPolarRefused = false;
+    return b;
+}
+
 // --- The pilot profile --------------------------------------------------------
 
 bool RecordState::IsUserStored() const {
@@ -252,7 +258,8 @@ void RecordState::KeepSet(eRecord e, const uint8_t* pMine) {
     Encode(e, vTheirs.data());
     Image vSet = m_aMarks[e].vSet;
     if (e == rGlider) {
-        settings::Glider::MarkUserPolarWhole(pMine, vSet.data());
+        m_bUserPolarRefused = settings::Glider::MarkUserPolarWhole(pMine, vTheirs.data(), vSet.data(),
+                                                                   &AbstractSettings::IsUserPolarUsable);
     }
     bool bTaken = false;
     VisitRecord(*this, e, [&](const auto& r) { bTaken = settings::MergeMarked(r, pMine, vSet.data(), vTheirs.data()); });

@@ -65,6 +65,9 @@ public:
     // in aMine while it could not be read, and is not read again; one not read
     // gets memory back with its marks. true when the glider record was read.
     bool TakeSystemRead(bool bRead, const SystemImages& aMine);
+    // The glider record's read did not keep the user polar chosen while it could not be
+    // read: the polar it would fly with the file's cannot fly. Asking forgets it.
+    bool TakeUserPolarRefused();
 
     // ---- The pilot profile ----------------------------------------------
     bool IsUserRead() const { return m_bUserRead; }
@@ -164,7 +167,7 @@ private:
     bool IsWatched(eRecord e) const;
     void ClearMarks(eRecord e);
     // Takes what the run set in pMine into the record as memory holds it now (the glider's
-    // user polar whole).
+    // user polar whole, see settings::Glider::MarkUserPolarWhole).
     void KeepSet(eRecord e, const uint8_t* pMine);
     // Memory's profile, not read over, is the active pilot's.
     void KeepUser(uint8_t bySlot);
@@ -205,6 +208,8 @@ private:
     uint8_t m_uiKept = 0;
     // Those read in the current read.
     uint8_t m_uiReadNow = 0;
+    // See TakeUserPolarRefused.
+    bool m_bUserPolarRefused = false;
     bool m_bUserRead = false;
     // The slot whose profile memory holds, or waits for while none is read.
     int m_iUserSlot = c_iAnySlot;

@@ -615,7 +615,8 @@ TEST_F(DeviceModelTest, AFailedLogbookEntryOrSaveIsTold) {
 }
 
 // A glider record whose user polar cannot fly, read at a start or late, is told as the
-// glider menu tells it, once.
+// glider menu tells it, once; never when a user polar set while it could not be read is kept
+// whole and flown.
 TEST_F(DeviceModelTest, AUserPolarThatCannotFlyIsToldWhenItsRecordIsRead) {
     {
         set::Settings s;
@@ -629,9 +630,14 @@ TEST_F(DeviceModelTest, AUserPolarThatCannotFlyIsToldWhenItsRecordIsRead) {
     const char* const pcGlider = "internal/SYSTEM/glider.set";
     const std::string sGlider = ReadFile(pcGlider);
     const testsupport::TestClock clock;
-    for (const bool bLate : {false, true}) {
-        SCOPED_TRACE(bLate ? "late" : "at a start");
-        if (bLate) {
+    const struct {
+        const char* pcCase;
+        bool bLate;
+        bool bSet;  // memory's user polar, A stepped, meanwhile
+    } aCases[] = {{"at a start", false, false}, {"late", true, false}, {"late, memory's user polar set", true, true}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        if (c.bLate) {
             fs::remove(pcGlider);
             ASSERT_EQ(0, ::mkfifo(pcGlider, 0666));
         }
@@ -639,16 +645,27 @@ TEST_F(DeviceModelTest, AUserPolarThatCannotFlyIsToldWhenItsRecordIsRead) {
         FrontEnd fe(m);
         testsupport::TestClock::Advance(2);
         fe.Seconds(1);
-        if (bLate) {
+        if (c.bLate) {
             ASSERT_FALSE(m.Settings().IsRead());
             EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNone);
+            if (c.bSet) {
+                m.Settings().Set(m.Settings().GetGlider(), [](settings::Glider& g) {
+                    g.SetPolarIndex(-1);
+                    g.SetUserA(1.81f);
+                });
+                m.Settings().UpdatePolar(false);
+            }
             fs::remove(pcGlider);
             WriteFile(pcGlider, sGlider);
             testsupport::TestClock::Advance(2);
             fe.Seconds(1);
         }
         ASSERT_TRUE(m.Settings().IsRead());
-        EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nPolarCannotFly);
+        if (c.bSet) {
+            EXPECT_NEAR(m.Settings().GetPolar().GetNormalizedA(), 1.81f, 1e-4f);
+        } else {
+            EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nPolarCannotFly);
+        }
         EXPECT_EQ(m.TakeNotice(), model::AbstractModel::nNone);
         testsupport::TestClock::Advance(2);
         fe.Seconds(1);

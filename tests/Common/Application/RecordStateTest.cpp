@@ -244,9 +244,9 @@ settings::Glider OtherUserPolar() {
     return g;
 }
 
-// The user polar is one value at the late read of the glider record: a value set in any of
-// its fields keeps memory's whole polar, the empty mass with it while memory chooses the
-// user polar; nothing of it set takes the file's whole.
+// The user polar is one value at the late read of the glider record, whose file chooses it:
+// a value set in any of its fields while memory chooses it keeps memory's whole polar, the
+// empty mass with it; nothing of it set, or set beside a type, takes the file's whole.
 TEST(RecordState, TheUserPolarIsKeptWholeOrNotAtAll) {
     using G = settings::Glider;
     const settings::Glider file = OtherUserPolar();
@@ -262,8 +262,8 @@ TEST(RecordState, TheUserPolarIsKeptWholeOrNotAtAll) {
          [](G& g) { g.SetPolarIndex(-1); g.SetUserA(1.71f); }, true, true, true},
         {"the user polar chosen, the empty mass set", [](G& g) { g.SetPolarIndex(-1); g.SetUserEmpty(310.0f); },
          true, true, true},
-        {"a type flown, the wing area set", [](G& g) { g.SetUserWing(12.0f); }, false, true, false},
-        {"a type flown, the empty mass set", [](G& g) { g.SetUserEmpty(310.0f); }, false, false, true},
+        {"a type flown, the wing area set", [](G& g) { g.SetUserWing(12.0f); }, false, false, false},
+        {"a type flown, the empty mass set", [](G& g) { g.SetUserEmpty(310.0f); }, false, false, false},
         {"the user polar chosen, no row set", [](G& g) { g.SetPolarIndex(-1); }, true, false, false},
     };
     const struct {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "Common/Application/Settings.h"
@@ -404,8 +405,112 @@ TEST_F(LateRead, ThePolarFliesTheMergedGliderRecord) {
     EXPECT_EQ(s.GetPolar().GetNormalizedA(), expected.GetPolar().GetNormalizedA());
 }
 
+// The glider record a late read leaves is the one the next start reads: where it chooses the
+// user polar, all of that polar comes from one side and flies, and nothing of the file's masses
+// is lost. Memory shows type 0 with the defaults while the file cannot be read; the pilot sets
+// there as the glider menu does. The files: a user polar of 250/300/450 kg chosen, or a type
+// beside that polar with an empty mass the polar flies with (280 kg) or not (420 kg).
+TEST_F(LateRead, TheMergedGliderRecordIsTheOneTheNextStartReads) {
+    using G = settings::Glider;
+    const struct {
+        const char* pcFile;
+        int32_t iIndex;
+        float fEmpty;
+    } aFiles[] = {{"the user polar", -1, 250.0f}, {"a type, 280 kg", 5, 280.0f}, {"a type, 420 kg", 5, 420.0f}};
+    enum Side { mine, file };
+    struct Expect {
+        Side eIndex;
+        Side ePolar;  // coefficients, reference and maximum mass, wing area
+        Side eEmpty;
+        bool bTold;
+    };
+    const Expect c_file = {file, file, file, false};
+    const Expect c_mine = {mine, mine, mine, false};
+    const struct {
+        const char* pcSet;
+        void (*pfnSet)(G&);
+        Expect aExpect[3];  // by file
+    } aCases[] = {
+        {"the empty mass 400 beside the type shown", [](G& g) { g.SetUserEmpty(400.0f); },
+         {c_file, {file, file, mine, false}, {file, file, mine, false}}},
+        {"the type shown chosen again, 400", [](G& g) { g.SetPolarIndex(0); g.SetUserEmpty(400.0f); },
+         {{mine, file, mine, false}, {mine, file, mine, false}, {mine, file, mine, false}}},
+        // Over a type whose empty mass the file's polar cannot fly with, the choice is refused
+        // as the glider menu refuses it.
+        {"the user polar chosen", [](G& g) { g.SetPolarIndex(-1); },
+         {c_file, {mine, file, file, false}, {file, file, file, true}}},
+        {"the user polar chosen, A 2.71", [](G& g) { g.SetPolarIndex(-1); g.SetUserA(2.71f); },
+         {c_mine, c_mine, c_mine}},
+        {"the user polar chosen, the empty mass 350", [](G& g) { g.SetPolarIndex(-1); g.SetUserEmpty(350.0f); },
+         {c_mine, c_mine, c_mine}},
+        {"nothing", [](G&) {}, {c_file, c_file, c_file}},
+    };
+    for (size_t uiFile = 0; uiFile < std::size(aFiles); ++uiFile) {
+        const auto& f = aFiles[uiFile];
+        ChangeStored(c_uiActive, [&f](set::Settings& s) {
+            G& g = s.GetGlider();
+            g.SetPolarIndex(f.iIndex);
+            g.SetUserA(1.60f);
+            g.SetUserB(-1.50f);
+            g.SetUserC(1.40f);
+            g.SetUserEmpty(f.fEmpty);
+            g.SetUserRef(300.0f);
+            g.SetUserMax(450.0f);
+            g.SetUserWing(11.5f);
+        });
+        set::Settings fileRead;
+        ReadStored(fileRead);
+        const G theirs = fileRead.GetGlider();
+        for (const auto& c : aCases) {
+            SCOPED_TRACE(std::string(f.pcFile) + ", " + c.pcSet);
+            const Expect& e = c.aExpect[uiFile];
+            WriteTree("internal", m_stored);
+            MakeFifo(c_sGlider);
+            ServiceSettings s;
+            s.Pass();
+            s.Set(s.GetGlider(), c.pfnSet);
+            s.UpdatePolar(false);
+            const G ours = s.GetGlider();
+            Restore(c_sGlider);
+            s.Pass();
+            ASSERT_TRUE(s.IsRead());
+
+            G expected = theirs;
+            const G& rIndex = e.eIndex == mine ? ours : theirs;
+            const G& rPolar = e.ePolar == mine ? ours : theirs;
+            expected.SetPolarIndex(rIndex.GetPolarIndex());
+            expected.SetUserA(rPolar.GetUserA());
+            expected.SetUserB(rPolar.GetUserB());
+            expected.SetUserC(rPolar.GetUserC());
+            expected.SetUserRef(rPolar.GetUserRef());
+            expected.SetUserMax(rPolar.GetUserMax());
+            expected.SetUserWing(rPolar.GetUserWing());
+            expected.SetUserEmpty((e.eEmpty == mine ? ours : theirs).GetUserEmpty());
+            EXPECT_EQ(Image(s.GetGlider()), Image(expected));
+            EXPECT_EQ(s.TakePolarCannotFly(), e.bTold);
+            // Flown as the record chooses it.
+            set::Settings flown;
+            flown.GetGlider() = expected;
+            flown.UpdatePolar(false);
+            EXPECT_STREQ(s.GetPolar().GetName(), flown.GetPolar().GetName());
+            EXPECT_EQ(s.GetPolar().GetEmptyMass(), flown.GetPolar().GetEmptyMass());
+            EXPECT_EQ(s.GetPolar().GetReferenceMass(), flown.GetPolar().GetReferenceMass());
+            EXPECT_EQ(s.GetPolar().GetNormalizedA(), flown.GetPolar().GetNormalizedA());
+
+            // The next start reads it as it is, untold.
+            ASSERT_TRUE(s.SaveSettings(false, false));
+            set::Settings next;
+            ReadStored(next);
+            EXPECT_EQ(Image(next.GetGlider()), Image(expected));
+            EXPECT_FALSE(next.TakePolarCannotFly());
+        }
+    }
+}
+
 // A glider record whose user polar cannot fly is never flown silently: read at a start or
 // late, the active polar stays as it was, the record as the file holds it, and it is told once.
+// A user polar set while the file could not be read is kept whole at its late read and flown,
+// untold.
 TEST_F(LateRead, AUserPolarThatCannotFlyIsToldWhenItIsRead) {
     ChangeStored(c_uiActive, [](set::Settings& s) {
         settings::Glider& g = s.GetGlider();
@@ -414,26 +519,41 @@ TEST_F(LateRead, AUserPolarThatCannotFlyIsToldWhenItIsRead) {
         g.SetUserB(-1.50f);
         ASSERT_FALSE(set::AbstractSettings::IsUserPolarUsable(g));
     });
-    for (const bool bLate : {false, true}) {
-        SCOPED_TRACE(bLate ? "late" : "at a start");
+    const struct {
+        const char* pcCase;
+        bool bLate;
+        bool bSet;  // memory's user polar, A stepped, meanwhile
+    } aCases[] = {{"at a start", false, false}, {"late", true, false}, {"late, memory's user polar set", true, true}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
         WriteTree("internal", m_stored);
-        if (bLate) {
+        if (c.bLate) {
             MakeFifo(c_sGlider);
         }
         ServiceSettings s;
-        const glider::GliderSimple before = s.GetPolar();
+        glider::GliderSimple before(s.GetPolar());
         s.Pass();
-        if (bLate) {
+        if (c.bLate) {
             EXPECT_FALSE(s.TakePolarCannotFly());
+            if (c.bSet) {
+                s.Set(s.GetGlider(), [](settings::Glider& g) {
+                    g.SetPolarIndex(-1);
+                    g.SetUserA(1.81f);
+                });
+                s.UpdatePolar(false);
+                ASSERT_FALSE(s.TakePolarCannotFly());
+                before.Copy(s.GetPolar());
+            }
             Restore(c_sGlider);
             s.Pass();
         }
         ASSERT_TRUE(s.IsRead());
-        EXPECT_EQ(s.GetGlider().GetUserA(), 2.71f);
-        EXPECT_EQ(s.GetGlider().GetUserB(), -1.50f);
+        EXPECT_EQ(s.GetGlider().GetUserA(), c.bSet ? 1.81f : 2.71f);
+        EXPECT_EQ(s.GetGlider().GetUserB(), c.bSet ? -2.43f : -1.50f);
         EXPECT_STREQ(s.GetPolar().GetName(), before.GetName());
+        EXPECT_EQ(s.GetPolar().GetNormalizedA(), before.GetNormalizedA());
         EXPECT_EQ(s.GetPolar().GetNormalizedB(), before.GetNormalizedB());
-        EXPECT_TRUE(s.TakePolarCannotFly());
+        EXPECT_EQ(s.TakePolarCannotFly(), !c.bSet);
         EXPECT_FALSE(s.TakePolarCannotFly());
     }
 }

@@ -115,6 +115,35 @@ TEST_F(DialogPolarTest, AnEmptyMassEditedAfterTheChoiceApplies) {
     EXPECT_FLOAT_EQ(350.0f, Store().GetPolar().GetEmptyMass());
 }
 
+// A visit that keeps the glider and steps only its empty mass: the new empty mass is flown
+// and stored, the glider with it.
+TEST_F(DialogPolarTest, TheEmptyMassSteppedBesideTheGliderKeptIsStored) {
+    const struct {
+        const char* pcGlider;
+        int32_t iIndex;
+        float fEmpty;
+    } aCases[] = {{"a type", 2, 444.0f}, {"the user polar", -1, 300.0f}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcGlider);
+        SetUserPolar(1.71f, -2.43f, 1.46f, 380.0f, 450.0f, 11.0f);
+        Glider().SetPolarIndex(c.iIndex);
+        Glider().SetUserEmpty(c.fEmpty);
+        WriteAndReload();
+        DialogPolar& rPolar = OpenPolar();
+        GoTo(DialogPolar::itEmpty);
+        Keys("C5SC");
+        EXPECT_EQ(c.fEmpty + 5.0f, static_cast<float>(Int(rPolar, DialogPolar::itEmpty).GetValue()));
+        LeaveAll();
+        EXPECT_EQ(0u, Told());
+        EXPECT_EQ(c.iIndex, Glider().GetPolarIndex());
+        EXPECT_EQ(c.fEmpty + 5.0f, Glider().GetUserEmpty());
+        EXPECT_EQ(c.fEmpty + 5.0f, Store().GetPolar().GetEmptyMass());
+        setuptest::StoredSettings stored;
+        EXPECT_EQ(c.iIndex, stored->GetGlider().GetPolarIndex());
+        EXPECT_EQ(c.fEmpty + 5.0f, stored->GetGlider().GetUserEmpty());
+    }
+}
+
 TEST_F(DialogPolarTest, BrowsingTheListWithoutAChoiceChangesNothing) {
     Glider().SetPolarIndex(2);
     Glider().SetUserEmpty(444.0f);
