@@ -1086,8 +1086,6 @@ Settings::UserListBuild Settings::BuildUserList() {
         if (eRead == rrFailed) {
             return ubFailed;
         }
-        MorlaUserName entry;
-        bool bFree = false;
         if (eRead == rrNone || eRead == rrSize) {
             uint8_t abyBackup[User::c_uiSize];
             const RecordRead eBackup = RestoreFromBackup(acPath, acBackup, eRead, abyImage, abyBackup, User::c_uiSize);
@@ -1108,21 +1106,18 @@ Settings::UserListBuild Settings::BuildUserList() {
                     return ubFailed;
                 }
                 bMade = true;
-                bFree = true;
-                entry.SetName("");
-                entry.SetSurname(c_pcEmpty);
             } else {
                 std::memcpy(abyImage, abyBackup, sizeof abyImage);
             }
         }
-        if (!bFree) {
-            User user;
-            user.Decode(abyImage);
-            SetListEntry(entry, user.GetPilot());
-            bFree = user.IsCurrentUserEmpty();
-        }
+        // A slot just given the defaults is listed as any free slot, so that a list
+        // rebuilt after a crash on the way is the same.
+        User user;
+        user.Decode(abyImage);
+        MorlaUserName entry;
+        SetListEntry(entry, user.GetPilot());
         AppendListEntry(vList, entry);
-        if (bFree && int(ui) > iLastPilot) {
+        if (user.IsCurrentUserEmpty() && int(ui) > iLastPilot) {
             break;
         }
     }
