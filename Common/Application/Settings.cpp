@@ -982,10 +982,6 @@ void AppendListEntry(std::vector<uint8_t>& vList, const MorlaUserName& entry) {
     vList.insert(vList.end(), abyEntry, abyEntry + sizeof abyEntry);
 }
 
-}  // namespace
-
-namespace {
-
 // The slot of a profile's file name ("<slot>.user" or "<slot>.userb", as a
 // slot's path is formed); false for any other name.
 bool SlotOfName(const std::string& sName, unsigned& uiSlot) {

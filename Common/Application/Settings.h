@@ -118,7 +118,7 @@ private:
     };
     // What a rebuild of the user list came to.
     enum UserListBuild {
-        ubStored,    // every slot up to the first free one listed
+        ubStored,    // every slot up to the first free one after the last pilot listed
         ubSlotMade,  // stored, a missing slot given the defaults on the way
         ubFailed     // a profile that is there could not be read, or a write failed
     };

@@ -351,6 +351,25 @@ TEST_F(UserProfiles, TheListReachesTheLastPilotAndNoFurther) {
     EXPECT_FALSE(Exists(UserFile(9)));
 }
 
+// A deletion of pilots around a free slot between them: the later slots move down, the
+// free one with them, and the list still reaches the last pilot.
+TEST_F(UserProfiles, ADeletionMovesAFreeSlotBetweenPilotsDown) {
+    StoreFourPilots();
+    DamageSlot(1, "gone");
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ASSERT_TRUE(s.ReadUser(3, false, nullptr, true));
+    ASSERT_EQ(s.GetUsersCount(), 5);
+    EXPECT_TRUE(s.DeleteUser(0));
+    EXPECT_EQ(ListedPilots(s), std::vector<std::string>({"|EMPTY", "Eva|Fink", "Gus|Hahn", "|EMPTY"}));
+    EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), 2);
+    EXPECT_TRUE(s.DeleteUser(0));
+    EXPECT_EQ(ListedPilots(s), std::vector<std::string>({"Eva|Fink", "Gus|Hahn", "|EMPTY"}));
+    EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), 1);
+    EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Gus");
+    EXPECT_FALSE(Exists(UserFile(3)));
+}
+
 // A full list: a profile in every slot, listed.
 void StoreFullList() {
     for (unsigned ui = 0; ui < 200; ++ui) {
