@@ -395,6 +395,14 @@ bool Settings::KeepDamaged(const char* pcFile, RecordRead eRead, const uint8_t* 
     return false;
 }
 
+bool Settings::HasBackupOf(const char* pcFile, const uint8_t* pImage, uint16_t uiSize) {
+    char acBackup[c_uiPath];
+    uint8_t abyBackup[c_uiMaxImage];
+    // The trailer aside: a trailer 0 is as sound as the checksum.
+    return BackupName(acBackup, pcFile) && ReadRecordFile(acBackup, abyBackup, uiSize) == rrSound &&
+           std::memcmp(abyBackup, pImage, uiSize - 4u) == 0;
+}
+
 Settings::RecordRead Settings::RestoreFromBackup(const char* pcFile, const char* pcBackup, RecordRead ePrimary,
                                                  const uint8_t* pPrimary, uint8_t* pBackup, uint16_t uiSize) {
     const RecordRead eBackup = ReadRecordFile(pcBackup, pBackup, uiSize);
@@ -826,6 +834,10 @@ bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, b
     if (!ReadAndCheckFile(acPath, abyImage, User::c_uiSize, itUser)) {
         return false;
     }
+    // Stored only as a save counts it: the backup holds the same image (a save
+    // that wrote the profile and failed at its backup is not stored). Memory's
+    // image in club mode is not the slot's.
+    const bool bStored = !bClub && HasBackupOf(acPath, abyImage, User::c_uiSize);
     User profile;
     profile.Decode(abyImage);
     if (bClub) {
@@ -842,7 +854,7 @@ bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, b
     const bool bList = BuildUserList() != ubFailed;
     m_user = profile;
     RepairUser();
-    m_records.NoteUserRead(byUser, true);
+    m_records.NoteUserRead(byUser, bStored);
     return bList;
 }
 
@@ -970,11 +982,94 @@ void AppendListEntry(std::vector<uint8_t>& vList, const MorlaUserName& entry) {
     vList.insert(vList.end(), abyEntry, abyEntry + sizeof abyEntry);
 }
 
+// The slot of a profile's file name ("<slot>.user" or "<slot>.userb", as a
+// slot's path is formed); false for any other name.
+bool SlotOfName(const std::string& sName, unsigned& uiSlot) {
+    const size_t uiDot = sName.find('.');
+    if (uiDot == 0 || uiDot == std::string::npos || uiDot > 3 || (sName[0] == '0' && uiDot > 1)) {
+        return false;
+    }
+    const std::string sExt = sName.substr(uiDot);
+    if (!fat::host::SameName(sExt.c_str(), ".user") && !fat::host::SameName(sExt.c_str(), ".userb")) {
+        return false;
+    }
+    uiSlot = 0;
+    for (size_t ui = 0; ui < uiDot; ++ui) {
+        if (sName[ui] < '0' || sName[ui] > '9') {
+            return false;
+        }
+        uiSlot = uiSlot * 10 + unsigned(sName[ui] - '0');
+    }
+    return uiSlot < Settings::c_uiMaxUsers;
+}
+
 }  // namespace
 
+Settings::SlotHolds Settings::LookAtSlot(unsigned uiSlot) {
+    char acPath[c_uiPath];
+    char acBackup[c_uiPath];
+    uint8_t abyImage[User::c_uiSize];
+    if (!SlotPaths(uiSlot, acPath, acBackup)) {
+        return shFailed;
+    }
+    // As the list reads a slot: a damaged profile still names its pilot.
+    RecordRead eRead = ReadRecordFile(acPath, abyImage, User::c_uiSize);
+    if (eRead == rrNone || eRead == rrSize) {
+        eRead = ReadRecordFile(acBackup, abyImage, User::c_uiSize);
+        if (eRead != rrSound && eRead != rrFailed) {
+            return shNothing;
+        }
+    }
+    if (eRead == rrFailed) {
+        return shFailed;
+    }
+    User user;
+    user.Decode(abyImage);
+    return user.IsCurrentUserEmpty() ? shFree : shPilot;
+}
+
+bool Settings::FindLastPilot(int& iLast) {
+    iLast = -1;
+    std::vector<std::string> vNames;
+    if (!fat::ListFiles(c_pcUserFolder, false, vNames)) {
+        return false;
+    }
+    std::vector<bool> vNamed(c_uiMaxUsers, false);
+    for (const std::string& sName : vNames) {
+        unsigned uiSlot = 0;
+        if (SlotOfName(sName, uiSlot)) {
+            vNamed[uiSlot] = true;
+        }
+    }
+    // From the last slot down: only the slots above the last pilot are read.
+    for (int i = int(c_uiMaxUsers) - 1; i >= 0; --i) {
+        if (!vNamed[size_t(i)]) {
+            continue;
+        }
+        switch (LookAtSlot(unsigned(i))) {
+            case shFailed:
+                return false;
+            case shPilot:
+                iLast = i;
+                return true;
+            case shFree:
+            case shNothing:
+                break;
+        }
+    }
+    return true;
+}
+
 Settings::UserListBuild Settings::BuildUserList() {
+    // The list reaches the last pilot: a free or missing slot before him ends
+    // nothing, the first one after him ends the list.
+    int iLastPilot = -1;
+    if (!FindLastPilot(iLastPilot)) {
+        return ubFailed;
+    }
     // Built in memory and stored whole: a failed write keeps the previous list.
     std::vector<uint8_t> vList;
+    bool bMade = false;
     uint8_t abyImage[User::c_uiSize];
     for (unsigned ui = 0; ui < c_uiMaxUsers; ++ui) {
         char acPath[c_uiPath];
@@ -987,7 +1082,6 @@ Settings::UserListBuild Settings::BuildUserList() {
         if (eRead == rrFailed) {
             return ubFailed;
         }
-        MorlaUserName entry;
         if (eRead == rrNone || eRead == rrSize) {
             uint8_t abyBackup[User::c_uiSize];
             const RecordRead eBackup = RestoreFromBackup(acPath, acBackup, eRead, abyImage, abyBackup, User::c_uiSize);
@@ -995,39 +1089,38 @@ Settings::UserListBuild Settings::BuildUserList() {
                 return ubFailed;
             }
             if (eBackup != rrSound) {
-                // A free slot ends the list: what stands there is kept, then the slot gets the defaults.
-                entry.SetName("");
-                entry.SetSurname(c_pcEmpty);
-                AppendListEntry(vList, entry);
-                User def;
-                def.Initialize();
-                def.Encode(abyImage);
-                if (!KeepDamaged(acPath, eRead, nullptr, User::c_uiSize)) {
-                    return ubFailed;
-                }
-                if (!KeepDamaged(acBackup, eBackup, abyBackup, User::c_uiSize)) {
+                // A listed slot with no profile: what stands there is kept, then the slot gets the defaults.
+                if (!KeepDamaged(acPath, eRead, nullptr, User::c_uiSize) ||
+                    !KeepDamaged(acBackup, eBackup, abyBackup, User::c_uiSize)) {
                     return ubFailed;
                 }
                 m_records.NoteUserReplaced(uint8_t(ui));
+                User def;
+                def.Initialize();
+                def.Encode(abyImage);
                 if (!WriteDataToFile(acPath, abyImage, User::c_uiSize, true)) {
                     return ubFailed;
                 }
-                if (!core::WriteWholeFile(c_pcUserList, vList.data(), uint32_t(vList.size()))) {
-                    return ubFailed;
-                }
-                return ubSlotMade;
+                bMade = true;
+            } else {
+                std::memcpy(abyImage, abyBackup, sizeof abyImage);
             }
-            std::memcpy(abyImage, abyBackup, sizeof abyImage);
         }
+        // A slot just given the defaults is listed as any free slot, so that a list
+        // rebuilt after a crash on the way is the same.
         User user;
         user.Decode(abyImage);
+        MorlaUserName entry;
         SetListEntry(entry, user.GetPilot());
         AppendListEntry(vList, entry);
-        if (user.IsCurrentUserEmpty()) {
+        if (user.IsCurrentUserEmpty() && int(ui) > iLastPilot) {
             break;
         }
     }
-    return core::WriteWholeFile(c_pcUserList, vList.data(), uint32_t(vList.size())) ? ubStored : ubFailed;
+    if (!core::WriteWholeFile(c_pcUserList, vList.data(), uint32_t(vList.size()))) {
+        return ubFailed;
+    }
+    return bMade ? ubSlotMade : ubStored;
 }
 
 uint8_t Settings::GetUsersCount() {

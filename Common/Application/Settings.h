@@ -118,7 +118,7 @@ private:
     };
     // What a rebuild of the user list came to.
     enum UserListBuild {
-        ubStored,    // every slot up to the first free one listed
+        ubStored,    // every slot up to the first free one after the last pilot listed
         ubSlotMade,  // stored, a missing slot given the defaults on the way
         ubFailed     // a profile that is there could not be read, or a write failed
     };
@@ -130,6 +130,9 @@ private:
     // not be read or a write failed; else what the backup is.
     RecordRead RestoreFromBackup(const char* pcFile, const char* pcBackup, RecordRead ePrimary,
                                  const uint8_t* pPrimary, uint8_t* pBackup, uint16_t uiSize);
+    // The backup of pcFile is sound and holds pImage (its trailer aside); a
+    // backup that cannot be read does not.
+    bool HasBackupOf(const char* pcFile, const uint8_t* pImage, uint16_t uiSize);
     // Keeps what eRead found in pcFile in CORRUPTED: the image read (damaged)
     // or the start of the file (another size); true when nothing is to be kept.
     bool KeepDamaged(const char* pcFile, RecordRead eRead, const uint8_t* pImage, uint16_t uiSize);
@@ -137,7 +140,20 @@ private:
     // (unless the defaults were set and could not be written).
     bool ReadRecord(const char* pcFile, InitType iT);
     void RepairRecord(InitType iT);
+    // Lists the slots from 0 up to the first free or missing one after the last
+    // pilot; a missing slot it lists gets the defaults (ubSlotMade).
     UserListBuild BuildUserList();
+    // What a look at a slot's profile (its file, else its backup) finds; it writes nothing.
+    enum SlotHolds {
+        shNothing,  // no usable profile
+        shFree,     // a free profile
+        shPilot,    // a pilot's profile, damaged or not
+        shFailed    // a name there that cannot be read
+    };
+    SlotHolds LookAtSlot(unsigned uiSlot);
+    // The last slot holding a pilot (-1: none); false when the profiles'
+    // folder cannot be listed or a profile there cannot be read.
+    bool FindLastPilot(int& iLast);
     // What an export may do at a name on the card.
     enum ExportName {
         enFree,   // nothing stands there, or the export of the same pilot

@@ -136,6 +136,23 @@ TEST_F(ReadFaultSweep, UserListAtStart) {
     });
 }
 
+// Both files of a slot before a pilot gone: the start lists him after the slot made free.
+TEST_F(ReadFaultSweep, UserListAtStartWithAMissingSlot) {
+    StoreThreePilots();
+    for (const char* pcFile : {"internal/USERS/1.user", "internal/USERS/1.userb"}) {
+        ASSERT_TRUE(std::filesystem::remove(m_dir.Path() / pcFile));
+    }
+    Keep();
+    Sweep([] {
+        set::Settings s;
+        if (!s.ReadSystem(true) || !s.ReadUser(0, false, nullptr, true) || s.GetUsersCount() != 4) {
+            return false;
+        }
+        const set::MorlaUserName* pEntry = s.GetMorlaUser(2);
+        return pEntry != nullptr && std::strcmp(pEntry->GetName(), "Clara") == 0;
+    });
+}
+
 TEST_F(ReadFaultSweep, GliderListAdd) {
     StoreThreePilots();
     Keep();

@@ -114,6 +114,26 @@ protected:
         ASSERT_TRUE(s.IsRead());
     }
 
+    // Ballast 65 set and saved half-way: the active profile is written, its backup not
+    // (a folder at the backup's temporary name).
+    static void SaveHalfWay(set::Settings& s) {
+        const std::string sBackup = UserFile(c_uiActive) + "b";
+        s.SetBallast(65.0f);
+        std::filesystem::create_directory(sBackup + ".tmp");
+        EXPECT_FALSE(s.SaveSettings(true, false));
+        std::filesystem::remove(sBackup + ".tmp");
+    }
+
+    // Memory's 65 kept by a load of the active profile and stored by the next save.
+    static void ExpectLoadKeeps65(set::Settings& s) {
+        s.LoadUser(c_uiActive);
+        EXPECT_EQ(s.GetBallast(), 65.0f);
+        ASSERT_TRUE(s.SaveSettings(true, false));
+        set::Settings stored;
+        ReadStored(stored);
+        EXPECT_EQ(stored.GetBallast(), 65.0f);
+    }
+
     // The stored file in place of what made it unreadable.
     void Restore(const std::string& sFile) {
         std::filesystem::remove(sFile);
@@ -850,17 +870,50 @@ TEST_F(LateRead, AProfileSavedWithoutItsBackupIsNotReadOver) {
     ServiceSettings s;
     s.Pass();
     ASSERT_TRUE(s.IsRead());
-    s.SetBallast(65.0f);
-    std::filesystem::create_directory(sProfile + "b.tmp");
-    EXPECT_FALSE(s.SaveSettings(true, false));
-    std::filesystem::remove(sProfile + "b.tmp");
+    SaveHalfWay(s);
     std::filesystem::remove(sProfile);
-    s.LoadUser(c_uiActive);
-    EXPECT_EQ(s.GetBallast(), 65.0f);
-    ASSERT_TRUE(s.SaveSettings(true, false));
-    set::Settings stored;
-    ReadStored(stored);
-    EXPECT_EQ(stored.GetBallast(), 65.0f);
+    ExpectLoadKeeps65(s);
+}
+
+// The profile written and its backup not (a save that failed half-way), then a restart:
+// the start's read counts the profile stored only while its backup holds the same image,
+// and a backup it cannot read or finds missing does not. The profile then lost and a
+// save failing once, a load reads nothing over memory, and the next save stores it.
+TEST_F(LateRead, AProfileReadBesideAnOlderBackupIsNotReadOver) {
+    const std::string sProfile = UserFile(c_uiActive);
+    const std::string sBackup = sProfile + "b";
+    const struct {
+        const char* pcCase;
+        void (*pfnAtStart)(const std::string& sBackup);  // the backup as the start finds it
+    } aCases[] = {
+        {"an older backup", [](const std::string&) {}},
+        {"a backup that cannot be read", [](const std::string& sPath) { MakeFifo(sPath); }},
+        {"no backup", [](const std::string& sPath) { std::filesystem::remove(sPath); }},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pcCase);
+        WriteTree("internal", m_stored);
+        {
+            ServiceSettings s;
+            s.Pass();
+            ASSERT_TRUE(s.IsRead());
+            SaveHalfWay(s);
+        }
+        const Bytes vOlder = ReadBytes(sBackup);
+        c.pfnAtStart(sBackup);
+
+        ServiceSettings s;
+        s.Pass();
+        ASSERT_TRUE(s.IsRead());
+        ASSERT_EQ(s.GetBallast(), 65.0f);
+        std::filesystem::remove(sBackup);
+        WriteBytes(sBackup, vOlder);
+        std::filesystem::remove(sProfile);
+        std::filesystem::create_directory(sProfile + ".tmp");
+        EXPECT_FALSE(s.SaveSettings(true, false));
+        std::filesystem::remove(sProfile + ".tmp");
+        ExpectLoadKeeps65(s);
+    }
 }
 
 // Memory's profile stored, then its files gone: the list's rebuild gives the slot the

@@ -80,7 +80,6 @@ TEST_F(UserProfiles, TheListEndsWithTheFirstFreeSlot) {
     MakeProfile(0, "Anna", "Berg");
     MakeProfile(1, "Carl", "Dorn");
     MakeProfile(2, "Eva", "Fink");
-    MakeProfile(5, "Not", "Listed");
     set::Settings s;
     EXPECT_EQ(ListEntry(s, 0), "xxx|yyy");  // no list yet
     EXPECT_FALSE(s.RefreshUserList());      // slot 3 was missing
@@ -89,6 +88,7 @@ TEST_F(UserProfiles, TheListEndsWithTheFirstFreeSlot) {
     EXPECT_EQ(ListEntry(s, 3), "|EMPTY");
     EXPECT_EQ(ListEntry(s, 9), "|EMPTY");  // beyond the list
     EXPECT_TRUE(set::Settings::IsImageValid(ReadBytes(UserFile(3)).data(), set::User::c_uiSize));
+    EXPECT_FALSE(Exists(UserFile(4)));
     // Now slot 3 is a free profile, which ends the list.
     EXPECT_TRUE(s.RefreshUserList());
     EXPECT_EQ(s.GetUsersCount(), 4);
@@ -100,17 +100,20 @@ TEST_F(UserProfiles, AMissingSlotIsRestoredFromItsBackupAndAnUnusableOneIsKept) 
     std::filesystem::remove(UserFile(1));
     MakeProfile(2, "Eva", "Fink");
     WriteBytes(UserFile(3), Bytes(50, 7));  // wrong size, no backup
-    MakeProfile(4, "Not", "Listed");
+    MakeProfile(4, "Gus", "Hahn");
 
     set::Settings s;
     EXPECT_FALSE(s.RefreshUserList());
-    EXPECT_EQ(s.GetUsersCount(), 4);
+    EXPECT_EQ(s.GetUsersCount(), 6);
     EXPECT_EQ(ListEntry(s, 1), "Carl|Dorn");
     EXPECT_EQ(ReadBytes(UserFile(1)), ProfileImage("Carl", "Dorn"));
     std::vector<std::string> kept = ListDir("internal/CORRUPTED");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(ReadBytes("internal/CORRUPTED/" + kept[0]), Bytes(50, 7));
     EXPECT_EQ(ReadBytes(UserFile(3)).size(), set::User::c_uiSize);
+    EXPECT_EQ(ListEntry(s, 3), "|EMPTY");
+    EXPECT_EQ(ListEntry(s, 4), "Gus|Hahn");
+    EXPECT_EQ(ListEntry(s, 5), "|EMPTY");
 }
 
 TEST_F(UserProfiles, ReadUserChecksTheSlotAndRepairsTheProfile) {
@@ -194,13 +197,15 @@ TEST_F(UserProfiles, AnotherProfileThatCannotBeReadLeavesTheListAndTheActiveProf
         bool bBackup;   // slot 2 has its backup
         bool bPrimary;  // slot 2 has its file
         bool bOpen;     // the open fails, else the read
-        uint32_t uiAt;  // which of ReadUser(0): the profile itself, then slots 0, 1, 2 for the list
+        // Which of ReadUser(0): the profile and its backup, then for the list the
+        // slots 4 and 3 (the last pilot, looked for from the end), then 0, 1, 2.
+        uint32_t uiAt;
     } aCases[] = {
-        {"alone, open", false, true, true, 4},
-        {"alone, read", false, true, false, 4},
-        {"beside its backup, open", true, true, true, 4},
-        {"missing, its backup's open", true, false, true, 5},
-        {"missing, its backup's read", true, false, false, 4},
+        {"alone, open", false, true, true, 7},
+        {"alone, read", false, true, false, 7},
+        {"beside its backup, open", true, true, true, 7},
+        {"missing, its backup's open", true, false, true, 8},
+        {"missing, its backup's read", true, false, false, 7},
     };
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.pcCase);
@@ -230,6 +235,139 @@ TEST_F(UserProfiles, AnotherProfileThatCannotBeReadLeavesTheListAndTheActiveProf
         EXPECT_EQ(ListEntry(s, 3), "Gus|Hahn");
         EXPECT_EQ(ReadBytes(UserFile(2)), ProfileImage("Eva", "Fink"));
     }
+}
+
+// Both files of slot uiSlot as the program may find them after it was off.
+void DamageSlot(unsigned uiSlot, const std::string& sHow) {
+    for (const std::string& sFile : {UserFile(uiSlot), UserFile(uiSlot) + "b"}) {
+        if (sHow == "gone") {
+            std::filesystem::remove(sFile);
+        } else if (sHow == "another size") {
+            WriteBytes(sFile, Bytes(50, 7));
+        } else if (sHow == "damaged") {
+            Bytes b = ReadBytes(sFile);
+            b[200] ^= 0x5A;  // neither the names nor the trailer
+            WriteBytes(sFile, b);
+        } else {
+            WriteBytes(sFile, ProfileImage("EMPTY", "EMPTY"));  // a free profile
+        }
+    }
+}
+
+std::vector<std::string> ListedPilots(set::Settings& s) {
+    std::vector<std::string> v;
+    for (uint8_t ui = 0; ui < s.GetUsersCount(); ++ui) {
+        v.push_back(ListEntry(s, ui));
+    }
+    return v;
+}
+
+// Four pilots, the third active; both files of the second's slot gone, of another size,
+// damaged, or a free profile while the program is off. A start lists every pilot, the
+// second's slot as the free slot it is (damaged, it still names him until it is read);
+// the third and the fourth can be chosen, a new pilot takes the free slot, and the next
+// start lists them all. Nothing is made beyond the list.
+TEST_F(UserProfiles, AFreeOrMissingSlotBeforeAPilotEndsNothing) {
+    StoreFourPilots();
+    const Tree stored = ReadTree("internal");
+    const std::vector<std::string> vFree = {"Anna|Berg", "|EMPTY", "Eva|Fink", "Gus|Hahn", "|EMPTY"};
+    for (const char* pcHow : {"gone", "another size", "damaged", "free"}) {
+        SCOPED_TRACE(pcHow);
+        WriteTree("internal", stored);
+        DamageSlot(1, pcHow);
+        const bool bDamaged = std::string(pcHow) == "damaged";
+        {
+            set::Settings s;
+            ASSERT_TRUE(s.ReadSystem(true));
+            EXPECT_TRUE(s.ReadUser(2, false, nullptr, true));
+            std::vector<std::string> vListed = vFree;
+            if (bDamaged) {
+                vListed[1] = "Carl|Dorn";
+            }
+            EXPECT_EQ(ListedPilots(s), vListed);
+            for (unsigned ui : {2u, 3u}) {
+                EXPECT_TRUE(ReadTree("internal").at(UserFile(ui)) == stored.at(UserFile(ui)));
+            }
+            EXPECT_EQ(FindSuffix("internal/USERS", ".user").size(), 5u);
+            EXPECT_EQ(FindSuffix("internal/USERS", ".userb").size(), 5u);
+
+            // The start dialog's choices.
+            ASSERT_TRUE(s.LoadUser(3));
+            EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Gus");
+            ASSERT_TRUE(s.LoadUser(1));
+            EXPECT_TRUE(s.IsCurrentUserEmpty());
+            EXPECT_EQ(ListedPilots(s), vFree);
+            ASSERT_TRUE(s.LoadUser(2));
+            EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Eva");
+
+            // A new pilot in the free slot.
+            ASSERT_TRUE(s.LoadUser(1));
+            s.GetUser().GetPilot().SetName("Nina");
+            s.GetUser().GetPilot().SetSurname("Roth");
+            ASSERT_TRUE(s.SaveSettings(true, false));
+        }
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), 1);
+        EXPECT_TRUE(s.ReadUser(1, false, nullptr, true));
+        EXPECT_EQ(ListedPilots(s),
+                  std::vector<std::string>({"Anna|Berg", "Nina|Roth", "Eva|Fink", "Gus|Hahn", "|EMPTY"}));
+        EXPECT_EQ(FindSuffix("internal/USERS", ".user").size(), 5u);
+    }
+}
+
+// Missing slots before the last pilot are listed and made free, the first after him ends
+// the list, and nothing beyond it is made; a profile beyond the list that cannot be read
+// fails the rebuild, which then leaves the list as it was.
+TEST_F(UserProfiles, TheListReachesTheLastPilotAndNoFurther) {
+    MakeProfile(0, "Anna", "Berg");
+    MakeProfile(3, "Gus", "Hahn");
+    MakeProfile(6, "EMPTY", "EMPTY");
+    set::Settings s;
+    EXPECT_FALSE(s.RefreshUserList());
+    EXPECT_EQ(ListedPilots(s), std::vector<std::string>({"Anna|Berg", "|EMPTY", "|EMPTY", "Gus|Hahn", "|EMPTY"}));
+    for (unsigned ui : {1u, 2u, 4u}) {
+        EXPECT_EQ(ReadBytes(UserFile(ui)), ProfileImage("EMPTY", "EMPTY")) << ui;
+    }
+    EXPECT_FALSE(Exists(UserFile(5)));
+    EXPECT_TRUE(s.RefreshUserList());  // nothing left to make
+    const Bytes list = ReadBytes(c_sUserList);
+
+    for (const char* pcBeyond : {"150.user", "150.userb", "6.USER"}) {
+        SCOPED_TRACE(pcBeyond);
+        const std::string sPath = std::string("internal/USERS/") + pcBeyond;
+        std::filesystem::remove(UserFile(6));
+        ASSERT_EQ(::mkfifo(sPath.c_str(), 0666), 0);
+        EXPECT_FALSE(s.RefreshUserList());
+        EXPECT_EQ(ReadBytes(c_sUserList), list);
+        std::filesystem::remove(sPath);
+    }
+    // A pilot's profile, beyond the list as it was, under a name of other case.
+    WriteBytes("internal/USERS/7.USER", ProfileImage("Ida", "Jung"));
+    EXPECT_FALSE(s.RefreshUserList());
+    EXPECT_EQ(s.GetUsersCount(), 9);
+    EXPECT_EQ(ListEntry(s, 7), "Ida|Jung");
+    EXPECT_EQ(ListEntry(s, 8), "|EMPTY");
+    EXPECT_FALSE(Exists(UserFile(9)));
+}
+
+// A deletion of pilots around a free slot between them: the later slots move down, the
+// free one with them, and the list still reaches the last pilot.
+TEST_F(UserProfiles, ADeletionMovesAFreeSlotBetweenPilotsDown) {
+    StoreFourPilots();
+    DamageSlot(1, "gone");
+    set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));
+    ASSERT_TRUE(s.ReadUser(3, false, nullptr, true));
+    ASSERT_EQ(s.GetUsersCount(), 5);
+    EXPECT_TRUE(s.DeleteUser(0));
+    EXPECT_EQ(ListedPilots(s), std::vector<std::string>({"|EMPTY", "Eva|Fink", "Gus|Hahn", "|EMPTY"}));
+    EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), 2);
+    EXPECT_TRUE(s.DeleteUser(0));
+    EXPECT_EQ(ListedPilots(s), std::vector<std::string>({"Eva|Fink", "Gus|Hahn", "|EMPTY"}));
+    EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), 1);
+    EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Gus");
+    EXPECT_FALSE(Exists(UserFile(3)));
 }
 
 // A full list: a profile in every slot, listed.

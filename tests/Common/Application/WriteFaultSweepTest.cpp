@@ -168,6 +168,29 @@ TEST_F(WriteFaultSweep, ProfilesAndTheUserList) {
     Crashes(prepare, act, StartSettings);
 }
 
+// A start whose list of pilots gives a missing slot before a pilot the defaults.
+TEST_F(WriteFaultSweep, AUserListThatFillsAMissingSlot) {
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        for (uint8_t ui = 0; ui < 3; ++ui) {
+            ASSERT_TRUE(s.ReadUser(ui, false, nullptr, true));
+            s.GetUser().GetPilot().SetName(ui == 2 ? "Clara" : "Anna");
+            ASSERT_TRUE(s.WriteUser(ui, false, false));
+        }
+    }
+    for (const char* pcFile : {"internal/USERS/1.user", "internal/USERS/1.userb"}) {
+        ASSERT_TRUE(std::filesystem::remove(m_dir.Path() / pcFile));
+    }
+    Keep();
+    const auto act = [] {
+        set::Settings s;
+        return s.ReadSystem(true) && s.ReadUser(0, false, nullptr, true) && s.GetUsersCount() == 4;
+    };
+    Sweep([] {}, act);
+    Crashes([] {}, act, StartSettings);
+}
+
 TEST_F(WriteFaultSweep, FlarmUserList) {
     {
         FlarmCustom user;

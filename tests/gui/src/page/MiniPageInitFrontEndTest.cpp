@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Common/Application/AbstractSettings.h"
+#include "Common/Application/Settings.h"
 #include "Common/MathEx.h"
 #include "gui/src/dialog/QuickDialogInit.h"
 #include "gui/support/FrontEndTest.h"
@@ -18,6 +19,7 @@ using dialog::QuickDialogInit;
 using frontendtest::Device;
 using frontendtest::FrontEndHarness;
 using frontendtest::FrontEndTest;
+using frontendtest::ObjectsRun;
 
 using testsupport::KEY_CCW;
 using testsupport::KEY_CW;
@@ -206,6 +208,68 @@ TEST_F(MiniPageInitFrontEndTest, APilotListThatCannotBeReadIsToldAndChoosesNobod
     EXPECT_TRUE(rDlg.IsListUnreadable());
     ASSERT_TRUE(h.RunUntilMain());
     EXPECT_EQ(2, Device().GetSettings()->GetSystem().GetActiveUserIndex());
+}
+
+// Four pilots stored, the third active, and both files of the second's slot gone while the
+// program was off; the device's settings read as at its start.
+void StartWithTheSecondSlotGone() {
+    frontendtest::LeaveSettingsUnread();
+    set::AbstractSettings& rDevice = *Device().GetSettings();  // its working folder
+    {
+        set::Settings s;
+        ASSERT_TRUE(s.ReadSystem(true));
+        const char* const apcNames[][2] = {{"Anna", "Berg"}, {"Carl", "Dorn"}, {"Eva", "Fink"}, {"Max", "Kern"}};
+        for (uint8_t ui = 0; ui < 4; ++ui) {
+            ASSERT_TRUE(s.ReadUser(ui, false, nullptr, true));
+            s.GetUser().GetPilot().SetName(apcNames[ui][0]);
+            s.GetUser().GetPilot().SetSurname(apcNames[ui][1]);
+            ASSERT_TRUE(s.SaveSettings(true, false));
+        }
+        ASSERT_TRUE(s.ReadUser(2, false, nullptr, true));
+        ASSERT_TRUE(s.SaveSettings(true, false));
+    }
+    std::filesystem::remove("internal/USERS/1.user");
+    std::filesystem::remove("internal/USERS/1.userb");
+    ASSERT_TRUE(rDevice.ReadSystem(true));
+    ASSERT_TRUE(rDevice.ReadUser(rDevice.GetSystem().GetActiveUserIndex(), false, nullptr, true));
+}
+
+// The pilot step offers every pilot after a slot whose files are gone, that slot as a free
+// one; the third and the fourth pilot can be chosen in turn.
+TEST_F(MiniPageInitFrontEndTest, ThePilotsAfterASlotWhoseFilesAreGoneCanBeChosen) {
+    StartWithTheSecondSlotGone();
+    ASSERT_FALSE(HasFatalFailure());
+    set::AbstractSettings& rSet = *Device().GetSettings();
+    ASSERT_EQ(2, rSet.GetSystem().GetActiveUserIndex());
+    const char* const apcListed[] = {"Berg", "EMPTY", "Fink", "Kern", "EMPTY"};
+    ObjectsRun run;
+    for (const int iChoose : {2, 3}) {
+        SCOPED_TRACE(iChoose);
+        FrontEndHarness h;
+        ASSERT_TRUE(RunUntilUpdate(h, 4));
+        h.Step(1);
+        QuickDialogInit& rDlg = StartPage(h).GetDialogInit();
+        ASSERT_EQ(QuickDialogInit::omPilot, rDlg.GetMode());
+        // Once through the whole list, back to the first.
+        ASSERT_EQ(5, rSet.GetUsersCount());
+        for (int i = 1; i <= 5; ++i) {
+            h.Press(KEY_CCW);
+            EXPECT_EQ(i % 5, rDlg.GetPilotId());
+            EXPECT_STREQ(apcListed[i % 5], rSet.GetMorlaUser(static_cast<uint8_t>(i % 5))->GetSurname());
+        }
+        for (int i = 0; i < iChoose; ++i) {
+            h.Press(KEY_CCW);
+        }
+        ASSERT_TRUE(h.RunUntilMain());
+        EXPECT_EQ(iChoose, rSet.GetSystem().GetActiveUserIndex());
+        EXPECT_STREQ(apcListed[iChoose], rSet.GetUser().GetPilot().GetSurname());
+    }
+    set::Settings stored;
+    ASSERT_TRUE(stored.ReadSystem(true));
+    EXPECT_EQ(3, stored.GetSystem().GetActiveUserIndex());
+    ASSERT_TRUE(stored.ReadUser(3, false, nullptr, true));
+    EXPECT_STREQ("Kern", stored.GetUser().GetPilot().GetSurname());
+    EXPECT_EQ(5, stored.GetUsersCount());
 }
 
 }  // namespace
