@@ -8,9 +8,12 @@
 #   ends at the first number, saying that the server failed, with its log; a number whose
 #   socket a server without a lock holds is passed over as taken;
 # - a caller that ignores or blocks SIGUSR1: the command runs on a display that accepts
-#   clients, its server holding the lock.
+#   clients, its server holding the lock;
+# - a command that kills its server with SIGKILL and locks its number for another live
+#   process: after the run the lock still names that process.
 # Usage: OwnDisplayTest.sh <Xvfb>
-#   (inside: OwnDisplayTest.sh --hold <file> <file to wait for> | --ready <file>)
+#   (inside: OwnDisplayTest.sh --hold <file> <file to wait for> | --ready <file>
+#    | --relock <process id> <file>)
 set -u
 HERE="$(cd "$(dirname "$0")" && pwd)"
 . "$HERE/display-lock.sh"
@@ -71,10 +74,27 @@ sys.exit(0 if s.recv(1) == b"\x01" else 1)
   exit 0
 fi
 
+# Inside a display: kills its server with SIGKILL and, once it has ended, locks its number for
+# the process $2 in place of the killed server's lock and socket; tells the number in the file
+# $3 when it is locked so.
+if [ "${1:-}" = --relock ]; then
+  n="${DISPLAY#:}"
+  kill -KILL "$OWN_DISPLAY_SERVER"
+  within 10 gone "$OWN_DISPLAY_SERVER" || exit 1
+  rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
+  lock_display "$n" "$2" || exit 1
+  echo "$n" > "$3"
+  exit 0
+fi
+
 XVFB="$1"
 WORK="$(mktemp -d)"
 locked=""
-trap 'rm -rf "$WORK"; [ -z "$locked" ] || rm -f "/tmp/.X$locked-lock"' EXIT
+live=""
+relocked=""
+trap 'rm -rf "$WORK"; [ -z "$locked" ] || rm -f "/tmp/.X$locked-lock"
+  [ -z "$relocked" ] || ! holds_lock "$relocked" "$live" || rm -f "/tmp/.X$relocked-lock"
+  [ -z "$live" ] || kill "$live"' EXIT
 failed=0
 fail() {
   echo "FAIL: $*"
@@ -197,5 +217,18 @@ for i in 0 1; do
     { fail "a caller that $caller SIGUSR1: status $rc, $told; it said:"; cat "$WORK/$caller.said"; }
 done
 
+# A command that kills its server and locks its number for another live process.
+sleep 120 &
+live=$!
+OWN_DISPLAYS="${numbers[*]}" bash "$HERE/with-own-display.sh" "$XVFB" 64x64x24 \
+  bash "$0" --relock "$live" "$WORK/relocked" > "$WORK/relock.said" 2>&1 &
+ended $! "the command that kills its server"
+[ ! -e "$WORK/relocked" ] || read -r relocked < "$WORK/relocked"
+if [ "$rc" -ne 0 ] || [ -z "$relocked" ]; then
+  fail "the command that kills its server and locks its number: status $rc, not locked; it said:"
+  cat "$WORK/relock.said"
+else
+  holds_lock "$relocked" "$live" || fail "the lock of :$relocked no longer names the process the command locked it for"
+fi
 [ "$failed" -eq 0 ] && echo "own display: passed"
 exit "$failed"
