@@ -99,8 +99,10 @@ if(FS_BUILD_TESTS AND FS_XVFB)
   # libraries already unloaded, so they cannot be suppressed by name): no leak check here.
   set_tests_properties(kit_sdl_window PROPERTIES TIMEOUT 120 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
                        RESOURCE_LOCK fs_virtual_display)
-  # Two runs of the display script at once, given the same numbers, the first locked by
-  # another program: two displays, neither the locked one.
+  # The display script: two runs at once, given the same numbers, the first locked by another
+  # program: two displays, neither the locked one; a server that fails for another reason than
+  # a taken number told at once; a caller that ignores SIGUSR1; a command that kills its server
+  # and locks its number for another process keeps that lock.
   add_test(NAME own_display COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/OwnDisplayTest.sh ${FS_XVFB})
   set_tests_properties(own_display PROPERTIES TIMEOUT 120)
 endif()

@@ -127,16 +127,19 @@ protected:
 // Construction.
 
 TEST_F(DeviceModelTest, StartsAtRestWithTheHostDateAndItsDeviceValues) {
+    // The host's clock read before and after the build: the model's clock is 35 s ahead of a
+    // moment between the two, however long the host took.
     const std::time_t tBefore = std::time(nullptr);
     TestModel m;
+    const std::time_t tAfter = std::time(nullptr);
     std::tm tmUtc;
     gmtime_r(&tBefore, &tmUtc);
     const int32_t iHost = tmUtc.tm_hour * 3600 + tmUtc.tm_min * 60 + tmUtc.tm_sec;
     const uint32_t uiDate = common::JulianDay(tmUtc.tm_year + 1900, tmUtc.tm_mon + 1, tmUtc.tm_mday).GetInternal();
-    // 35 s ahead of the host, within the same or the next day.
-    const int64_t iAhead = (int64_t(m.GetTimeUTC()) + (m.GetDate() - uiDate) * 86400 - iHost);
+    // Seconds ahead of the host before the build, within the same or the next day.
+    const int64_t iAhead = int64_t(m.GetTimeUTC()) + (int64_t(m.GetDate()) - int64_t(uiDate)) * 86400 - iHost;
     EXPECT_GE(iAhead, 35);
-    EXPECT_LE(iAhead, 37);
+    EXPECT_LE(iAhead, 35 + int64_t(tAfter - tBefore));
     EXPECT_GE(m.GetTimeUTC(), 0);
     EXPECT_LT(m.GetTimeUTC(), 86400);
 
@@ -1289,11 +1292,19 @@ TEST_F(DeviceModelTest, DemoModeUsesTheDevicePositionAndKeepsTheTargets) {
 
 TEST_F(DeviceModelTest, CoreTimeIsTheSystemClock) {
     TestModel m;
+    // On the host's clock: a look between two looks of the program's clock.
     const uint32_t uiBefore = common::GetTime();
     const uint32_t uiCore = m.GetCoreTimeInMs();
+    const uint32_t uiAfter = common::GetTime();
     EXPECT_GE(uiCore, uiBefore);
-    EXPECT_LE(uiCore - uiBefore, 1000u);
+    EXPECT_LE(uiCore, uiAfter);
     EXPECT_EQ(uiCore % 1000u, 0u);
+
+    // On the test's own clock: each step is followed exactly.
+    const testsupport::TestClock clock;
+    const uint32_t uiStart = m.GetCoreTimeInMs();
+    testsupport::TestClock::Advance(41);
+    EXPECT_EQ(m.GetCoreTimeInMs() - uiStart, 41000u);
 }
 
 }  // namespace

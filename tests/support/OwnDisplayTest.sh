@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# with-own-display.sh run twice at once with the same display numbers, the first of them locked
-# by a program that runs no server there (as the window test locks the display it names but
-# does not run): each run gets a display of its own, neither the locked one, and its server
-# holds that display's lock; the locked number stays locked by its owner. Every wait is
-# bounded by the clock.
+# The display script (with-own-display.sh), every wait bounded by the clock:
+# - run twice at once with the same display numbers, the first of them locked by a program that
+#   runs no server there (as the window test locks the display it names but does not run): each
+#   run gets a display of its own, neither the locked one, and its server holds that display's
+#   lock; the locked number stays locked by its owner;
+# - a server that fails for another reason than a taken number (an invalid screen): the search
+#   ends at the first number, saying that the server failed, with its log; a number whose
+#   socket a server without a lock holds is passed over as taken;
+# - a caller that ignores or blocks SIGUSR1: the command runs on a display that accepts
+#   clients, its server holding the lock;
+# - a command that kills its server with SIGKILL and locks its number for another live
+#   process: after the run the lock still names that process.
 # Usage: OwnDisplayTest.sh <Xvfb>
-#   (inside: OwnDisplayTest.sh --hold <file> <file to wait for>)
+#   (inside: OwnDisplayTest.sh --hold <file> <file to wait for> | --ready <file>
+#    | --relock <process id> <file>)
 set -u
 HERE="$(cd "$(dirname "$0")" && pwd)"
 . "$HERE/display-lock.sh"
@@ -44,10 +52,49 @@ if [ "${1:-}" = --hold ]; then
   exit 0
 fi
 
+# Inside a display: tells its number, and whether its server holds its lock and accepts a
+# client's connection setup there, in the file $2.
+if [ "${1:-}" = --ready ]; then
+  n="${DISPLAY#:}"
+  said="not locked by its server"
+  holds_lock "$n" "$OWN_DISPLAY_SERVER" && said="locked by its server"
+  if python3 -c '
+import socket, sys
+s = socket.socket(socket.AF_UNIX)
+s.settimeout(10)
+s.connect("/tmp/.X11-unix/X" + sys.argv[1])
+s.sendall(b"l\0\x0b\0\0\0\0\0\0\0\0\0")
+sys.exit(0 if s.recv(1) == b"\x01" else 1)
+' "$n" 2> /dev/null; then
+    said="$said, accepts clients"
+  else
+    said="$said, refuses clients"
+  fi
+  echo "$n $said" > "$2"
+  exit 0
+fi
+
+# Inside a display: kills its server with SIGKILL and, once it has ended, locks its number for
+# the process $2 in place of the killed server's lock and socket; tells the number in the file
+# $3 when it is locked so.
+if [ "${1:-}" = --relock ]; then
+  n="${DISPLAY#:}"
+  kill -KILL "$OWN_DISPLAY_SERVER"
+  within 10 gone "$OWN_DISPLAY_SERVER" || exit 1
+  rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
+  lock_display "$n" "$2" || exit 1
+  echo "$n" > "$3"
+  exit 0
+fi
+
 XVFB="$1"
 WORK="$(mktemp -d)"
 locked=""
-trap 'rm -rf "$WORK"; [ -z "$locked" ] || rm -f "/tmp/.X$locked-lock"' EXIT
+live=""
+relocked=""
+trap 'rm -rf "$WORK"; [ -z "$locked" ] || rm -f "/tmp/.X$locked-lock"
+  [ -z "$relocked" ] || ! holds_lock "$relocked" "$live" || rm -f "/tmp/.X$relocked-lock"
+  [ -z "$live" ] || kill "$live"' EXIT
 failed=0
 fail() {
   echo "FAIL: $*"
@@ -98,5 +145,90 @@ for i in 0 1; do
 done
 [ "${displays[0]}" != "${displays[1]}" ] || fail "both runs had the display :${displays[0]}"
 holds_lock "$locked" "$$" || fail "the lock of :$locked no longer names its owner"
+rm -f "/tmp/.X$locked-lock"
+locked=""
+
+# Waits at most 60 s for the run $1 ($2 tells which) to end; its status in $rc.
+ended() {
+  if ! within 60 gone "$1"; then
+    kill -KILL "$1"
+    fail "$2: the run did not end within 60 s"
+  fi
+  wait "$1"
+  rc=$?
+}
+
+# A server that fails at its start: the first number only, the reason and the server's log.
+printf '#!/bin/sh\necho "$1" >> "%s"\nexec "%s" "$@"\n' "$WORK/starts" "$XVFB" > "$WORK/xvfb"
+chmod +x "$WORK/xvfb"
+OWN_DISPLAYS="${numbers[*]}" bash "$HERE/with-own-display.sh" "$WORK/xvfb" 640x480xBAD true > "$WORK/bad.said" 2>&1 &
+ended $! "an invalid screen"
+[ "$rc" -eq 125 ] &&
+  [ "$(head -n 1 "$WORK/bad.said")" = "no virtual X server could be started: the server on :${numbers[0]} failed (status 1), its number not taken; the server's log:" ] &&
+  grep -q '^Invalid screen configuration 640x480xBAD$' "$WORK/bad.said" ||
+  { fail "an invalid screen: status $rc, not the server's failure (125) with its log; it said:"; head -n 5 "$WORK/bad.said"; }
+[ "$(wc -l < "$WORK/starts")" -eq 1 ] || fail "an invalid screen: $(wc -l < "$WORK/starts") servers were started, not one"
+
+# A number whose socket a server without a lock holds is passed over as taken.
+for n in "${numbers[@]}"; do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+done
+"$XVFB" ":$n" -nolock -screen 0 64x64x24 -nolisten tcp 2> /dev/null &
+unlocked=$!
+if within 10 test -S "/tmp/.X11-unix/X$n"; then
+  OWN_DISPLAYS="$n ${numbers[*]}" bash "$HERE/with-own-display.sh" "$XVFB" 64x64x24 \
+    bash "$0" --ready "$WORK/passed" > "$WORK/passed.said" 2>&1 &
+  ended $! "a socket without a lock"
+  had=""
+  [ ! -e "$WORK/passed" ] || read -r had _ < "$WORK/passed"
+  [ "$rc" -eq 0 ] && [ -n "$had" ] && [ "$had" != "$n" ] ||
+    { fail "a number whose socket a server without a lock holds: status $rc, the display \"$had\"; it said:"; cat "$WORK/passed.said"; }
+else
+  fail "the server without a lock on :$n had no socket within 10 s"
+fi
+kill "$unlocked"
+wait "$unlocked"
+
+# A caller that ignores SIGUSR1 and one that blocks it, at once.
+callers=(ignores blocks)
+pids=()
+for caller in "${callers[@]}"; do
+  if [ "$caller" = ignores ]; then
+    with=(bash -c 'trap "" USR1 && exec "$@"' -)
+  else
+    with=(python3 -c '
+import os, signal, sys
+signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+signal.pthread_sigmask(signal.SIG_BLOCK, [signal.SIGUSR1])
+os.execvp(sys.argv[1], sys.argv[1:])
+')
+  fi
+  "${with[@]}" env OWN_DISPLAYS="${numbers[*]}" bash "$HERE/with-own-display.sh" "$XVFB" 64x64x24 \
+    bash "$0" --ready "$WORK/$caller" > "$WORK/$caller.said" 2>&1 &
+  pids+=($!)
+done
+for i in 0 1; do
+  caller="${callers[$i]}"
+  ended "${pids[$i]}" "a caller that $caller SIGUSR1"
+  told="the command was not run"
+  [ ! -e "$WORK/$caller" ] || told="the display is $(cut -d ' ' -f 2- "$WORK/$caller")"
+  [ "$rc" -eq 0 ] && [ ! -s "$WORK/$caller.said" ] && [ "$told" = "the display is locked by its server, accepts clients" ] ||
+    { fail "a caller that $caller SIGUSR1: status $rc, $told; it said:"; cat "$WORK/$caller.said"; }
+done
+
+# A command that kills its server and locks its number for another live process.
+sleep 120 &
+live=$!
+OWN_DISPLAYS="${numbers[*]}" bash "$HERE/with-own-display.sh" "$XVFB" 64x64x24 \
+  bash "$0" --relock "$live" "$WORK/relocked" > "$WORK/relock.said" 2>&1 &
+ended $! "the command that kills its server"
+[ ! -e "$WORK/relocked" ] || read -r relocked < "$WORK/relocked"
+if [ "$rc" -ne 0 ] || [ -z "$relocked" ]; then
+  fail "the command that kills its server and locks its number: status $rc, not locked; it said:"
+  cat "$WORK/relock.said"
+else
+  holds_lock "$relocked" "$live" || fail "the lock of :$relocked no longer names the process the command locked it for"
+fi
 [ "$failed" -eq 0 ] && echo "own display: passed"
 exit "$failed"
