@@ -1394,7 +1394,10 @@ TEST(AbstractLoggerIGC, EveryFailedWriteOfAFlightIsTold) {
         SCOPED_TRACE(bResumed ? "a resumed flight" : "a flight from its take-off");
         storagetest::Files sound;
         uint32_t uiOperations = 0;
-        {
+        // The landing's climb filter belongs to the program and takes a new recorder's first
+        // altitude as 0 m: a first flight brings it to where every later one finds it, whichever
+        // tests ran before.
+        for (int iFlight = 0; iFlight < 2; ++iFlight) {
             testsupport::TempWorkDir dir;
             ASSERT_FALSE(FlyOnAFailingCard(bResumed, 0));
             uiOperations = fat::fault::GetCount();
