@@ -159,6 +159,7 @@ AbstractLoggerIGC::AbstractLoggerIGC()
       m_bInsideOzOld(false),
       m_bIgnoreIasForStart(false),
       m_bStoreFailed(false),
+      m_bRecordFailed(false),
       m_bStateUnread(false) {
     InitBacklog();
 }
@@ -459,6 +460,7 @@ bool AbstractLoggerIGC::CanContinue() {
         return false;
     }
     m_iLandingTime = uiLast % c_uiDaySeconds;
+    m_bRecordFailed = false;
     SaveText("Llogger will continue\r\n");
     return true;
 }
@@ -514,6 +516,7 @@ bool AbstractLoggerIGC::StartProcedure() {
     // The flight is recorded even where its state or logbook entry cannot be stored.
     const bool bState = WriteLoggerInfoFile();
     m_bStoreFailed = !AddFlightToLogbook() || !bState;
+    m_bRecordFailed = false;
     m_bIsStarted = true;
     m_iLogIntervalCnt = 0;
     m_iFrecordCnt = 0;
@@ -542,9 +545,9 @@ void AbstractLoggerIGC::EndProcedure() {
     m_sLoggerInfo.byIsFlying = 0;
     InitBacklog();
     SignFlight();
-    m_file.Close();
+    CloseFlightFile();
     const bool bEntry = EndFlightInLogbook();
-    m_bStoreFailed = !WriteLoggerInfoFile() || !bEntry;
+    m_bStoreFailed = !WriteLoggerInfoFile() || !bEntry || m_bRecordFailed;
     if (m_bStateUnread) {
         m_bInitialized = false;  // the state is looked for anew from the next second on
     }
@@ -651,8 +654,23 @@ void AbstractLoggerIGC::SaveText(const char* pcText) {
     if (!m_file.IsOpen() || pcText == nullptr) {
         return;
     }
-    m_file.Write(pcText, uint32_t(std::strlen(pcText)));
-    m_file.Sync();
+    // A line refused stays as far as it came: the file is the flight's only record.
+    const uint32_t uiLen = uint32_t(std::strlen(pcText));
+    const bool bWritten = m_file.Write(pcText, uiLen) == int32_t(uiLen);
+    if (!m_file.Sync() || !bWritten) {
+        NoteRecordFailure();
+    }
+}
+
+void AbstractLoggerIGC::CloseFlightFile() {
+    if (m_file.IsOpen() && !m_file.Close()) {
+        NoteRecordFailure();
+    }
+}
+
+void AbstractLoggerIGC::NoteRecordFailure() {
+    m_bRecordFailed = true;
+    m_bStoreFailed = true;
 }
 
 void AbstractLoggerIGC::SaveFormatted(const char* pcFormat, ...) {

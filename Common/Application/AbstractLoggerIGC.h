@@ -123,7 +123,9 @@ public:
     bool IsReadyToEndFlight() const { return m_bReadyToEndFlight; }
     // The last take-off or landing could not store the recorder state or the
     // flight's logbook entry (the flight file is recorded all the same, also
-    // where the state cannot be read: it is then never written).
+    // where the state cannot be read: it is then never written), or a write
+    // of the flight's file failed since its take-off or resume (told from that
+    // write on; what was written stays).
     bool HasStoreFailed() const { return m_bStoreFailed; }
 
     // Seconds since midnight as a date-stamped 32-bit count.
@@ -148,9 +150,13 @@ protected:
     void UpdateBRecord(IgcBrecord& rec);
     void SaveBRecordLine(const IgcBrecord& rec);
     void SaveEventLine();
-    // The one writer of the IGC file: the text as given, flushed; nothing
-    // while the file is not open.
+    // The one writer of the IGC file: the text as given, forced to the device;
+    // nothing while the file is not open. A refused write or force is noted.
     void SaveText(const char* pcText);
+    // Closes the IGC file, noting a refused close.
+    void CloseFlightFile();
+    // A write of the flight's file failed: told as a store failure.
+    void NoteRecordFailure();
     void SaveFormatted(const char* pcFormat, ...) __attribute__((format(printf, 2, 3)));
 
     bool AddFlightToLogbook();
@@ -222,6 +228,7 @@ protected:
     bool m_bInsideOzOld;
     bool m_bIgnoreIasForStart;
     bool m_bStoreFailed;
+    bool m_bRecordFailed;  // a write of the flight's file failed since its take-off or resume
     bool m_bStateUnread;  // the state file was not read: the flight goes on without it
 
     Logbook m_logbook;

@@ -22,7 +22,7 @@ uint32_t LoggerIGC::GetLastRecTime() { return 0; }
 
 void LoggerIGC::SignFlight() {
     SaveText("\r\n");
-    m_file.Close();
+    CloseFlightFile();
 }
 
 const char* LoggerIGC::GetFrType() { return "Quenmark, Morla Simulator"; }

@@ -67,6 +67,7 @@ fs_test(kit_tests
     tests/touchgfx/PartialDrawTest.cpp
     tests/touchgfx/TextAreaTest.cpp
     tests/touchgfx/UnicodeTest.cpp
+    tests/support/AllocationWatch.cpp
     ${FS_KIT_TEST_SUPPORT}
   LIBS touchgfx fonts_generated
 )

@@ -1,4 +1,5 @@
 #include <touchgfx/hal/HALSDL2.hpp>
+#include <touchgfx/hal/HALHeadless.hpp>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <future>
 #include <string>
 
+#include "support/AllocationWatch.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempWorkDir.h"
 #include "tests/Common/Fat/VolumeFiles.h"
@@ -154,7 +156,7 @@ TEST(HALSDL2Test, TheScreenshotIsMadeOnlyWhereNothingStandsAtItsOpen)
         HALSDL2& hal = driver.hal;
         g_put = put;
         HALSDL2::setScreenshotSeam(PutAtFirstName);
-        std::future<std::string> saved = std::async(std::launch::async, [&hal] { return hal.saveScreenshot(); });
+        std::future<std::string> saved = std::async(std::launch::async, [&hal] { return std::string(hal.saveScreenshot()); });
         const bool waited = saved.wait_for(std::chrono::seconds(20)) == std::future_status::timeout;
         if (waited)
         {
@@ -187,7 +189,7 @@ TEST(HALSDL2Test, AScreenshotThatCannotBeMadeIsTold)
     volumetest::WriteHost(dir.Path() / "screenshots", "a file where the folder would be");
     WindowlessDriver driver;
     testing::internal::CaptureStderr();
-    EXPECT_EQ("", driver.hal.saveScreenshot());
+    EXPECT_STREQ("", driver.hal.saveScreenshot());
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(std::string::npos, err.find("Unable to write screenshots/img_0001.png")) << err;
     EXPECT_EQ("a file where the folder would be", volumetest::ReadHost("screenshots"));
@@ -220,9 +222,54 @@ TEST(HALSDL2Test, AScreenshotFailingMidWriteLeavesNoPart)
     struct stat st;
     EXPECT_NE(0, lstat("screenshots/img_0001.png", &st)) << "a part of " << st.st_size << " bytes is left";
 
-    EXPECT_EQ("screenshots/img_0001.png", driver.hal.saveScreenshot());
+    EXPECT_STREQ("screenshots/img_0001.png", driver.hal.saveScreenshot());
     const std::string png = volumetest::ReadHost("screenshots/img_0001.png");
     EXPECT_GT(png.size(), 10000u);
     EXPECT_EQ("\x89PNG", png.substr(0, 4));
+}
+
+// The memory of an image buffer cannot be had (the screenshot's 8-bit rows or its encoded
+// image, or the rows of an image written by name): the image is refused and told with its
+// reason, as a write the system refuses is, no part is left, and nothing is thrown. The next
+// screenshot takes the same name.
+TEST(HALSDL2Test, AnImageWhoseBufferCannotBeHadIsRefusedAndTold)
+{
+    const size_t rows = 320u * 320u * 3u;
+    const std::string reason = std::string(": ") + strerror(ENOMEM);
+    for (int pass : {0, 1})
+    {
+        SCOPED_TRACE(pass == 0 ? "the rows" : "the encoded image");
+        const testsupport::TempWorkDir dir;
+        WindowlessDriver driver;
+        std::string path = "none returned";
+        int refused = 0;
+        testing::internal::CaptureStderr();
+        {
+            const testsupport::AllocationRefusal refusal(rows, pass);
+            EXPECT_NO_THROW(path = driver.hal.saveScreenshot());
+            refused = testsupport::AllocationRefusal::Refused();
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(1, refused);
+        EXPECT_EQ("", path);
+        EXPECT_NE(std::string::npos, err.find("Unable to write screenshots/img_0001.png" + reason)) << err;
+        struct stat st;
+        EXPECT_NE(0, lstat("screenshots/img_0001.png", &st)) << "a part of " << st.st_size << " bytes is left";
+        EXPECT_STREQ("screenshots/img_0001.png", driver.hal.saveScreenshot());
+    }
+
+    const testsupport::TempWorkDir dir;
+    WindowlessDriver driver;
+    bool written = true;
+    testing::internal::CaptureStderr();
+    {
+        const testsupport::AllocationRefusal refusal(rows, 0);
+        EXPECT_NO_THROW(written = writePngRGB565("image.png", driver.hal.getFrameBuffer(), 320, 320));
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(written);
+    EXPECT_NE(std::string::npos, err.find("Unable to write image.png" + reason)) << err;
+    struct stat st;
+    EXPECT_NE(0, lstat("image.png", &st));
 }
 } // namespace

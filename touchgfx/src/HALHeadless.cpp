@@ -5,7 +5,8 @@
 #include <stdio.h>
 #include <string.h>
 
-#include <vector>
+#include <memory>
+#include <new>
 
 namespace touchgfx
 {
@@ -75,16 +76,40 @@ bool HALHeadless::savePng(const char* path) const
 
 namespace
 {
-// The image description and 8-bit RGB rows of width x height RGB565 pixels.
-png_image rgbImage(const uint16_t* pixels, int width, int height, std::vector<uint8_t>& rgb)
+// Told on stderr as every refused image is; false.
+bool refused(const char* name, const char* reason)
+{
+    fprintf(stderr, "Unable to write %s: %s\n", name, reason);
+    return false;
+}
+
+// size bytes, or null where the system has no memory to give: never an exception.
+std::unique_ptr<uint8_t[]> allocateBytes(size_t size)
+{
+    return std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[size]);
+}
+
+// The image description of width x height 8-bit RGB pixels.
+png_image rgbImage(int width, int height)
 {
     png_image image = {};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGB;
-    rgb.resize(static_cast<size_t>(width) * height * 3);
-    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i)
+    return image;
+}
+
+// The 8-bit RGB rows of width x height RGB565 pixels; null where their memory cannot be had.
+std::unique_ptr<uint8_t[]> rgbRows(const uint16_t* pixels, int width, int height)
+{
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    std::unique_ptr<uint8_t[]> rgb = allocateBytes(count * 3);
+    if (!rgb)
+    {
+        return rgb;
+    }
+    for (size_t i = 0; i < count; ++i)
     {
         const uint16_t p = pixels[i];
         const unsigned r = (p >> 11) & 0x1F;
@@ -94,7 +119,7 @@ png_image rgbImage(const uint16_t* pixels, int width, int height, std::vector<ui
         rgb[3 * i + 1] = static_cast<uint8_t>((g << 2) | (g >> 4));
         rgb[3 * i + 2] = static_cast<uint8_t>((b << 3) | (b >> 2));
     }
-    return image;
+    return rgb;
 }
 
 bool isImage(const uint16_t* pixels, int width, int height)
@@ -109,12 +134,15 @@ bool writePngRGB565(const char* path, const uint16_t* pixels, int width, int hei
     {
         return false;
     }
-    std::vector<uint8_t> rgb;
-    png_image image = rgbImage(pixels, width, height, rgb);
-    const int ok = png_image_write_to_file(&image, path, 0, rgb.data(), width * 3, nullptr);
-    if (!ok)
+    const std::unique_ptr<uint8_t[]> rgb = rgbRows(pixels, width, height);
+    if (!rgb)
     {
-        fprintf(stderr, "Unable to write %s: %s\n", path, image.message);
+        return refused(path, strerror(ENOMEM));
+    }
+    png_image image = rgbImage(width, height);
+    if (!png_image_write_to_file(&image, path, 0, rgb.get(), width * 3, nullptr))
+    {
+        refused(path, image.message);
         png_image_free(&image);
         return false;
     }
@@ -127,22 +155,25 @@ bool writePngRGB565(FILE* file, const char* name, const uint16_t* pixels, int wi
     {
         return false;
     }
-    std::vector<uint8_t> rgb;
-    png_image image = rgbImage(pixels, width, height, rgb);
+    png_image image = rgbImage(width, height);
     // Encoded in memory, then written here: a write the system refuses is told with its
     // reason (a full disk as such), which libpng's own writer gives as "Write Error".
-    std::vector<uint8_t> png(PNG_IMAGE_PNG_SIZE_MAX(image));
-    png_alloc_size_t size = png.size();
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), width * 3, nullptr))
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    const std::unique_ptr<uint8_t[]> rgb = rgbRows(pixels, width, height);
+    const std::unique_ptr<uint8_t[]> png = rgb ? allocateBytes(size) : nullptr;
+    if (!png)
     {
-        fprintf(stderr, "Unable to write %s: %s\n", name, image.message);
+        return refused(name, strerror(ENOMEM));
+    }
+    if (!png_image_write_to_memory(&image, png.get(), &size, 0, rgb.get(), width * 3, nullptr))
+    {
+        refused(name, image.message);
         png_image_free(&image);
         return false;
     }
-    if (fwrite(png.data(), 1, size, file) != size || fflush(file) != 0)
+    if (fwrite(png.get(), 1, size, file) != size || fflush(file) != 0)
     {
-        fprintf(stderr, "Unable to write %s: %s\n", name, strerror(errno));
-        return false;
+        return refused(name, strerror(errno));
     }
     return true;
 }

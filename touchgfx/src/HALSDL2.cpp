@@ -354,7 +354,7 @@ bool showsWindows()
 HALSDL2::HALSDL2(NoDMA&, LCD16bpp&, SDL2TouchController&, int16_t width, int16_t height)
     : HAL(width, height), windowTitle("TouchGFX simulator"), frameInterval(16.0f), programFolder("."), window(nullptr),
       displaySurface(nullptr), skinSurface(nullptr), skinX(0), skinY(0), windowWidth(width),
-      windowHeight(height), sdlStarted(false)
+      windowHeight(height), sdlStarted(false), screenshotPath()
 {
 }
 
@@ -654,12 +654,13 @@ void HALSDL2::setScreenshotSeam(ScreenshotSeam seam)
     screenshotSeam = seam;
 }
 
-std::string HALSDL2::saveScreenshot()
+const char* HALSDL2::saveScreenshot()
 {
+    screenshotPath[0] = '\0';
     mkdir("screenshots", 0755);
     for (int n = 1; n < 100000; ++n)
     {
-        char name[64];
+        char name[sizeof(screenshotPath)];
         snprintf(name, sizeof(name), "screenshots/img_%04d.png", n);
         if (screenshotSeam)
         {
@@ -670,16 +671,20 @@ std::string HALSDL2::saveScreenshot()
         const int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
         if (fd >= 0)
         {
-            return writeScreenshot(fd, name) ? std::string(name) : std::string();
+            if (writeScreenshot(fd, name))
+            {
+                memcpy(screenshotPath, name, sizeof(screenshotPath));
+            }
+            return screenshotPath;
         }
         if (errno != EEXIST)
         {
             fprintf(stderr, "Unable to write %s: %s\n", name, strerror(errno));
-            return std::string();
+            return screenshotPath;
         }
     }
     fprintf(stderr, "Unable to write a screenshot: every name is taken\n");
-    return std::string();
+    return screenshotPath;
 }
 
 bool HALSDL2::writeScreenshot(int fd, const char* name) const

@@ -1270,4 +1270,151 @@ TEST(AbstractLoggerIGC, AFailedLookKeepsEveryFixOfTheTakeOff) {
     }
 }
 
+// The day's first flight on a fresh volume: 20 seconds in the air, then the landing. The store
+// failure as the recorder tells it once the landing countdown has ended and after the flight's end.
+struct Told {
+    bool bAtLanding;
+    bool bAtEnd;
+};
+Told FlyAFlight(Cockpit& c, TestLogger& logger) {
+    c.SetUp(logger);
+    c.Ground(logger, 2);
+    c.TakeOff(logger);
+    EXPECT_TRUE(logger.IsRunning());
+    for (int i = 0; i < 20; ++i) {
+        c.Second(logger, 25.0f, c_fGround, 25.0f);
+    }
+    EXPECT_GT(c.Land(logger), 0);
+    const bool bAtLanding = logger.HasStoreFailed();
+    logger.EndProcedure();
+    return {bAtLanding, logger.HasStoreFailed()};
+}
+
+// A flight under a file size limit (a full card does the same): a limit that cuts its file is
+// told as the logbook's failures are, from the refused write on; the part written stays (it is
+// the flight's only record) and the logbook keeps the flight's whole entry. A limit the file
+// fits tells nothing, and the next flight on a card with room tells nothing either.
+TEST(AbstractLoggerIGC, AFlightFileCutByAFullCardIsTold) {
+    std::string sWhole;
+    uint32_t uiLanding = 0;
+    {
+        testsupport::TempWorkDir dir;
+        Cockpit c;
+        TestLogger logger;
+        const Told told = FlyAFlight(c, logger);
+        EXPECT_FALSE(told.bAtLanding);
+        EXPECT_FALSE(told.bAtEnd);
+        sWhole = IgcFile(dir.Path(), "5CPQQEW1");
+        ASSERT_EQ(CheckIgc(sWhole), "");
+        uiLanding = logger.GetFlightInfo(0, true)->uiLanding;
+        ASSERT_NE(uiLanding, 0u);
+    }
+    const size_t uiFinish = sWhole.rfind("Lfinish");
+    const size_t uiStart = sWhole.find("Lstart");
+    ASSERT_NE(uiFinish, std::string::npos);
+    ASSERT_NE(uiStart, std::string::npos);
+    const struct {
+        size_t uiLimit;
+        const char* pcWhere;
+    } aCase[] = {
+        {sWhole.find("HFDTMGPSDATUM") + 5, "in the header"},
+        {sWhole.find("TP ONE") + 2, "in the task declaration"},
+        {uiStart - 10, "in the last fix before the take-off"},
+        {uiStart + 4, "in the take-off line"},
+        {(uiStart + uiFinish) / 2, "in a fix of the flight"},
+        {uiFinish + 4, "in the landing line"},
+        {sWhole.size() - 1, "in the closing empty line"},
+        {sWhole.size(), "the file fits exactly"},
+        {sWhole.size() + 4096, "room to spare"},
+    };
+    for (const auto& k : aCase) {
+        SCOPED_TRACE(std::string(k.pcWhere) + ", a limit of " + std::to_string(k.uiLimit) + " bytes");
+        testsupport::TempWorkDir dir;
+        Cockpit c;
+        TestLogger logger;
+        Told told;
+        {
+            storagetest::FileSizeLimit limit(k.uiLimit);
+            told = FlyAFlight(c, logger);
+        }
+        EXPECT_EQ(told.bAtLanding, k.uiLimit < uiFinish);
+        EXPECT_EQ(told.bAtEnd, k.uiLimit < sWhole.size());
+        EXPECT_EQ(IgcFile(dir.Path(), "5CPQQEW1"), sWhole.substr(0, k.uiLimit));
+        ASSERT_EQ(logger.GetNumberOfFlights(), 1);
+        EXPECT_EQ(logger.GetFlightInfo(0, true)->uiLanding, uiLanding);
+
+        c.Ground(logger, 2);
+        c.TakeOff(logger);
+        ASSERT_TRUE(logger.IsRunning());
+        EXPECT_FALSE(logger.HasStoreFailed());
+        ASSERT_GT(c.Land(logger), 0);
+        logger.EndProcedure();
+        EXPECT_FALSE(logger.HasStoreFailed());
+        EXPECT_EQ(CheckIgc(IgcFile(dir.Path(), "5CPQQEW2")), "");
+    }
+}
+
+// A short flight from its take-off, or one resumed after a power loss in the air, with the
+// card's operations failing from the uiFailAt-th of its own on (0: none); true when the recorder
+// told a store failure.
+bool FlyOnAFailingCard(bool bResumed, uint32_t uiFailAt) {
+    Cockpit c;
+    if (bResumed) {
+        FlyUntilPowerLoss(c, 2);
+        c.t += 10;
+    }
+    fat::fault::Arm(uiFailAt);
+    bool bTold = false;
+    {
+        ResumingLogger logger;
+        c.SetUp(logger);
+        if (!bResumed) {
+            c.Ground(logger, 2);
+            c.TakeOff(logger);
+        }
+        for (int i = 0; i < 3; ++i) {
+            c.Second(logger, 25.0f, c_fGround, 25.0f);
+        }
+        EXPECT_TRUE(logger.IsRunning());
+        if (c.Land(logger) > 0) {
+            logger.EndProcedure();
+        }
+        bTold = logger.HasStoreFailed();
+    }
+    fat::fault::Disarm();
+    return bTold;
+}
+
+// Each write, flush, force, rename and close of a flight fails in turn, from its take-off or
+// from its resumption after a restart (header, fixes, L records, the closing line and the
+// logbook and state files alike): the failure is told, or every file holds what the flight
+// stores on a sound card.
+TEST(AbstractLoggerIGC, EveryFailedWriteOfAFlightIsTold) {
+    for (bool bResumed : {false, true}) {
+        SCOPED_TRACE(bResumed ? "a resumed flight" : "a flight from its take-off");
+        storagetest::Files sound;
+        uint32_t uiOperations = 0;
+        // The landing's climb filter belongs to the program and takes a new recorder's first
+        // altitude as 0 m: a first flight brings it to where every later one finds it, whichever
+        // tests ran before.
+        for (int iFlight = 0; iFlight < 2; ++iFlight) {
+            testsupport::TempWorkDir dir;
+            ASSERT_FALSE(FlyOnAFailingCard(bResumed, 0));
+            uiOperations = fat::fault::GetCount();
+            sound = storagetest::Snapshot(dir.Path());
+        }
+        ASSERT_GT(uiOperations, 10u);
+        for (uint32_t k = 1; k <= uiOperations; ++k) {
+            SCOPED_TRACE("operation " + std::to_string(k) + " of " + std::to_string(uiOperations) + " fails");
+            testsupport::TempWorkDir dir;
+            if (!FlyOnAFailingCard(bResumed, k)) {
+                EXPECT_TRUE(storagetest::Snapshot(dir.Path()) == sound) << "a failure told as success";
+            }
+            if (::testing::Test::HasFailure()) {
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -56,9 +56,10 @@ public:
 
     /**
      * Saves the display into "screenshots" under the first numbered name where nothing
-     * stands, made as a new file; returns the path, or "" on a failure, which is told on stderr.
+     * stands, made as a new file; returns the path (valid until the next screenshot), or "" on
+     * a failure, which is told on stderr. Memory it cannot have is such a failure.
      */
-    std::string saveScreenshot();
+    const char* saveScreenshot();
 
     /** Test hook: called with each screenshot name just before it is opened (null: none). */
     typedef void (*ScreenshotSeam)(const char* name);
@@ -100,6 +101,7 @@ private:
     int windowWidth;
     int windowHeight;
     bool sdlStarted;
+    char screenshotPath[32]; // the last screenshot saved, held here: telling it needs no allocation
 };
 } // namespace touchgfx
 
