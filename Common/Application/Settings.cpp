@@ -720,7 +720,7 @@ bool Settings::InitToFactory() {
     bool bUser = WriteDataToFile(acKeptBackup, abyImage, User::c_uiSize, false);
     // Every other profile goes: one that cannot be listed or removed fails the reset.
     std::vector<std::string> vNames;
-    if (bUser && !fat::ListFiles(c_pcUserFolder, false, vNames)) {
+    if (!fat::ListFiles(c_pcUserFolder, false, vNames)) {
         bUser = false;
     }
     for (const std::string& sName : vNames) {

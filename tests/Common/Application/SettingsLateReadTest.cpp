@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Common/Application/Settings.h"
+#include "Common/Application/ServiceSettings.h"
 #include "Common/Application/StoreTestFiles.h"
 #include "support/TempWorkDir.h"
 
@@ -22,32 +23,6 @@ const std::string c_sGlider = "internal/SYSTEM/glider.set";
 const std::string c_sNav = "internal/SYSTEM/nav.set";
 const std::string c_sUserList = "internal/USERS/users.list";
 
-std::string UserFile(unsigned uiSlot) {
-    return "internal/USERS/" + std::to_string(uiSlot) + ".user";
-}
-
-uint32_t g_uiNow = 0;
-uint32_t Clock() {
-    return g_uiNow;
-}
-
-// The store with the clock of the test.
-class ServiceSettings : public set::Settings {
-public:
-    ServiceSettings() { SetClock(&Clock); }
-    // One service pass.
-    void Pass() {
-        g_uiNow += 1001;
-        Process(true);
-    }
-};
-
-struct StoredPilot {
-    const char* pcName;
-    const char* pcSurname;
-    float fMass;
-    float fBallast;
-};
 const StoredPilot c_aPilots[] = {
     {"Anna", "Berg", 60.0f, 0.0f}, {"Carl", "Dorn", 97.0f, 50.0f}, {"Eva", "Fink", 70.0f, 0.0f}, {"Gus", "Hahn", 80.0f, 0.0f}};
 // The active pilot of the stored system record.
@@ -62,11 +37,6 @@ Bytes Image(const R& r) {
     return b;
 }
 
-void MakeFifo(const std::string& sPath) {
-    std::filesystem::remove(sPath);
-    ASSERT_EQ(::mkfifo(sPath.c_str(), 0666), 0) << sPath;
-}
-
 class LateRead : public ::testing::Test {
 protected:
     // Four pilots, the second active, and system records far from the defaults.
@@ -74,13 +44,7 @@ protected:
         set::Settings s;
         ASSERT_TRUE(s.ReadSystem(true));
         for (uint8_t ui = 0; ui < 4; ++ui) {
-            ASSERT_TRUE(s.ReadUser(ui, false, nullptr, true));
-            settings::Pilot& pilot = s.GetUser().GetPilot();
-            pilot.SetName(c_aPilots[ui].pcName);
-            pilot.SetSurname(c_aPilots[ui].pcSurname);
-            pilot.GetMass().SetPilot(c_aPilots[ui].fMass);
-            pilot.GetMass().SetBallast(c_aPilots[ui].fBallast);
-            s.GetUser().SetReserve(300.0f + ui);
+            TakePilot(s, ui, c_aPilots[ui]);
             s.GetUser().GetPages().SetFlarm(0);
             s.GetUser().GetThermalAssistant().SetUpper(7);
             s.GetUser().GetThermalAssistant().SetMCColor(1);
