@@ -564,7 +564,7 @@ bool AbstractSettings::ReadUserKeeping(uint8_t byUser, bool bIgnoreAdmin) {
 
 bool AbstractSettings::ImportKeeping(uint8_t byUser, const char* pFileName, bool bIgnoreAdmin) {
     // The profile replaced is the active pilot's: only once he is known.
-    if (byUser >= c_uiMaxUsers || !m_records.IsSystemRead()) {
+    if (!m_records.IsSystemRead()) {
         return false;
     }
     return m_records.ImportUser(byUser, [&] { return ReadUser(byUser, true, pFileName, bIgnoreAdmin); });
