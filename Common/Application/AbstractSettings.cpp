@@ -437,7 +437,8 @@ void AbstractSettings::SetClock(ClockFn pfnClock) {
 }
 
 bool AbstractSettings::ExportUser(bool /*bSecondary*/) {
-    return WriteUser(m_system.GetActiveUserIndex(), true, false);
+    // A profile never read holds no pilot's settings.
+    return m_records.IsUserRead() && WriteUser(m_system.GetActiveUserIndex(), true, false);
 }
 
 bool AbstractSettings::ExportUser() {
@@ -451,7 +452,7 @@ bool AbstractSettings::ImportUser(const char* pFileName, bool bSecondary, bool b
         kept.Take(pilot, !bSecondary);
     }
 
-    const bool bResult = ReadUser(m_system.GetActiveUserIndex(), true, pFileName, false);
+    const bool bResult = ImportKeeping(m_system.GetActiveUserIndex(), pFileName, false);
 
     if (bSecondary) {
         // The imported pilot becomes the second pilot only when the profile
@@ -545,16 +546,13 @@ bool AbstractSettings::ReadSystemKeeping(bool bIgnoreAdmin) {
     NoteChanges();
     RecordState::SystemImages aMine;
     m_records.HoldSystem(aMine);
-    const uint8_t byUser = m_system.GetActiveUserIndex();
     const bool bRead = ReadSystem(bIgnoreAdmin);
-    if (m_records.TakeSystemRead(bRead, aMine)) {
+    // The store reports what it read.
+    assert(bRead == m_records.IsSystemRead());
+    if (m_records.TakeSystemRead(aMine)) {
         UpdatePolar(false);
         // The user polar chosen meanwhile, refused as the glider menu refuses it: told so.
         m_bPolarCannotFly = m_bPolarCannotFly || m_records.TakeUserPolarRefused();
-    }
-    // The pilot of the profile in memory, or of the one tried, stays active.
-    if (m_records.HasUserSlot()) {
-        m_system.SetActiveUserIndex(byUser);
     }
     return bRead;
 }
@@ -564,6 +562,14 @@ bool AbstractSettings::ReadUserKeeping(uint8_t byUser, bool bIgnoreAdmin) {
         return false;
     }
     return m_records.ReadUser(byUser, [&] { return ReadUser(byUser, false, nullptr, bIgnoreAdmin); });
+}
+
+bool AbstractSettings::ImportKeeping(uint8_t byUser, const char* pFileName, bool bIgnoreAdmin) {
+    // The profile replaced is the active pilot's: only once he is known.
+    if (!m_records.IsSystemRead()) {
+        return false;
+    }
+    return m_records.ImportUser(byUser, [&] { return ReadUser(byUser, true, pFileName, bIgnoreAdmin); });
 }
 
 bool AbstractSettings::SaveSettings(bool bForce, bool bAdminSave) {
@@ -682,7 +688,7 @@ bool AbstractSettings::LoadUser(uint8_t byUser, bool bPreserve1st, bool bPreserv
         kept.Take(pilot, !bPreserve1st);
     }
 
-    const bool bResult = bExternal ? ReadUser(byUser, true, pFileName, true) : ReadUserKeeping(byUser, true);
+    const bool bResult = bExternal ? ImportKeeping(byUser, pFileName, true) : ReadUserKeeping(byUser, true);
 
     if (bPreserve1st || bPreserve2nd) {
         kept.Put(pilot, !bPreserve1st);

@@ -725,8 +725,10 @@ public:
     AbstractSettings(const AbstractSettings&) = delete;
     AbstractSettings& operator=(const AbstractSettings&) = delete;
 
+    // Refused, writing nothing, while the profile is not read.
     virtual bool ExportUser(bool bSecondary);
     virtual bool ExportUser();
+    // Into the active pilot's slot: refused until he is known (the system record read).
     virtual bool ImportUser(const char* pFileName, bool bSecondary, bool bPreserve2nd);
     virtual bool ImportUser(const char* pFileName);
     virtual bool DeleteTpFile() = 0;
@@ -792,7 +794,9 @@ public:
     void UpdatePolar(bool bNew);
     // The last rebuild met a user polar that cannot fly, not told yet; asking tells it.
     bool TakePolarCannotFly();
-    // A slot beyond the last is refused first, with nothing changed.
+    // A slot beyond the last is refused first, with nothing changed; so is an import
+    // (bExternal) until the system record is read. A read that fails changes nothing:
+    // the active pilot keeps his profile.
     bool LoadUser(uint8_t byUser, bool bPreserve1st, bool bPreserve2nd, bool bExternal, const char* pFileName);
     bool LoadUser(uint8_t byUser);
     bool IsCurrentUserEmpty() const { return m_user.IsCurrentUserEmpty(); }
@@ -850,8 +854,12 @@ protected:
     // The same for the profile of slot byUser (RecordState::ReadUser): a profile
     // of another slot than the one waiting to be read is taken whole; memory's
     // own profile, read, is read again only when it is stored; a read that fails
-    // leaves memory as it was. A slot beyond the last is refused.
+    // changes nothing. A slot beyond the last is refused.
     bool ReadUserKeeping(uint8_t byUser, bool bIgnoreAdmin);
+    // The import of the card's pFileName as the profile of slot byUser
+    // (RecordState::ImportUser); refused, with nothing changed, until the system
+    // record (the active pilot) is read. One that fails changes nothing.
+    bool ImportKeeping(uint8_t byUser, const char* pFileName, bool bIgnoreAdmin);
 
     glider::GliderSimple m_polar;
     settings::Glider m_glider;

@@ -79,7 +79,8 @@ void RecordState::HoldSystem(SystemImages& aMine) const {
     }
 }
 
-bool RecordState::TakeSystemRead(bool bRead, const SystemImages& aMine) {
+bool RecordState::TakeSystemRead(const SystemImages& aMine) {
+    const bool bRead = m_bSystemRead;
     if (bRead) {
         m_uiReadNow = static_cast<uint8_t>((1u << c_uiSystemRecords) - 1u);
     }
@@ -100,9 +101,14 @@ bool RecordState::TakeSystemRead(bool bRead, const SystemImages& aMine) {
         }
     }
     m_uiReadNow = 0;
-    m_bSystemRead = bRead;
     if (bRead) {
         m_uiKept = 0;
+    }
+    if (HasUserSlot()) {
+        // The pilot of the profile in memory, or of the one waited for, stays active.
+        System before;
+        before.Decode(aMine[rSystem].data());
+        SetActivePilot(before.GetActiveUserIndex());
     }
     return bGlider;
 }
@@ -131,6 +137,7 @@ void RecordState::NoteUserRead(uint8_t bySlot, bool bStored) {
     m_bUserRead = true;
     m_bUserTaken = true;
     m_iUserSlot = bySlot;
+    SetActivePilot(bySlot);
     m_vUserStored.clear();
     if (bStored) {
         NoteUserWritten(bySlot, true);
@@ -159,7 +166,8 @@ void RecordState::NoteUserReplaced(uint8_t bySlot) {
     }
 }
 
-void RecordState::NoteUserDeleted(uint8_t bySlot, uint8_t byActive) {
+void RecordState::NoteUserDeleted(uint8_t bySlot) {
+    const uint8_t byActive = m_rSystem.GetActiveUserIndex();
     const int iSlot = UserSlot(byActive);
     if (iSlot == bySlot) {
         m_iUserSlot = c_iNoSlot;
@@ -169,6 +177,16 @@ void RecordState::NoteUserDeleted(uint8_t bySlot, uint8_t byActive) {
         // Before any read the slot is the active one, which moves down with it.
         m_iUserSlot = iSlot - 1;
     }
+    if (bySlot < byActive) {
+        SetActivePilot(static_cast<uint8_t>(byActive - 1));
+    }
+}
+
+void RecordState::NoteUserReset() {
+    m_bUserRead = false;
+    m_iUserSlot = c_iNoSlot;
+    m_vUserStored.clear();
+    ClearMarks(rUser);
 }
 
 bool RecordState::MarksWaitFor(uint8_t bySlot, uint8_t byActive) const {
@@ -181,19 +199,23 @@ RecordState::Image RecordState::HoldUser() const {
     return vImage;
 }
 
-void RecordState::KeepUser(uint8_t bySlot) {
+void RecordState::SetActivePilot(uint8_t bySlot) {
     m_rSystem.SetActiveUserIndex(bySlot);
 }
 
-RecordState::UserRead RecordState::StartUserRead(uint8_t bySlot) {
+void RecordState::KeepUser(uint8_t bySlot) {
+    SetActivePilot(bySlot);
+}
+
+RecordState::UserRead RecordState::StartUserRead(uint8_t bySlot, bool bImport) {
     NoteChanges();
     m_bUserTaken = false;
-    const bool bMerge = MarksWaitFor(bySlot, m_rSystem.GetActiveUserIndex());
-    return UserRead{bySlot, HoldUser(), bMerge, m_bUserRead && m_iUserSlot == bySlot};
+    // An import replaces the profile whole.
+    const bool bMerge = !bImport && MarksWaitFor(bySlot, m_rSystem.GetActiveUserIndex());
+    return UserRead{bySlot, HoldUser(), bMerge, bImport};
 }
 
 void RecordState::TakeUserRead(const UserRead& read, bool bRead) {
-    m_rSystem.SetActiveUserIndex(read.bySlot);
     // A store reports each profile it takes, also one whose read fails after it.
     assert(m_bUserTaken || !bRead);
     if (m_bUserTaken) {
@@ -204,18 +226,22 @@ void RecordState::TakeUserRead(const UserRead& read, bool bRead) {
         ClearMarks(rUser);
         return;
     }
-    // Not taken: memory stays as it was, whatever the read left; so do its marks.
+    // Not taken: memory stays as it was, whatever the read left; so do its marks, the
+    // read state and the active pilot.
     Decode(rUser, read.vMine.data());
-    // The read may have written to the slot (the backup restored, the defaults).
-    m_vUserStored.clear();
-    if (read.bOwn) {
+    if (read.bImport) {
         return;
     }
-    m_bUserRead = false;
-    m_iUserSlot = read.bySlot;
-    m_bUserMarksWait = true;
-    if (!read.bMerge) {
-        // Another pilot's: what is set from now on is set for the one waited for.
+    if (read.bySlot == m_iUserSlot) {
+        // The read may have written to the slot (the backup restored, the defaults).
+        m_vUserStored.clear();
+    }
+    if (m_iUserSlot == c_iNoSlot) {
+        // Memory's profile is nobody's: what is set from now on is set for the one waited for.
+        SetActivePilot(read.bySlot);
+        m_bUserRead = false;
+        m_iUserSlot = read.bySlot;
+        m_bUserMarksWait = true;
         ClearMarks(rUser);
     }
 }

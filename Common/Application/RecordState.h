@@ -57,56 +57,66 @@ public:
         m_uiReadNow = static_cast<uint8_t>(m_uiReadNow | Bit(e));
         return true;
     }
-    // The three hold what their files hold: read, or written as they are.
+    // What the store reports: the three hold what their files hold (read, or
+    // written as they are).
     void NoteSystemRead() { m_bSystemRead = true; }
     void HoldSystem(SystemImages& aMine) const;
-    // After a pass's read of the system records (bRead: all three read), with
-    // memory's images from before it: a record read in it keeps what the run set
-    // in aMine while it could not be read, and is not read again; one not read
-    // gets memory back with its marks. true when the glider record was read.
-    bool TakeSystemRead(bool bRead, const SystemImages& aMine);
+    // After a pass's read of the system records (all three read when the store
+    // reported it), with memory's images from before it: a record read in it keeps
+    // what the run set in aMine while it could not be read, and is not read again;
+    // one not read gets memory back with its marks. The pilot of memory's profile
+    // stays the active one. true when the glider record was read.
+    bool TakeSystemRead(const SystemImages& aMine);
     // The glider record's read did not keep the user polar chosen while it could not be
     // read: the polar it would fly with the file's cannot fly. Asking forgets it.
     bool TakeUserPolarRefused();
 
     // ---- The pilot profile ----------------------------------------------
     bool IsUserRead() const { return m_bUserRead; }
-    // A profile was read or tried: memory's profile names its pilot.
+    // Memory's profile names its pilot: one was read, or is waited for since the
+    // profile memory held was deleted or reset.
     bool HasUserSlot() const { return m_bUserRead || m_iUserSlot != c_iAnySlot; }
     // The profile of bySlot may be read into memory: none is read, memory's is
     // another pilot's, or memory's is stored as its slot holds it. A profile read
     // soundly is never read over what was set in it since.
     bool MayReadUser(uint8_t bySlot) const;
-    // The service's read of the profile of bySlot, which then is the active pilot's:
+    // The one read of a profile: that of bySlot, whose pilot then is the active one.
     // fnRead() is the store's read, true when sound; the store reports a profile it
     // took with NoteUserRead. Memory that may not be read over is kept (fnRead is not
     // called; true). A profile taken keeps what the run set while none was read for
-    // its pilot. One not taken leaves memory and its marks as they were: memory's own
-    // pilot keeps his profile read, only its being stored is forgotten; for another
-    // pilot no profile is read, and what is set from now on waits for his.
+    // its pilot. One not taken changes nothing: memory, its marks, the read state and
+    // the active pilot stay as they were; only memory's own profile is no longer
+    // counted stored, as the read may have written its slot. When memory's profile
+    // is nobody's (its pilot deleted, or a reset), the pilot of bySlot is the active
+    // one all the same and what is set from now on waits for his profile.
     template <class F>
     bool ReadUser(uint8_t bySlot, F fnRead) {
         if (!MayReadUser(bySlot)) {
             KeepUser(bySlot);
             return true;
         }
-        const UserRead read = StartUserRead(bySlot);
-        const bool bRead = fnRead();
-        TakeUserRead(read, bRead);
-        return bRead;
+        return Read(StartUserRead(bySlot, false), fnRead);
+    }
+    // An import into the slot bySlot: fnRead() reads the file, always; a profile taken
+    // replaces memory's whole, counted read and not stored. One not taken changes nothing.
+    template <class F>
+    bool ImportUser(uint8_t bySlot, F fnRead) {
+        return Read(StartUserRead(bySlot, true), fnRead);
     }
     // What the store reports of the profile. Memory took the profile of bySlot, read
-    // soundly; bStored: as his slot holds it (not imported).
+    // soundly, and his is the active pilot; bStored: as his slot holds it (not imported).
     void NoteUserRead(uint8_t bySlot, bool bStored);
     // Memory's profile was written to the slot bySlot; bWhole: the profile and its
     // backup, else the write failed on the way.
     void NoteUserWritten(uint8_t bySlot, bool bWhole);
     // The slot bySlot was given another profile than memory's (a free slot's defaults).
     void NoteUserReplaced(uint8_t bySlot);
-    // The pilot of bySlot was deleted and the later slots moved down (byActive:
-    // the active pilot before): memory's profile and its marks move with their
-    // pilot, or belong to nobody when his was deleted.
-    void NoteUserDeleted(uint8_t bySlot, uint8_t byActive);
+    // The pilot of bySlot was deleted and the later slots moved down: memory's profile,
+    // its marks and the active pilot move with their pilot, or belong to nobody when his
+    // was deleted (the store then reads the one to be active).
+    void NoteUserDeleted(uint8_t bySlot);
+    // Memory's profile was set to the defaults by a reset: nobody's, not read.
+    void NoteUserReset();
     // What was set while no profile was read waits for the profile of bySlot.
     bool MarksWaitFor(uint8_t bySlot, uint8_t byActive) const;
     Image HoldUser() const;
@@ -145,9 +155,9 @@ private:
     // Memory before a read of the profile.
     struct UserRead {
         uint8_t bySlot;
-        Image vMine;  // memory's image
-        bool bMerge;  // what the run set waits for this profile
-        bool bOwn;    // memory holds this pilot's profile, read
+        Image vMine;   // memory's image
+        bool bMerge;   // what the run set waits for this profile
+        bool bImport;  // a file of the card, not the slot's
     };
     // The slot before any profile was read or tried: the active one.
     static constexpr int c_iAnySlot = -1;
@@ -169,10 +179,18 @@ private:
     // Takes what the run set in pMine into the record as memory holds it now (the glider's
     // user polar whole, see settings::Glider::MarkUserPolarWhole).
     void KeepSet(eRecord e, const uint8_t* pMine);
+    // The one place that sets the active pilot.
+    void SetActivePilot(uint8_t bySlot);
     // Memory's profile, not read over, is the active pilot's.
     void KeepUser(uint8_t bySlot);
     // Memory as the read begins, what was set in it noted.
-    UserRead StartUserRead(uint8_t bySlot);
+    UserRead StartUserRead(uint8_t bySlot, bool bImport);
+    template <class F>
+    bool Read(const UserRead& read, F& fnRead) {
+        const bool bRead = fnRead();
+        TakeUserRead(read, bRead);
+        return bRead;
+    }
     // After the store's read (bRead: sound) that began with read.
     void TakeUserRead(const UserRead& read, bool bRead);
     int UserSlot(uint8_t byActive) const { return m_iUserSlot != c_iAnySlot ? m_iUserSlot : byActive; }

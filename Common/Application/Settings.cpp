@@ -712,20 +712,23 @@ bool Settings::WriteSystem(bool /*bForce*/, bool bAdminSave) {
 }
 
 bool Settings::InitToFactory() {
-    m_bFactoryReset = true;
-    // Pilot 0 gets the defaults before the other profiles go, and every file
-    // written is replaced, never removed first: a reset that fails on the way
-    // leaves a profile in slot 0, a user list and the system files.
-    InitUser();
+    // Pilot 0's defaults are written first, then the other profiles go; every file
+    // written is replaced, never removed first. A reset that cannot write pilot 0's
+    // profile changes nothing; once it is written, the reset goes on whatever fails,
+    // memory takes the defaults, and a record counts read only where its files hold them.
     uint8_t abyImage[User::c_uiSize];
-    m_user.Encode(abyImage);
+    EncodeDefaults(itUser, abyImage);
     char acKept[c_uiPath];
     char acKeptBackup[c_uiPath];
-    bool bUser = CheckAndMakeFolder(c_pcUserFolder) && SlotPaths(0, acKept, acKeptBackup) &&
-                 WriteDataToFile(acKept, abyImage, User::c_uiSize, true);
+    if (!CheckAndMakeFolder(c_pcUserFolder) || !SlotPaths(0, acKept, acKeptBackup) ||
+        !WriteDataToFile(acKept, abyImage, User::c_uiSize, false)) {
+        return false;
+    }
+    m_bFactoryReset = true;
+    bool bUser = WriteDataToFile(acKeptBackup, abyImage, User::c_uiSize, false);
     // Every other profile goes: one that cannot be listed or removed fails the reset.
     std::vector<std::string> vNames;
-    if (bUser && !fat::ListFiles(c_pcUserFolder, false, vNames)) {
+    if (!fat::ListFiles(c_pcUserFolder, false, vNames)) {
         bUser = false;
     }
     for (const std::string& sName : vNames) {
@@ -738,7 +741,6 @@ bool Settings::InitToFactory() {
             bUser = false;
         }
     }
-    bUser = bUser && ReadUser(0, false, nullptr, false);
 
     // A turnpoint cache that stays fails the reset as a profile does.
     const bool bCache = fat::Delete(c_pcTpCache) == FR_OK || fat::NothingAt(c_pcTpCache);
@@ -749,6 +751,10 @@ bool Settings::InitToFactory() {
     InitNavigation();
     InitUser();
     UpdatePolar(false);
+    // Pilot 0's profile as his slot now holds it, through the one read: memory's is
+    // nobody's until it is taken.
+    m_records.NoteUserReset();
+    bUser = ReadUserKeeping(0, false) && bUser;
 
     const bool bSystem = WriteSystem(false, false);
     m_bFactoryReset = false;
@@ -811,7 +817,6 @@ bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, b
     if (byUser >= c_uiMaxUsers) {
         return false;
     }
-    m_system.SetActiveUserIndex(byUser);
     uint8_t abyImage[User::c_uiSize];
     char acPath[c_uiPath];
 
@@ -1239,14 +1244,9 @@ bool Settings::DeleteUser(uint8_t uiUser) {
     fat::Delete(c_pcDeletedBackup);
 
     // The profile in memory and what was set in it belong to the pilot it was read from.
-    const uint8_t byActive = m_system.GetActiveUserIndex();
-    m_records.NoteUserDeleted(uiUser, byActive);
-    if (uiUser < byActive) {
-        m_system.SetActiveUserIndex(uint8_t(byActive - 1));
-    } else if (uiUser == byActive) {
-        return LoadUser(0);
-    }
-    return true;
+    const bool bActive = uiUser == m_system.GetActiveUserIndex();
+    m_records.NoteUserDeleted(uiUser);
+    return !bActive || LoadUser(0);
 }
 
 // --- Glider list -----------------------------------------------------------------

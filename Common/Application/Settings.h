@@ -66,8 +66,9 @@ public:
     // Writes glider, system and navigation files with their backups; refused
     // until ReadSystem has succeeded (or a factory reset wrote the defaults).
     bool WriteSystem(bool bForce, bool bAdminSave) override;
-    // false, with the profile in memory unchanged, when the profile cannot be
-    // read. A list that cannot be built (another profile or the list itself
+    // false, with the profile in memory and the active pilot unchanged, when the
+    // profile cannot be read; a profile taken is reported (NoteUserRead), which
+    // makes its pilot the active one. A list that cannot be built (another profile or the list itself
     // unreadable) stays as it was and fails the read too; the profile, read
     // soundly, is then taken all the same and counts as read.
     bool ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, bool bIgnoreAdmin) override;

@@ -10,6 +10,7 @@ fs_test(persistence_store_tests
     tests/Common/Application/SettingsTest.cpp
     tests/Common/Application/SettingsUserTest.cpp
     tests/Common/Application/SettingsLateReadTest.cpp
+    tests/Common/Application/SettingsCallTest.cpp
     tests/Common/Application/FileManagerTest.cpp
   LIBS persistence
 )

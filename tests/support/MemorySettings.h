@@ -18,7 +18,11 @@ public:
     bool InitToFactory() override { return true; }
     uint8_t GetUsersCount() override { return m_byUsers; }
     uint16_t GetSelectableGliderCount() override { return 0; }
-    bool ReadSystem(bool) override { return true; }
+    bool ReadSystem(bool) override
+    {
+        m_records.NoteSystemRead();
+        return true;
+    }
     bool WriteSystem(bool, bool) override
     {
         ++iWrites;

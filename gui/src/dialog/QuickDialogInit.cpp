@@ -313,9 +313,10 @@ void QuickDialogInit::Save() {
         return;
     }
     set::AbstractSettings* pSet = m_pModel->GetSettings();
-    if (pSet != nullptr && m_bPilotChosen) {
-        pSet->GetSystem().SetActiveUserIndex(static_cast<uint8_t>(m_iPilotId));
-        pSet->LoadUser(static_cast<uint8_t>(m_iPilotId));
+    // The store makes the chosen pilot the active one; a profile that cannot be read
+    // leaves the pilot before active with his own, and is told.
+    if (pSet != nullptr && m_bPilotChosen && !pSet->LoadUser(static_cast<uint8_t>(m_iPilotId))) {
+        m_pModel->Tell(model::AbstractModel::nNotSaved);
     }
     m_pModel->StartLoadingNewUserDatabase();
     if (pSet != nullptr) {

@@ -588,6 +588,7 @@ public:
             m_glider.Decode(glider.data());
         }
         UpdatePolar(false);
+        m_records.NoteSystemRead();
         return true;
     }
     bool WriteSystem(bool, bool) override {
@@ -951,6 +952,7 @@ TEST_F(SettingsServiceTest, LoadUserPreservesWhatItIsAskedTo) {
 }
 
 TEST_F(SettingsServiceTest, ImportAsSecondPilotOnlyWhenRead) {
+    ASSERT_TRUE(s.ReadSystem(true));  // the active pilot known
     s.GetUser().GetPilot().SetName("Own");
     s.GetUser().GetPilot().SetSurname("Pilot");
     s.GetUser().GetPilot().GetMass().SetPilot(80.0f);

@@ -35,9 +35,9 @@ protected:
     // The state left by setting up, restored before every run.
     void Keep() { m_good = Snapshot(m_dir.Path()); }
     void Sweep(const std::function<bool()>& act, const std::function<void(bool)>& check = nullptr,
-               const std::string& sUntold = "") {
+               const std::string& sUntold = "", const std::string& sRebuilt = "") {
         SweepReadFaults(
-            m_dir.Path(), [&] { Restore(m_dir.Path(), m_good); }, act, check, true, sUntold);
+            m_dir.Path(), [&] { Restore(m_dir.Path(), m_good); }, act, check, true, sUntold, sRebuilt);
     }
     // Removes the backups of the records and profiles; how many there were.
     size_t RemoveBackups() {
@@ -237,14 +237,43 @@ TEST_F(ReadFaultSweep, ExportBesideAnotherPilotsExport) {
     }
 }
 
-// A factory reset told as done removed every profile.
+// A factory reset told as done removed every profile. One that failed on the way
+// leaves each profile as it was, removed, or a free one where the list names a
+// free slot; the list is the last good one or names the profiles left (a
+// rebuild over them writes the same list).
 TEST_F(ReadFaultSweep, FactoryReset) {
     StoreThreePilots();
     Keep();
-    Sweep([] {
-        set::Settings s;
-        return s.ReadSystem(true) && s.InitToFactory();
-    });
+    const std::string sUsers = "internal/USERS/";
+    const std::filesystem::path list = m_dir.Path() / sUsers / "users.list";
+    Sweep(
+        [] {
+            set::Settings s;
+            return s.ReadSystem(true) && s.InitToFactory();
+        },
+        [&](bool bOk) {
+            if (bOk) {
+                return;
+            }
+            for (const auto& file : Snapshot(m_dir.Path() / sUsers)) {
+                const auto itGood = m_good.find(sUsers + file.first);
+                if (file.first == "users.list" || (itGood != m_good.end() && itGood->second == file.second)) {
+                    continue;
+                }
+                set::User user;
+                ASSERT_EQ(set::User::c_uiSize, file.second.size()) << file.first;
+                user.Decode(reinterpret_cast<const uint8_t*>(file.second.data()));
+                EXPECT_TRUE(user.IsCurrentUserEmpty()) << file.first << " is neither kept nor a free profile";
+            }
+            if (!volumetest::HostExists(list) || volumetest::ReadHost(list) == m_good.at(sUsers + "users.list")) {
+                return;
+            }
+            const std::string sLeft = volumetest::ReadHost(list);
+            set::Settings s;
+            s.RefreshUserList();
+            EXPECT_EQ(sLeft, volumetest::ReadHost(list)) << "the list does not name the profiles left";
+        },
+        "", sUsers);
 }
 
 // The service copy of damaged files never writes a short copy over an earlier one.

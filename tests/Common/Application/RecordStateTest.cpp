@@ -34,13 +34,7 @@ struct Records {
         });
     }
     // A delete of the pilot of bySlot as the store makes it.
-    void DeleteUser(uint8_t bySlot) {
-        const uint8_t byActive = system.GetActiveUserIndex();
-        state.NoteUserDeleted(bySlot, byActive);
-        if (bySlot < byActive) {
-            system.SetActiveUserIndex(static_cast<uint8_t>(byActive - 1));
-        }
-    }
+    void DeleteUser(uint8_t bySlot) { state.NoteUserDeleted(bySlot); }
 
     set::System system;
     settings::Glider glider;
@@ -69,7 +63,7 @@ TEST(RecordState, ASystemRecordReadIsNotReadAgainUntilAllThreeAre) {
     r.state.StartSystemRead();
     EXPECT_TRUE(r.state.ReadOnce(RecordState::rSystem, fnRead(true)));
     EXPECT_FALSE(r.state.ReadOnce(RecordState::rGlider, [] { return false; }));
-    EXPECT_FALSE(r.state.TakeSystemRead(false, aMine));
+    EXPECT_FALSE(r.state.TakeSystemRead(aMine));
     EXPECT_FALSE(r.state.IsSystemRead());
     EXPECT_EQ(r.system.GetQnh(), 1001.0f);
     EXPECT_EQ(r.system.GetVarioVolume(), 20);
@@ -81,7 +75,7 @@ TEST(RecordState, ASystemRecordReadIsNotReadAgainUntilAllThreeAre) {
     EXPECT_TRUE(r.state.ReadOnce(RecordState::rGlider, [] { return true; }));
     EXPECT_TRUE(r.state.ReadOnce(RecordState::rNavigation, [] { return true; }));
     r.state.NoteSystemRead();
-    EXPECT_TRUE(r.state.TakeSystemRead(true, aMine));  // the glider was read
+    EXPECT_TRUE(r.state.TakeSystemRead(aMine));  // the glider was read
     EXPECT_TRUE(r.state.IsSystemRead());
     EXPECT_EQ(r.system.GetQnh(), 1001.0f);
 
@@ -175,10 +169,12 @@ TEST(RecordState, AReadKeepsWhatWasSetOnlyForItsPilot) {
         uint8_t bySlot;
         bool bRead;
         float fReserve;
+        uint8_t byActive;  // after the read
     } aCases[] = {
-        {"his profile read", 2, true, 444.0f},
-        {"another pilot's profile read", 1, true, 301.0f},
-        {"another pilot's profile tried", 1, false, 444.0f},
+        {"his profile read", 2, true, 444.0f, 2},
+        {"another pilot's profile read", 1, true, 301.0f, 1},
+        // A read that fails changes nothing: he stays active.
+        {"another pilot's profile tried", 1, false, 444.0f, 2},
     };
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.pcCase);
@@ -188,13 +184,13 @@ TEST(RecordState, AReadKeepsWhatWasSetOnlyForItsPilot) {
         r.ReadUser(c.bySlot, c.bRead);
         EXPECT_EQ(r.user.GetReserve(), c.fReserve);
         EXPECT_EQ(r.state.IsUserRead(), c.bRead);
-        EXPECT_EQ(r.system.GetActiveUserIndex(), c.bySlot);
+        EXPECT_EQ(r.system.GetActiveUserIndex(), c.byActive);
     }
 }
 
 // What was set while no profile is read waits for the profile of its pilot: it moves
-// with him through a delete, and belongs to nobody once he is deleted or another pilot's
-// profile was tried.
+// with him through a delete, and belongs to nobody once he is deleted; another pilot's
+// profile tried and not read changes nothing, unless his was deleted.
 TEST(RecordState, WhatWasSetWaitsForItsPilot) {
     const struct {
         const char* pcCase;
@@ -224,6 +220,19 @@ TEST(RecordState, WhatWasSetWaitsForItsPilot) {
          },
          -1},
         {"pilot 2 read", [](Records& r) { r.ReadUser(2, true); }, -1},
+        {"pilot 1 tried", [](Records& r) { r.ReadUser(1, false); }, 2},
+        {"pilot 2 read, pilot 1 tried",
+         [](Records& r) {
+             r.ReadUser(2, true);
+             r.ReadUser(1, false);
+         },
+         -1},
+        {"pilot 2 deleted, pilot 0 tried",
+         [](Records& r) {
+             r.DeleteUser(2);
+             r.ReadUser(0, false);
+         },
+         0},
     };
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.pcCase);
@@ -290,7 +299,8 @@ TEST(RecordState, TheUserPolarIsKeptWholeOrNotAtAll) {
             r.glider = file;
             return true;
         }));
-        EXPECT_TRUE(r.state.TakeSystemRead(true, aMine));
+        r.state.NoteSystemRead();
+        EXPECT_TRUE(r.state.TakeSystemRead(aMine));
         EXPECT_EQ(r.glider.GetPolarIndex(), (c.bIndexMine ? mine : file).GetPolarIndex());
         for (const auto& row : aRows) {
             const bool bMine = row.bEmpty ? c.bEmptyMine : c.bPolarMine;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Common/Application/Settings.h"
+#include "Common/Application/ServiceSettings.h"
 #include "Common/Application/StoreTestFiles.h"
 #include "support/TempWorkDir.h"
 
@@ -23,32 +24,6 @@ const std::string c_sGlider = "internal/SYSTEM/glider.set";
 const std::string c_sNav = "internal/SYSTEM/nav.set";
 const std::string c_sUserList = "internal/USERS/users.list";
 
-std::string UserFile(unsigned uiSlot) {
-    return "internal/USERS/" + std::to_string(uiSlot) + ".user";
-}
-
-uint32_t g_uiNow = 0;
-uint32_t Clock() {
-    return g_uiNow;
-}
-
-// The store with the clock of the test.
-class ServiceSettings : public set::Settings {
-public:
-    ServiceSettings() { SetClock(&Clock); }
-    // One service pass.
-    void Pass() {
-        g_uiNow += 1001;
-        Process(true);
-    }
-};
-
-struct StoredPilot {
-    const char* pcName;
-    const char* pcSurname;
-    float fMass;
-    float fBallast;
-};
 const StoredPilot c_aPilots[] = {
     {"Anna", "Berg", 60.0f, 0.0f}, {"Carl", "Dorn", 97.0f, 50.0f}, {"Eva", "Fink", 70.0f, 0.0f}, {"Gus", "Hahn", 80.0f, 0.0f}};
 // The active pilot of the stored system record.
@@ -63,11 +38,6 @@ Bytes Image(const R& r) {
     return b;
 }
 
-void MakeFifo(const std::string& sPath) {
-    std::filesystem::remove(sPath);
-    ASSERT_EQ(::mkfifo(sPath.c_str(), 0666), 0) << sPath;
-}
-
 class LateRead : public ::testing::Test {
 protected:
     // Four pilots, the second active, and system records far from the defaults.
@@ -75,13 +45,7 @@ protected:
         set::Settings s;
         ASSERT_TRUE(s.ReadSystem(true));
         for (uint8_t ui = 0; ui < 4; ++ui) {
-            ASSERT_TRUE(s.ReadUser(ui, false, nullptr, true));
-            settings::Pilot& pilot = s.GetUser().GetPilot();
-            pilot.SetName(c_aPilots[ui].pcName);
-            pilot.SetSurname(c_aPilots[ui].pcSurname);
-            pilot.GetMass().SetPilot(c_aPilots[ui].fMass);
-            pilot.GetMass().SetBallast(c_aPilots[ui].fBallast);
-            s.GetUser().SetReserve(300.0f + ui);
+            TakePilot(s, ui, c_aPilots[ui]);
             s.GetUser().GetPages().SetFlarm(0);
             s.GetUser().GetThermalAssistant().SetUpper(7);
             s.GetUser().GetThermalAssistant().SetMCColor(1);
@@ -727,11 +691,11 @@ TEST_F(LateRead, WhatWasSetFollowsItsPilotThroughADelete) {
 
 // What was set while no profile was read is set for the pilot whose profile it waits
 // for: another pilot's profile read is taken as his file holds it; one that cannot be
-// read yet keeps only what was set after he was chosen. The profile first waited for
-// is then taken as its file holds it.
+// read changes nothing, the pilot waited for stays active and what is set still waits
+// for his profile. The profile first waited for is then taken as its file holds it.
 TEST_F(LateRead, WhatWasSetStaysWithThePilotItWasSetFor) {
     for (const bool bOtherUnread : {false, true}) {
-        SCOPED_TRACE(bOtherUnread ? "Eva's profile read late" : "Eva's profile read at once");
+        SCOPED_TRACE(bOtherUnread ? "Eva's profile unreadable at first" : "Eva's profile read at once");
         WriteTree("internal", m_stored);
         MakeFifo(UserFile(c_uiActive));
         if (bOtherUnread) {
@@ -745,15 +709,19 @@ TEST_F(LateRead, WhatWasSetStaysWithThePilotItWasSetFor) {
         s.LoadUser(2);  // false while Carl's profile fails the list
         EXPECT_EQ(s.IsRead(), !bOtherUnread);
         if (bOtherUnread) {
+            EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), c_uiActive);
+            EXPECT_EQ(s.GetBallast(), 44.0f);
             s.Set(s.GetUser(), [](set::User& r) { r.GetPilot().GetMass().SetPilot(71.0f); });
             Restore(UserFile(2));
-            s.Pass();
+            s.Pass();  // Carl's profile still cannot be read
+            ASSERT_FALSE(s.IsRead());
+            s.LoadUser(2);
         }
         ASSERT_TRUE(s.IsRead());
         EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Eva");
         EXPECT_EQ(s.GetBallast(), 0.0f);
         EXPECT_EQ(s.GetUser().GetReserve(), 302.0f);
-        EXPECT_EQ(s.GetUser().GetPilot().GetMass().GetPilot(), bOtherUnread ? 71.0f : 70.0f);
+        EXPECT_EQ(s.GetUser().GetPilot().GetMass().GetPilot(), 70.0f);
 
         Restore(UserFile(c_uiActive));
         EXPECT_TRUE(s.LoadUser(c_uiActive));
@@ -767,27 +735,27 @@ TEST_F(LateRead, WhatWasSetStaysWithThePilotItWasSetFor) {
 // (the thermal assistant's upper bound 7 -> 5 while the file holds 6) it is kept
 // whole at the late read, beside the file's other parts of the word.
 TEST_F(LateRead, ANumberInAWordOfFlagsChangedInSomeBitsIsKeptWhole) {
-    ChangeStored(2, [](set::Settings& r) {
+    ChangeStored(c_uiActive, [](set::Settings& r) {
         r.GetUser().GetThermalAssistant().SetUpper(6);
         r.GetUser().GetThermalAssistant().SetLower(2);
     });
-    MakeFifo(UserFile(2));
+    MakeFifo(UserFile(c_uiActive));
     ServiceSettings s;
     s.Pass();
-    ASSERT_TRUE(s.IsRead());
-    ASSERT_EQ(s.GetUser().GetThermalAssistant().GetUpper(), 7);
-    ASSERT_FALSE(s.LoadUser(2));  // Eva's profile waits, memory holds Carl's
+    ASSERT_FALSE(s.IsRead());
+    // Memory holds 7, the program's; the pilot sets 5.
+    s.Correct(s.GetUser(), [](set::User& r) { r.GetThermalAssistant().SetUpper(7); });
     s.GetUser().GetThermalAssistant().SetUpper(5);
     s.NoteChanges();
 
-    Restore(UserFile(2));
+    Restore(UserFile(c_uiActive));
     s.Pass();
     ASSERT_TRUE(s.IsRead());
     const settings::ThermalAssistant& ta = s.GetUser().GetThermalAssistant();
     EXPECT_EQ(ta.GetUpper(), 5);
-    EXPECT_EQ(ta.GetLower(), 2);  // Eva's
+    EXPECT_EQ(ta.GetLower(), 2);  // the file's
     EXPECT_TRUE(ta.IsMCColor());
-    EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Eva");
+    EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Carl");
 }
 
 // The glider record read while the navigation record cannot be: its polar is flown at

@@ -1136,8 +1136,13 @@ TEST_F(SettingsFiles, FactoryResetTellsADeleteThatFails) {
         fat::fault::ArmDelete(k);
         const bool bReset = s.InitToFactory();
         fat::fault::Disarm();
-        // A failed delete of a name where nothing stands leaves nothing.
-        const size_t uiLeft = ListDir("internal/USERS").size() - reset.size() + Exists("internal/TP/alpha.qkb");
+        // A failed delete of a name where nothing stands leaves nothing; what the
+        // reset could not remove stays as it was (the list then names it).
+        size_t uiLeft = Exists("internal/TP/alpha.qkb");
+        for (const auto& stayed : {std::make_pair("1.user", 1), {"1.userb", 1}, {"2.user", 2}}) {
+            const std::string sPath = std::string("internal/USERS/") + stayed.first;
+            uiLeft += Exists(sPath) && ReadBytes(sPath) == Bytes(2100, uint8_t(stayed.second));
+        }
         EXPECT_EQ(bReset, uiLeft == 0);
         uiFailed += uiLeft;
         ASSERT_TRUE(s.InitToFactory());

@@ -783,6 +783,7 @@ TEST_F(UserProfiles, AnImportedProfileIsRepairedLikeARead) {
     WriteBytes("external/zero.morla", image);
 
     set::Settings s;
+    ASSERT_TRUE(s.ReadSystem(true));  // the active pilot known
     ASSERT_TRUE(s.ImportUser("zero"));
     EXPECT_STREQ(s.GetUser().GetPilot().GetSurname(), "Zero");
     EXPECT_NE(s.GetUser().GetVarioSc().GetPositiveVarioFrequency(), 0);

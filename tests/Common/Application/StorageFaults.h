@@ -60,9 +60,11 @@ inline void Restore(const std::filesystem::path& root, const Files& files) {
 // After a save that reported bOk: every file below root is as it was before
 // (old) or as an undisturbed save left it (now), and nothing else is left
 // behind; a save that reported success left all of them as now, but for
-// sUntold, a file whose state the save does not report (old or now).
+// sUntold, a file whose state the save does not report (old or now). After a
+// failed save the files whose names begin with sRebuilt, which the save builds
+// anew from what it left, may hold a third state: the caller looks at them.
 inline void ExpectOldOrNew(const Files& old, const Files& now, const Files& after, bool bOk,
-                           const std::string& sUntold = "") {
+                           const std::string& sUntold = "", const std::string& sRebuilt = "") {
     if (bOk) {
         Files told = after;
         const auto itUntold = told.find(sUntold);
@@ -73,6 +75,9 @@ inline void ExpectOldOrNew(const Files& old, const Files& now, const Files& afte
         return;
     }
     for (const auto& file : after) {
+        if (!sRebuilt.empty() && file.first.compare(0, sRebuilt.size(), sRebuilt) == 0) {
+            continue;
+        }
         const auto itOld = old.find(file.first);
         const auto itNow = now.find(file.first);
         const bool bKnown = (itOld != old.end() && itOld->second == file.second) ||
@@ -154,10 +159,11 @@ inline void ArmReadFault(int iKind, uint32_t uiAt) {
 // below root before each run; check(bOk), when given, looks further after
 // each run. With bLooks false the looks and listings are left out (for a
 // store whose answer to a name that cannot be looked at is to take another). sUntold
-// names a file (as Snapshot does) whose state act() does not report.
+// names a file (as Snapshot does) whose state act() does not report, sRebuilt
+// the start of the names a failed act() may build anew (see ExpectOldOrNew).
 inline void SweepReadFaults(const std::filesystem::path& root, const std::function<void()>& prepare,
                             const std::function<bool()>& act, const std::function<void(bool)>& check = nullptr,
-                            bool bLooks = true, const std::string& sUntold = "") {
+                            bool bLooks = true, const std::string& sUntold = "", const std::string& sRebuilt = "") {
     prepare();
     const Files old = Snapshot(root);
     fat::fault::Arm(0);
@@ -175,7 +181,7 @@ inline void SweepReadFaults(const std::filesystem::path& root, const std::functi
             ArmReadFault(iKind, uiAt);
             const bool bOk = act();
             fat::fault::Disarm();
-            ExpectOldOrNew(old, now, Snapshot(root), bOk, sUntold);
+            ExpectOldOrNew(old, now, Snapshot(root), bOk, sUntold, sRebuilt);
             if (check) {
                 check(bOk);
             }

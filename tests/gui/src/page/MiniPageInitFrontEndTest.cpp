@@ -4,13 +4,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+
+#include <texts/TextKeysAndLanguages.hpp>
 
 #include "Common/Application/AbstractSettings.h"
 #include "Common/Application/Settings.h"
 #include "Common/MathEx.h"
 #include "gui/src/dialog/QuickDialogInit.h"
 #include "gui/support/FrontEndTest.h"
+#include "gui/support/LateRead.h"
 #include "support/Keys.h"
 
 namespace {
@@ -133,6 +137,14 @@ TEST_F(MiniPageInitFrontEndTest, FlyingRestartHandsOverOneFrameAfterTheFourthUpd
     EXPECT_TRUE(h.Shows<MiniPageMainView>());
 }
 
+// The seconds of the display's clock while alive.
+struct HeadlessClock {
+    HeadlessClock() {
+        common::SetSecondsSource([]() -> int64_t { return touchgfx::HALHeadless::currentTimeSeconds(); });
+    }
+    ~HeadlessClock() { common::SetSecondsSource(nullptr); }
+};
+
 // The user list of the device's volume: four pilots.
 const char* const c_pcUserList = "internal/USERS/users.list";
 
@@ -166,12 +178,7 @@ void BlockList() {
 // be read keeps the active pilot.
 TEST_F(MiniPageInitFrontEndTest, APilotListThatCannotBeReadIsToldAndChoosesNobody) {
     // The dialog refreshes by the application's clock: here the display's.
-    struct HeadlessClock {
-        HeadlessClock() {
-            common::SetSecondsSource([]() -> int64_t { return touchgfx::HALHeadless::currentTimeSeconds(); });
-        }
-        ~HeadlessClock() { common::SetSecondsSource(nullptr); }
-    } clock;
+    const HeadlessClock clock;
     Device().GetSettings()->GetSystem().SetActiveUserIndex(2);
     const std::string sList = FourPilots();
     BlockList();
@@ -270,6 +277,84 @@ TEST_F(MiniPageInitFrontEndTest, ThePilotsAfterASlotWhoseFilesAreGoneCanBeChosen
     ASSERT_TRUE(stored.ReadUser(3, false, nullptr, true));
     EXPECT_STREQ("Kern", stored.GetUser().GetPilot().GetSurname());
     EXPECT_EQ(5, stored.GetUsersCount());
+}
+
+// The profile of the pilot chosen at the start cannot be read (both his files FIFOs): that
+// is told, the pilot before stays active with his own values, a value set then is his, and
+// once the files come back nothing of his lands in the chosen pilot's profile.
+TEST_F(MiniPageInitFrontEndTest, APilotChosenWhoseProfileCannotBeReadIsToldAndChangesNothing) {
+    const HeadlessClock clock;  // the service passes too
+    frontendtest::LeaveSettingsUnread();
+    ASSERT_FALSE(Device().GetSettings()->IsRead());  // in the working folder of the run
+    {
+        // Anna, Ben, Cara (active), Max.
+        const struct {
+            const char* pcName;
+            float fMass;
+            float fBallast;
+        } aPilots[] = {{"Anna", 60.0f, 0.0f}, {"Ben", 75.0f, 10.0f}, {"Cara", 97.0f, 50.0f}, {"Max", 80.0f, 0.0f}};
+        set::Settings stored;
+        ASSERT_TRUE(stored.ReadSystem(true));
+        for (uint8_t ui = 0; ui < 4; ++ui) {
+            stored.ReadUser(ui, false, nullptr, true);
+            stored.GetUser().GetPilot().SetName(aPilots[ui].pcName);
+            stored.GetUser().GetPilot().SetSurname("Pilot");
+            stored.GetUser().GetPilot().GetMass().SetPilot(aPilots[ui].fMass);
+            stored.GetUser().GetPilot().GetMass().SetBallast(aPilots[ui].fBallast);
+            ASSERT_TRUE(stored.WriteUser(ui, false, false));
+        }
+        stored.RefreshUserList();
+        stored.GetSystem().SetActiveUserIndex(2);
+        ASSERT_TRUE(stored.WriteSystem(false, false));
+    }
+    const auto fileOf = [](const char* pcPath) {
+        std::ifstream in(pcPath, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const char* const pcBen = "internal/USERS/1.user";
+    const char* const pcBenBackup = "internal/USERS/1.userb";
+    const std::string sCara = fileOf("internal/USERS/2.user");
+    const std::string sBen = frontendtest::MakeUnreadable(pcBen);
+    const std::string sBenBackup = frontendtest::MakeUnreadable(pcBenBackup);
+    {
+        FrontEndHarness h;
+        ASSERT_TRUE(RunUntilUpdate(h, 4));
+        h.Step(1);
+        set::AbstractSettings& rSet = *Device().GetSettings();
+        ASSERT_TRUE(rSet.IsRead());
+        QuickDialogInit& rDlg = StartPage(h).GetDialogInit();
+        ASSERT_EQ(QuickDialogInit::omPilot, rDlg.GetMode());
+        h.Press(KEY_CCW);
+        ASSERT_EQ(1, rDlg.GetPilotId());  // Ben
+        ASSERT_TRUE(h.RunUntilMain());
+        h.Step(1);
+        ASSERT_TRUE(h.View().IsWarningVisible());
+        ASSERT_EQ(1, h.View().GetNoticeCount());
+        EXPECT_EQ(T_W_NOT_SAVED, h.View().GetNotice(0));
+        EXPECT_EQ(2, rSet.GetSystem().GetActiveUserIndex());
+        EXPECT_STREQ("Cara", rSet.GetUser().GetPilot().GetName());
+        EXPECT_EQ(97.0f, rSet.GetUser().GetPilot().GetMass().GetPilot());
+        EXPECT_EQ(50.0f, rSet.GetBallast());
+
+        // A ballast step from Cara's is hers, also after Ben's files come back.
+        rSet.SetBallast(65.0f);
+        frontendtest::PutBack(pcBen, sBen);
+        frontendtest::PutBack(pcBenBackup, sBenBackup);
+        h.Step(200);
+        EXPECT_EQ(2, rSet.GetSystem().GetActiveUserIndex());
+        EXPECT_STREQ("Cara", rSet.GetUser().GetPilot().GetName());
+        EXPECT_EQ(65.0f, rSet.GetBallast());
+        EXPECT_TRUE(rSet.SaveSettings(false, false));
+    }
+    EXPECT_TRUE(sBen == fileOf(pcBen));
+    EXPECT_TRUE(sBenBackup == fileOf(pcBenBackup));
+    set::Settings stored;
+    ASSERT_TRUE(stored.ReadSystem(true));
+    EXPECT_EQ(2, stored.GetSystem().GetActiveUserIndex());
+    stored.ReadUser(2, false, nullptr, true);
+    EXPECT_STREQ("Cara", stored.GetUser().GetPilot().GetName());
+    EXPECT_EQ(65.0f, stored.GetBallast());
+    EXPECT_FALSE(sCara == fileOf("internal/USERS/2.user"));
 }
 
 }  // namespace
