@@ -707,7 +707,7 @@ void Settings::RepairUser() {
 }
 
 bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, bool bIgnoreAdmin) {
-    if (byUser >= c_uiMaxUsers) {
+    if (!IsSlot(byUser)) {
         return false;
     }
     m_system.SetActiveUserIndex(byUser);
@@ -754,7 +754,7 @@ bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, b
 }
 
 bool Settings::WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) {
-    if (byUser >= c_uiMaxUsers) {
+    if (!IsSlot(byUser)) {
         return false;
     }
     char acPath[c_uiPath];

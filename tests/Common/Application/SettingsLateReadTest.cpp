@@ -786,6 +786,73 @@ TEST_F(LateRead, LoadUserOfASlotBeyondTheLastChangesNothing) {
     EXPECT_EQ(stored.GetBallast(), 30.0f);
 }
 
+// Memory's four records.
+struct Records {
+    explicit Records(const set::Settings& s)
+        : vSystem(Image(s.GetSystem())), vGlider(Image(s.GetGlider())), vNav(Image(s.GetNavigation())),
+          vUser(Image(s.GetUser())) {}
+    bool operator==(const Records& o) const {
+        return vSystem == o.vSystem && vGlider == o.vGlider && vNav == o.vNav && vUser == o.vUser;
+    }
+    Bytes vSystem, vGlider, vNav, vUser;
+};
+
+// Every call that takes a profile's slot refuses one beyond the last first: memory, the
+// read state and the files stay as they were, with the system record read or not, and
+// the next pass reads nothing over what the pilot set.
+TEST_F(LateRead, EveryCallRefusesASlotBeyondTheLastWithNothingChanged) {
+    const struct {
+        const char* pcCall;
+        bool (*pfnCall)(set::Settings&);
+    } aCalls[] = {
+        {"LoadUser(200)", [](set::Settings& r) { return r.LoadUser(200); }},
+        {"LoadUser(255)", [](set::Settings& r) { return r.LoadUser(255); }},
+        {"LoadUser(200) keeping the pilot", [](set::Settings& r) { return r.LoadUser(200, true, false, false, nullptr); }},
+        {"LoadUser(200) importing", [](set::Settings& r) { return r.LoadUser(200, false, false, true, "Dorn_Carl"); }},
+        {"ReadUser(200)", [](set::Settings& r) { return r.ReadUser(200, false, nullptr, true); }},
+        {"ReadUser(200) importing", [](set::Settings& r) { return r.ReadUser(200, true, "Dorn_Carl", true); }},
+        {"WriteUser(200)", [](set::Settings& r) { return r.WriteUser(200, false, false); }},
+        {"WriteUser(200) exporting", [](set::Settings& r) { return r.WriteUser(200, true, false); }},
+    };
+    for (const bool bSystemRead : {true, false}) {
+        for (const auto& c : aCalls) {
+            SCOPED_TRACE(std::string(c.pcCall) + (bSystemRead ? ", all read" : ", the system record unread"));
+            std::filesystem::remove_all("external");
+            WriteTree("internal", m_stored);
+            {
+                set::Settings exporter;
+                ReadStored(exporter);
+                ASSERT_TRUE(exporter.ExportUser());  // Dorn_Carl.morla
+            }
+            if (!bSystemRead) {
+                MakeFifo(c_sSystem);
+            }
+            ServiceSettings s;
+            s.Pass();
+            ASSERT_EQ(s.IsRead(), bSystemRead);
+            s.SetBallast(30.0f);
+            const Records before(s);
+            const Tree internal = ReadTree("internal");
+            const Tree external = ReadTree("external");
+
+            EXPECT_FALSE(c.pfnCall(s));
+            EXPECT_TRUE(Records(s) == before);
+            EXPECT_EQ(s.IsRead(), bSystemRead);
+            EXPECT_TRUE(ReadTree("internal") == internal);
+            EXPECT_TRUE(ReadTree("external") == external);
+
+            if (!bSystemRead) {
+                Restore(c_sSystem);
+            }
+            s.Pass();
+            ASSERT_TRUE(s.IsRead());
+            EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), c_uiActive);
+            EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Carl");
+            EXPECT_EQ(s.GetBallast(), 30.0f);
+        }
+    }
+}
+
 // A delete while the system record cannot be read (the active pilot not known) is
 // refused with nothing moved; once it is read, what was set stays with the active pilot.
 TEST_F(LateRead, ADeleteBeforeTheActivePilotIsKnownIsRefused) {
