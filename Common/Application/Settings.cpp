@@ -10,6 +10,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Common/Application/GliderSimpleDataCon.h"
@@ -443,7 +444,7 @@ void Settings::InitGlider() {
 
 namespace {
 
-// A record as a factory reset leaves it; a field that Initialize does not set reads 0.
+// The record's defaults: a field that Initialize does not set reads 0.
 template <class R>
 R Defaults() {
     R r;
@@ -473,12 +474,7 @@ uint16_t Settings::RecordSize(InitType iT) const {
 }
 
 void Settings::EncodeDefaults(InitType iT, uint8_t* pImage) const {
-    // r's defaults over a copy of it: a field Initialize does not set keeps r's.
-    VisitRecord(iT, [pImage](const auto& r) {
-        auto copy = r;
-        copy.Initialize();
-        copy.Encode(pImage);
-    });
+    VisitRecord(iT, [pImage](const auto& r) { Defaults<std::decay_t<decltype(r)>>().Encode(pImage); });
 }
 
 // Writes one record with its backup; the record takes the fresh trailer.

@@ -157,7 +157,7 @@ private:
         m_records.Visit(KindOf(iT).eRecord, fnVisit);
     }
     uint16_t RecordSize(InitType iT) const;
-    // The defaults of the record of iT, memory's record as it is.
+    // The defaults of the record of iT, whatever memory holds: nothing of it is read or changed.
     void EncodeDefaults(InitType iT, uint8_t* pImage) const;
     bool WriteRecord(const char* pcFile, InitType iT);
     void SetListEntry(MorlaUserName& entry, const settings::Pilot& pilot) const;

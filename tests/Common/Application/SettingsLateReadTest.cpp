@@ -853,6 +853,108 @@ TEST_F(LateRead, EveryCallRefusesASlotBeyondTheLastWithNothingChanged) {
     }
 }
 
+// The store's own read of a record gone with its backup, whose defaults cannot be
+// written (a folder at the temporary name), fails and leaves memory, which holds
+// another image than the defaults, as it was, whoever called it.
+TEST_F(LateRead, AStoreReadWhoseDefaultsCannotBeWrittenLeavesMemoryAsItWas) {
+    const struct {
+        std::string sFile;
+        bool (*pfnRead)(set::Settings&);
+    } aCases[] = {
+        {c_sSystem, [](set::Settings& r) { return r.ReadSystem(true); }},
+        {c_sGlider, [](set::Settings& r) { return r.ReadSystem(true); }},
+        {UserFile(c_uiActive), [](set::Settings& r) { return r.ReadUser(c_uiActive, false, nullptr, true); }},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.sFile);
+        WriteTree("internal", m_stored);
+        set::Settings s;
+        ReadStored(s);
+        std::filesystem::remove(c.sFile);
+        std::filesystem::remove(c.sFile + "b");
+        std::filesystem::create_directory(c.sFile + ".tmp");
+        const Records before(s);
+        const Tree files = ReadTree("internal");
+
+        EXPECT_FALSE(c.pfnRead(s));
+        EXPECT_TRUE(Records(s) == before);
+        EXPECT_TRUE(ReadTree("internal") == files);
+    }
+}
+
+// In club mode the system file is read, then the administrator's: when the latter cannot
+// be read, the pass fails and memory is given back as it was before it, with what the
+// pilot set; at the late read that stays, every other field the administrator's.
+TEST_F(LateRead, AClubSystemReadThatFailsAtTheAdministratorsFileGivesMemoryBack) {
+    const std::string sAdmin = "internal/SYSTEM/admin_system.set";
+    ChangeStored(c_uiActive, [](set::Settings& r) { r.GetSystem().SetClubPassword(1234); });
+    {
+        set::Settings admin;
+        ReadStored(admin);
+        admin.GetSystem().SetQnh(1020.0f);
+        admin.GetSystem().SetVarioVolume(9);
+        ASSERT_TRUE(admin.WriteSystem(false, true));
+    }
+    const Bytes vAdmin = ReadBytes(sAdmin);
+    MakeFifo(sAdmin);
+    ServiceSettings s;
+    const auto fnClubPass = [&s] {
+        g_uiNow += 1001;
+        s.Process(false);
+    };
+    s.SetScVolume(8);
+    const Records before(s);
+
+    fnClubPass();
+    EXPECT_FALSE(s.IsRead());
+    EXPECT_TRUE(Records(s) == before);
+
+    std::filesystem::remove(sAdmin);
+    WriteBytes(sAdmin, vAdmin);
+    fnClubPass();
+    ASSERT_TRUE(s.IsRead());
+    EXPECT_EQ(s.GetScVolume(), 8);
+    EXPECT_EQ(s.GetSystem().GetQnh(), 1020.0f);
+    EXPECT_EQ(s.GetVarioVolume(), 9);
+    EXPECT_EQ(s.GetSystem().GetClubPassword(), 1234u);
+}
+
+// A profile whose slot holds nothing, read while memory holds another pilot's: the slot
+// and memory get the record's defaults, nothing of the other pilot's profile with them
+// (a field the defaults do not set reads 0).
+TEST_F(LateRead, AMissingProfileReadIntoAnotherPilotsMemoryGetsTheRecordsDefaults) {
+    ChangeStored(c_uiActive, [](set::Settings& r) {
+        r.GetUser().SetThemeColor(7);
+        r.GetUser().GetMapGraphics().SetGraphicFlag(set::gfShowAltitude, true);
+    });
+    ServiceSettings s;
+    s.Pass();
+    ASSERT_TRUE(s.IsRead());
+    ASSERT_EQ(s.GetUser().GetThemeColor(), 7);
+    const std::string sProfile = UserFile(2);
+    std::filesystem::remove(sProfile);
+    std::filesystem::remove(sProfile + "b");
+
+    EXPECT_TRUE(s.LoadUser(2));
+    set::User defaults;
+    defaults.ZeroFill();
+    defaults.Initialize();
+    Bytes vStored(set::User::c_uiSize);
+    defaults.EncodeWithCrc(vStored.data());
+    for (const std::string& sFile : {sProfile, sProfile + "b"}) {
+        SCOPED_TRACE(sFile);
+        const Bytes vFile = ReadBytes(sFile);
+        ASSERT_EQ(vFile.size(), set::User::c_uiSize);
+        set::User stored;
+        stored.Decode(vFile.data());
+        EXPECT_EQ(stored.GetThemeColor(), 0);
+        EXPECT_FALSE(stored.GetMapGraphics().GetGraphicFlag(set::gfShowAltitude));
+        EXPECT_TRUE(vFile == vStored);
+    }
+    EXPECT_EQ(s.GetUser().GetThemeColor(), 0);
+    EXPECT_TRUE(Image(s.GetUser()) == Image(defaults));
+}
+
 // A delete while the system record cannot be read (the active pilot not known) is
 // refused with nothing moved; once it is read, what was set stays with the active pilot.
 TEST_F(LateRead, ADeleteBeforeTheActivePilotIsKnownIsRefused) {
