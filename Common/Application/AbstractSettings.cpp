@@ -558,7 +558,7 @@ bool AbstractSettings::ReadSystemKeeping(bool bIgnoreAdmin) {
 }
 
 bool AbstractSettings::ReadUserKeeping(uint8_t byUser, bool bIgnoreAdmin) {
-    if (byUser >= c_uiMaxUsers) {
+    if (!IsSlot(byUser)) {
         return false;
     }
     return m_records.ReadUser(byUser, [&] { return ReadUser(byUser, false, nullptr, bIgnoreAdmin); });
@@ -679,9 +679,6 @@ bool AbstractSettings::TakePolarCannotFly() {
 
 bool AbstractSettings::LoadUser(uint8_t byUser, bool bPreserve1st, bool bPreserve2nd, bool bExternal,
                                 const char* pFileName) {
-    if (byUser >= c_uiMaxUsers) {
-        return false;
-    }
     settings::Pilot& pilot = m_user.GetPilot();
     PilotSlot kept;
     if (bPreserve1st || bPreserve2nd) {

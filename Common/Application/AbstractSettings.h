@@ -718,6 +718,9 @@ public:
     typedef uint32_t (*ClockFn)();
     // Pilot profiles: slots 0 .. c_uiMaxUsers - 1.
     static constexpr uint8_t c_uiMaxUsers = 200;
+    // byUser is a profile's slot. The store's read and write of a profile and the
+    // service's read refuse a slot beyond the last with this, before anything changes.
+    static constexpr bool IsSlot(uint8_t byUser) { return byUser < c_uiMaxUsers; }
 
     AbstractSettings();
     virtual ~AbstractSettings();

@@ -17,26 +17,6 @@ void RecordState::Begin() {
     }
 }
 
-template <class S, class F>
-void RecordState::VisitRecord(S& self, eRecord e, F fnVisit) {
-    switch (e) {
-        case rSystem:
-            fnVisit(self.m_rSystem);
-            break;
-        case rGlider:
-            fnVisit(self.m_rGlider);
-            break;
-        case rNavigation:
-            fnVisit(self.m_rNavigation);
-            break;
-        case rUser:
-        case rCount:
-            assert(e == rUser);
-            fnVisit(self.m_rUser);
-            break;
-    }
-}
-
 RecordState::eRecord RecordState::RecordOf(const void* pRecord) const {
     if (pRecord == &m_rSystem) {
         return rSystem;
@@ -53,16 +33,16 @@ RecordState::eRecord RecordState::RecordOf(const void* pRecord) const {
 
 size_t RecordState::ImageSize(eRecord e) const {
     size_t uiSize = 0;
-    VisitRecord(*this, e, [&uiSize](const auto& r) { uiSize = std::decay_t<decltype(r)>::c_uiSize; });
+    Visit(e, [&uiSize](const auto& r) { uiSize = std::decay_t<decltype(r)>::c_uiSize; });
     return uiSize;
 }
 
 void RecordState::Encode(eRecord e, uint8_t* pImage) const {
-    VisitRecord(*this, e, [pImage](const auto& r) { r.Encode(pImage); });
+    Visit(e, [pImage](const auto& r) { r.Encode(pImage); });
 }
 
 void RecordState::Decode(eRecord e, const uint8_t* pImage) {
-    VisitRecord(*this, e, [pImage](auto& r) { r.Decode(pImage); });
+    Visit(e, [pImage](auto& r) { r.Decode(pImage); });
 }
 
 // --- System records -----------------------------------------------------------
@@ -288,7 +268,7 @@ void RecordState::KeepSet(eRecord e, const uint8_t* pMine) {
                                                                    &AbstractSettings::IsUserPolarUsable);
     }
     bool bTaken = false;
-    VisitRecord(*this, e, [&](const auto& r) { bTaken = settings::MergeMarked(r, pMine, vSet.data(), vTheirs.data()); });
+    Visit(e, [&](const auto& r) { bTaken = settings::MergeMarked(r, pMine, vSet.data(), vTheirs.data()); });
     if (bTaken) {
         Decode(e, vTheirs.data());
     }

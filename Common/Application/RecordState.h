@@ -34,6 +34,27 @@ public:
     RecordState(const RecordState&) = delete;
     RecordState& operator=(const RecordState&) = delete;
 
+    // fnVisit(memory's record e), which fnVisit may change: the records are memory's.
+    template <class F>
+    void Visit(eRecord e, F fnVisit) const {
+        switch (e) {
+            case rSystem:
+                fnVisit(m_rSystem);
+                break;
+            case rGlider:
+                fnVisit(m_rGlider);
+                break;
+            case rNavigation:
+                fnVisit(m_rNavigation);
+                break;
+            case rUser:
+            case rCount:
+                assert(e == rUser);
+                fnVisit(m_rUser);
+                break;
+        }
+    }
+
     // Memory's records as they are now are where the run begins: nothing in them is set.
     void Begin();
 
@@ -167,9 +188,6 @@ private:
     static uint8_t Bit(eRecord e) { return static_cast<uint8_t>(1u << e); }
     bool IsKept(eRecord e) const { return (m_uiKept & Bit(e)) != 0; }
     eRecord RecordOf(const void* pRecord) const;
-    // fnVisit(record e) on this or a const this.
-    template <class S, class F>
-    static void VisitRecord(S& self, eRecord e, F fnVisit);
     size_t ImageSize(eRecord e) const;
     void Encode(eRecord e, uint8_t* pImage) const;
     void Decode(eRecord e, const uint8_t* pImage);

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Common/Application/GliderSimpleDataCon.h"
@@ -192,23 +193,6 @@ public:
 private:
     std::vector<std::pair<std::string, std::string>> m_vDone;
 };
-
-uint16_t RecordSize(Settings::InitType iT) {
-    switch (iT) {
-        case Settings::itUser:
-            return User::c_uiSize;
-        case Settings::itSystem:
-            return System::c_uiSize;
-        case Settings::itNavigation:
-            return Navigation::c_uiSize;
-        case Settings::itGlider:
-            return settings::Glider::c_uiSize;
-        case Settings::itUnknown:
-            break;
-    }
-    assert(1 == 0);
-    return 0;
-}
 
 bool IsRecordName(const char* pcName) {
     return common::EndsWith(pcName, ".set") || common::EndsWith(pcName, ".setb");
@@ -466,108 +450,9 @@ void Settings::InitGlider() {
     m_glider.Initialize();
 }
 
-void Settings::EncodeRecord(InitType iT, uint8_t* pImage) const {
-    switch (iT) {
-        case itUser:
-            m_user.Encode(pImage);
-            break;
-        case itSystem:
-            m_system.Encode(pImage);
-            break;
-        case itNavigation:
-            m_navigation.Encode(pImage);
-            break;
-        case itGlider:
-            m_glider.Encode(pImage);
-            break;
-        case itUnknown:
-            assert(1 == 0);
-            break;
-    }
-}
-
 namespace {
 
-// r's defaults over a copy of it: a field Initialize does not set keeps r's.
-template <class R>
-void EncodeDefaultsOf(const R& r, uint8_t* pImage) {
-    R copy = r;
-    copy.Initialize();
-    copy.Encode(pImage);
-}
-
-}  // namespace
-
-void Settings::EncodeDefaults(InitType iT, uint8_t* pImage) const {
-    switch (iT) {
-        case itUser:
-            EncodeDefaultsOf(m_user, pImage);
-            break;
-        case itSystem:
-            EncodeDefaultsOf(m_system, pImage);
-            break;
-        case itNavigation:
-            EncodeDefaultsOf(m_navigation, pImage);
-            break;
-        case itGlider:
-            EncodeDefaultsOf(m_glider, pImage);
-            break;
-        case itUnknown:
-            assert(1 == 0);
-            break;
-    }
-}
-
-void Settings::DecodeRecord(InitType iT, const uint8_t* pImage) {
-    switch (iT) {
-        case itUser:
-            m_user.Decode(pImage);
-            break;
-        case itSystem:
-            m_system.Decode(pImage);
-            break;
-        case itNavigation:
-            m_navigation.Decode(pImage);
-            break;
-        case itGlider:
-            m_glider.Decode(pImage);
-            break;
-        case itUnknown:
-            assert(1 == 0);
-            break;
-    }
-}
-
-// Writes one record with its backup; the record takes the fresh trailer.
-bool Settings::WriteRecord(const char* pcFile, InitType iT) {
-    assert(iT != itUser);
-    uint8_t abyImage[c_uiMaxImage];
-    const uint16_t uiSize = RecordSize(iT);
-    EncodeRecord(iT, abyImage);
-    const bool bOk = WriteDataToFile(pcFile, abyImage, uiSize, true);
-    const uint32_t uiCrc = ReadTrailer(abyImage, uiSize);
-    switch (iT) {
-        case itSystem:
-            m_system.SetCrc(uiCrc);
-            break;
-        case itNavigation:
-            m_navigation.SetCrc(uiCrc);
-            break;
-        case itGlider:
-            m_glider.SetCrc(uiCrc);
-            break;
-        case itUser:
-        case itUnknown:
-            break;
-    }
-    return bOk;
-}
-
-// --- Repairs on reading ----------------------------------------------------------
-
-namespace {
-
-// A record as a factory reset leaves it; a field that Initialize does not set reads 0.
+// The record's defaults: a field that Initialize does not set reads 0.
 template <class R>
 R Defaults() {
     R r;
@@ -577,6 +462,44 @@ R Defaults() {
 }
 
 }  // namespace
+
+const Settings::RecordKind& Settings::KindOf(InitType iT) {
+    static const RecordKind s_aKinds[] = {
+        {RecordState::rCount, nullptr},  // itUnknown
+        {RecordState::rUser, &Settings::RepairUser},
+        {RecordState::rSystem, &Settings::RepairSystem},
+        {RecordState::rNavigation, &Settings::RepairNavigation},
+        {RecordState::rGlider, &Settings::RepairGlider},
+    };
+    assert(iT != itUnknown && iT < std::size(s_aKinds));
+    return s_aKinds[iT < std::size(s_aKinds) ? iT : itUnknown];
+}
+
+uint16_t Settings::RecordSize(InitType iT) const {
+    uint16_t uiSize = 0;
+    VisitRecord(iT, [&uiSize](const auto& r) { uiSize = uint16_t(r.c_uiSize); });
+    return uiSize;
+}
+
+void Settings::EncodeDefaults(InitType iT, uint8_t* pImage) const {
+    VisitRecord(iT, [pImage](const auto& r) { Defaults<std::decay_t<decltype(r)>>().Encode(pImage); });
+}
+
+// Writes one record with its backup; the record takes the fresh trailer.
+bool Settings::WriteRecord(const char* pcFile, InitType iT) {
+    assert(iT != itUser);
+    const uint16_t uiSize = RecordSize(iT);
+    bool bOk = false;
+    VisitRecord(iT, [&](auto& r) {
+        uint8_t abyImage[c_uiMaxImage];
+        r.Encode(abyImage);
+        bOk = WriteDataToFile(pcFile, abyImage, uiSize, true);
+        r.SetCrc(ReadTrailer(abyImage, uiSize));
+    });
+    return bOk;
+}
+
+// --- Repairs on reading ----------------------------------------------------------
 
 void Settings::RepairGlider() {
     const settings::Glider defaults = Defaults<settings::Glider>();
@@ -673,29 +596,9 @@ bool Settings::ReadRecord(const char* pcFile, InitType iT) {
     if (!ReadAndCheckFile(pcFile, abyImage, RecordSize(iT), iT)) {
         return false;
     }
-    DecodeRecord(iT, abyImage);
-    RepairRecord(iT);
+    VisitRecord(iT, [&abyImage](auto& r) { r.Decode(abyImage); });
+    (this->*KindOf(iT).pfnRepair)();
     return true;
-}
-
-void Settings::RepairRecord(InitType iT) {
-    switch (iT) {
-        case itUser:
-            RepairUser();
-            break;
-        case itSystem:
-            RepairSystem();
-            break;
-        case itNavigation:
-            RepairNavigation();
-            break;
-        case itGlider:
-            RepairGlider();
-            break;
-        case itUnknown:
-            assert(1 == 0);
-            break;
-    }
 }
 
 bool Settings::WriteSystem(bool /*bForce*/, bool bAdminSave) {
@@ -814,7 +717,7 @@ void Settings::RepairUser() {
 }
 
 bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, bool bIgnoreAdmin) {
-    if (byUser >= c_uiMaxUsers) {
+    if (!IsSlot(byUser)) {
         return false;
     }
     uint8_t abyImage[User::c_uiSize];
@@ -864,7 +767,7 @@ bool Settings::ReadUser(uint8_t byUser, bool bExternal, const char* pFileName, b
 }
 
 bool Settings::WriteUser(uint8_t byUser, bool bExport, bool bAdminSave) {
-    if (byUser >= c_uiMaxUsers) {
+    if (!IsSlot(byUser)) {
         return false;
     }
     char acPath[c_uiPath];

@@ -137,10 +137,8 @@ private:
     // Keeps what eRead found in pcFile in CORRUPTED: the image read (damaged)
     // or the start of the file (another size); true when nothing is to be kept.
     bool KeepDamaged(const char* pcFile, RecordRead eRead, const uint8_t* pImage, uint16_t uiSize);
-    // Reads the record of iT into its member; false leaves the member as it was
-    // (unless the defaults were set and could not be written).
+    // Reads the record of iT into its member, repaired; false leaves the member as it was.
     bool ReadRecord(const char* pcFile, InitType iT);
-    void RepairRecord(InitType iT);
     // Lists the slots from 0 up to the first free or missing one after the last
     // pilot; a missing slot it lists gets the defaults (ubSlotMade).
     UserListBuild BuildUserList();
@@ -164,10 +162,20 @@ private:
     ExportName LookForExport(const char* pcFile, const char* pcName, const char* pcSurname);
     // A copy of pcFile in CORRUPTED: pImage when given, else the file's start.
     bool CopyToCorrupted(const char* pcFile, const uint8_t* pImage = nullptr, uint16_t uiSize = 0);
-    void EncodeRecord(InitType iT, uint8_t* pImage) const;
-    // The defaults of the record of iT, memory's record as it is.
+    // The member record of an InitType, and its repair after a read.
+    struct RecordKind {
+        RecordState::eRecord eRecord;
+        void (Settings::*pfnRepair)();
+    };
+    static const RecordKind& KindOf(InitType iT);
+    // fnVisit(the member record of iT).
+    template <class F>
+    void VisitRecord(InitType iT, F fnVisit) const {
+        m_records.Visit(KindOf(iT).eRecord, fnVisit);
+    }
+    uint16_t RecordSize(InitType iT) const;
+    // The defaults of the record of iT, whatever memory holds: nothing of it is read or changed.
     void EncodeDefaults(InitType iT, uint8_t* pImage) const;
-    void DecodeRecord(InitType iT, const uint8_t* pImage);
     bool WriteRecord(const char* pcFile, InitType iT);
     void SetListEntry(MorlaUserName& entry, const settings::Pilot& pilot) const;
     // Stores the user list with the entry of uiUser from pilot; false only

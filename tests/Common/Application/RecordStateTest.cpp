@@ -23,11 +23,12 @@ struct Records {
         state.Begin();
     }
 
-    // A read of the profile of bySlot as the service makes it; bRead: sound.
+    // A read of the profile of bySlot as the service makes it; bRead: sound. One that
+    // fails leaves memory half read.
     void ReadUser(uint8_t bySlot, bool bRead) {
         state.ReadUser(bySlot, [&] {
+            user.SetReserve(300.0f + bySlot);  // the file's
             if (bRead) {
-                user.SetReserve(300.0f + bySlot);  // the file's
                 state.NoteUserRead(bySlot, true);
             }
             return bRead;
@@ -62,11 +63,16 @@ TEST(RecordState, ASystemRecordReadIsNotReadAgainUntilAllThreeAre) {
     r.state.HoldSystem(aMine);
     r.state.StartSystemRead();
     EXPECT_TRUE(r.state.ReadOnce(RecordState::rSystem, fnRead(true)));
-    EXPECT_FALSE(r.state.ReadOnce(RecordState::rGlider, [] { return false; }));
+    const int32_t iPolar = r.glider.GetPolarIndex();
+    EXPECT_FALSE(r.state.ReadOnce(RecordState::rGlider, [&r] {
+        r.glider.SetPolarIndex(9);  // read in part
+        return false;
+    }));
     EXPECT_FALSE(r.state.TakeSystemRead(aMine));
     EXPECT_FALSE(r.state.IsSystemRead());
     EXPECT_EQ(r.system.GetQnh(), 1001.0f);
     EXPECT_EQ(r.system.GetVarioVolume(), 20);
+    EXPECT_EQ(r.glider.GetPolarIndex(), iPolar);  // given back
 
     r.state.HoldSystem(aMine);
     r.state.StartSystemRead();

@@ -927,6 +927,175 @@ TEST_F(LateRead, LoadUserOfASlotBeyondTheLastChangesNothing) {
     EXPECT_EQ(stored.GetBallast(), 30.0f);
 }
 
+// Memory's four records.
+struct Records {
+    explicit Records(const set::Settings& s)
+        : vSystem(Image(s.GetSystem())), vGlider(Image(s.GetGlider())), vNav(Image(s.GetNavigation())),
+          vUser(Image(s.GetUser())) {}
+    bool operator==(const Records& o) const {
+        return vSystem == o.vSystem && vGlider == o.vGlider && vNav == o.vNav && vUser == o.vUser;
+    }
+    Bytes vSystem, vGlider, vNav, vUser;
+};
+
+// Every call that takes a profile's slot refuses one beyond the last first: memory, the
+// read state and the files stay as they were, with the system record read or not, and
+// the next pass reads nothing over what the pilot set.
+TEST_F(LateRead, EveryCallRefusesASlotBeyondTheLastWithNothingChanged) {
+    const struct {
+        const char* pcCall;
+        bool (*pfnCall)(set::Settings&);
+    } aCalls[] = {
+        {"LoadUser(200)", [](set::Settings& r) { return r.LoadUser(200); }},
+        {"LoadUser(255)", [](set::Settings& r) { return r.LoadUser(255); }},
+        {"LoadUser(200) keeping the pilot", [](set::Settings& r) { return r.LoadUser(200, true, false, false, nullptr); }},
+        {"LoadUser(200) importing", [](set::Settings& r) { return r.LoadUser(200, false, false, true, "Dorn_Carl"); }},
+        {"ReadUser(200)", [](set::Settings& r) { return r.ReadUser(200, false, nullptr, true); }},
+        {"ReadUser(200) importing", [](set::Settings& r) { return r.ReadUser(200, true, "Dorn_Carl", true); }},
+        {"WriteUser(200)", [](set::Settings& r) { return r.WriteUser(200, false, false); }},
+        {"WriteUser(200) exporting", [](set::Settings& r) { return r.WriteUser(200, true, false); }},
+    };
+    for (const bool bSystemRead : {true, false}) {
+        for (const auto& c : aCalls) {
+            SCOPED_TRACE(std::string(c.pcCall) + (bSystemRead ? ", all read" : ", the system record unread"));
+            std::filesystem::remove_all("external");
+            WriteTree("internal", m_stored);
+            {
+                set::Settings exporter;
+                ReadStored(exporter);
+                ASSERT_TRUE(exporter.ExportUser());  // Dorn_Carl.morla
+            }
+            if (!bSystemRead) {
+                MakeFifo(c_sSystem);
+            }
+            ServiceSettings s;
+            s.Pass();
+            ASSERT_EQ(s.IsRead(), bSystemRead);
+            s.SetBallast(30.0f);
+            const Records before(s);
+            const Tree internal = ReadTree("internal");
+            const Tree external = ReadTree("external");
+
+            EXPECT_FALSE(c.pfnCall(s));
+            EXPECT_TRUE(Records(s) == before);
+            EXPECT_EQ(s.IsRead(), bSystemRead);
+            EXPECT_TRUE(ReadTree("internal") == internal);
+            EXPECT_TRUE(ReadTree("external") == external);
+
+            if (!bSystemRead) {
+                Restore(c_sSystem);
+            }
+            s.Pass();
+            ASSERT_TRUE(s.IsRead());
+            EXPECT_EQ(s.GetSystem().GetActiveUserIndex(), c_uiActive);
+            EXPECT_STREQ(s.GetUser().GetPilot().GetName(), "Carl");
+            EXPECT_EQ(s.GetBallast(), 30.0f);
+        }
+    }
+}
+
+// The store's own read of a record gone with its backup, whose defaults cannot be
+// written (a folder at the temporary name), fails and leaves memory, which holds
+// another image than the defaults, as it was, whoever called it.
+TEST_F(LateRead, AStoreReadWhoseDefaultsCannotBeWrittenLeavesMemoryAsItWas) {
+    const struct {
+        std::string sFile;
+        bool (*pfnRead)(set::Settings&);
+    } aCases[] = {
+        {c_sSystem, [](set::Settings& r) { return r.ReadSystem(true); }},
+        {c_sGlider, [](set::Settings& r) { return r.ReadSystem(true); }},
+        {UserFile(c_uiActive), [](set::Settings& r) { return r.ReadUser(c_uiActive, false, nullptr, true); }},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.sFile);
+        WriteTree("internal", m_stored);
+        set::Settings s;
+        ReadStored(s);
+        std::filesystem::remove(c.sFile);
+        std::filesystem::remove(c.sFile + "b");
+        std::filesystem::create_directory(c.sFile + ".tmp");
+        const Records before(s);
+        const Tree files = ReadTree("internal");
+
+        EXPECT_FALSE(c.pfnRead(s));
+        EXPECT_TRUE(Records(s) == before);
+        EXPECT_TRUE(ReadTree("internal") == files);
+    }
+}
+
+// In club mode the system file is read, then the administrator's: when the latter cannot
+// be read, the pass fails and memory is given back as it was before it, with what the
+// pilot set; at the late read that stays, every other field the administrator's.
+TEST_F(LateRead, AClubSystemReadThatFailsAtTheAdministratorsFileGivesMemoryBack) {
+    const std::string sAdmin = "internal/SYSTEM/admin_system.set";
+    ChangeStored(c_uiActive, [](set::Settings& r) { r.GetSystem().SetClubPassword(1234); });
+    {
+        set::Settings admin;
+        ReadStored(admin);
+        admin.GetSystem().SetQnh(1020.0f);
+        admin.GetSystem().SetVarioVolume(9);
+        ASSERT_TRUE(admin.WriteSystem(false, true));
+    }
+    const Bytes vAdmin = ReadBytes(sAdmin);
+    MakeFifo(sAdmin);
+    ServiceSettings s;
+    const auto fnClubPass = [&s] {
+        g_uiNow += 1001;
+        s.Process(false);
+    };
+    s.SetScVolume(8);
+    const Records before(s);
+
+    fnClubPass();
+    EXPECT_FALSE(s.IsRead());
+    EXPECT_TRUE(Records(s) == before);
+
+    std::filesystem::remove(sAdmin);
+    WriteBytes(sAdmin, vAdmin);
+    fnClubPass();
+    ASSERT_TRUE(s.IsRead());
+    EXPECT_EQ(s.GetScVolume(), 8);
+    EXPECT_EQ(s.GetSystem().GetQnh(), 1020.0f);
+    EXPECT_EQ(s.GetVarioVolume(), 9);
+    EXPECT_EQ(s.GetSystem().GetClubPassword(), 1234u);
+}
+
+// A profile whose slot holds nothing, read while memory holds another pilot's: the slot
+// and memory get the record's defaults, nothing of the other pilot's profile with them
+// (a field the defaults do not set reads 0).
+TEST_F(LateRead, AMissingProfileReadIntoAnotherPilotsMemoryGetsTheRecordsDefaults) {
+    ChangeStored(c_uiActive, [](set::Settings& r) {
+        r.GetUser().SetThemeColor(7);
+        r.GetUser().GetMapGraphics().SetGraphicFlag(set::gfShowAltitude, true);
+    });
+    ServiceSettings s;
+    s.Pass();
+    ASSERT_TRUE(s.IsRead());
+    ASSERT_EQ(s.GetUser().GetThemeColor(), 7);
+    const std::string sProfile = UserFile(2);
+    std::filesystem::remove(sProfile);
+    std::filesystem::remove(sProfile + "b");
+
+    EXPECT_TRUE(s.LoadUser(2));
+    set::User defaults;
+    defaults.ZeroFill();
+    defaults.Initialize();
+    Bytes vStored(set::User::c_uiSize);
+    defaults.EncodeWithCrc(vStored.data());
+    for (const std::string& sFile : {sProfile, sProfile + "b"}) {
+        SCOPED_TRACE(sFile);
+        const Bytes vFile = ReadBytes(sFile);
+        ASSERT_EQ(vFile.size(), set::User::c_uiSize);
+        set::User stored;
+        stored.Decode(vFile.data());
+        EXPECT_EQ(stored.GetThemeColor(), 0);
+        EXPECT_FALSE(stored.GetMapGraphics().GetGraphicFlag(set::gfShowAltitude));
+        EXPECT_TRUE(vFile == vStored);
+    }
+    EXPECT_EQ(s.GetUser().GetThemeColor(), 0);
+    EXPECT_TRUE(Image(s.GetUser()) == Image(defaults));
+}
+
 // A delete while the system record cannot be read (the active pilot not known) is
 // refused with nothing moved; once it is read, what was set stays with the active pilot.
 TEST_F(LateRead, ADeleteBeforeTheActivePilotIsKnownIsRefused) {
