@@ -13,19 +13,35 @@
 # the bare window and of the per-run ratios simulator / bare window (with their min and max).
 # One unmeasured run of each first fills the page cache and the simulator's storage folders.
 # Usage: measure-window.sh [RUNS (5)] [SECONDS measured per run (20)]
-# The X server takes the first free display from MEASURE_DISPLAY_FROM (200) up.
+# The measuring runs in a virtual X server of its own (tests/support/with-own-display.sh), this
+# script called again there with --on-display first. The server takes the first free display
+# from MEASURE_DISPLAY_FROM (200) up; without one the script says why, with the server's log,
+# and ends with status 125.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+ON_DISPLAY=0
+if [ "${1:-}" = --on-display ]; then
+  ON_DISPLAY=1
+  shift
+fi
 RUNS="${1:-5}"
 PERIOD="${2:-20}"
 # The start-up dialog opens at the fourth second of the start page.
 FLY_AFTER=5
 FLY_KEYS="Return*4 KP_Add*20 6*25 8*2"
 BUILD="$ROOT/build/release"
-bash "$ROOT/scripts/install-deps.sh"
 
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFS_BUILD_TESTS=OFF -DFS_BUILD_BENCHMARKS=OFF > /dev/null
-cmake --build "$BUILD" --parallel "${MEASURE_JOBS:-6}" --target simulator simulator_window_probe simulator_bare_window > /dev/null
+if [ "$ON_DISPLAY" -eq 0 ]; then
+  bash "$ROOT/scripts/install-deps.sh"
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFS_BUILD_TESTS=OFF -DFS_BUILD_BENCHMARKS=OFF > /dev/null
+  cmake --build "$BUILD" --parallel "${MEASURE_JOBS:-6}" --target simulator simulator_window_probe simulator_bare_window > /dev/null
+  # A black root (-br): the probe takes the first non-black pixels as the first frame. The
+  # server is not reset when the last client leaves, so no run pays for its restart.
+  FROM="${MEASURE_DISPLAY_FROM:-200}"
+  OWN_DISPLAYS="$(seq "$FROM" "$((FROM + 99))")" OWN_DISPLAY_OPTIONS=-br \
+    exec bash "$ROOT/tests/support/with-own-display.sh" Xvfb 640x640x24 bash "$0" --on-display "$RUNS" "$PERIOD"
+fi
+
 SIM="$BUILD/simulator/simulator"
 PROBE="$BUILD/tools/simulator_window_probe"
 BARE="$BUILD/tools/simulator_bare_window"
@@ -33,46 +49,12 @@ BARE="$BUILD/tools/simulator_bare_window"
 read -r SKIN_W SKIN_H < <(python3 -c 'import struct, sys; print(*struct.unpack(">II", open(sys.argv[1], "rb").read(24)[16:24]))' "$BUILD/simulator/l.dat")
 
 WORK="$(mktemp -d)"
-server=0
-cleanup() {
-  if [ "$server" -ne 0 ]; then
-    kill "$server" 2> /dev/null || true
-    wait "$server" 2> /dev/null || true
-  fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# A black root (-br): the probe takes the first non-black pixels as the first frame. No reset
-# when the last client leaves (-noreset), so no run pays for the server's own restart.
-# Started on the exact number, the server's own lock file decides whether it is free; started
-# with SIGUSR1 ignored, it sends one to this script when it accepts clients.
-display=""
-ready=0
-trap 'ready=1' USR1
-for n in $(seq "${MEASURE_DISPLAY_FROM:-200}" 1 "$((${MEASURE_DISPLAY_FROM:-200} + 99))"); do
-  ready=0
-  (trap '' USR1 && exec Xvfb ":$n" -screen 0 640x640x24 -br -noreset -nolisten tcp 2> "$WORK/xvfb.log") &
-  server=$!
-  for _ in $(seq 100); do
-    [ "$ready" -eq 1 ] && break
-    kill -0 "$server" 2> /dev/null || break
-    sleep 0.1
-  done
-  if [ "$ready" -eq 1 ]; then
-    display="$n"
-    break
-  fi
-  kill "$server" 2> /dev/null || true
-  wait "$server" 2> /dev/null || true
-  server=0
-done
-[ -n "$display" ] || { echo "no virtual X server could be started" >&2; cat "$WORK/xvfb.log" >&2; exit 1; }
+trap 'rm -rf "$WORK"' EXIT
 
 # The display lies at (25, 24) in the skin (simulator/main.cpp). Arguments: the probe's
 # options, then the program with its arguments.
 probe() {
-  (cd "$WORK" && DISPLAY=":$display" "$PROBE" --rect 25,24,320,320 "$@")
+  (cd "$WORK" && "$PROBE" --rect 25,24,320,320 "$@")
 }
 echo "load: $(uptime)"
 probe --settle 0 --period 1 "$SIM" > /dev/null

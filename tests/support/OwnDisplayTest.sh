@@ -9,6 +9,7 @@
 #   socket a server without a lock holds is passed over as taken;
 # - a caller that ignores or blocks SIGUSR1: the command runs on a display that accepts
 #   clients, its server holding the lock;
+# - options given for the server (OWN_DISPLAY_OPTIONS) are on its command;
 # - a command that kills its server with SIGKILL and locks its number for another live
 #   process: after the run the lock still names that process.
 # Usage: OwnDisplayTest.sh <Xvfb>
@@ -216,6 +217,15 @@ for i in 0 1; do
   [ "$rc" -eq 0 ] && [ ! -s "$WORK/$caller.said" ] && [ "$told" = "the display is locked by its server, accepts clients" ] ||
     { fail "a caller that $caller SIGUSR1: status $rc, $told; it said:"; cat "$WORK/$caller.said"; }
 done
+
+# Options for the server: on its command, as given.
+OWN_DISPLAYS="${numbers[*]}" OWN_DISPLAY_OPTIONS="-br  -dpi 50" bash "$HERE/with-own-display.sh" "$XVFB" 64x64x24 \
+  bash -c 'tr "\0" " " < "/proc/$OWN_DISPLAY_SERVER/cmdline" > "$1"' - "$WORK/options" > "$WORK/options.said" 2>&1 &
+ended $! "options for the server"
+command=""
+[ ! -e "$WORK/options" ] || command="$(cat "$WORK/options")"
+[ "$rc" -eq 0 ] && [[ "$command" == *" 64x64x24 -br -dpi 50 "* ]] ||
+  { fail "options for the server: status $rc, the server's command \"$command\"; it said:"; cat "$WORK/options.said"; }
 
 # A command that kills its server and locks its number for another live process.
 sleep 120 &

@@ -10,7 +10,8 @@
 # server is ready once it holds the number's lock and answers a client's connection setup
 # (python3 connects). The command's exit status is returned. The command finds the server's
 # process id in OWN_DISPLAY_SERVER.
-# OWN_DISPLAYS, when set, lists the display numbers to try instead.
+# OWN_DISPLAYS, when set, lists the display numbers to try instead; OWN_DISPLAY_OPTIONS adds
+# options to the server's command (separated by blanks, e.g. -br for a black root).
 # The whole search is bounded by the clock (OWN_DISPLAY_WITHIN seconds, 30 by default): a server
 # that is still not ready then has hung, and no further number is tried. Without a server the
 # script says "no virtual X server could be started", why, and the last server's log, and ends
@@ -22,6 +23,7 @@ XVFB="$1"
 SCREEN="$2"
 shift 2
 WITHIN=${OWN_DISPLAY_WITHIN:-30}
+read -r -a OPTIONS <<< "${OWN_DISPLAY_OPTIONS:-}"
 WORK="$(mktemp -d)"
 server=0
 number=""
@@ -114,7 +116,7 @@ taken() {
 start() {
   ready=0
   number="$1"
-  (trap '' USR1 && exec "$XVFB" ":$1" -screen 0 "$SCREEN" -nolisten tcp -noreset 2> "$WORK/xvfb.log") &
+  (trap '' USR1 && exec "$XVFB" ":$1" -screen 0 "$SCREEN" "${OPTIONS[@]}" -nolisten tcp -noreset 2> "$WORK/xvfb.log") &
   server=$!
   until [ "$ready" -eq 1 ]; do
     if ! kill -0 "$server" 2> /dev/null; then
