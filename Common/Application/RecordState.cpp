@@ -133,9 +133,10 @@ void RecordState::NoteUserWritten(uint8_t bySlot, bool bWhole) {
         // The trailer is renewed by every write.
         m_vUserStored = HoldUser();
         m_vUserStored.resize(m_vUserStored.size() - 4);
-    } else if (bySlot == m_iUserSlot && !IsUserStored()) {
-        // The profile may be replaced and its backup not: the slot holds memory's
-        // image only where it held it before.
+    } else if (bySlot == m_iUserSlot) {
+        // What the slot holds after a write that failed is not known: its files may
+        // have gone since it last held memory's image, or the profile may be replaced
+        // and its backup not.
         m_vUserStored.clear();
     }
 }

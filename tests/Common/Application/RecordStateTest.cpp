@@ -123,12 +123,13 @@ TEST(RecordState, MemorysProfileIsReadAgainOnlyWhenStored) {
              r.state.NoteUserWritten(1, true);
          },
          {true, true, true}},
+        // What the slot holds after a failed write is not known, memory's image or not.
         {"slot 1 read, a write that failed",
          [](Records& r) {
              r.ReadUser(1, true);
              r.state.NoteUserWritten(1, false);
          },
-         {true, true, true}},
+         {true, false, true}},
         {"slot 1 read, a value set, a write that failed",
          [](Records& r) {
              r.ReadUser(1, true);

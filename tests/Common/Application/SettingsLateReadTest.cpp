@@ -808,8 +808,12 @@ TEST_F(LateRead, AProfileReadThatFailsLeavesMemoryAsItWas) {
     std::filesystem::remove(sProfile + "b");
     std::filesystem::create_directory(sBlocked);
 
-    EXPECT_FALSE(s.SaveSettings(true, false));
+    // The read finds nothing and cannot write the defaults; after the save that
+    // failed, memory is kept without a read.
     EXPECT_FALSE(s.LoadUser(c_uiActive));
+    EXPECT_EQ(Image(s.GetUser()), vMine);
+    EXPECT_FALSE(s.SaveSettings(true, false));
+    EXPECT_TRUE(s.LoadUser(c_uiActive));
     EXPECT_EQ(Image(s.GetUser()), vMine);
     EXPECT_TRUE(s.IsRead());
     s.Pass();
@@ -826,6 +830,29 @@ TEST_F(LateRead, AProfileReadThatFailsLeavesMemoryAsItWas) {
     ReadStored(stored);
     EXPECT_EQ(Image(stored.GetUser()), vMine);
     EXPECT_EQ(stored.GetBallast(), 65.0f);
+}
+
+// Memory stored, then both its files lost while the program runs, and a save of the
+// same memory that fails (at the profile, at its backup): the slot no longer holds
+// memory's image, and a load reads nothing over it; the next save stores it.
+TEST_F(LateRead, AProfileLostWhileStoredAndASaveThatFailsAreNotReadOver) {
+    const std::string sProfile = UserFile(c_uiActive);
+    for (const char* pcBlocked : {"", "b"}) {
+        SCOPED_TRACE(std::string("a folder at the temporary of the profile") + pcBlocked);
+        WriteTree("internal", m_stored);
+        ServiceSettings s;
+        s.Pass();
+        ASSERT_TRUE(s.IsRead());
+        s.SetBallast(65.0f);
+        ASSERT_TRUE(s.SaveSettings(true, false));
+        std::filesystem::remove(sProfile);
+        std::filesystem::remove(sProfile + "b");
+        const std::string sBlocked = sProfile + pcBlocked + ".tmp";
+        std::filesystem::create_directory(sBlocked);
+        EXPECT_FALSE(s.SaveSettings(true, false));
+        std::filesystem::remove(sBlocked);
+        ExpectLoadKeeps65(s);
+    }
 }
 
 // A save that writes the profile and fails at its backup (a folder at the backup's
