@@ -86,8 +86,7 @@ protected:
             TakePilot(s, ui, c_aPilots[ui]);
             ASSERT_TRUE(s.WriteUser(ui, false, false));
         }
-        s.RefreshUserList();  // with the free slot 4, made
-        s.RefreshUserList();  // and listed as a rebuild lists it
+        s.RefreshUserList();  // with the free slot 4
         ASSERT_EQ(s.GetUsersCount(), 5);
         s.GetSystem().SetActiveUserIndex(c_uiCara);
         s.GetSystem().SetQnh(1008.0f);
