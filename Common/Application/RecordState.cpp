@@ -184,10 +184,6 @@ void RecordState::SetActivePilot(uint8_t bySlot) {
     m_rSystem.SetActiveUserIndex(bySlot);
 }
 
-void RecordState::KeepUser(uint8_t bySlot) {
-    SetActivePilot(bySlot);
-}
-
 RecordState::UserRead RecordState::StartUserRead(uint8_t bySlot, bool bImport) {
     NoteChanges();
     m_bUserTaken = false;

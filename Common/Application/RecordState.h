@@ -113,7 +113,7 @@ public:
     template <class F>
     bool ReadUser(uint8_t bySlot, F fnRead) {
         if (!MayReadUser(bySlot)) {
-            KeepUser(bySlot);
+            SetActivePilot(bySlot);  // memory's profile, not read over, is his
             return true;
         }
         return Read(StartUserRead(bySlot, false), fnRead);
@@ -199,8 +199,6 @@ private:
     void KeepSet(eRecord e, const uint8_t* pMine);
     // The one place that sets the active pilot.
     void SetActivePilot(uint8_t bySlot);
-    // Memory's profile, not read over, is the active pilot's.
-    void KeepUser(uint8_t bySlot);
     // Memory as the read begins, what was set in it noted.
     UserRead StartUserRead(uint8_t bySlot, bool bImport);
     template <class F>

@@ -1003,9 +1003,7 @@ Settings::UserListBuild Settings::BuildUserList() {
                     return ubFailed;
                 }
                 m_records.NoteUserReplaced(uint8_t(ui));
-                User def;
-                def.Initialize();
-                def.Encode(abyImage);
+                EncodeDefaults(itUser, abyImage);
                 if (!WriteDataToFile(acPath, abyImage, User::c_uiSize, true)) {
                     return ubFailed;
                 }
